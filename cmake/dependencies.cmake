@@ -1,0 +1,10 @@
+# Libraries of the core, all from Debian packages (scripts/setup installs them).
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(nlohmann_json REQUIRED)
+
+add_library(tarvo_deps INTERFACE)
+target_link_libraries(tarvo_deps INTERFACE
+  Threads::Threads fmt::fmt spdlog::spdlog nlohmann_json::nlohmann_json)

@@ -1,0 +1,189 @@
+#pragma once
+// The record every hand parser produces: a ParsedHand, or a HandRefusal saying why a hand
+// does not read. Plain data that owns all its texts; field order is also the JSON key order.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "core/types.h"
+
+namespace tarvo {
+
+// A rank ("23456789TJQKA") and a suit ("cdhs"); text form rank then suit, as in "Ah".
+struct Card {
+  char32_t rank = 0;
+  char32_t suit = 0;
+
+  std::string text() const;
+  friend bool operator==(const Card&, const Card&) = default;
+};
+
+// The moment as the site wrote it: local "YYYY-MM-DDTHH:MM:SS" and the zone word.
+struct SiteTime {
+  std::string local;
+  std::string zone;
+
+  friend bool operator==(const SiteTime&, const SiteTime&) = default;
+};
+
+enum class TableFormat : std::uint8_t { regular = 0, fastFold = 1 };
+std::string_view table_format_name(TableFormat format);
+
+enum class Street : std::uint8_t { preflop = 0, flop = 1, turn = 2, river = 3 };
+std::string_view street_name(Street street);
+
+enum class ActionType : std::uint8_t {
+  postAnte = 0,
+  postSmallBlind = 1,
+  postBigBlind = 2,
+  fold = 3,
+  check = 4,
+  call = 5,
+  bet = 6,
+  raise = 7,
+};
+std::string_view action_type_name(ActionType type);
+
+// An action kind with its data: `amount` for the posts, call and bet; `by` and `to` for a
+// raise; nothing for fold and check.
+struct ActionKind {
+  ActionType type = ActionType::fold;
+  Amount amount = 0;
+  Amount by = 0;
+  Amount to = 0;
+
+  static ActionKind post_ante(Amount a) { return {ActionType::postAnte, a, 0, 0}; }
+  static ActionKind post_small_blind(Amount a) { return {ActionType::postSmallBlind, a, 0, 0}; }
+  static ActionKind post_big_blind(Amount a) { return {ActionType::postBigBlind, a, 0, 0}; }
+  static ActionKind fold() { return {ActionType::fold, 0, 0, 0}; }
+  static ActionKind check() { return {ActionType::check, 0, 0, 0}; }
+  static ActionKind call(Amount a) { return {ActionType::call, a, 0, 0}; }
+  static ActionKind bet(Amount a) { return {ActionType::bet, a, 0, 0}; }
+  static ActionKind raise(Amount by, Amount to) { return {ActionType::raise, 0, by, to}; }
+
+  friend bool operator==(const ActionKind&, const ActionKind&) = default;
+};
+
+struct HandSeat {
+  std::uint8_t number = 0;
+  std::string player;
+  Amount stack = 0;
+  bool sittingOut = false;
+
+  friend bool operator==(const HandSeat&, const HandSeat&) = default;
+};
+
+struct HandAction {
+  Street street = Street::preflop;
+  std::string player;
+  ActionKind kind;
+  bool allIn = false;
+
+  friend bool operator==(const HandAction&, const HandAction&) = default;
+};
+
+struct PlayerCards {
+  std::string player;
+  std::vector<Card> cards;
+
+  friend bool operator==(const PlayerCards&, const PlayerCards&) = default;
+};
+
+struct PlayerAmount {
+  std::string player;
+  Amount amount = 0;
+
+  friend bool operator==(const PlayerAmount&, const PlayerAmount&) = default;
+};
+
+struct Finish {
+  std::string player;
+  std::optional<std::uint32_t> place;
+  std::optional<Amount> prize;
+
+  friend bool operator==(const Finish&, const Finish&) = default;
+};
+
+struct Tournament {
+  std::uint64_t id = 0;
+  std::string buyIn;
+  std::uint32_t level = 0;
+  std::optional<Amount> buyInCents;
+  std::optional<Currency> currency;
+
+  friend bool operator==(const Tournament&, const Tournament&) = default;
+};
+
+struct ParsedHand {
+  SiteId site = SiteId::pokerstars;
+  std::uint64_t id = 0;
+  std::optional<std::string> siteNumber;
+  TableFormat format = TableFormat::regular;
+  Amount smallBlind = 0;
+  Amount bigBlind = 0;
+  std::optional<Currency> currency;
+  SiteTime playedAt;
+  std::string table;
+  std::uint8_t maxSeats = 0;
+  std::uint8_t buttonSeat = 0;
+  std::vector<HandSeat> seats;
+  std::optional<PlayerCards> hero;
+  std::vector<HandAction> actions;
+  std::vector<Card> board;
+  std::vector<PlayerCards> shown;
+  std::vector<PlayerAmount> uncalled;
+  std::vector<PlayerAmount> collected;
+  Amount totalPot = 0;
+  Amount rake = 0;
+  std::optional<Tournament> tournament;
+  std::vector<Finish> finishes;
+  std::vector<PlayerAmount> bounties;
+  std::optional<Amount> cashDrop;
+
+  friend bool operator==(const ParsedHand&, const ParsedHand&) = default;
+};
+
+// Why a hand was refused: the reason, the 1-based line number in the file (or stored
+// text) at which parsing stopped, and that line with trailing white space removed.
+struct HandRefusal {
+  std::string reason;
+  std::uint32_t line_number = 0;
+  std::string line;
+
+  friend bool operator==(const HandRefusal&, const HandRefusal&) = default;
+};
+
+// One hand as a file splitter cuts it: (1-based line number, line without trailing white
+// space) pairs in file order. Never empty. The views point into the file's text.
+using HandLine = std::pair<std::uint32_t, std::string_view>;
+using HandBlock = std::vector<HandLine>;
+
+// Exactly one of a parsed hand or a refusal.
+class HandResult {
+ public:
+  HandResult(ParsedHand hand) : value_(std::move(hand)) {}
+  HandResult(HandRefusal refusal) : value_(std::move(refusal)) {}
+
+  bool parsed() const { return value_.index() == 0; }
+  const ParsedHand& hand() const { return std::get<0>(value_); }
+  ParsedHand& hand() { return std::get<0>(value_); }
+  const HandRefusal& refusal() const { return std::get<1>(value_); }
+
+  friend bool operator==(const HandResult&, const HandResult&) = default;
+
+ private:
+  std::variant<ParsedHand, HandRefusal> value_;
+};
+
+// A hand's stored text with its result, as a file's parser pairs them.
+struct HandTextResult {
+  std::string text;
+  HandResult result;
+};
+
+}  // namespace tarvo

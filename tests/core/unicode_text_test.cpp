@@ -1,0 +1,59 @@
+#include "core/unicode_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tarvo {
+namespace {
+
+std::vector<std::string> lines_of(std::string_view text) {
+  std::vector<std::string> out;
+  LineSplitter lines(text);
+  while (auto line = lines.next()) out.emplace_back(*line);
+  return out;
+}
+
+TEST(UnicodeText, TrimsUnicodeWhiteSpaceButNotInvalidBytes) {
+  EXPECT_EQ(trim(" \t\xC2\xA0" "abc\xE3\x80\x80\r\n"), "abc");
+  EXPECT_EQ(trim("\xE2\x80\xAF" "x" "\xE2\x80\x8A"), "x");
+  // A lone continuation byte or a cp1252 non-breaking space (0xA0) is not white space.
+  EXPECT_EQ(trim("\xA0" "x" "\x85"), "\xA0" "x" "\x85");
+  // Zero-width space U+200B is not White_Space.
+  EXPECT_EQ(trim("\xE2\x80\x8B" "x"), "\xE2\x80\x8B" "x");
+  EXPECT_EQ(trim("   "), "");
+}
+
+TEST(UnicodeText, SkipsEveryLeadingByteOrderMark) {
+  EXPECT_EQ(skip_byte_order_marks("\xEF\xBB\xBF\xEF\xBB\xBF" "a"), "a");
+  EXPECT_EQ(skip_byte_order_marks("a\xEF\xBB\xBF"), "a\xEF\xBB\xBF");
+}
+
+TEST(UnicodeText, SplitsLinesAtLineFeedOnly) {
+  EXPECT_EQ(lines_of(""), std::vector<std::string>{});
+  EXPECT_EQ(lines_of("a\n"), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(lines_of("a\r\nb"), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(lines_of("a\n\nb\n"), (std::vector<std::string>{"a", "", "b"}));
+  // A carriage return alone does not end a line.
+  EXPECT_EQ(lines_of("a\rb"), (std::vector<std::string>{"a\rb"}));
+}
+
+TEST(UnicodeText, ReadsBoundedNumbers) {
+  EXPECT_EQ(parse_digits("0"), 0u);
+  EXPECT_EQ(parse_digits("9223372036854775807"), 9223372036854775807u);
+  EXPECT_EQ(parse_digits("9223372036854775808"), std::nullopt);  // above signed 64-bit
+  EXPECT_EQ(parse_digits("18446744073709551616"), std::nullopt);
+  EXPECT_EQ(parse_digits("+1"), std::nullopt);
+  EXPECT_EQ(parse_digits(""), std::nullopt);
+  EXPECT_EQ(parse_u8("255"), 255);
+  EXPECT_EQ(parse_u8("256"), std::nullopt);
+  EXPECT_EQ(parse_u8("+7"), 7);
+  EXPECT_EQ(parse_u8("+"), std::nullopt);
+  EXPECT_EQ(parse_u8("-1"), std::nullopt);
+  EXPECT_EQ(parse_u32("4294967295"), 4294967295u);
+  EXPECT_EQ(parse_u32("4294967296"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tarvo
