@@ -97,7 +97,7 @@ template <int Left>
   }
 }
 
-[[gnu::always_inline]] inline void deal_every_board(DealPlan& plan, std::size_t to_deal) {
+void deal_every_board(DealPlan& plan, std::size_t to_deal) {
   switch (to_deal) {
     case 0: deal<0>(plan, 0, plan.board); break;
     case 1: deal<1>(plan, 0, plan.board); break;
@@ -107,25 +107,6 @@ template <int Left>
     default: deal<5>(plan, 0, plan.board); break;
   }
 }
-
-// The same loop built twice: for any x86-64, and for processors with AVX2 and the bit
-// instructions that came with it, chosen when the processor has them.
-void deal_every_board_portable(DealPlan& plan, std::size_t to_deal) {
-  deal_every_board(plan, to_deal);
-}
-
-#if defined(__x86_64__) && defined(__GNUC__)
-[[gnu::target("avx2,bmi,bmi2,lzcnt,popcnt")]] void deal_every_board_avx2(DealPlan& plan,
-                                                                        std::size_t to_deal) {
-  deal_every_board(plan, to_deal);
-}
-
-bool has_avx2() {
-  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
-         __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("lzcnt") &&
-         __builtin_cpu_supports("popcnt");
-}
-#endif
 
 std::size_t choose(std::size_t n, std::size_t k) {
   std::size_t result = 1;
@@ -143,16 +124,7 @@ std::size_t boards_to_deal(const AllInSpot& spot) {
 PotShares share_pots_over_every_board(const AllInSpot& spot,
                                       std::span<const std::vector<std::size_t>> pots) {
   DealPlan plan = plan_deals(spot, pots);
-  const std::size_t to_deal = MAX_BOARD_CARDS - spot.board.size();
-#if defined(__x86_64__) && defined(__GNUC__)
-  if (has_avx2()) {
-    deal_every_board_avx2(plan, to_deal);
-  } else {
-    deal_every_board_portable(plan, to_deal);
-  }
-#else
-  deal_every_board_portable(plan, to_deal);
-#endif
+  deal_every_board(plan, MAX_BOARD_CARDS - spot.board.size());
 
   const double units_dealt = static_cast<double>(UNITS_PER_POT * boards_to_deal(spot));
   PotShares shares(pots.size(), std::vector<double>(spot.players(), 0.0));

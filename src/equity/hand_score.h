@@ -4,7 +4,7 @@
 // values 1 (deuce) to 13 (ace) and 0 for places the category leaves empty.
 //
 // It works on bit masks and small counters only (no tables, no allocation), and is inline so
-// that the board loop compiles it in, once per instruction set it is built for.
+// that the board loop compiles it in.
 
 #include <bit>
 #include <cstdint>
