@@ -24,8 +24,13 @@ void log_failure(std::string_view action, const Error& cause) {
                  fmt::format("Could not {}: {}", action, cause.message));
 }
 
+// Closes without a checkpoint: SQLite would otherwise fold the "-wal" into the file, or
+// delete it beside a file it cannot read; the files stay as the last committed step left them.
 OpenedDatabase could_not_open(sqlite::Connection* connection) {
-  if (connection) (void)connection->close();
+  if (connection) {
+    connection->keep_file_untouched_on_close();
+    (void)connection->close();
+  }
   return std::unexpected(DatabaseCheck::could_not_open());
 }
 

@@ -193,6 +193,15 @@ TEST(OpenDatabaseTest, FailuresAnswerCouldNotOpenWithTheirLogLine) {
   }
 }
 
+TEST(OpenDatabaseTest, AFileThatWillNotOpenKeepsItsLog) {
+  TempFolder folder;
+  const fs::path path = folder / "tarvo-hud.sqlite";
+  std::ofstream(path) << std::string(4096, 'x');
+  std::ofstream(path.string() + "-wal") << "log bytes";
+  ASSERT_FALSE(open_database(path));
+  EXPECT_EQ(read_file_bytes(path.string() + "-wal"), "log bytes");
+}
+
 TEST(OpenDatabaseTest, AFailedPruneOfOldBackupsDoesNotStopTheUpdate) {
   TempFolder folder;
   const fs::path path = folder / "tarvo-hud.sqlite";
