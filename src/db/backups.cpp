@@ -25,9 +25,7 @@ bool name_is_free(const fs::path& path) {
   std::error_code ec;
   (void)fs::symlink_status(path, ec);
   if (!ec) return false;
-  fs::path wal = path;
-  wal += "-wal";
-  (void)fs::symlink_status(wal, ec);
+  (void)fs::symlink_status(with_suffix(path, "-wal"), ec);
   return static_cast<bool>(ec);
 }
 
@@ -52,10 +50,8 @@ std::error_code remove_backup(const fs::path& path) {
   fs::remove(path, ec);
   if (ec) return ec;
   for (std::string_view suffix : COMPANION_SUFFIXES) {
-    fs::path companion = path;
-    companion += std::string(suffix);
     std::error_code ignored;
-    fs::remove(companion, ignored);
+    fs::remove(with_suffix(path, suffix), ignored);
   }
   return {};
 }
@@ -78,6 +74,12 @@ void prune_backups(const fs::path& database_path, std::string_view kind) {
 }
 
 }  // namespace
+
+fs::path with_suffix(const fs::path& path, std::string_view suffix) {
+  fs::path out = path;
+  out += std::string(suffix);
+  return out;
+}
 
 fs::path backups_folder(const fs::path& database_path) {
   return database_path.parent_path() / "backups";
@@ -171,10 +173,8 @@ Status back_up_database(const sqlite::Connection& connection, const fs::path& da
 Status copy_files_as_backup(const fs::path& database_path, std::string_view kind) {
   auto target = choose_backup_target(database_path, kind, backup_seconds_now());
   if (!target) return std::unexpected(target.error());
-  fs::path wal_source = database_path;
-  wal_source += "-wal";
-  fs::path wal_target = *target;
-  wal_target += "-wal";
+  const fs::path wal_source = with_suffix(database_path, "-wal");
+  const fs::path wal_target = with_suffix(*target, "-wal");
   std::error_code ec;
   fs::copy_file(database_path, *target, fs::copy_options::none, ec);
   std::error_code no_wal;

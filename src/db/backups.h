@@ -22,6 +22,9 @@ inline constexpr std::string_view BEFORE_RESTORE_KIND = "before-restore";
 // How many backups each group keeps.
 inline constexpr std::size_t BACKUPS_KEPT = 5;
 
+// The path with `suffix` added to its file name ("-wal", "-shm", ...).
+std::filesystem::path with_suffix(const std::filesystem::path& path, std::string_view suffix);
+
 // The database path with its file name replaced by "backups".
 std::filesystem::path backups_folder(const std::filesystem::path& database_path);
 

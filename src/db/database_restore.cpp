@@ -12,12 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path with_suffix(const fs::path& path, std::string_view suffix) {
-  fs::path out = path;
-  out += std::string(suffix);
-  return out;
-}
-
 std::expected<void, DatabaseCheck> refuse(std::string_view reason) {
   logging::event(logging::Level::warn, logging::TARGET_DB,
                  "A backup's database cannot be restored: " + std::string(reason));

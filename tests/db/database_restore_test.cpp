@@ -23,20 +23,17 @@ namespace {
 namespace fs = std::filesystem;
 using testing::count_of;
 using testing::exec;
+using testing::INSERT_HAND;
 using testing::LogCapture;
 using testing::make_database_at;
 using testing::raw_connection;
 using testing::read_file_bytes;
 using testing::TempFolder;
 
-constexpr std::string_view INSERT_HAND =
-    "INSERT INTO hands (site, id, played_at, table_name, small_blind, big_blind, hero, raw_text, "
-    "source) VALUES ('pokerstars', ?1, 't', 'T', 1, 2, 'Hero', 'x', 'folder')";
-
 Status add_hands(Database& db, std::initializer_list<int> ids) {
   auto done = db.write([&](const sqlite::Connection& c) -> Status {
     for (int id : ids) {
-      if (auto r = c.execute(INSERT_HAND, id); !r) return std::unexpected(r.error());
+      if (auto r = c.execute(INSERT_HAND, id, "2024-01-01"); !r) return std::unexpected(r.error());
     }
     return {};
   });
@@ -169,7 +166,7 @@ TEST(ReplaceDatabaseFileTest, TakesWhatTheBackupsLogHolds) {
     auto c = raw_connection(source);
     exec(c, "PRAGMA journal_mode = WAL");
     c.keep_file_untouched_on_close();
-    ASSERT_TRUE(c.execute(INSERT_HAND, 2));
+    ASSERT_TRUE(c.execute(INSERT_HAND, 2, "2024-01-01"));
   }
   ASSERT_TRUE(fs::exists(source.string() + "-wal"));
   ASSERT_TRUE(replace_database_file(live.db, source));

@@ -23,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::count_of;
 using testing::exec;
+using testing::INSERT_HAND;
 using testing::LogCapture;
 using testing::TempFolder;
 
@@ -31,10 +32,6 @@ struct OpenDatabase {
   fs::path path = folder / "tarvo-hud.sqlite";
   Database db{path, open_database(path)};
 };
-
-constexpr std::string_view INSERT_HAND =
-    "INSERT INTO hands (site, id, played_at, table_name, small_blind, big_blind, hero, raw_text, "
-    "source, day) VALUES ('pokerstars', ?1, 't', 'T', 1, 2, 'Hero', 'x', 'folder', ?2)";
 
 Result<std::int64_t> count_hands(const sqlite::Connection& c) {
   return sqlite::query_value<std::int64_t>(c, "SELECT count(*) FROM hands");

@@ -15,6 +15,11 @@
 
 namespace tarvo::testing {
 
+// One hand row with its id (?1) and local day (?2); the other columns minimal.
+inline constexpr std::string_view INSERT_HAND =
+    "INSERT INTO hands (site, id, played_at, table_name, small_blind, big_blind, hero, raw_text, "
+    "source, day) VALUES ('pokerstars', ?1, 't', 'T', 1, 2, 'Hero', 'x', 'folder', ?2)";
+
 // A read-write connection that creates the file; no set-up, no migration.
 inline sqlite::Connection raw_connection(const std::filesystem::path& path) {
   auto connection = sqlite::Connection::open(
