@@ -18,10 +18,6 @@ std::string_view trim_start(std::string_view text);
 std::string_view trim_end(std::string_view text);
 std::string_view trim(std::string_view text);
 
-// True when `text` is well-formed UTF-8 (no overlong forms, surrogates or code points above
-// U+10FFFF).
-bool is_valid_utf8(std::string_view text);
-
 // The text after every leading U+FEFF, however many there are.
 std::string_view skip_byte_order_marks(std::string_view text);
 

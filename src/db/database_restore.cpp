@@ -127,7 +127,7 @@ std::expected<void, DatabaseCheck> check_backup_database(const fs::path& path) {
   auto version = read_user_version(connection);
   if (!version) return refuse(version.error().message);
   if (*version > LATEST_SCHEMA_VERSION) {
-    return std::unexpected(DatabaseCheck::newer_version(*version));
+    return std::unexpected(DatabaseCheck::newer_version(*version, LATEST_SCHEMA_VERSION));
   }
 
   auto made_by_others =

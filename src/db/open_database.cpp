@@ -99,7 +99,7 @@ OpenedDatabase open_database(const fs::path& path) {
                    {{"found", std::to_string(v)}, {"supported", std::to_string(LATEST_SCHEMA_VERSION)}});
     connection.keep_file_untouched_on_close();
     (void)connection.close();
-    return std::unexpected(DatabaseCheck::newer_version(v));
+    return std::unexpected(DatabaseCheck::newer_version(v, LATEST_SCHEMA_VERSION));
   }
 
   // Write-ahead logging, so that read-only connections read beside the writer.

@@ -69,7 +69,7 @@ TEST(RestoreCheckTest, AnswersUsableOrWhyNot) {
       {"version 0 with tables", [](const fs::path& p) { exec(raw_connection(p), "CREATE TABLE hands (x)"); },
        DatabaseCheck::could_not_open(), "it holds tables but no schema version"},
       {"newer", [](const fs::path& p) { exec(raw_connection(p), "CREATE TABLE hands (x); PRAGMA user_version = 27"); },
-       DatabaseCheck::newer_version(27), ""},
+       DatabaseCheck::newer_version(27, 26), ""},
       {"no table of hands", [](const fs::path& p) { exec(raw_connection(p), "CREATE TABLE t (x); PRAGMA user_version = 26"); },
        DatabaseCheck::could_not_open(), "it has no table of hands"},
       {"a view",
@@ -220,7 +220,7 @@ TEST(ReplaceDatabaseFileTest, AFailedReopenAnswersFailure) {
   ASSERT_FALSE(replaced);
   EXPECT_EQ(replaced.error().message, "the database could not be opened again");
   EXPECT_FALSE(live.db.is_open());
-  EXPECT_EQ(live.db.problem(), DatabaseCheck::newer_version(27));
+  EXPECT_EQ(live.db.problem(), DatabaseCheck::newer_version(27, 26));
 }
 
 TEST(ResetDatabaseTest, StartsANewDatabaseWhateverTheDeletionAnswered) {
@@ -294,7 +294,7 @@ TEST(BackUpOpenDatabaseTest, ANewerDatabaseIsBackedUpThroughAReadOnlyConnection)
   exec(raw_connection(path), "CREATE TABLE hands (id); INSERT INTO hands VALUES (1); PRAGMA user_version = 27;");
   const std::string before = read_file_bytes(path);
   Database db(path, open_database(path));
-  ASSERT_EQ(db.problem(), DatabaseCheck::newer_version(27));
+  ASSERT_EQ(db.problem(), DatabaseCheck::newer_version(27, 26));
   ASSERT_TRUE(back_up_open_database(db, "before-restore"));
   auto listed = list_backups_of_kind(folder / "backups", "before-restore");
   ASSERT_TRUE(listed);

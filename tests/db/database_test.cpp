@@ -74,7 +74,7 @@ TEST(DatabaseTest, TheProblemOfANewerDatabaseIsKept) {
   exec(testing::raw_connection(path), "PRAGMA user_version = 27");
   Database db(path, open_database(path));
   EXPECT_FALSE(db.is_open());
-  EXPECT_EQ(db.problem(), DatabaseCheck::newer_version(27));
+  EXPECT_EQ(db.problem(), DatabaseCheck::newer_version(27, 26));
 
   OpenDatabase open;
   EXPECT_TRUE(open.db.is_open());

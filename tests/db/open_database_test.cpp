@@ -110,7 +110,7 @@ TEST(OpenDatabaseTest, ANewerVersionIsRefusedAndNeverWritten) {
   LogCapture log;
   auto opened = open_database(path);
   ASSERT_FALSE(opened);
-  EXPECT_EQ(opened.error(), DatabaseCheck::newer_version(27));
+  EXPECT_EQ(opened.error(), DatabaseCheck::newer_version(27, 26));
   EXPECT_EQ(opened.error().supported, 26u);
   EXPECT_EQ(read_file_bytes(path), file_before);
   EXPECT_FALSE(fs::exists(folder / "backups"));
