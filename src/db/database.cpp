@@ -22,7 +22,6 @@ std::optional<DatabaseCheck> Database::problem() const {
 }
 
 std::optional<sqlite::Connection> Database::open_reader() const {
-  std::shared_lock gate(file_gate_);
   if (!is_open()) return std::nullopt;
   auto connection = open_read_connection(path_);
   if (!connection) {

@@ -9,8 +9,10 @@
 // - A read never takes the write mutex: it looks at the open state (kept apart from the
 //   connection, so it is readable while a write runs), opens its own read-only connection
 //   and reads beside any write (WAL). Replacing or resetting the file holds an exclusive
-//   gate that reads take shared around their check and open, so no read opens the file
-//   mid-swap.
+//   gate that a read holds shared from its check to its end, so no read opens or reads the
+//   files mid-swap (a connection opened on the old file must not meet the new "-wal"), and
+//   no read of ours keeps the replacement from emptying the log. A read's work must not
+//   call the handle again.
 //
 // Adding an operation: a write is a function of the owning module that calls
 //   db.write([&](const sqlite::Connection& c) -> Result<T> { ... });
@@ -107,6 +109,7 @@ class Database {
   // a read connection that cannot be opened (logged), answers not open.
   template <typename Work>
   DbResult<database_detail::work_value_t<Work>> read(Work&& work) const {
+    std::shared_lock gate(file_gate_);
     auto connection = open_reader();
     if (!connection) return std::unexpected(DbError::not_open());
     return database_detail::from_work(std::invoke(work, std::as_const(*connection)));
@@ -120,6 +123,7 @@ class Database {
                                       const std::optional<std::filesystem::path>& replacement);
   friend Status reset_database(Database& db, const std::function<Status()>& delete_data_folders);
 
+  // Under the shared gate: a read connection when open, none (logged when it failed) else.
   std::optional<sqlite::Connection> open_reader() const;
   // Both under the write mutex (and the exclusive gate when the file changes).
   void set_state(OpenedDatabase opened);
@@ -130,7 +134,7 @@ class Database {
   std::mutex write_mutex_;
   std::optional<sqlite::Connection> connection_;  // guarded by write_mutex_
 
-  // Exclusive while the file is replaced or reset; shared by a read's check and open.
+  // Exclusive while the file is replaced or reset; shared by each read.
   mutable std::shared_mutex file_gate_;
 
   mutable std::mutex state_mutex_;

@@ -2,20 +2,22 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <string>
 
 namespace tarvo {
 namespace {
 
-double rate_in(const DayRates& row, Currency currency) {
+double rate_in(const std::array<double, 3>& row, Currency currency) {
   switch (currency) {
     case Currency::eur: return 1.0;
-    case Currency::usd: return row.usd;
-    case Currency::gbp: return row.gbp;
-    case Currency::cad: return row.cad;
+    case Currency::usd: return row[0];
+    case Currency::gbp: return row[1];
+    case Currency::cad: return row[2];
   }
   return 1.0;
 }
@@ -89,9 +91,9 @@ void destroy(void* data) {
 double display_rate(const MoneyView& view, Currency from, std::string_view day) {
   if (from == view.display) return 1.0;
   if (!view.rates || view.rates->empty()) return 1.0;
-  const RateTable& rates = *view.rates;
-  auto it = rates.upper_bound(day);
-  const DayRates& row = it == rates.begin() ? it->second : std::prev(it)->second;
+  const ExchangeRateTable& rates = *view.rates;
+  auto it = rates.upper_bound(std::string(day));
+  const auto& row = it == rates.begin() ? it->second : std::prev(it)->second;
   return rate_in(row, view.display) / rate_in(row, from);
 }
 

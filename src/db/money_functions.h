@@ -5,7 +5,6 @@
 //   shown_money(currency)          the display currency (NULL stays NULL)
 //   shown_cents(cents, currency, day)  the amount converted at that day's euro rates
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,28 +14,18 @@
 #include "core/types.h"
 #include "db/local_time.h"
 #include "db/sqlite_connection.h"
+#include "rates/exchange_rate_lines.h"
 
 namespace tarvo {
-
-// One day's euro reference rates: US dollars, pounds sterling and Canadian dollars per euro.
-// The euro's own rate is 1 and not stored.
-struct DayRates {
-  double usd = 1.0;
-  double gbp = 1.0;
-  double cad = 1.0;
-
-  friend bool operator==(const DayRates&, const DayRates&) = default;
-};
-
-// Day text "%Y-%m-%d" → that day's rates. Keys compare as bytes, which for this form is
-// calendar order. Filled and replaced whole by the exchange-rate service.
-using RateTable = std::map<std::string, DayRates, std::less<>>;
 
 // What a query needs to show money, built for one command call: a shared, read-only
 // reference to the rate table as it stood (a later refresh does not change a running query),
 // the user's zone and the display currency.
+// The rates are the table of `ExchangeRates`: day "%Y-%m-%d" to the euro reference rates of
+// USD, GBP and CAD, in that order (the euro's own rate, 1, is not stored); keys compare as
+// bytes, which for this form is calendar order.
 struct MoneyView {
-  std::shared_ptr<const RateTable> rates;
+  std::shared_ptr<const ExchangeRateTable> rates;
   UserZone zone;
   Currency display;
 };

@@ -209,6 +209,32 @@ TEST(ReplaceDatabaseFileTest, AReadUsingTheLogStopsTheReplacement) {
   EXPECT_EQ(hand_ids(live.db), "1,2");
 }
 
+TEST(ReplaceDatabaseFileTest, WaitsForAReadOfTheHandleThenReplaces) {
+  Live live;
+  ASSERT_TRUE(add_hands(live.db, {1}));
+  TempFolder backup;
+  make_backup(backup / "tarvo-hud.sqlite", {5});
+  std::promise<void> reading;
+  std::promise<void> finish;
+  auto read = std::async(std::launch::async, [&] {
+    return live.db.read([&](const sqlite::Connection& c) {
+      auto n = sqlite::query_value<std::int64_t>(c, "SELECT count(*) FROM hands");
+      reading.set_value();
+      finish.get_future().wait();
+      return n;
+    });
+  });
+  reading.get_future().wait();
+  auto replaced = std::async(std::launch::async, [&] {
+    return replace_database_file(live.db, backup / "tarvo-hud.sqlite");
+  });
+  EXPECT_EQ(replaced.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+  finish.set_value();
+  EXPECT_EQ(read.get().value(), 1);
+  EXPECT_TRUE(replaced.get());
+  EXPECT_EQ(hand_ids(live.db), "5");
+}
+
 TEST(ReplaceDatabaseFileTest, AFailedReopenAnswersFailure) {
   Live live;
   TempFolder backup;

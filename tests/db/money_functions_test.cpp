@@ -12,8 +12,8 @@
 namespace tarvo {
 namespace {
 
-MoneyView view_of(Currency display, RateTable rates) {
-  return MoneyView{std::make_shared<const RateTable>(std::move(rates)),
+MoneyView view_of(Currency display, ExchangeRateTable rates) {
+  return MoneyView{std::make_shared<const ExchangeRateTable>(std::move(rates)),
                    UserZone::computer(*ComputerZone::named("UTC")), display};
 }
 
@@ -38,7 +38,7 @@ class MoneyFunctionsTest : public ::testing::Test {
   std::optional<sqlite::Connection> connection_;
 };
 
-const RateTable ONE_DAY = {{"2024-05-02", {1.25, 0.85, 1.5}}};
+const ExchangeRateTable ONE_DAY = {{"2024-05-02", {1.25, 0.85, 1.5}}};
 
 TEST_F(MoneyFunctionsTest, WithoutAViewMoneyStaysInItsCurrency) {
   use(std::nullopt);
