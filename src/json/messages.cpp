@@ -27,6 +27,14 @@ std::string with_count(std::string_view prefix, std::string_view name, std::size
   return out;
 }
 
+std::string found_expected(std::string_view prefix, std::string_view found, std::string_view expected) {
+  std::string out(prefix);
+  out.append(found);
+  out.append(", expected ");
+  out.append(expected);
+  return out;
+}
+
 }  // namespace
 
 std::string found_boolean(bool value) { return in_backticks("boolean ", value ? "true" : "false"); }
@@ -79,19 +87,11 @@ std::string found_string(std::string_view text) {
 }
 
 std::string invalid_type(std::string_view found, std::string_view expected) {
-  std::string out = "invalid type: ";
-  out.append(found);
-  out.append(", expected ");
-  out.append(expected);
-  return out;
+  return found_expected("invalid type: ", found, expected);
 }
 
 std::string invalid_value(std::string_view found, std::string_view expected) {
-  std::string out = "invalid value: ";
-  out.append(found);
-  out.append(", expected ");
-  out.append(expected);
-  return out;
+  return found_expected("invalid value: ", found, expected);
 }
 
 std::string invalid_length(std::size_t length, std::string_view expected) {

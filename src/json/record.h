@@ -133,6 +133,20 @@ class FieldList {
     }(std::make_index_sequence<size>{});
   }
 
+  // Reads the members of a parsed object that are fields of `mask` (the others are read
+  // over) and settles the fields that are not there.
+  bool read_parsed_object(ValueReader& reader, const nlohmann::json& object, R& out,
+                          std::uint32_t mask = all) const {
+    std::uint32_t seen = 0;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+      const std::size_t i = find(it.key());
+      if (i == size || ((mask >> i) & 1) == 0) continue;
+      seen |= 1u << i;
+      if (!read_member(i, reader, out, it.value())) return false;
+    }
+    return settle_absent(reader, out, seen, mask);
+  }
+
   // Settles the fields of `mask` that were not seen: refused, none or default, in
   // declaration order.
   template <class Reader>
@@ -217,16 +231,7 @@ class RecordTable {
   }
 
   bool read(ValueReader& reader, const nlohmann::json& source, R& out) const {
-    if (source.is_object()) {
-      std::uint32_t seen = 0;
-      for (auto it = source.begin(); it != source.end(); ++it) {
-        const std::size_t i = fields_.find(it.key());
-        if (i == Fields::size) continue;
-        seen |= 1u << i;
-        if (!fields_.read_member(i, reader, out, it.value())) return false;
-      }
-      return fields_.settle_absent(reader, out, seen);
-    }
+    if (source.is_object()) return fields_.read_parsed_object(reader, source, out);
     if (source.is_array()) {
       const std::size_t length = source.size();
       for (std::size_t i = 0; i < Fields::size; ++i) {

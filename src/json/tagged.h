@@ -86,15 +86,7 @@ class TaggedTable {
         return reader.fail(std::move(refusal));
       }
       start(out, v);
-      if (masks_[v] == 0) return true;
-      std::uint32_t seen = 0;
-      for (auto it = source.begin(); it != source.end(); ++it) {
-        const std::size_t i = fields_.find(it.key());
-        if (i == Fields::size || ((masks_[v] >> i) & 1) == 0) continue;
-        seen |= 1u << i;
-        if (!fields_.read_member(i, reader, out, it.value())) return false;
-      }
-      return fields_.settle_absent(reader, out, seen, masks_[v]);
+      return fields_.read_parsed_object(reader, source, out, masks_[v]);
     }
     if (source.is_array()) {
       if (source.empty()) return reader.fail(message::missing_field(TAG_KEY));

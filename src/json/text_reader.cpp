@@ -421,108 +421,70 @@ bool TextReader::finish() {
   return true;
 }
 
-bool TextReader::skip_value() {
-  const int c = peek();
-  switch (c) {
-    case -1: return fail_at_next(std::string(EOF_VALUE));
-    case 'n': return read_literal("null");
-    case 't': return read_literal("true");
-    case 'f': return read_literal("false");
-    case '"': {
-      std::string_view text;
-      return read_string(text);
-    }
-    case '[': {
-      if (!enter()) return false;
-      bool first = true;
-      for (;;) {
-        const Step step = next_element(first);
-        if (step == Step::failed) return false;
-        if (step == Step::end) break;
-        if (!skip_value()) return false;
-      }
-      return end_array();
-    }
-    case '{': {
-      if (!enter()) return false;
-      bool first = true;
-      std::string_view key;
-      for (;;) {
-        const Step step = next_key(first, key);
-        if (step == Step::failed) return false;
-        if (step == Step::end) break;
-        if (!colon() || !skip_value()) return false;
-      }
-      return end_object();
-    }
-    default:
-      if (c == '-' || is_digit(static_cast<char>(c))) {
-        Number number;
-        return read_number(number);
-      }
-      return fail_at_next("expected value");
-  }
-}
+bool TextReader::skip_value() { return walk_value(nullptr); }
 
-bool TextReader::read_free_value(nlohmann::json& out) {
+bool TextReader::read_free_value(nlohmann::json& out) { return walk_value(&out); }
+
+bool TextReader::walk_value(nlohmann::json* out) {
   const int c = peek();
   switch (c) {
     case -1: return fail_at_next(std::string(EOF_VALUE));
     case 'n':
-      out = nullptr;
+      if (out) *out = nullptr;
       return read_literal("null");
     case 't':
-      out = true;
+      if (out) *out = true;
       return read_literal("true");
     case 'f':
-      out = false;
+      if (out) *out = false;
       return read_literal("false");
     case '"': {
       std::string_view text;
       if (!read_string(text)) return false;
-      out = std::string(text);
+      if (out) *out = std::string(text);
       return true;
     }
     case '[': {
       if (!enter()) return false;
-      out = nlohmann::json::array();
+      if (out) *out = nlohmann::json::array();
       bool first = true;
       for (;;) {
         const Step step = next_element(first);
         if (step == Step::failed) return false;
         if (step == Step::end) break;
-        nlohmann::json element;
-        if (!read_free_value(element)) return false;
-        out.push_back(std::move(element));
+        nlohmann::json* element = nullptr;
+        if (out) element = &out->emplace_back();
+        if (!walk_value(element)) return false;
       }
       return end_array();
     }
     case '{': {
       if (!enter()) return false;
-      out = nlohmann::json::object();
+      if (out) *out = nlohmann::json::object();
       bool first = true;
       std::string_view key;
       for (;;) {
         const Step step = next_key(first, key);
         if (step == Step::failed) return false;
         if (step == Step::end) break;
-        nlohmann::json& member = out[std::string(key)];
-        if (!colon() || !read_free_value(member)) return false;
+        // A repeated key keeps its last value.
+        nlohmann::json* member = out ? &(*out)[std::string(key)] : nullptr;
+        if (!colon() || !walk_value(member)) return false;
       }
       return end_object();
     }
-    default:
-      if (c == '-' || is_digit(static_cast<char>(c))) {
-        Number number;
-        if (!read_number(number)) return false;
-        switch (number.kind) {
-          case Number::Kind::unsigned_integer: out = number.unsigned_value; break;
-          case Number::Kind::negative_integer: out = number.signed_value; break;
-          case Number::Kind::floating: out = number.float_value; break;
-        }
-        return true;
+    default: {
+      if (c != '-' && !is_digit(static_cast<char>(c))) return fail_at_next("expected value");
+      Number number;
+      if (!read_number(number)) return false;
+      if (!out) return true;
+      switch (number.kind) {
+        case Number::Kind::unsigned_integer: *out = number.unsigned_value; break;
+        case Number::Kind::negative_integer: *out = number.signed_value; break;
+        case Number::Kind::floating: *out = number.float_value; break;
       }
-      return fail_at_next("expected value");
+      return true;
+    }
   }
 }
 

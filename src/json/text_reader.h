@@ -100,6 +100,8 @@ class TextReader {
   void go_to(const char* place) { p_ = place; }
 
  private:
+  // Reads any value, into `out` when it is given.
+  bool walk_value(nlohmann::json* out);
   bool read_escape();
   bool read_hex4(std::uint32_t& out);
   void append_code_point(std::uint32_t code_point);
