@@ -5,6 +5,7 @@
 #include <chrono>
 #include <optional>
 #include <system_error>
+#include <tuple>
 
 #include "core/unicode_text.h"
 #include "json/utf8_bytes.h"
@@ -136,16 +137,22 @@ Result<std::vector<fs::path>> list_backups_of_kind(const fs::path& folder, std::
 }
 
 void sort_backups_by_time(std::vector<fs::path>& paths) {
-  std::vector<std::pair<std::optional<fs::file_time_type>, fs::path>> timed;
+  struct Timed {
+    std::optional<fs::file_time_type> time;  // none sorts before every time
+    std::size_t position;                    // equal times keep the listing's order
+    fs::path path;
+  };
+  std::vector<Timed> timed;
   timed.reserve(paths.size());
-  for (auto& path : paths) {
+  for (std::size_t i = 0; i < paths.size(); ++i) {
     std::error_code ec;
-    const auto time = fs::last_write_time(path, ec);
-    timed.emplace_back(ec ? std::nullopt : std::optional(time), std::move(path));
+    const auto time = fs::last_write_time(paths[i], ec);
+    timed.push_back({ec ? std::nullopt : std::optional(time), i, std::move(paths[i])});
   }
-  // std::optional orders none before every value.
-  std::ranges::stable_sort(timed, {}, [](const auto& entry) { return entry.first; });
-  for (std::size_t i = 0; i < paths.size(); ++i) paths[i] = std::move(timed[i].second);
+  std::ranges::sort(timed, [](const Timed& a, const Timed& b) {
+    return std::tie(a.time, a.position) < std::tie(b.time, b.position);
+  });
+  for (std::size_t i = 0; i < paths.size(); ++i) paths[i] = std::move(timed[i].path);
 }
 
 Status vacuum_into(const sqlite::Connection& connection, const fs::path& target) {

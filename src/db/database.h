@@ -19,6 +19,7 @@
 // (or `write_in_transaction` for work that must commit or roll back as one), a read calls
 //   db.read([&](const sqlite::Connection& c) -> Result<T> { ... });
 // Both answer DbResult<T>: not open, the work's error unchanged, or its value.
+// Lock order: the write mutex before the settings store's mutex, never the other way round.
 
 #include <filesystem>
 #include <functional>

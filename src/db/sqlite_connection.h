@@ -2,6 +2,7 @@
 // A small RAII layer over SQLite's C API: a connection with a cache of prepared statements,
 // statements with typed binding and typed column reads, and a transaction guard that rolls
 // back unless committed. Every failure comes back as an Error carrying SQLite's own text.
+// A connection is used by one thread at a time; its statements never outlive it.
 
 #include <cstdint>
 #include <filesystem>
