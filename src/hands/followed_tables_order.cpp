@@ -1,7 +1,8 @@
 #include "hands/followed_tables_order.h"
 
-#include <algorithm>
 #include <string_view>
+
+#include "core/small_sort.h"
 
 namespace tarvo {
 namespace {
@@ -29,7 +30,7 @@ std::strong_ordering compare_followed_tables(const TournamentInfo& a, const Tour
 }
 
 void sort_followed_tables(std::vector<TournamentInfo>& tables) {
-  std::stable_sort(tables.begin(), tables.end(), [](const TournamentInfo& a, const TournamentInfo& b) {
+  stable_sort_small(tables.begin(), tables.end(), [](const TournamentInfo& a, const TournamentInfo& b) {
     return compare_followed_tables(a, b) < 0;
   });
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/small_sort.h"
 #include "core/unicode_text.h"
 #include "core/wide_sum.h"
 #include "hands/hand_text.h"
@@ -433,7 +434,7 @@ const std::vector<std::size_t>& HandState::names_by_length() {
   if (names_for_seats_ != hand.seats.size()) {
     names_by_length_.resize(hand.seats.size());
     for (std::size_t i = 0; i < names_by_length_.size(); ++i) names_by_length_[i] = i;
-    std::stable_sort(names_by_length_.begin(), names_by_length_.end(), [&](std::size_t a, std::size_t b) {
+    stable_sort_small(names_by_length_.begin(), names_by_length_.end(), [&](std::size_t a, std::size_t b) {
       return hand.seats[a].player.size() > hand.seats[b].player.size();
     });
     names_for_seats_ = hand.seats.size();
