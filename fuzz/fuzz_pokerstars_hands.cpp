@@ -32,10 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (pair.result.refusal().line_number == 0) {
       std::abort();
     }
-    // A stored text reads again to the same hand; only the line numbers may differ.
-    const HandResult again = parse_one_pokerstars_hand(pair.text);
-    if (again.parsed() != pair.result.parsed()) std::abort();
-    if (again.parsed() && !(again.hand() == pair.result.hand())) std::abort();
+    // The stored text of a parsed hand reads again to the same hand. (A refused block is
+    // never stored; one that begins with a byte-order mark may read once it stands alone.)
+    if (pair.result.parsed()) {
+      const HandResult again = parse_one_pokerstars_hand(pair.text);
+      if (!again.parsed() || !(again.hand() == pair.result.hand())) std::abort();
+    }
   }
 
   const std::string names[] = {"Hero", "Player1"};
