@@ -3,6 +3,7 @@
 // and the readers of the lines after the table line.
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,21 @@ inline constexpr std::string_view BOARD_DIFFERS = "the summary's board differs f
 inline constexpr std::string_view NO_SUMMARY_BOARD = "the summary has no board, but cards were dealt";
 inline constexpr std::string_view POT_DOES_NOT_ADD_UP = "the pot does not add up: ";
 }  // namespace reason
+
+// Prefix, suffix and equality tests that look at one byte before comparing the rest: each
+// line is tested against many markers, and most differ from it at once.
+inline bool has_prefix(std::string_view text, std::string_view marker) {
+  return text.size() >= marker.size() &&
+         (marker.empty() || (text[0] == marker[0] && std::memcmp(text.data(), marker.data(), marker.size()) == 0));
+}
+inline bool has_suffix(std::string_view text, std::string_view marker) {
+  return text.size() >= marker.size() &&
+         (marker.empty() || (text.back() == marker.back() &&
+                             std::memcmp(text.data() + text.size() - marker.size(), marker.data(), marker.size()) == 0));
+}
+inline bool is_text(std::string_view text, std::string_view marker) {
+  return text.size() == marker.size() && has_prefix(text, marker);
+}
 
 // What a line reader gives: nothing (recorded or ignored) or a refusal reason.
 using LineFault = std::optional<std::string_view>;

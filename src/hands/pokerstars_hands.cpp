@@ -1,7 +1,6 @@
 #include "hands/pokerstars_hands.h"
 
 #include <array>
-#include <cstdio>
 
 #include "core/unicode_text.h"
 #include "core/wide_sum.h"
@@ -13,6 +12,9 @@ namespace tarvo {
 namespace {
 
 using pokerstars::HandState;
+using pokerstars::has_prefix;
+using pokerstars::has_suffix;
+using pokerstars::is_text;
 namespace reason = pokerstars::reason;
 
 // A refusal of the block at one of its lines.
@@ -53,7 +55,7 @@ struct BuyIn {
 // The tournament buy-in forms the parser reads: "Freeroll", two or three money parts with
 // the currency's symbol and a code, or one to three chip numbers joined by "+".
 std::optional<BuyIn> read_buy_in(std::string_view text, const PokerStarsMarkers& m) {
-  if (text == m.freeroll) return BuyIn{0, std::nullopt};
+  if (is_text(text, m.freeroll)) return BuyIn{0, std::nullopt};
   if (auto currency = currency_suffix(text)) {
     std::string_view parts = text.substr(0, text.size() - 4);
     std::size_t count = 0;
@@ -64,7 +66,7 @@ std::optional<BuyIn> read_buy_in(std::string_view text, const PokerStarsMarkers&
       std::string_view part = parts.substr(0, plus);
       std::optional<Amount> cents;
       for (std::string_view symbol : currency_symbols(*currency)) {
-        if (part.starts_with(symbol)) {
+        if (has_prefix(part, symbol)) {
           cents = parse_money_cents(part.substr(symbol.size()));
           break;
         }
@@ -109,15 +111,15 @@ std::optional<Currency> stakes_currency(std::string_view& stakes) {
       {" CAD", "C$", "$", Currency::cad},
   }};
   for (const Coded& c : CODED) {
-    if (!stakes.ends_with(c.code)) continue;
-    if (stakes.starts_with(c.symbol) || (!c.other_symbol.empty() && stakes.starts_with(c.other_symbol))) {
+    if (!has_suffix(stakes, c.code)) continue;
+    if (has_prefix(stakes, c.symbol) || (!c.other_symbol.empty() && has_prefix(stakes, c.other_symbol))) {
       stakes.remove_suffix(c.code.size());
       return c.currency;
     }
   }
-  if (stakes.starts_with("\xE2\x82\xAC")) return Currency::eur;
-  if (stakes.starts_with("\xC2\xA3")) return Currency::gbp;
-  if (stakes.starts_with("$")) return Currency::usd;
+  if (has_prefix(stakes, "\xE2\x82\xAC")) return Currency::eur;
+  if (has_prefix(stakes, "\xC2\xA3")) return Currency::gbp;
+  if (has_prefix(stakes, "$")) return Currency::usd;
   return std::nullopt;
 }
 
@@ -149,23 +151,34 @@ std::optional<SiteTime> read_time(std::string_view text) {
   if (!three_numbers(text.substr(first + 1, second - first - 1), ':', {99, 99, 99}, clock)) {
     return std::nullopt;
   }
-  char local[20];
-  std::snprintf(local, sizeof local, "%04u-%02u-%02uT%02u:%02u:%02u", date[0], date[1], date[2],
-                clock[0], clock[1], clock[2]);
-  return SiteTime{std::string(local, 19), std::string(zone)};
+  // "YYYY-MM-DDTHH:MM:SS"
+  std::string local(19, '-');
+  auto put = [&](std::size_t at, unsigned value, std::size_t digits) {
+    for (std::size_t i = digits; i-- > 0; value /= 10) local[at + i] = static_cast<char>('0' + value % 10);
+  };
+  put(0, date[0], 4);
+  put(5, date[1], 2);
+  put(8, date[2], 2);
+  local[10] = 'T';
+  put(11, clock[0], 2);
+  local[13] = ':';
+  put(14, clock[1], 2);
+  local[16] = ':';
+  put(17, clock[2], 2);
+  return SiteTime{std::move(local), std::string(zone)};
 }
 
 // The first line: site, format, hand number, tournament, stakes and time.
 std::optional<std::string_view> read_first_line(HandState& state, std::string_view line) {
   const PokerStarsMarkers& m = state.markers;
   ParsedHand& hand = state.hand;
-  if (!line.starts_with(m.pokerstars)) return reason::NOT_START;
+  if (!has_prefix(line, m.pokerstars)) return reason::NOT_START;
   std::string_view rest = line.substr(m.pokerstars.size());
-  if (rest.starts_with(m.zoom)) {
+  if (has_prefix(rest, m.zoom)) {
     hand.format = TableFormat::fastFold;
     rest.remove_prefix(m.zoom.size());
   }
-  if (!rest.starts_with(m.hand_number)) return reason::NOT_A_HAND;
+  if (!has_prefix(rest, m.hand_number)) return reason::NOT_A_HAND;
   rest.remove_prefix(m.hand_number.size());
   auto number_and_rest = split_first(rest, ":");
   if (!number_and_rest) return reason::NO_HAND_NUMBER;
@@ -174,9 +187,9 @@ std::optional<std::string_view> read_first_line(HandState& state, std::string_vi
 
   std::string_view stakes_and_time;
   std::string_view after_zoom = rest;
-  const bool zoom_tournament = after_zoom.starts_with(m.zoom);
+  const bool zoom_tournament = has_prefix(after_zoom, m.zoom);
   if (zoom_tournament) after_zoom.remove_prefix(m.zoom.size());
-  const bool tournament = after_zoom.starts_with(m.tournament);
+  const bool tournament = has_prefix(after_zoom, m.tournament);
   if (tournament) {
     if (zoom_tournament) hand.format = TableFormat::fastFold;
     rest = after_zoom.substr(m.tournament.size());
@@ -188,7 +201,7 @@ std::optional<std::string_view> read_first_line(HandState& state, std::string_vi
     auto buy_in = read_buy_in(buy_in_text, m);
     if (!buy_in) return reason::UNSEEN_BUY_IN;
     std::string_view after_game = buy_in_and_game->second;
-    if (!after_game.starts_with(m.level)) return reason::NO_LEVEL;
+    if (!has_prefix(after_game, m.level)) return reason::NO_LEVEL;
     auto level_and_rest = split_first(after_game.substr(m.level.size()), " (");
     if (!level_and_rest) return reason::NO_LEVEL;
     auto id = parse_u64(number->first);
@@ -199,7 +212,7 @@ std::optional<std::string_view> read_first_line(HandState& state, std::string_vi
                                  buy_in->currency};
     stakes_and_time = level_and_rest->second;
   } else {
-    if (!rest.starts_with(m.holdem_no_limit)) return reason::OTHER_GAME;
+    if (!has_prefix(rest, m.holdem_no_limit)) return reason::OTHER_GAME;
     rest.remove_prefix(m.holdem_no_limit.size());
     if (!rest.starts_with(" (")) return reason::OTHER_GAME;
     stakes_and_time = rest.substr(2);
@@ -228,14 +241,14 @@ std::optional<std::string_view> read_first_line(HandState& state, std::string_vi
 // The table line: name, size and button seat.
 std::optional<std::string_view> read_table_line(HandState& state, std::string_view line) {
   const PokerStarsMarkers& m = state.markers;
-  if (!line.starts_with(m.table)) return reason::EXPECTED_TABLE;
+  if (!has_prefix(line, m.table)) return reason::EXPECTED_TABLE;
   auto name_and_rest = split_last(line.substr(m.table.size()), "' ");
   if (!name_and_rest) return reason::NO_TABLE_NAME;
   auto size_and_rest = split_first(name_and_rest->second, m.max);
   if (!size_and_rest) return reason::NO_TABLE_SIZE;
   std::string_view rest = size_and_rest->second;
-  if (rest.starts_with(m.play_money)) rest.remove_prefix(m.play_money.size());
-  if (!rest.starts_with(m.button_seat) || !rest.ends_with(m.is_the_button) ||
+  if (has_prefix(rest, m.play_money)) rest.remove_prefix(m.play_money.size());
+  if (!has_prefix(rest, m.button_seat) || !has_suffix(rest, m.is_the_button) ||
       rest.size() < m.button_seat.size() + m.is_the_button.size()) {
     return reason::NO_BUTTON_SEAT;
   }
@@ -249,6 +262,32 @@ std::optional<std::string_view> read_table_line(HandState& state, std::string_vi
   state.hand.buttonSeat = *button;
   return std::nullopt;
 }
+
+// Cuts a text into hand blocks one at a time, so that a parse needs one block's lines at
+// a time.
+class HandBlockReader {
+ public:
+  explicit HandBlockReader(std::string_view text) : lines_(skip_byte_order_marks(text)) {}
+
+  // The next block into `block` (its old lines dropped); false at the end of the text.
+  bool next(HandBlock& block) {
+    block.clear();
+    while (auto line = lines_.next()) {
+      ++number_;
+      const std::string_view trimmed = trim_end(*line);
+      if (trimmed.empty()) {
+        if (!block.empty()) return true;
+        continue;
+      }
+      block.emplace_back(number_, trimmed);
+    }
+    return !block.empty();
+  }
+
+ private:
+  LineSplitter lines_;
+  std::uint32_t number_ = 0;
+};
 
 std::string joined_lines(const HandBlock& block) {
   std::size_t size = 0;
@@ -266,26 +305,17 @@ std::string joined_lines(const HandBlock& block) {
 
 std::vector<HandBlock> split_pokerstars_hands(std::string_view text) {
   std::vector<HandBlock> blocks;
-  HandBlock current;
-  LineSplitter lines(skip_byte_order_marks(text));
-  std::uint32_t number = 0;
-  while (auto line = lines.next()) {
-    ++number;
-    std::string_view trimmed = trim_end(*line);
-    if (trimmed.empty()) {
-      if (!current.empty()) blocks.push_back(std::move(current));
-      current = HandBlock{};
-      continue;
-    }
-    current.emplace_back(number, trimmed);
-  }
-  if (!current.empty()) blocks.push_back(std::move(current));
+  HandBlockReader reader(text);
+  HandBlock block;
+  while (reader.next(block)) blocks.push_back(block);
   return blocks;
 }
 
 HandResult parse_pokerstars_hand(const HandBlock& block, const PokerStarsMarkers& markers) {
   HandState state(markers);
   state.hand.site = SiteId::pokerstars;
+  state.hand.seats.reserve(10);
+  state.hand.actions.reserve(block.size());
   if (block.empty()) return HandRefusal{std::string(reason::ENDS_AFTER_FIRST_LINE), 1, ""};
   if (block.size() == 1) return refusal_at(block[0], reason::ENDS_AFTER_FIRST_LINE);
   if (auto why = read_first_line(state, block[0].second)) return refusal_at(block[0], *why);
@@ -301,15 +331,17 @@ HandResult parse_pokerstars_hand(const HandBlock& block, const PokerStarsMarkers
 
 std::vector<HandResult> parse_pokerstars_hands(std::string_view text) {
   std::vector<HandResult> results;
-  for (const HandBlock& block : split_pokerstars_hands(text)) {
-    results.push_back(parse_pokerstars_hand(block, pokerstars_markers()));
-  }
+  HandBlockReader reader(text);
+  HandBlock block;
+  while (reader.next(block)) results.push_back(parse_pokerstars_hand(block, pokerstars_markers()));
   return results;
 }
 
 std::vector<HandTextResult> parse_pokerstars_hand_results(std::string_view text) {
   std::vector<HandTextResult> results;
-  for (const HandBlock& block : split_pokerstars_hands(text)) {
+  HandBlockReader reader(text);
+  HandBlock block;
+  while (reader.next(block)) {
     results.push_back({joined_lines(block), parse_pokerstars_hand(block, pokerstars_markers())});
   }
   return results;
@@ -352,21 +384,21 @@ bool is_pokerstars_other_language(std::string_view text) {
 std::expected<HandSeat, std::string_view> parse_pokerstars_seat(std::string_view line,
                                                                 const PokerStarsMarkers& m,
                                                                 std::optional<Currency> currency) {
-  if (!line.starts_with(m.seat)) return std::unexpected(reason::EXPECTED_SEAT);
+  if (!has_prefix(line, m.seat)) return std::unexpected(reason::EXPECTED_SEAT);
   auto number_and_rest = split_first(line.substr(m.seat.size()), ": ");
   if (!number_and_rest) return std::unexpected(reason::NO_SEAT_NUMBER);
   std::string_view rest = number_and_rest->second;
   HandSeat seat;
-  if (rest.ends_with(m.is_sitting_out)) {
+  if (has_suffix(rest, m.is_sitting_out)) {
     rest.remove_suffix(m.is_sitting_out.size());
     seat.sittingOut = true;
-  } else if (rest.ends_with(m.out_of_hand)) {
+  } else if (has_suffix(rest, m.out_of_hand)) {
     rest.remove_suffix(m.out_of_hand.size());
     seat.sittingOut = true;
   }
   // `body` is the rest without its " in chips)" ending: the name, " (" and the stack.
   std::optional<std::string_view> body;
-  if (rest.ends_with(m.bounty)) {
+  if (has_suffix(rest, m.bounty)) {
     if (auto stack_and_bounty = split_last(rest, m.in_chips_comma)) {
       std::string_view bounty = stack_and_bounty->second;
       bounty.remove_suffix(std::min(bounty.size(), m.bounty.size()));
@@ -377,7 +409,7 @@ std::expected<HandSeat, std::string_view> parse_pokerstars_seat(std::string_view
     }
   }
   if (!body) {
-    if (!rest.ends_with(m.in_chips)) return std::unexpected(reason::NO_STACK);
+    if (!has_suffix(rest, m.in_chips)) return std::unexpected(reason::NO_STACK);
     body = rest.substr(0, rest.size() - m.in_chips.size());
   }
   auto name_and_stack = split_last(*body, " (");
@@ -394,7 +426,7 @@ std::expected<HandSeat, std::string_view> parse_pokerstars_seat(std::string_view
 
 std::optional<SiteTime> parse_pokerstars_time(std::string_view text) {
   if (auto before_and_bracket = split_first(text, " [")) {
-    if (!read_time(before_and_bracket->first) || !text.ends_with("]")) return std::nullopt;
+    if (!read_time(before_and_bracket->first) || !has_suffix(text, "]")) return std::nullopt;
     std::string_view inside = before_and_bracket->second;
     if (inside.empty()) return std::nullopt;
     inside.remove_suffix(1);

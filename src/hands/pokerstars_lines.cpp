@@ -89,15 +89,19 @@ LineFault second_run_street(HandState& state, std::string_view text, std::size_t
 }
 
 bool is_ignored_line(const PokerStarsMarkers& m, std::string_view line) {
-  if (const std::size_t at = line.rfind(m.joins_table); at != std::string_view::npos) {
-    if (parse_u8(line.substr(at + m.joins_table.size()))) return true;
+  // A seat number ends the joining line; a quote ends the chat line.
+  if (!line.empty() && is_ascii_digit(line.back())) {
+    if (const std::size_t at = line.rfind(m.joins_table); at != std::string_view::npos) {
+      if (parse_u8(line.substr(at + m.joins_table.size()))) return true;
+    }
   }
   for (std::string_view ending : m.ignored_endings) {
-    if (line.ends_with(ending)) return true;
+    if (has_suffix(line, ending)) return true;
   }
-  if (const std::size_t at = line.find(m.said); at != std::string_view::npos) {
-    const std::size_t text_at = at + m.said.size();
-    if (at > 0 && text_at < line.size() && line.ends_with('"')) return true;
+  if (line.ends_with('"')) {
+    if (const std::size_t at = line.find(m.said); at != std::string_view::npos) {
+      if (at > 0 && at + m.said.size() < line.size()) return true;
+    }
   }
   return false;
 }
@@ -115,7 +119,7 @@ std::optional<std::uint32_t> read_place(std::string_view text) {
 // " finished the tournament[ in Nth place][ and received AMOUNT.]"
 std::optional<Finish> read_finish(const PokerStarsMarkers& m, std::string_view rest) {
   Finish finish;
-  if (rest.starts_with(m.in)) {
+  if (has_prefix(rest, m.in)) {
     auto place_and_rest = split_first(rest.substr(m.in.size()), m.place);
     if (!place_and_rest) return std::nullopt;
     auto place = read_place(place_and_rest->first);
@@ -124,7 +128,7 @@ std::optional<Finish> read_finish(const PokerStarsMarkers& m, std::string_view r
     rest = place_and_rest->second;
   }
   if (!rest.empty()) {
-    if (!rest.starts_with(m.and_received) || !rest.ends_with('.')) return std::nullopt;
+    if (!has_prefix(rest, m.and_received) || !rest.ends_with('.')) return std::nullopt;
     std::string_view amount = rest.substr(m.and_received.size());
     amount.remove_suffix(1);
     finish.prize = parse_money_any_symbol(amount);
@@ -144,7 +148,7 @@ Form action(HandState& state, const HandSeat& seat, Street street, std::string_v
   const PokerStarsMarkers& m = state.markers;
   ParsedHand& hand = state.hand;
   bool all_in = false;
-  if (rest.ends_with(m.all_in)) {
+  if (has_suffix(rest, m.all_in)) {
     rest.remove_suffix(m.all_in.size());
     all_in = true;
   }
@@ -153,10 +157,10 @@ Form action(HandState& state, const HandSeat& seat, Street street, std::string_v
     return MATCHED;
   };
   auto amount_after = [&](std::string_view marker) -> std::optional<Amount> {
-    if (!rest.starts_with(marker)) return std::nullopt;
+    if (!has_prefix(rest, marker)) return std::nullopt;
     return state.amount(rest.substr(marker.size()));
   };
-  if (rest.starts_with(m.posts_both_blinds)) {
+  if (has_prefix(rest, m.posts_both_blinds)) {
     auto amount = amount_after(m.posts_both_blinds);
     if (!amount) return NO_MATCH;
     const Amount dead = std::min(*amount, hand.smallBlind);
@@ -164,8 +168,8 @@ Form action(HandState& state, const HandSeat& seat, Street street, std::string_v
     if (*amount > hand.smallBlind) push(ActionKind::post_big_blind(*amount - hand.smallBlind), all_in);
     return MATCHED;
   }
-  if (!all_in && rest == m.folds) return push(ActionKind::fold(), false);
-  if (!all_in && rest == m.checks) return push(ActionKind::check(), false);
+  if (!all_in && is_text(rest, m.folds)) return push(ActionKind::fold(), false);
+  if (!all_in && is_text(rest, m.checks)) return push(ActionKind::check(), false);
   if (auto amount = amount_after(m.calls)) return push(ActionKind::call(*amount), all_in);
   if (auto amount = amount_after(m.bets)) return push(ActionKind::bet(*amount), all_in);
   if (auto amount = amount_after(m.posts_ante)) return push(ActionKind::post_ante(*amount), all_in);
@@ -177,7 +181,7 @@ Form action(HandState& state, const HandSeat& seat, Street street, std::string_v
                 all_in);
   }
   if (auto amount = amount_after(m.posts_big_blind)) return push(ActionKind::post_big_blind(*amount), all_in);
-  if (rest.starts_with(m.raises)) {
+  if (has_prefix(rest, m.raises)) {
     auto by_and_to = split_first(rest.substr(m.raises.size()), m.raise_to);
     if (!by_and_to) return NO_MATCH;
     auto by = state.amount(by_and_to->first);
@@ -192,19 +196,19 @@ Form action(HandState& state, const HandSeat& seat, Street street, std::string_v
 Form player_form(HandState& state, const HandSeat& seat, Street street, std::string_view rest) {
   const PokerStarsMarkers& m = state.markers;
   ParsedHand& hand = state.hand;
-  if (rest == m.mucks_hand || rest == m.doesnt_show) return MATCHED;
-  if (rest.starts_with(m.finished)) {
+  if (is_text(rest, m.mucks_hand) || is_text(rest, m.doesnt_show)) return MATCHED;
+  if (has_prefix(rest, m.finished)) {
     if (auto finish = read_finish(m, rest.substr(m.finished.size()))) {
       finish->player = seat.player;
       hand.finishes.push_back(std::move(*finish));
       return MATCHED;
     }
   }
-  if (rest == m.wins_tournament) {
+  if (is_text(rest, m.wins_tournament)) {
     hand.finishes.push_back(Finish{seat.player, 1, std::nullopt});
     return MATCHED;
   }
-  if (rest.starts_with(m.wins_and_receives) && rest.ends_with(m.congratulations) &&
+  if (has_prefix(rest, m.wins_and_receives) && has_suffix(rest, m.congratulations) &&
       rest.size() >= m.wins_and_receives.size() + m.congratulations.size()) {
     std::string_view amount = rest.substr(m.wins_and_receives.size(),
                                           rest.size() - m.wins_and_receives.size() - m.congratulations.size());
@@ -213,12 +217,12 @@ Form player_form(HandState& state, const HandSeat& seat, Street street, std::str
       return MATCHED;
     }
   }
-  if (rest.starts_with(m.wins_ticket) && rest.ends_with(m.ticket) &&
+  if (has_prefix(rest, m.wins_ticket) && has_suffix(rest, m.ticket) &&
       rest.size() > m.wins_ticket.size() + m.ticket.size()) {
     return MATCHED;
   }
-  if (rest.starts_with(m.wins_entry) && parse_u64(rest.substr(m.wins_entry.size()))) return MATCHED;
-  if (rest.starts_with(m.wins_the)) {
+  if (has_prefix(rest, m.wins_entry) && parse_u64(rest.substr(m.wins_entry.size()))) return MATCHED;
+  if (has_prefix(rest, m.wins_the)) {
     if (auto amount_and_name = split_first(rest.substr(m.wins_the.size()), m.bounty_for_eliminating)) {
       auto amount = parse_money_any_symbol(amount_and_name->first);
       if (amount && state.seat_named(amount_and_name->second)) {
@@ -227,7 +231,7 @@ Form player_form(HandState& state, const HandSeat& seat, Street street, std::str
       }
     }
   }
-  if (rest.starts_with(m.wins)) {
+  if (has_prefix(rest, m.wins)) {
     if (auto amount_and_rest = split_first(rest.substr(m.wins.size()), m.for_eliminating)) {
       if (auto name_and_bounty = split_last(amount_and_rest->second, m.own_bounty_increases)) {
         auto by_and_to = split_first(name_and_bounty->second, m.raise_to);
@@ -240,14 +244,14 @@ Form player_form(HandState& state, const HandSeat& seat, Street street, std::str
       }
     }
   }
-  if (rest.starts_with(m.folds) && rest.size() > m.folds.size() && rest[m.folds.size()] == ' ') {
+  if (has_prefix(rest, m.folds) && rest.size() > m.folds.size() && rest[m.folds.size()] == ' ') {
     auto cards = parse_bracketed_cards(rest.substr(m.folds.size() + 1));
     if (!cards) return Form{true, cards.error()};
     hand.actions.push_back(HandAction{street, seat.player, ActionKind::fold(), false});
     hand.shown.push_back(PlayerCards{seat.player, std::move(*cards)});
     return MATCHED;
   }
-  if (rest.starts_with(m.shows)) {
+  if (has_prefix(rest, m.shows)) {
     auto cards = cards_from(rest, m.shows.size() - 1);
     if (!cards) return Form{true, cards.error()};
     const bool seen = std::any_of(hand.shown.begin(), hand.shown.end(), [&](const PlayerCards& e) {
@@ -256,7 +260,7 @@ Form player_form(HandState& state, const HandSeat& seat, Street street, std::str
     if (!seen) hand.shown.push_back(PlayerCards{seat.player, std::move(*cards)});
     return MATCHED;
   }
-  if (rest.starts_with(m.cashed_out)) {
+  if (has_prefix(rest, m.cashed_out)) {
     std::string_view amounts = rest.substr(m.cashed_out.size());
     bool readable;
     if (auto amount_and_fee = split_first(amounts, m.cash_out_fee)) {
@@ -269,11 +273,11 @@ Form player_form(HandState& state, const HandSeat& seat, Street street, std::str
       return MATCHED;
     }
   }
-  if (rest.starts_with(m.collected)) {
+  if (has_prefix(rest, m.collected)) {
     std::string_view text = rest.substr(m.collected.size());
     while (!text.empty() && is_ascii_digit(text.back())) text.remove_suffix(1);
     for (std::string_view ending : m.collect_endings) {
-      if (!text.ends_with(ending)) continue;
+      if (!has_suffix(text, ending)) continue;
       if (auto amount = state.amount(text.substr(0, text.size() - ending.size()))) {
         hand.collected.push_back(PlayerAmount{seat.player, *amount});
         return MATCHED;
@@ -288,7 +292,7 @@ LineFault player_line(HandState& state, Street street, std::string_view line) {
   const PokerStarsMarkers& m = state.markers;
   ParsedHand& hand = state.hand;
   if (is_ignored_line(m, line)) return std::nullopt;
-  if (line.starts_with(m.uncalled_bet)) {
+  if (has_prefix(line, m.uncalled_bet)) {
     auto amount_and_name = split_first(line.substr(m.uncalled_bet.size()), m.returned_to);
     if (!amount_and_name) return reason::NO_RETURNED_AMOUNT;
     const HandSeat* seat = state.seat_named(amount_and_name->second);
@@ -298,7 +302,7 @@ LineFault player_line(HandState& state, Street street, std::string_view line) {
     hand.uncalled.push_back(PlayerAmount{seat->player, *amount});
     return std::nullopt;
   }
-  if (line.starts_with(m.dealt_to)) {
+  if (has_prefix(line, m.dealt_to)) {
     const std::string_view rest = line.substr(m.dealt_to.size());
     const std::size_t at = rest.rfind(" [");
     if (at == std::string_view::npos) return reason::NO_HOLE_CARDS;
@@ -311,7 +315,7 @@ LineFault player_line(HandState& state, Street street, std::string_view line) {
   }
   for (std::size_t index : state.names_by_length()) {
     const HandSeat& seat = hand.seats[index];
-    if (!line.starts_with(seat.player)) continue;
+    if (!has_prefix(line, seat.player)) continue;
     Form form = player_form(state, seat, street, line.substr(seat.player.size()));
     if (form.matched) return form.fault;
   }
@@ -381,7 +385,7 @@ LineFault summary_seat_line(HandState& state, std::string_view rest) {
   auto seat = std::find_if(seats.begin(), seats.end(), [&](const HandSeat& s) { return s.number == *number; });
   if (seat == seats.end()) return reason::NOBODY_SAT;
   std::string_view text = number_and_text->second;
-  if (!text.starts_with(seat->player)) return reason::SEAT_CHANGED_HANDS;
+  if (!has_prefix(text, seat->player)) return reason::SEAT_CHANGED_HANDS;
   text.remove_prefix(seat->player.size());
   std::size_t at = text.find(m.showed);
   std::size_t marker_size = m.showed.size();
@@ -400,21 +404,21 @@ LineFault summary_seat_line(HandState& state, std::string_view rest) {
 
 LineFault summary_line(HandState& state, std::string_view line) {
   const PokerStarsMarkers& m = state.markers;
-  if (line.starts_with(m.total_pot)) return total_pot_line(state, line.substr(m.total_pot.size()));
+  if (has_prefix(line, m.total_pot)) return total_pot_line(state, line.substr(m.total_pot.size()));
   auto board_after = [&](std::string_view marker, std::optional<std::vector<Card>>& board) -> LineFault {
     auto cards = parse_bracketed_cards(line.substr(marker.size()));
     if (!cards) return cards.error();
     board = std::move(*cards);
     return std::nullopt;
   };
-  if (line.starts_with(m.board)) return board_after(m.board, state.summary_board);
-  if (line.starts_with(m.first_board)) return board_after(m.first_board, state.summary_board);
-  if (line.starts_with(m.second_board)) return board_after(m.second_board, state.summary_second_board);
-  if (line == m.run_twice) {
+  if (has_prefix(line, m.board)) return board_after(m.board, state.summary_board);
+  if (has_prefix(line, m.first_board)) return board_after(m.first_board, state.summary_board);
+  if (has_prefix(line, m.second_board)) return board_after(m.second_board, state.summary_second_board);
+  if (is_text(line, m.run_twice)) {
     state.run_twice_seen = true;
     return std::nullopt;
   }
-  if (line.starts_with(m.seat)) return summary_seat_line(state, line.substr(m.seat.size()));
+  if (has_prefix(line, m.seat)) return summary_seat_line(state, line.substr(m.seat.size()));
   return reason::UNKNOWN_SUMMARY_LINE;
 }
 
@@ -455,20 +459,21 @@ std::optional<Amount> HandState::amount(std::string_view text) const {
 
 LineFault read_hand_line(HandState& state, std::string_view line) {
   const PokerStarsMarkers& m = state.markers;
-  if (line == m.second_show_down) {
-    if (state.section != Section::showdown || state.second_board.empty() || state.second_showdown_seen) {
-      return reason::SECOND_SHOWDOWN;
+  // Every section marker begins like the hole-cards marker ("*** "): other lines skip them.
+  if (has_prefix(line, m.hole_cards.substr(0, 4))) {
+    if (is_text(line, m.second_show_down)) {
+      if (state.section != Section::showdown || state.second_board.empty() || state.second_showdown_seen) {
+        return reason::SECOND_SHOWDOWN;
+      }
+      state.second_showdown_seen = true;
+      return std::nullopt;
     }
-    state.second_showdown_seen = true;
-    return std::nullopt;
-  }
-  {
-    if (line.starts_with(m.second_flop)) return second_run_street(state, line.substr(m.second_flop.size()), 0);
-    if (line.starts_with(m.second_turn)) return second_run_street(state, line.substr(m.second_turn.size()), 3);
-    if (line.starts_with(m.second_river)) return second_run_street(state, line.substr(m.second_river.size()), 4);
-    if (line.starts_with(m.flop)) return street_header(state, line.substr(m.flop.size()), Section::flop, 0);
-    if (line.starts_with(m.turn)) return street_header(state, line.substr(m.turn.size()), Section::turn, 3);
-    if (line.starts_with(m.river)) return street_header(state, line.substr(m.river.size()), Section::river, 4);
+    if (has_prefix(line, m.second_flop)) return second_run_street(state, line.substr(m.second_flop.size()), 0);
+    if (has_prefix(line, m.second_turn)) return second_run_street(state, line.substr(m.second_turn.size()), 3);
+    if (has_prefix(line, m.second_river)) return second_run_street(state, line.substr(m.second_river.size()), 4);
+    if (has_prefix(line, m.flop)) return street_header(state, line.substr(m.flop.size()), Section::flop, 0);
+    if (has_prefix(line, m.turn)) return street_header(state, line.substr(m.turn.size()), Section::turn, 3);
+    if (has_prefix(line, m.river)) return street_header(state, line.substr(m.river.size()), Section::river, 4);
     const struct {
       std::string_view marker;
       Section section;
@@ -476,17 +481,17 @@ LineFault read_hand_line(HandState& state, std::string_view line) {
     } first_forms[] = {{m.first_flop, Section::flop, 0}, {m.first_turn, Section::turn, 3},
                        {m.first_river, Section::river, 4}};
     for (const auto& form : first_forms) {
-      if (!line.starts_with(form.marker)) continue;
+      if (!has_prefix(line, form.marker)) continue;
       state.first_form_seen = true;
       return street_header(state, line.substr(form.marker.size()), form.section, form.before);
     }
-    if (line == m.hole_cards) return enter_section(state, Section::preflop);
-    if (line == m.show_down || line == m.first_show_down) return enter_section(state, Section::showdown);
-    if (line == m.summary) return enter_section(state, Section::summary);
+    if (is_text(line, m.hole_cards)) return enter_section(state, Section::preflop);
+    if (is_text(line, m.show_down) || is_text(line, m.first_show_down)) return enter_section(state, Section::showdown);
+    if (is_text(line, m.summary)) return enter_section(state, Section::summary);
   }
   switch (state.section) {
     case Section::header:
-      if (line.starts_with(m.seat)) {
+      if (has_prefix(line, m.seat)) {
         auto seat = parse_pokerstars_seat(line, m, state.hand.currency);
         if (!seat) return seat.error();
         state.hand.seats.push_back(std::move(*seat));
