@@ -7,10 +7,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "hands/hand_records.h"
 #include "hands/pokerstars_markers.h"
+#include "hands/pokerstars_seat_names.h"
 
 namespace tarvo::pokerstars {
 
@@ -97,16 +99,26 @@ struct HandState {
   std::optional<std::vector<Card>> summary_board;
   std::optional<std::vector<Card>> summary_second_board;
 
-  // Seat indices ordered by name length, longest first (seat order among equals); rebuilt
-  // whenever a seat was added since the last use.
-  const std::vector<std::size_t>& names_by_length();
+  // A blind was posted (a later small blind is a dead one).
+  bool blind_posted = false;
+  SeatNames seat_names;
+
+  void add_seat(HandSeat seat);
   // The seat whose player is exactly `name`.
   const HandSeat* seat_named(std::string_view name) const;
   std::optional<Amount> amount(std::string_view text) const;
 
+  // Shown cards: whether the player (with exactly these cards) has an entry, and adding one.
+  bool has_shown(std::string_view player) const;
+  bool has_shown(std::string_view player, const std::vector<Card>& cards) const;
+  void add_shown(std::string_view player, std::vector<Card> cards);
+
  private:
-  std::vector<std::size_t> names_by_length_;
-  std::size_t names_for_seats_ = static_cast<std::size_t>(-1);
+  // Past a few entries (only in damaged files) the shown checks use hashed keys.
+  static constexpr std::size_t LINEAR_SHOWN = 16;
+  static std::string shown_key(std::string_view player, const std::vector<Card>& cards);
+  std::unordered_set<std::string> shown_players_;
+  std::unordered_set<std::string> shown_keys_;
 };
 
 // Every line after the table line, in block order.

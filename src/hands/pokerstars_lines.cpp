@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/small_sort.h"
 #include "core/unicode_text.h"
 #include "core/wide_sum.h"
 #include "hands/hand_text.h"
@@ -41,11 +40,6 @@ std::expected<std::vector<Card>, std::string_view> cards_from(std::string_view t
   const std::size_t close = text.find(']', open);
   if (close == std::string_view::npos) return std::unexpected(UNREADABLE_CARDS);
   return parse_bracketed_cards(text.substr(open, close - open + 1));
-}
-
-bool has_cards_entry(const std::vector<PlayerCards>& shown, std::string_view player) {
-  return std::any_of(shown.begin(), shown.end(),
-                     [&](const PlayerCards& e) { return e.player == player; });
 }
 
 LineFault enter_section(HandState& state, Section next) {
@@ -153,6 +147,7 @@ Form action(HandState& state, const HandSeat& seat, Street street, std::string_v
     all_in = true;
   }
   auto push = [&](ActionKind kind, bool flag) {
+    if (kind.type == ActionType::postSmallBlind || kind.type == ActionType::postBigBlind) state.blind_posted = true;
     hand.actions.push_back(HandAction{street, seat.player, kind, flag});
     return MATCHED;
   };
@@ -174,10 +169,7 @@ Form action(HandState& state, const HandSeat& seat, Street street, std::string_v
   if (auto amount = amount_after(m.bets)) return push(ActionKind::bet(*amount), all_in);
   if (auto amount = amount_after(m.posts_ante)) return push(ActionKind::post_ante(*amount), all_in);
   if (auto amount = amount_after(m.posts_small_blind)) {
-    const bool blind_posted = std::any_of(hand.actions.begin(), hand.actions.end(), [](const HandAction& a) {
-      return a.kind.type == ActionType::postSmallBlind || a.kind.type == ActionType::postBigBlind;
-    });
-    return push(blind_posted ? ActionKind::post_ante(*amount) : ActionKind::post_small_blind(*amount),
+    return push(state.blind_posted ? ActionKind::post_ante(*amount) : ActionKind::post_small_blind(*amount),
                 all_in);
   }
   if (auto amount = amount_after(m.posts_big_blind)) return push(ActionKind::post_big_blind(*amount), all_in);
@@ -248,16 +240,13 @@ Form player_form(HandState& state, const HandSeat& seat, Street street, std::str
     auto cards = parse_bracketed_cards(rest.substr(m.folds.size() + 1));
     if (!cards) return Form{true, cards.error()};
     hand.actions.push_back(HandAction{street, seat.player, ActionKind::fold(), false});
-    hand.shown.push_back(PlayerCards{seat.player, std::move(*cards)});
+    state.add_shown(seat.player, std::move(*cards));
     return MATCHED;
   }
   if (has_prefix(rest, m.shows)) {
     auto cards = cards_from(rest, m.shows.size() - 1);
     if (!cards) return Form{true, cards.error()};
-    const bool seen = std::any_of(hand.shown.begin(), hand.shown.end(), [&](const PlayerCards& e) {
-      return e.player == seat.player && e.cards == *cards;
-    });
-    if (!seen) hand.shown.push_back(PlayerCards{seat.player, std::move(*cards)});
+    if (!state.has_shown(seat.player, *cards)) state.add_shown(seat.player, std::move(*cards));
     return MATCHED;
   }
   if (has_prefix(rest, m.cashed_out)) {
@@ -313,13 +302,14 @@ LineFault player_line(HandState& state, Street street, std::string_view line) {
     hand.hero = PlayerCards{seat->player, std::move(*cards)};
     return std::nullopt;
   }
-  for (std::size_t index : state.names_by_length()) {
+  LineFault fault;
+  const bool known = state.seat_names.first_prefix(hand.seats, line, [&](std::size_t index) {
     const HandSeat& seat = hand.seats[index];
-    if (!has_prefix(line, seat.player)) continue;
     Form form = player_form(state, seat, street, line.substr(seat.player.size()));
-    if (form.matched) return form.fault;
-  }
-  return reason::UNKNOWN_LINE;
+    fault = form.fault;
+    return form.matched;
+  });
+  return known ? fault : LineFault(reason::UNKNOWN_LINE);
 }
 
 // An amount, ". Side pot[-N] AMOUNT" parts, all summed; none when a part does not read.
@@ -381,9 +371,9 @@ LineFault summary_seat_line(HandState& state, std::string_view rest) {
   if (!number_and_text) return reason::NO_SEAT_NUMBER;
   auto number = parse_u8(number_and_text->first);
   if (!number) return reason::NO_SEAT_NUMBER;
-  const auto& seats = state.hand.seats;
-  auto seat = std::find_if(seats.begin(), seats.end(), [&](const HandSeat& s) { return s.number == *number; });
-  if (seat == seats.end()) return reason::NOBODY_SAT;
+  auto index = state.seat_names.numbered(*number);
+  if (!index) return reason::NOBODY_SAT;
+  const HandSeat* seat = &state.hand.seats[*index];
   std::string_view text = number_and_text->second;
   if (!has_prefix(text, seat->player)) return reason::SEAT_CHANGED_HANDS;
   text.remove_prefix(seat->player.size());
@@ -396,9 +386,7 @@ LineFault summary_seat_line(HandState& state, std::string_view rest) {
   if (at == std::string_view::npos) return std::nullopt;
   auto cards = cards_from(text, at + marker_size - 1);
   if (!cards) return cards.error();
-  if (!has_cards_entry(state.hand.shown, seat->player)) {
-    state.hand.shown.push_back(PlayerCards{seat->player, std::move(*cards)});
-  }
+  if (!state.has_shown(seat->player)) state.add_shown(seat->player, std::move(*cards));
   return std::nullopt;
 }
 
@@ -434,23 +422,45 @@ Street street_of(Section section) {
 
 }  // namespace
 
-const std::vector<std::size_t>& HandState::names_by_length() {
-  if (names_for_seats_ != hand.seats.size()) {
-    names_by_length_.resize(hand.seats.size());
-    for (std::size_t i = 0; i < names_by_length_.size(); ++i) names_by_length_[i] = i;
-    stable_sort_small(names_by_length_.begin(), names_by_length_.end(), [&](std::size_t a, std::size_t b) {
-      return hand.seats[a].player.size() > hand.seats[b].player.size();
-    });
-    names_for_seats_ = hand.seats.size();
-  }
-  return names_by_length_;
+void HandState::add_seat(HandSeat seat) {
+  hand.seats.push_back(std::move(seat));
+  seat_names.add(hand.seats);
 }
 
 const HandSeat* HandState::seat_named(std::string_view name) const {
-  for (const HandSeat& seat : hand.seats) {
-    if (seat.player == name) return &seat;
+  auto index = seat_names.find(hand.seats, name);
+  return index ? &hand.seats[*index] : nullptr;
+}
+
+std::string HandState::shown_key(std::string_view player, const std::vector<Card>& cards) {
+  std::string key(player);
+  key.push_back('\0');
+  for (const Card& c : cards) key.append(c.text());
+  return key;
+}
+
+bool HandState::has_shown(std::string_view player) const {
+  if (hand.shown.size() > LINEAR_SHOWN) return shown_players_.contains(std::string(player));
+  return std::any_of(hand.shown.begin(), hand.shown.end(), [&](const PlayerCards& e) { return e.player == player; });
+}
+
+bool HandState::has_shown(std::string_view player, const std::vector<Card>& cards) const {
+  if (hand.shown.size() > LINEAR_SHOWN) return shown_keys_.contains(shown_key(player, cards));
+  return std::any_of(hand.shown.begin(), hand.shown.end(),
+                     [&](const PlayerCards& e) { return e.player == player && e.cards == cards; });
+}
+
+void HandState::add_shown(std::string_view player, std::vector<Card> cards) {
+  hand.shown.push_back(PlayerCards{std::string(player), std::move(cards)});
+  if (hand.shown.size() == LINEAR_SHOWN + 1) {
+    for (const PlayerCards& e : hand.shown) {
+      shown_players_.insert(e.player);
+      shown_keys_.insert(shown_key(e.player, e.cards));
+    }
+  } else if (hand.shown.size() > LINEAR_SHOWN + 1) {
+    shown_players_.insert(hand.shown.back().player);
+    shown_keys_.insert(shown_key(player, hand.shown.back().cards));
   }
-  return nullptr;
 }
 
 std::optional<Amount> HandState::amount(std::string_view text) const {
@@ -494,7 +504,7 @@ LineFault read_hand_line(HandState& state, std::string_view line) {
       if (has_prefix(line, m.seat)) {
         auto seat = parse_pokerstars_seat(line, m, state.hand.currency);
         if (!seat) return seat.error();
-        state.hand.seats.push_back(std::move(*seat));
+        state.add_seat(std::move(*seat));
         return std::nullopt;
       }
       return player_line(state, Street::preflop, line);

@@ -227,3 +227,50 @@ TEST(PokerStarsLines, PotSumsNeverOverflow) {
 
 }  // namespace
 }  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+// Many seat lines (only ever in a damaged file) switch the name search to another form; it
+// must credit lines exactly as the search over a few seats does.
+TEST(PokerStarsLines, ManySeatsReadLikeFew) {
+  std::string seats;
+  for (int i = 1; i <= 40; ++i) {
+    seats += "Seat 9: Am";
+    seats.append(static_cast<std::size_t>(i % 7), 's');
+    seats += " (1500 in chips)\n";
+  }
+  seats.pop_back();
+  const std::string text = with_line_before(testing::TOURNAMENT_HAND, "Amsel: posts the ante", seats);
+  const HandResult many = parse_one_pokerstars_hand(text);
+  const HandResult few = parse_one_pokerstars_hand(testing::TOURNAMENT_HAND);
+  ASSERT_TRUE(many.parsed()) << why(many);
+  ASSERT_TRUE(few.parsed());
+  EXPECT_EQ(many.hand().actions, few.hand().actions);
+  EXPECT_EQ(many.hand().shown, few.hand().shown);
+  EXPECT_EQ(many.hand().seats.size(), 43u);
+}
+
+// A block of hundreds of thousands of seat, posting and showing lines parses in time linear
+// in its size (ctest's time-out would catch a quadratic search).
+TEST(PokerStarsLines, HostileBlocksStayLinear) {
+  std::string text =
+      "PokerStars Hand #1:  Hold'em No Limit (1/2) - 2024/03/07 9:05:00 ET\nTable 'T' 9-max Seat #1 is the button\n";
+  for (int i = 0; i < 100000; ++i) {
+    std::string name = "p";
+    name += std::to_string(i);
+    text.append("Seat 1: ").append(name).append(" (1 in chips)\n").append(name).append(": posts small blind 1\n");
+  }
+  text += "*** HOLE CARDS ***\n";
+  std::string cards = "[Ah";
+  for (int i = 0; i < 2000; ++i) {
+    text.append("p").append(std::to_string(i)).append(": shows ").append(cards).append("]\n");
+    cards += " Ah";
+  }
+  const HandResult result = parse_one_pokerstars_hand(text);
+  ASSERT_FALSE(result.parsed());
+  EXPECT_EQ(result.refusal().reason, "the hand has no summary with a total pot");
+}
+
+}  // namespace
+}  // namespace tarvo
