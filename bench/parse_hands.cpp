@@ -27,6 +27,8 @@
 #include "hands/hand_records.h"
 #include "hands/pokerstars_hands.h"
 #include "hands/pokerstars_summary.h"
+#include "hands/winamax_hands.h"
+#include "hands/winamax_summary.h"
 
 namespace fs = std::filesystem;
 using namespace tarvo;
@@ -52,6 +54,7 @@ struct Counts {
 std::vector<HandResult> parse_site_hands(SiteId site, std::string_view text) {
   switch (site) {
     case SiteId::pokerstars: return parse_pokerstars_hands(text);
+    case SiteId::winamax: return parse_winamax_hands(text);
     default: return {};
   }
 }
@@ -63,6 +66,11 @@ std::optional<HandRefusal> read_site_summary(SiteId site, std::string_view text,
     case SiteId::pokerstars: {
       if (is_pokerstars_summary(text) != PokerStarsSummaryKind::english) return std::nullopt;
       auto summary = parse_pokerstars_summary(text, heroes);
+      if (!summary) return summary.error();
+      return std::nullopt;
+    }
+    case SiteId::winamax: {
+      auto summary = parse_winamax_summary(text, heroes);
       if (!summary) return summary.error();
       return std::nullopt;
     }

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/wide_sum.h"
+#include "hands/amount_sum.h"
 #include "hands/hand_file_kind.h"
 #include "hands/pokerstars_hands.h"
 #include "hands/pokerstars_summary.h"
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const HandTextResult& pair : parse_pokerstars_hand_results(text)) {
     if (pair.result.parsed()) {
       const ParsedHand& hand = pair.result.hand();
-      WideSum sum = hand.rake;
+      AmountSum sum = hand.rake;
       for (const PlayerAmount& c : hand.collected) sum += c.amount;
       if (sum != hand.totalPot || hand.board.size() > 5) std::abort();
     } else if (pair.result.refusal().line_number == 0) {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/unicode_text.h"
-#include "core/wide_sum.h"
+#include "hands/amount_sum.h"
 #include "hands/hand_text.h"
 #include "hands/pokerstars_hand_state.h"
 #include "hands/pokerstars_summary.h"
@@ -59,7 +59,7 @@ std::optional<BuyIn> read_buy_in(std::string_view text, const PokerStarsMarkers&
   if (auto currency = currency_suffix(text)) {
     std::string_view parts = text.substr(0, text.size() - 4);
     std::size_t count = 0;
-    WideSum sum = 0;
+    AmountSum sum = 0;
     bool readable = true;
     while (readable) {
       const std::size_t plus = parts.find('+');

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/unicode_text.h"
-#include "core/wide_sum.h"
+#include "hands/amount_sum.h"
 #include "hands/hand_text.h"
 #include "hands/pokerstars_hand_state.h"
 #include "hands/pokerstars_hands.h"
@@ -313,12 +313,12 @@ LineFault player_line(HandState& state, Street street, std::string_view line) {
 }
 
 // An amount, ". Side pot[-N] AMOUNT" parts, all summed; none when a part does not read.
-std::optional<WideSum> main_and_side_pots(const HandState& state, std::string_view text) {
+std::optional<AmountSum> main_and_side_pots(const HandState& state, std::string_view text) {
   const std::string_view side_marker = state.markers.side_pot;
   std::size_t at = text.find(side_marker);
   auto main = state.amount(text.substr(0, at));
   if (!main) return std::nullopt;
-  WideSum sum = *main;
+  AmountSum sum = *main;
   std::uint64_t number = 0;
   while (at != std::string_view::npos) {
     text.remove_prefix(at + side_marker.size());
@@ -532,11 +532,11 @@ std::optional<std::string> finish_hand(HandState& state) {
     return std::string(reason::NO_SUMMARY_BOARD);
   }
   // Summed in 128 bits: an overflowing sum can never equal the total.
-  WideSum collected = 0;
+  AmountSum collected = 0;
   for (const PlayerAmount& c : state.hand.collected) collected += c.amount;
   if (collected + state.hand.rake != *state.summary_pot) {
     std::string why(reason::POT_DOES_NOT_ADD_UP);
-    why.append(wide_sum_text(collected)).append(" collected + ").append(std::to_string(state.hand.rake));
+    why.append(amount_sum_text(collected)).append(" collected + ").append(std::to_string(state.hand.rake));
     why.append(" rake is not ").append(std::to_string(*state.summary_pot));
     return why;
   }

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/unicode_text.h"
-#include "core/wide_sum.h"
+#include "hands/amount_sum.h"
 #include "hands/hand_text.h"
-#include "hands/numbered_lines.h"
+#include "hands/summary_lines.h"
 #include "hands/pokerstars_hands.h"
 
 namespace tarvo {
@@ -118,7 +118,7 @@ std::optional<PokerStarsBuyIn> read_pokerstars_buy_in(std::string_view text) {
   if (!currency) return std::nullopt;
   const std::string_view code = text.substr(text.size() - 3);
   PokerStarsBuyIn buy_in;
-  WideSum sum = 0;
+  AmountSum sum = 0;
   std::size_t count = 0;
   bool readable = true;
   for_each_part(trim_end(text.substr(0, text.size() - 3)), [&](std::string_view part) {

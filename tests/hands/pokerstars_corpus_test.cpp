@@ -10,7 +10,7 @@
 #include <set>
 
 #include "core/utf8.h"
-#include "core/wide_sum.h"
+#include "hands/amount_sum.h"
 #include "hands/hand_file_kind.h"
 #include "hands/pokerstars_hands.h"
 #include "hands/pokerstars_summary.h"
@@ -48,7 +48,7 @@ bool listed_hand_reason(const std::string& reason) {
 
 // The record keeps the invariants every accepted PokerStars hand has.
 std::string broken_invariant(const ParsedHand& hand) {
-  WideSum sum = hand.rake;
+  AmountSum sum = hand.rake;
   for (const PlayerAmount& c : hand.collected) sum += c.amount;
   if (sum != hand.totalPot) return "pot";
   auto seated = [&](const std::string& name) {
