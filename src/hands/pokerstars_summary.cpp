@@ -228,7 +228,10 @@ std::expected<TournamentSummary, HandRefusal> parse_pokerstars_summary(
 
   bool buy_in_seen = false;
   std::optional<Currency> prize_pool_currency;
-  std::optional<std::pair<std::int64_t, Currency>> target_buy_in;
+  // The target tournament's buy-in, when it reads as money.
+  bool target_known = false;
+  std::int64_t target_cents = 0;
+  Currency target_currency = Currency::eur;
   bool user_finish_seen = false;
   std::optional<std::uint32_t> user_place;
   std::vector<Finisher> finishers;
@@ -257,10 +260,14 @@ std::expected<TournamentSummary, HandRefusal> parse_pokerstars_summary(
       continue;
     }
     if (line.starts_with("Target Tournament #")) {
-      target_buy_in.reset();
+      target_known = false;
       if (auto at = line.find("Buy-In:"); at != std::string_view::npos) {
         auto buy_in = read_pokerstars_buy_in(trim(line.substr(at + 7)));
-        if (buy_in && buy_in->cents && buy_in->currency) target_buy_in = {{*buy_in->cents, *buy_in->currency}};
+        if (buy_in && buy_in->cents && buy_in->currency) {
+          target_known = true;
+          target_cents = *buy_in->cents;
+          target_currency = *buy_in->currency;
+        }
       }
       continue;
     }
@@ -343,8 +350,8 @@ std::expected<TournamentSummary, HandRefusal> parse_pokerstars_summary(
         prize_text.remove_prefix(at + 2);
       }
       if (!entry_prize && contains(chosen->prize_text, "qualified for the target tournament") &&
-          target_buy_in && summary.currency == target_buy_in->second) {
-        entry_prize = target_buy_in->first;
+          target_known && summary.currency == target_currency) {
+        entry_prize = target_cents;
       }
       if (!summary.prize_cents) summary.prize_cents = entry_prize;
       if (!summary.bounties_cents) summary.bounties_cents = entry_bounty;
