@@ -4,6 +4,7 @@
 //   build/bench/parse_ipoker [seconds]
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -63,33 +64,22 @@ std::string compose_game(long long code, int button) {
          "</cards>\n";
   }
   int no = 3;
-  g += "      <action no=\"" + std::to_string(no++) + "\" player=\"" + who(3) +
-       "\" type=\"0\" sum=\"0\" cards=\"\"/>\n";
-  g += "      <action no=\"" + std::to_string(no++) + "\" player=\"" + who(4) +
-       "\" type=\"0\" sum=\"0\" cards=\"\"/>\n";
-  g += "      <action no=\"" + std::to_string(no++) + "\" player=\"" + who(5) +
-       "\" type=\"0\" sum=\"0\" cards=\"\"/>\n";
-  g += "      <action no=\"" + std::to_string(no++) + "\" player=\"" + who(0) +
-       "\" type=\"0\" sum=\"0\" cards=\"\"/>\n";
-  g += "      <action no=\"" + std::to_string(no++) + "\" player=\"" + who(1) +
-       "\" type=\"23\" sum=\"1.50\" cards=\"\"/>\n";
-  g += "      <action no=\"" + std::to_string(no++) + "\" player=\"" + who(2) +
-       "\" type=\"3\" sum=\"1\" cards=\"\"/>\n";
+  auto act = [&](int offset, const char* type, const char* sum) {
+    g += "      <action no=\"" + std::to_string(no++) + "\" player=\"" + who(offset) +
+         "\" type=\"" + type + "\" sum=\"" + sum + "\" cards=\"\"/>\n";
+  };
+  for (int offset : {3, 4, 5, 0}) act(offset, "0", "0");
+  act(1, "23", "1.50");
+  act(2, "3", "1");
   g += "    </round>\n    <round no=\"2\">\n      <cards type=\"Flop\" player=\"\">D7 C4 CJ</cards>\n";
-  g += "      <action no=\"" + std::to_string(no++) + "\" player=\"" + who(1) +
-       "\" type=\"5\" sum=\"3\" cards=\"\"/>\n";
-  g += "      <action no=\"" + std::to_string(no++) + "\" player=\"" + who(2) +
-       "\" type=\"3\" sum=\"3\" cards=\"\"/>\n";
+  act(1, "5", "3");
+  act(2, "3", "3");
   g += "    </round>\n    <round no=\"3\">\n      <cards type=\"Turn\" player=\"\">S8</cards>\n";
-  g += "      <action no=\"" + std::to_string(no++) + "\" player=\"" + who(1) +
-       "\" type=\"4\" sum=\"0\" cards=\"\"/>\n";
-  g += "      <action no=\"" + std::to_string(no++) + "\" player=\"" + who(2) +
-       "\" type=\"4\" sum=\"0\" cards=\"\"/>\n";
+  act(1, "4", "0");
+  act(2, "4", "0");
   g += "    </round>\n    <round no=\"4\">\n      <cards type=\"River\" player=\"\">H10</cards>\n";
-  g += "      <action no=\"" + std::to_string(no++) + "\" player=\"" + who(1) +
-       "\" type=\"4\" sum=\"0\" cards=\"\"/>\n";
-  g += "      <action no=\"" + std::to_string(no++) + "\" player=\"" + who(2) +
-       "\" type=\"4\" sum=\"0\" cards=\"\"/>\n";
+  act(1, "4", "0");
+  act(2, "4", "0");
   g += "    </round>\n  </game>\n";
   return g;
 }
@@ -124,18 +114,27 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // Thread CPU time, so that other work on the machine does not lower the figure.
+  auto cpu_seconds = [] {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+  };
   using Clock = std::chrono::steady_clock;
-  const auto start = Clock::now();
+  const auto wall_start = Clock::now();
+  const double cpu_start = cpu_seconds();
   std::size_t games = 0;
   std::size_t bytes = 0;
-  double elapsed = 0;
+  double cpu = 0;
   do {
     const auto items = tarvo::parse_ipoker_session(session);
     for (const HandTextResult& item : items) games += item.result.parsed() ? 1 : 0;
     bytes += session.size();
-    elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-  } while (elapsed < seconds);
-  std::printf("partypoker sessions: %zu games parsed in %.2f s: %.0f games/s, %.1f MB/s\n", games,
-              elapsed, games / elapsed, bytes / elapsed / 1e6);
+    cpu = cpu_seconds() - cpu_start;
+  } while (cpu < seconds);
+  const double wall = std::chrono::duration<double>(Clock::now() - wall_start).count();
+  std::printf("partypoker sessions: %zu games parsed in %.2f s of one core (%.2f s wall): "
+              "%.0f games/s, %.1f MB/s\n",
+              games, cpu, wall, games / cpu, bytes / cpu / 1e6);
   return 0;
 }

@@ -337,11 +337,12 @@ TEST(IpokerGame, NeedsSomebodyOnTheButton) {
 
 TEST(IpokerGame, RefusesPlayersTheHandCouldNotTellApart) {
   // Two opponents on one seat would both be "Seat 2"; so would a player named as the
-  // user's "Seat 2" beside an opponent on seat 2.
+  // user's "Seat 2" beside an opponent on seat 2; and an opponent on seat 2 would pass for
+  // a user whose screen name is "Seat 2".
   struct Case {
     std::string hero_seat, hero_name, nickname;
   };
-  const Case cases[] = {{"3", "Hero", "Nobody"}, {"1", "Seat 2", "Seat 2"}};
+  const Case cases[] = {{"3", "Hero", "Nobody"}, {"1", "Seat 2", "Seat 2"}, {"1", "Hero", "Seat 2"}};
   for (const Case& c : cases) {
     std::string text = heads_up("dealer=\"1\" win=\"0\" bet=\"0\"", "dealer=\"0\" win=\"0\" bet=\"0\"", "");
     text = replaced(text, "seat=\"1\" name=\"Hero\"", "seat=\"" + c.hero_seat + "\" name=\"" + c.hero_name + "\"");

@@ -287,11 +287,15 @@ class GameReader {
     return true;
   }
 
-  // Two players of one name, in the file or in the hand (two on one seat, or an opponent
-  // whose seat name is the user's), could not be told apart.
+  // Two players of one name, in the file or in the hand, could not be told apart: two on
+  // one seat would share a seat name, and an opponent whose seat name is the user's own
+  // screen name would pass for the user.
   bool check_names() {
     const auto& players = draft_.players;
     for (std::size_t i = 0; i < players.size(); ++i) {
+      if (players[i].display_name == draft_.nickname && players[i].file_name != draft_.nickname) {
+        return refuse(draft_.players_start, "two players of the same name");
+      }
       for (std::size_t j = i + 1; j < players.size(); ++j) {
         if (players[i].file_name == players[j].file_name ||
             players[i].display_name == players[j].display_name) {

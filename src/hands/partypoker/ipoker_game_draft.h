@@ -41,6 +41,7 @@ struct PendingAction {
   std::uint32_t number = 0;
   Street street = Street::preflop;
   std::size_t element_start = 0;
+  std::size_t written = 0;  // position among the game's actions as written
 };
 
 struct IpokerGameDraft {

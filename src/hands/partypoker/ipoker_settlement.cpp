@@ -119,10 +119,13 @@ class Settlement {
   }
 
   bool replay() {
-    std::stable_sort(draft_.actions.begin(), draft_.actions.end(),
-                     [](const PendingAction& a, const PendingAction& b) {
-                       return a.number < b.number;
-                     });
+    // By number; equal numbers keep their written order. (std::sort with the written
+    // position as tie-break: std::stable_sort trips a deprecation in clang's C++23 mode.)
+    for (std::size_t i = 0; i < draft_.actions.size(); ++i) draft_.actions[i].written = i;
+    std::sort(draft_.actions.begin(), draft_.actions.end(),
+              [](const PendingAction& a, const PendingAction& b) {
+                return a.number != b.number ? a.number < b.number : a.written < b.written;
+              });
     hand_.actions.reserve(draft_.actions.size());
     Street street = Street::preflop;
     for (const PendingAction& action : draft_.actions) {
@@ -148,9 +151,14 @@ class Settlement {
 
   bool settle_pot() {
     // The largest investment over the next one comes back uncalled.
-    std::vector<std::size_t> by_amount = invest_order_;
-    std::stable_sort(by_amount.begin(), by_amount.end(),
-                     [&](std::size_t a, std::size_t b) { return invested_[a] > invested_[b]; });
+    std::vector<std::size_t> by_amount(invest_order_.size());
+    for (std::size_t i = 0; i < by_amount.size(); ++i) by_amount[i] = i;
+    std::sort(by_amount.begin(), by_amount.end(), [&](std::size_t a, std::size_t b) {
+      const Amount x = invested_[invest_order_[a]];
+      const Amount y = invested_[invest_order_[b]];
+      return x != y ? x > y : a < b;
+    });
+    for (std::size_t& position : by_amount) position = invest_order_[position];
     Amount uncalled = 0;
     if (by_amount.size() == 1) {
       uncalled = invested_[by_amount[0]];

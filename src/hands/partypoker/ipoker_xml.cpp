@@ -1,6 +1,7 @@
 #include "hands/partypoker/ipoker_xml.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "core/unicode_classes.h"
@@ -11,15 +12,20 @@ namespace {
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
-bool is_ascii_name_char(unsigned char c) {
-  return is_ascii_letter(static_cast<char>(c)) || is_ascii_digit(static_cast<char>(c)) ||
-         c == '_' || c == '-' || c == ':' || c == '.';
-}
+// Which ASCII bytes are name characters: letters, digits and "_-:.".
+constexpr std::array<bool, 128> ASCII_NAME_CHARS = [] {
+  std::array<bool, 128> table{};
+  for (int c = 0; c < 128; ++c) {
+    table[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_' || c == '-' || c == ':' || c == '.';
+  }
+  return table;
+}();
 
 // Byte length of the name character that starts `text`, or 0.
 std::size_t name_char_length(std::string_view text) {
   const unsigned char c = static_cast<unsigned char>(text[0]);
-  if (c < 0x80) return is_ascii_name_char(c) ? 1 : 0;
+  if (c < 0x80) return ASCII_NAME_CHARS[c] ? 1 : 0;
   auto decoded = decode_utf8_char(text);
   if (!decoded || !is_letter_or_number(decoded->code)) return 0;
   return decoded->length;
@@ -178,7 +184,17 @@ class XmlReader {
   }
   // The standard White_Space set only.
   void skip_standard_space() {
-    while (std::size_t n = white_space_prefix_length(text_.substr(pos_))) pos_ += n;
+    while (pos_ < text_.size()) {
+      const unsigned char c = static_cast<unsigned char>(text_[pos_]);
+      if (c == ' ' || (c >= '\t' && c <= '\r')) {
+        ++pos_;
+        continue;
+      }
+      if (c < 0x80) return;
+      const std::size_t n = white_space_prefix_length(text_.substr(pos_));
+      if (n == 0) return;
+      pos_ += n;
+    }
   }
 
   // Moves past the first `marker` searched from the "<" at the cursor.
@@ -206,6 +222,12 @@ class XmlReader {
   std::optional<std::string_view> read_name() {
     const std::size_t begin = pos_;
     while (pos_ < text_.size()) {
+      const unsigned char c = static_cast<unsigned char>(text_[pos_]);
+      if (c < 0x80) {
+        if (!ASCII_NAME_CHARS[c]) break;
+        ++pos_;
+        continue;
+      }
       const std::size_t n = name_char_length(text_.substr(pos_));
       if (n == 0) break;
       pos_ += n;
