@@ -159,6 +159,11 @@ TEST(IpokerXml, RefusalAtOffsets) {
   EXPECT_EQ(refusal_at(text, 7, "r"), (HandRefusal{"r", 2, "two"}));
   EXPECT_EQ(refusal_at(text, 999, "r"), (HandRefusal{"r", 3, "three"}));
   EXPECT_EQ(refusal_at("a\n", 2, "r"), (HandRefusal{"r", 2, ""}));
+  // The indexed form finds the same lines.
+  TextLines lines(text);
+  for (std::size_t offset = 0; offset <= text.size() + 1; ++offset) {
+    EXPECT_EQ(lines.refusal_at(offset, "r"), refusal_at(text, offset, "r")) << offset;
+  }
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ std::optional<IpokerPocket> read_cards_text(std::string_view text) {
 
 class GameReader {
  public:
-  GameReader(std::string_view text, XmlElement session, XmlElement game,
+  GameReader(TextLines& text, XmlElement session, XmlElement game,
              std::span<const Amount> big_blinds)
       : text_(text), session_(session), game_(game), big_blinds_(big_blinds) {}
 
@@ -93,7 +93,7 @@ class GameReader {
 
  private:
   bool refuse(std::size_t offset, std::string_view reason) {
-    refusal_ = refusal_at(text_, offset, reason);
+    refusal_ = text_.refusal_at(offset, reason);
     return false;
   }
   bool refuse(XmlElement element, std::string_view reason) {
@@ -378,7 +378,7 @@ class GameReader {
     return true;
   }
 
-  std::string_view text_;
+  TextLines& text_;
   XmlElement session_;
   XmlElement game_;
   XmlElement general_ = session_;
@@ -391,7 +391,7 @@ class GameReader {
 
 }  // namespace
 
-std::expected<IpokerGame, HandRefusal> parse_ipoker_game(std::string_view session_text,
+std::expected<IpokerGame, HandRefusal> parse_ipoker_game(TextLines& session_text,
                                                          XmlElement session_general,
                                                          XmlElement game,
                                                          std::span<const Amount> session_big_blinds) {

@@ -26,8 +26,8 @@ struct IpokerGame {
 };
 
 // `session_big_blinds` (ascending, no repeats) gives a tournament game without a level
-// element its level.
-std::expected<IpokerGame, HandRefusal> parse_ipoker_game(std::string_view session_text,
+// element its level. Refusals are placed on the lines of the session text.
+std::expected<IpokerGame, HandRefusal> parse_ipoker_game(TextLines& session_text,
                                                          XmlElement session_general,
                                                          XmlElement game,
                                                          std::span<const Amount> session_big_blinds);

@@ -13,6 +13,7 @@
 
 #include "hands/hand_records.h"
 #include "hands/partypoker/ipoker_game.h"
+#include "hands/partypoker/ipoker_xml.h"
 
 namespace tarvo {
 
@@ -59,7 +60,7 @@ struct IpokerGameDraft {
 
 // Replays the actions against the stacks and builds the hand: uncalled bet, pot, rake,
 // button, hero, shown cards, finish and seats.
-std::expected<IpokerGame, HandRefusal> settle_ipoker_game(std::string_view session_text,
+std::expected<IpokerGame, HandRefusal> settle_ipoker_game(TextLines& session_text,
                                                           IpokerGameDraft draft);
 
 }  // namespace tarvo

@@ -34,9 +34,13 @@ std::vector<HandTextResult> read_session(std::string_view text, bool write_texts
     return items;
   }
   const std::vector<Amount> big_blinds = session_big_blinds(root);
+  std::size_t games = 0;
+  for (XmlElement child : root.children()) games += child.name() == "game" ? 1 : 0;
+  items.reserve(games);
+  TextLines lines(text);
   for (XmlElement game : root.children()) {
     if (game.name() != "game") continue;
-    auto parsed = parse_ipoker_game(text, *general, game, big_blinds);
+    auto parsed = parse_ipoker_game(lines, *general, game, big_blinds);
     if (!parsed) {
       items.push_back(refused_item(std::move(parsed.error())));
       continue;

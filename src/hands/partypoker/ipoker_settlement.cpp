@@ -17,7 +17,7 @@ __extension__ typedef unsigned __int128 WideAmount;
 
 class Settlement {
  public:
-  Settlement(std::string_view text, IpokerGameDraft& draft)
+  Settlement(TextLines& text, IpokerGameDraft& draft)
       : text_(text),
         draft_(draft),
         hand_(draft.hand),
@@ -47,7 +47,7 @@ class Settlement {
 
  private:
   bool refuse(std::size_t offset, std::string_view reason) {
-    refusal_ = refusal_at(text_, offset, reason);
+    refusal_ = text_.refusal_at(offset, reason);
     return false;
   }
 
@@ -251,7 +251,7 @@ class Settlement {
     }
   }
 
-  std::string_view text_;
+  TextLines& text_;
   IpokerGameDraft& draft_;
   ParsedHand& hand_;
   std::vector<Amount> stacks_;
@@ -267,7 +267,7 @@ class Settlement {
 
 }  // namespace
 
-std::expected<IpokerGame, HandRefusal> settle_ipoker_game(std::string_view session_text,
+std::expected<IpokerGame, HandRefusal> settle_ipoker_game(TextLines& session_text,
                                                           IpokerGameDraft draft) {
   return Settlement(session_text, draft).settle();
 }

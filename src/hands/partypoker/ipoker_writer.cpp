@@ -57,6 +57,9 @@ void append_renamed(std::string& out, std::string_view game,
                     std::span<const IpokerPlayerName> names) {
   std::size_t copied = 0;
   std::size_t search = 0;
+  // Once a kind of quote has no closing one left, no later value in it can close either.
+  bool no_double_left = false;
+  bool no_single_left = false;
   while (true) {
     const std::size_t equals = game.find('=', search);
     if (equals == std::string_view::npos) break;
@@ -64,11 +67,16 @@ void append_renamed(std::string& out, std::string_view game,
     const std::string_view after = trim_start(game.substr(equals + 1));
     if (after.empty() || (after[0] != '"' && after[0] != '\'')) continue;
     const char quote = after[0];
+    bool& none_left = quote == '"' ? no_double_left : no_single_left;
+    if (none_left) continue;
     const std::string_view before = before_equals(game.substr(0, equals));
     if (!before.ends_with("name") && !before.ends_with("player")) continue;
     const std::size_t value_start = game.size() - after.size() + 1;
     const std::size_t close = game.find(quote, value_start);
-    if (close == std::string_view::npos) continue;
+    if (close == std::string_view::npos) {
+      none_left = true;
+      continue;
+    }
     const IpokerPlayerName* player =
         player_of_value(names, game.substr(value_start, close - value_start));
     if (!player) continue;

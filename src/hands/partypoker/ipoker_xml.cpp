@@ -102,20 +102,43 @@ std::optional<std::string> decode_xml_entities(std::string_view run) {
   return out;
 }
 
-HandRefusal refusal_at(std::string_view text, std::size_t offset, std::string_view reason) {
-  const std::size_t position = std::min(offset, text.size());
-  const std::string_view before = text.substr(0, position);
-  const std::size_t line_feeds =
-      static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
-  const std::size_t last_feed = before.rfind('\n');
-  const std::size_t line_start = last_feed == std::string_view::npos ? 0 : last_feed + 1;
-  std::string_view line = first_line_of(text.substr(line_start));
+namespace {
+
+// `line_feeds` line feeds stand before the offset; the line starts at `line_start`.
+HandRefusal refusal_on_line(std::string_view text, std::size_t line_feeds,
+                            std::size_t line_start, std::string_view reason) {
   HandRefusal refusal;
   refusal.reason = std::string(reason);
   refusal.line_number =
       static_cast<std::uint32_t>(std::min<std::size_t>(line_feeds + 1, UINT32_MAX));
-  refusal.line = std::string(trim(line));
+  refusal.line = std::string(trim(first_line_of(text.substr(line_start))));
   return refusal;
+}
+
+}  // namespace
+
+HandRefusal refusal_at(std::string_view text, std::size_t offset, std::string_view reason) {
+  const std::string_view before = text.substr(0, std::min(offset, text.size()));
+  const std::size_t line_feeds =
+      static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+  const std::size_t last_feed = before.rfind('\n');
+  return refusal_on_line(text, line_feeds,
+                         last_feed == std::string_view::npos ? 0 : last_feed + 1, reason);
+}
+
+HandRefusal TextLines::refusal_at(std::size_t offset, std::string_view reason) {
+  if (!indexed_) {
+    for (std::size_t at = text_.find('\n'); at != std::string_view::npos;
+         at = text_.find('\n', at + 1)) {
+      feeds_.push_back(at);
+    }
+    indexed_ = true;
+  }
+  const std::size_t position = std::min(offset, text_.size());
+  const auto before = std::lower_bound(feeds_.begin(), feeds_.end(), position);
+  const auto line_feeds = static_cast<std::size_t>(before - feeds_.begin());
+  return refusal_on_line(text_, line_feeds, line_feeds == 0 ? 0 : feeds_[line_feeds - 1] + 1,
+                         reason);
 }
 
 // Reads one document in a single forward pass, keeping the open elements on an explicit

@@ -172,4 +172,18 @@ bool append_decoded_xml(std::string& out, std::string_view run);
 // the offset falls on (the last line, or an empty one, past the end).
 HandRefusal refusal_at(std::string_view text, std::size_t offset, std::string_view reason);
 
+// The same for many refusals of one text (one per refused game of a session): the line
+// feeds are found once, on the first refusal, so a large session stays linear.
+class TextLines {
+ public:
+  explicit TextLines(std::string_view text) : text_(text) {}
+  std::string_view text() const { return text_; }
+  HandRefusal refusal_at(std::size_t offset, std::string_view reason);
+
+ private:
+  std::string_view text_;
+  std::vector<std::size_t> feeds_;  // offsets of every "\n"
+  bool indexed_ = false;
+};
+
 }  // namespace tarvo
