@@ -6,14 +6,12 @@
 #include <utility>
 
 #include "core/unicode_text.h"
+#include "hands/amount_sum.h"
 #include "hands/partypoker/ipoker_game_draft.h"
 #include "hands/partypoker/ipoker_xml.h"
 
 namespace tarvo {
 namespace {
-
-// Sums of many amounts can pass the largest 64-bit value; they are added in 128 bits.
-__extension__ typedef unsigned __int128 WideAmount;
 
 class Settlement {
  public:
@@ -169,10 +167,10 @@ class Settlement {
       uncalled_player_ = by_amount[0];
       hand_.uncalled.push_back({draft_.players[by_amount[0]].display_name, uncalled});
     }
-    WideAmount pot = 0;
+    AmountSum pot = 0;
     for (Amount amount : invested_) pot += amount;
     pot -= uncalled;
-    WideAmount won = 0;
+    AmountSum won = 0;
     for (const IpokerPlayer& player : draft_.players) {
       if (player.win != 0) hand_.collected.push_back({player.display_name, player.win});
       won += player.win;
@@ -261,7 +259,7 @@ class Settlement {
   std::vector<bool> folded_;
   std::optional<std::size_t> uncalled_player_;
   Amount uncalled_ = 0;
-  WideAmount rake_ = 0;
+  AmountSum rake_ = 0;
   HandRefusal refusal_;
 };
 
