@@ -2,10 +2,29 @@
 // Small iPoker sessions composed for the tests, with made-up players: a six-seat euro cash
 // table where the user "Hero" plays against "Bob" and "Cy", and the pieces to vary it.
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
 namespace tarvo::testing {
+
+// The text with the first `from` made `to`; a fixture without `from` fails the test.
+inline std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << "fixture lacks: " << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// The same for every `from`.
+inline std::string replaced_all(std::string text, const std::string& from, const std::string& to) {
+  EXPECT_NE(text.find(from), std::string::npos) << "fixture lacks: " << from;
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
 
 inline std::string ipoker_player(int seat, const std::string& name, const std::string& chips,
                                  bool dealer, const std::string& win, const std::string& bet,

@@ -14,13 +14,6 @@ using namespace tarvo::testing;
 
 const std::string E = "\xE2\x82\xAC";
 
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << "fixture lacks: " << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
-
 HandResult only_result(const std::string& text) {
   std::vector<HandTextResult> items = parse_ipoker_session(text);
   EXPECT_EQ(items.size(), 1u);

@@ -15,18 +15,6 @@ using namespace tarvo::testing;
 const std::string E = "\xE2\x82\xAC";
 const std::string BOM = "\xEF\xBB\xBF";
 
-std::string replaced_all(std::string text, const std::string& from, const std::string& to) {
-  std::size_t at = 0;
-  bool found = false;
-  while ((at = text.find(from, at)) != std::string::npos) {
-    text.replace(at, from.size(), to);
-    at += to.size();
-    found = true;
-  }
-  EXPECT_TRUE(found) << "fixture lacks: " << from;
-  return text;
-}
-
 // Parses a session of one game and checks its stored text reads back to the same hand.
 std::string stored_text_of(const std::string& session) {
   std::vector<HandTextResult> items = parse_ipoker_session(session);

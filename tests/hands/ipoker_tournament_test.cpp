@@ -22,13 +22,6 @@ std::string finished(const std::string& extra = "") {
                         {});
 }
 
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << "fixture lacks: " << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
-
 TEST(IpokerTournament, ReadsTheFinishedTournament) {
   auto read = parse_ipoker_tournament(finished(), SCREEN_NAMES);
   ASSERT_TRUE(read);
