@@ -58,6 +58,11 @@ std::int64_t quarter_of(InstantMs played_at_ms) {
 void tally_hand_counters(CounterDeltas& deltas, const ParsedHand& hand, const HandFacts& facts) {
   PlayerStatsMap stats;
   hand_player_counters(stats, hand);
+  tally_hand_counters(deltas, hand, facts, stats);
+}
+
+void tally_hand_counters(CounterDeltas& deltas, const ParsedHand& hand, const HandFacts& facts,
+                         const PlayerStatsMap& stats) {
   const HeroSummary* hero = facts.hero();
   const bool only_hero = hero_only(hand.site);
   auto kept = [&](std::string_view player) { return !only_hero || (hero && hero->player == player); };

@@ -102,5 +102,8 @@ std::int64_t quarter_of(InstantMs played_at_ms);
 // Adds one hand. For partypoker and GGPoker hands only the hero's counters, players seen and
 // tournaments are kept (nothing of another player is kept on those sites).
 void tally_hand_counters(CounterDeltas& deltas, const ParsedHand& hand, const HandFacts& facts);
+// The same, given the hand's statistics (`hand_player_counters` of this hand alone).
+void tally_hand_counters(CounterDeltas& deltas, const ParsedHand& hand, const HandFacts& facts,
+                         const PlayerStatsMap& hand_stats);
 
 }  // namespace tarvo

@@ -109,6 +109,12 @@ PostflopMoves hero_postflop_moves(const ParsedHand& hand, std::string_view hero)
 }
 
 HandSummary summarize_hand(const ParsedHand& hand) {
+  PlayerStatsMap stats;
+  hand_player_counters(stats, hand);
+  return summarize_hand(hand, stats);
+}
+
+HandSummary summarize_hand(const ParsedHand& hand, const PlayerStatsMap& hand_stats) {
   std::vector<const HandSeat*> dealt_in = dealt_in_seats(hand);
   HandSummary summary;
   summary.id = hand.id;
@@ -139,9 +145,7 @@ HandSummary summarize_hand(const ParsedHand& hand) {
   }
   hero.showdown = never_folding >= 2 && hero_never_folds;
 
-  PlayerStatsMap stats;
-  hand_player_counters(stats, hand);
-  if (auto it = stats.find(std::string_view(name)); it != stats.end()) {
+  if (auto it = hand_stats.find(std::string_view(name)); it != hand_stats.end()) {
     hero.pfr = answer_of(it->second.pfr);
     hero.threeBet = answer_of(it->second.three_bet);
     hero.foldToThreeBet = answer_of(it->second.fold_to_three_bet);
@@ -215,10 +219,17 @@ HandFacts hand_columns(HandSummary summary, std::vector<std::string> dealt_in,
 }
 
 HandFacts count_hand_facts(const ParsedHand& hand, const UserZone& zone) {
+  PlayerStatsMap stats;
+  hand_player_counters(stats, hand);
+  return count_hand_facts(hand, zone, stats);
+}
+
+HandFacts count_hand_facts(const ParsedHand& hand, const UserZone& zone,
+                           const PlayerStatsMap& hand_stats) {
   std::vector<std::string> dealt_in;
   for (const HandSeat* seat : dealt_in_seats(hand)) dealt_in.push_back(seat->player);
   HeroStreetFacts street = classify_preflop_spot(hand);
-  HandFacts facts = hand_columns(summarize_hand(hand), std::move(dealt_in), zone);
+  HandFacts facts = hand_columns(summarize_hand(hand, hand_stats), std::move(dealt_in), zone);
   facts.street = std::move(street);
   return facts;
 }

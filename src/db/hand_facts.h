@@ -13,6 +13,7 @@
 #include "db/hand_summary.h"
 #include "db/local_time.h"
 #include "db/preflop_spot.h"
+#include "db/stat_tally.h"
 #include "hands/hand_records.h"
 
 namespace tarvo {
@@ -52,9 +53,14 @@ struct HandFacts {
 
 // The facts of one hand. The same hand and zone always give the same facts.
 HandFacts count_hand_facts(const ParsedHand& hand, const UserZone& zone);
+// The same, given the hand's statistics (`hand_player_counters` of this hand alone), for a
+// caller that needs them too.
+HandFacts count_hand_facts(const ParsedHand& hand, const UserZone& zone,
+                           const PlayerStatsMap& hand_stats);
 
 // The hand's summary with the hero's part (none without a hero).
 HandSummary summarize_hand(const ParsedHand& hand);
+HandSummary summarize_hand(const ParsedHand& hand, const PlayerStatsMap& hand_stats);
 
 // The hero's preflop moves with the raises and callers met before the first (none when the
 // hero made no preflop move but posts), and the hero's moves of the later streets.

@@ -8,6 +8,7 @@
 #include "db/hand_facts.h"
 #include "db/hand_row_values.h"
 #include "db/sessions.h"
+#include "db/stat_tally.h"
 #include "db/summary_rows.h"
 #include "logging/log.h"
 
@@ -142,11 +143,13 @@ Status store_hand_results(const sqlite::Connection& connection, SiteId site,
       ++result.duplicates;
       continue;
     }
-    HandFacts facts = count_hand_facts(hand, zone);
+    PlayerStatsMap hand_stats;
+    hand_player_counters(hand_stats, hand);
+    HandFacts facts = count_hand_facts(hand, zone, hand_stats);
     auto session_id = file_hand_session(connection, site_text, facts);
     if (!session_id) return std::unexpected(session_id.error());
     if (auto s = insert_hand(connection, site_text, pair, facts, source, *session_id); !s) return s;
-    tally_hand_counters(deltas, hand, facts);
+    tally_hand_counters(deltas, hand, facts, hand_stats);
     ++result.stored;
   }
   if (auto s = apply_counter_deltas(connection, deltas, site_text, +1); !s) return s;
