@@ -5,6 +5,7 @@
 #include "db/counter_deltas.h"
 #include "db/counter_writes.h"
 #include "db/hand_facts.h"
+#include "db/stats_row.h"
 #include "store_fixture.h"
 #include "support/hand_builder.h"
 
@@ -109,6 +110,28 @@ TEST_F(CounterWritesTest, DataVersionOnlyGrows) {
   ASSERT_TRUE(bump_data_version(db()));
   ASSERT_TRUE(bump_data_version(db()));
   EXPECT_EQ(version(), 2);
+}
+
+}  // namespace
+}  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+TEST_F(CounterWritesTest, CountersRowReadsBackAsStats) {
+  ParsedHand hand = hand_at("2024-05-01T10:00:00");
+  PlayerStatsMap expected;
+  hand_player_counters(expected, hand);
+  ASSERT_TRUE(apply_counter_deltas(db(), deltas_of({hand, hand}), "pokerstars", +1));
+  add_stat_counters(expected.at("Bob"), expected.at("Bob"));
+  auto statement = db().prepare("SELECT 'x', " + counter_sum_columns() +
+                                " FROM counters WHERE player = 'Bob'");
+  ASSERT_TRUE(statement && statement->step().value_or(false));
+  auto stats = read_stats_row(*statement, 1);
+  ASSERT_TRUE(stats) << stats.error().message;
+  EXPECT_EQ(*stats, expected.at("Bob"));
+  EXPECT_FALSE(read_stats_row(*statement, 0));  // 'x' is no integer
+  EXPECT_FALSE(read_stats_row(*statement, 2));  // one column short
 }
 
 }  // namespace
