@@ -43,6 +43,8 @@ std::optional<Currency> currency_suffix(std::string_view text);
 std::optional<SiteTime> parse_ipoker_time(std::string_view text);
 
 // Orders (key, amount) pairs largest amount first; equal amounts keep their order.
+// The lists are at most a table's players long, so a stable insertion sort serves and
+// needs no buffer.
 template <typename Key>
 void sort_by_amount_desc(std::vector<std::pair<Key, Amount>>& pairs) {
   stable_sort_small(pairs.begin(), pairs.end(),
