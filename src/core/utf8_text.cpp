@@ -80,25 +80,12 @@ void append_utf8(std::string& out, char32_t cp) {
   }
 }
 
-std::string lossy_utf8(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size());
-  std::size_t bad = 0;
-  char32_t cp = 0;
-  while (!bytes.empty()) {
-    const std::size_t n = valid_sequence_length(bytes, bad, cp);
-    if (n == 0) {
-      out += REPLACEMENT;
-      bytes.remove_prefix(bad);
-    } else {
-      out.append(bytes.substr(0, n));
-      bytes.remove_prefix(n);
-    }
-  }
-  return out;
-}
+namespace {
 
-std::string to_lower_unicode(std::string_view text) {
+// The text rebuilt character by character through `emit`; each maximal invalid sequence
+// becomes one U+FFFD.
+template <typename Emit>
+std::string rebuild_utf8(std::string_view text, Emit emit) {
   std::string out;
   out.reserve(text.size());
   std::size_t bad = 0;
@@ -110,10 +97,24 @@ std::string to_lower_unicode(std::string_view text) {
       text.remove_prefix(bad);
       continue;
     }
-    append_utf8(out, lower_code_point(cp));
+    emit(out, text.substr(0, n), cp);
     text.remove_prefix(n);
   }
   return out;
+}
+
+}  // namespace
+
+std::string lossy_utf8(std::string_view bytes) {
+  return rebuild_utf8(bytes, [](std::string& out, std::string_view sequence, char32_t) {
+    out.append(sequence);
+  });
+}
+
+std::string to_lower_unicode(std::string_view text) {
+  return rebuild_utf8(text, [](std::string& out, std::string_view, char32_t cp) {
+    append_utf8(out, lower_code_point(cp));
+  });
 }
 
 }  // namespace tarvo

@@ -3,25 +3,13 @@
 // the parts that know something worth adding to every report (the detected client, say).
 
 #include <map>
-#include <mutex>
 #include <string>
+
+#include "core/guarded.h"
 
 namespace tarvo {
 
-class ReportTags {
- public:
-  using Map = std::map<std::string, std::string>;
-
-  // Runs `work` on the tags under their lock.
-  template <typename Work>
-  auto with_tags(Work&& work) {
-    std::lock_guard lock(mutex_);
-    return work(tags_);
-  }
-
- private:
-  std::mutex mutex_;
-  Map tags_;
-};
+using ReportTagMap = std::map<std::string, std::string>;
+using ReportTags = Guarded<ReportTagMap>;
 
 }  // namespace tarvo

@@ -4,14 +4,16 @@ namespace tarvo {
 
 void site_client_info(ReportTags& gate, PokerStarsLocale& pokerstars_locale, SiteId site,
                       const std::optional<ClientInformation>& information) {
-  gate.with_tags([&](ReportTags::Map& tags) {
+  gate.with([&](ReportTagMap& tags) {
     tags.erase("site");
     tags.erase("client_version");
     if (information) {
       tags["site"] = std::string(site_name(site));
       if (information->version) tags["client_version"] = *information->version;
     }
-    pokerstars_locale.set(information ? information->locale : std::nullopt);
+    pokerstars_locale.with([&](std::optional<std::string>& locale) {
+      locale = information ? information->locale : std::nullopt;
+    });
   });
 }
 

@@ -26,14 +26,22 @@ std::vector<fs::path> scan_folders(std::span<const fs::path> folders, EntryFilte
   return kept;
 }
 
-std::optional<fs::path> keep_subfolders(const fs::directory_entry& entry) {
-  if (!is_folder(entry.path())) return std::nullopt;
+namespace {
+
+std::optional<fs::path> keep_when(const fs::directory_entry& entry,
+                                  bool (*test)(const fs::path&)) {
+  if (!test(entry.path())) return std::nullopt;
   return entry.path();
 }
 
+}  // namespace
+
+std::optional<fs::path> keep_subfolders(const fs::directory_entry& entry) {
+  return keep_when(entry, is_folder);
+}
+
 std::optional<fs::path> keep_partypoker_app_entries(const fs::directory_entry& entry) {
-  if (!is_partypoker_client_folder(entry.path())) return std::nullopt;
-  return entry.path();
+  return keep_when(entry, is_partypoker_client_folder);
 }
 
 std::optional<fs::path> keep_folders_with_history_data(const fs::directory_entry& entry) {
@@ -43,13 +51,11 @@ std::optional<fs::path> keep_folders_with_history_data(const fs::directory_entry
 }
 
 std::optional<fs::path> keep_pokerstars_app_entries(const fs::directory_entry& entry) {
-  if (!is_pokerstars_client_folder(entry.path())) return std::nullopt;
-  return entry.path();
+  return keep_when(entry, is_pokerstars_client_folder);
 }
 
 std::optional<fs::path> keep_winamax_app_entries(const fs::directory_entry& entry) {
-  if (!is_winamax_client_folder(entry.path())) return std::nullopt;
-  return entry.path();
+  return keep_when(entry, is_winamax_client_folder);
 }
 
 std::optional<fs::path> keep_summary_files(const fs::directory_entry& entry) {

@@ -2,7 +2,7 @@
 
 #include "core/utf8_text.h"
 #include "sites/path_text.h"
-#include "sites/pokerstars_client.h"
+#include "sites/client_folder.h"
 
 namespace tarvo {
 
@@ -19,9 +19,7 @@ bool is_ggpoker_install_folder(const std::filesystem::path& path) {
 }
 
 Status check_ggpoker_client_path(const std::filesystem::path& path) {
-  if (!is_folder(path)) return fail(std::string(NOT_THERE_ANY_MORE));
-  if (!is_ggpoker_install_folder(path)) return fail(std::string(NOT_GGPOKER_FOLDER));
-  return {};
+  return check_client_folder(path, is_ggpoker_install_folder, NOT_GGPOKER_FOLDER);
 }
 
 }  // namespace tarvo

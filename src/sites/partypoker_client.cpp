@@ -2,11 +2,9 @@
 
 #include <system_error>
 
-#include "core/utf8_text.h"
 #include "logging/log.h"
 #include "sites/folder_scan.h"
 #include "sites/path_text.h"
-#include "sites/pokerstars_client.h"
 
 namespace tarvo {
 
@@ -47,26 +45,17 @@ InstallSearch search_installs(const std::vector<fs::path>& installs) {
 }  // namespace
 
 bool is_partypoker_client_folder(const fs::path& path) {
-  const auto name = last_component_text(path);
-  if (!name) return false;
-  const std::string lower = to_lower_unicode(*name);
-  return lower.size() >= 10 && lower.starts_with("partypoker") && is_folder(path);
+  return is_client_folder_named(path, "partypoker", 10, NameCase::any);
 }
 
 Status check_partypoker_client_path(const fs::path& path) {
-  if (!is_folder(path)) return fail(std::string(NOT_THERE_ANY_MORE));
-  if (!is_partypoker_client_folder(path)) return fail(std::string(NOT_PARTYPOKER_FOLDER));
-  return {};
+  return check_client_folder(path, is_partypoker_client_folder, NOT_PARTYPOKER_FOLDER);
 }
 
 std::vector<fs::path> partypoker_install_candidates(const ClientPlaces& places,
                                                     const SiteLocations& entry) {
-  std::vector<fs::path> installs = scan_folders(places.program_files, keep_partypoker_app_entries);
-  sort_paths(installs);
-  if (entry.client && check_partypoker_client_path(*entry.client)) {
-    append_unless_listed(installs, *entry.client);
-  }
-  return installs;
+  return install_candidates(places.program_files, keep_partypoker_app_entries, entry.client,
+                            check_partypoker_client_path);
 }
 
 SiteStatus partypoker_history_folders(const ClientPlaces& places, const SiteLocations& entry,
@@ -77,8 +66,8 @@ SiteStatus partypoker_history_folders(const ClientPlaces& places, const SiteLoca
     folder = entry.hand_history;
   } else {
     const InstallSearch search = search_installs(installs);
-    folder = found.with_map([&](auto& folders) -> std::optional<fs::path> {
-      const PartypokerFoundFolders::Key& key = places.local_app_data;
+    folder = found.with([&](auto& folders) -> std::optional<fs::path> {
+      const std::optional<fs::path>& key = places.local_app_data;
       if (search.found) {
         folders[key] = *search.found;
         return search.found;

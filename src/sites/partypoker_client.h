@@ -6,12 +6,13 @@
 
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "core/guarded.h"
 #include "core/result.h"
+#include "sites/client_folder.h"
 #include "sites/client_places.h"
 #include "sites/site_records.h"
 
@@ -22,21 +23,8 @@ inline constexpr std::string_view NOT_PARTYPOKER_FOLDER =
 
 // The hand-history folder found last, per local-application-data folder of the places the
 // search started from (an absent one is a key of its own). Lives as long as the process.
-class PartypokerFoundFolders {
- public:
-  using Key = std::optional<std::filesystem::path>;
-
-  // Runs `work` on the map under its lock.
-  template <typename Work>
-  auto with_map(Work&& work) {
-    std::lock_guard lock(mutex_);
-    return work(folders_);
-  }
-
- private:
-  std::mutex mutex_;
-  std::map<Key, std::filesystem::path> folders_;
-};
+using PartypokerFoundFolders =
+    Guarded<std::map<std::optional<std::filesystem::path>, std::filesystem::path>>;
 
 bool is_partypoker_client_folder(const std::filesystem::path& path);
 

@@ -10,24 +10,17 @@ namespace tarvo {
 namespace fs = std::filesystem;
 
 bool is_pokerstars_client_folder(const fs::path& path) {
-  const auto name = last_component_text(path);
-  return name && name->size() >= 10 && name->starts_with("PokerStars") && is_folder(path);
+  return is_client_folder_named(path, "PokerStars", 10, NameCase::exact);
 }
 
 Status check_pokerstars_client_path(const fs::path& path) {
-  if (!is_folder(path)) return fail(std::string(NOT_THERE_ANY_MORE));
-  if (!is_pokerstars_client_folder(path)) return fail(std::string(NOT_POKERSTARS_FOLDER));
-  return {};
+  return check_client_folder(path, is_pokerstars_client_folder, NOT_POKERSTARS_FOLDER);
 }
 
 std::vector<fs::path> pokerstars_install_candidates(const ClientPlaces& places,
                                                     const SiteLocations& entry) {
-  std::vector<fs::path> installs = scan_folders(places.program_files, keep_pokerstars_app_entries);
-  sort_paths(installs);
-  if (entry.client && check_pokerstars_client_path(*entry.client)) {
-    append_unless_listed(installs, *entry.client);
-  }
-  return installs;
+  return install_candidates(places.program_files, keep_pokerstars_app_entries, entry.client,
+                            check_pokerstars_client_path);
 }
 
 std::string pokerstars_data_folder_name(const fs::path& install) {

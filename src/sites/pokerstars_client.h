@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "core/result.h"
+#include "sites/client_folder.h"
 #include "sites/client_places.h"
 #include "sites/site_records.h"
 
 namespace tarvo {
 
-inline constexpr std::string_view NOT_THERE_ANY_MORE = "That is not there any more";
 inline constexpr std::string_view NOT_POKERSTARS_FOLDER =
     "That is not the PokerStars folder: choose the folder it was installed into";
 

@@ -3,8 +3,9 @@
 // folder for the life of the process.
 
 #include <filesystem>
-#include <mutex>
 #include <set>
+
+#include "core/guarded.h"
 
 namespace tarvo {
 
@@ -12,13 +13,11 @@ class WarnedFolders {
  public:
   // True the first time a folder is given.
   bool first_warning(const std::filesystem::path& folder) {
-    std::lock_guard lock(mutex_);
-    return folders_.insert(folder).second;
+    return folders_.with([&](auto& folders) { return folders.insert(folder).second; });
   }
 
  private:
-  std::mutex mutex_;
-  std::set<std::filesystem::path> folders_;
+  Guarded<std::set<std::filesystem::path>> folders_;
 };
 
 }  // namespace tarvo

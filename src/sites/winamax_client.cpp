@@ -6,7 +6,6 @@
 #include "core/utf8_text.h"
 #include "sites/folder_scan.h"
 #include "sites/path_text.h"
-#include "sites/pokerstars_client.h"
 #include "sites/winamax_accounts.h"
 #include "sites/wine_paths.h"
 
@@ -79,16 +78,11 @@ std::vector<fs::path> registry_install_parents(const platform::Registry& registr
 }  // namespace
 
 bool is_winamax_client_folder(const fs::path& path) {
-  const auto name = last_component_text(path);
-  if (!name) return false;
-  const std::string lower = to_lower_unicode(*name);
-  return lower.size() >= 7 && lower.starts_with("winamax") && is_folder(path);
+  return is_client_folder_named(path, "winamax", 7, NameCase::any);
 }
 
 Status check_winamax_client_path(const fs::path& path) {
-  if (!is_folder(path)) return fail(std::string(NOT_THERE_ANY_MORE));
-  if (!is_winamax_client_folder(path)) return fail(std::string(NOT_WINAMAX_FOLDER));
-  return {};
+  return check_client_folder(path, is_winamax_client_folder, NOT_WINAMAX_FOLDER);
 }
 
 WinamaxPlaces winamax_installs_found(const platform::Folders& folders,
@@ -110,12 +104,8 @@ WinamaxPlaces winamax_installs_found(const platform::Folders& folders,
 
 std::vector<fs::path> winamax_install_candidates(const WinamaxPlaces& places,
                                                  const SiteLocations& entry) {
-  std::vector<fs::path> installs = scan_folders(places.scan_folders, keep_winamax_app_entries);
-  sort_paths(installs);
-  if (entry.client && check_winamax_client_path(*entry.client)) {
-    append_unless_listed(installs, *entry.client);
-  }
-  return installs;
+  return install_candidates(places.scan_folders, keep_winamax_app_entries, entry.client,
+                            check_winamax_client_path);
 }
 
 SiteStatus winamax_history_folders(const WinamaxPlaces& places, const SiteLocations& entry) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/result.h"
+#include "sites/client_folder.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
 #include "sites/site_records.h"
