@@ -34,12 +34,15 @@ constexpr std::string_view REG_TEXT =
     "\"DisplayName\"=\"belongs to the grandchild\"\n"
     "\n"
     "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\UninstallOther] 1700000000\n"
-    "\"DisplayName\"=\"a sibling key with a longer name\"\n";
+    "\"DisplayName\"=\"a sibling key with a longer name\"\n"
+    "\n"
+    "[Softw\\x61re\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\Escaped] 1\n"
+    "\"DisplayName\"=\"found through an escape in the key's own name\"\n";
 
 TEST(WineRegistryFile, ReadsSubkeysWithTheirStringValues) {
   const auto subkeys = reg_file_subkeys(REG_TEXT, UNINSTALL);
   ASSERT_TRUE(subkeys);
-  ASSERT_EQ(subkeys->size(), 2u);
+  ASSERT_EQ(subkeys->size(), 3u);
 
   const RegistrySubkey& cafe = (*subkeys)[0];
   EXPECT_EQ(cafe.name, "Caf\xC3\xA9 \"Poker\"");
@@ -54,6 +57,8 @@ TEST(WineRegistryFile, ReadsSubkeysWithTheirStringValues) {
   // A key written only through a deeper key is a subkey all the same, without values.
   EXPECT_EQ((*subkeys)[1].name, "Only");
   EXPECT_TRUE((*subkeys)[1].strings.empty());
+  EXPECT_EQ((*subkeys)[2].name, "Escaped");
+  EXPECT_EQ((*subkeys)[2].strings.size(), 1u);
 }
 
 TEST(WineRegistryFile, MissingKeysCannotBeOpened) {

@@ -1,7 +1,6 @@
 #include "platform/linux/wine_registry.h"
 
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "core/unicode_text.h"
@@ -156,9 +155,46 @@ bool begins_with_key(const std::vector<std::string_view>& parts,
 std::optional<std::string> read_file(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text;
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!ec) text.reserve(static_cast<std::size_t>(size));
+  char buffer[1 << 16];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    text.append(buffer, static_cast<std::size_t>(in.gcount()));
+  }
   if (in.bad()) return std::nullopt;
   return text;
+}
+
+enum class HeaderVerdict : unsigned char { not_below, below, undecided };
+
+// Decides from a section header as written (after its "[") whether it is the key or below
+// it, without decoding, when the wanted key is ASCII (`escaped_lower`: its parts lower-cased
+// and joined by an escaped separator). Escapes other than the separator are undecided.
+HeaderVerdict raw_header_verdict(std::string_view raw, std::string_view escaped_lower) {
+  std::size_t i = 0;
+  while (i < escaped_lower.size()) {
+    if (i >= raw.size()) return HeaderVerdict::not_below;
+    const char want = escaped_lower[i];
+    const char c = raw[i];
+    if (static_cast<unsigned char>(c) >= 0x80) return HeaderVerdict::undecided;
+    if (c == '\\') {
+      if (want != '\\' || i + 1 >= raw.size() || raw[i + 1] != '\\') {
+        return HeaderVerdict::undecided;
+      }
+      i += 2;
+      continue;
+    }
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c) != want) {
+      return HeaderVerdict::not_below;
+    }
+    ++i;
+  }
+  const std::string_view rest = raw.substr(i);
+  if (rest.starts_with(']') || rest.starts_with("\\\\")) return HeaderVerdict::below;
+  if (rest.starts_with('\\')) return HeaderVerdict::undecided;
+  return HeaderVerdict::not_below;
 }
 
 }  // namespace
@@ -166,7 +202,14 @@ std::optional<std::string> read_file(const std::filesystem::path& path) {
 std::optional<std::vector<RegistrySubkey>> reg_file_subkeys(std::string_view reg_text,
                                                             std::string_view key) {
   std::vector<std::string> wanted;
-  for (std::string_view part : key_parts(key)) wanted.push_back(to_lower_unicode(part));
+  std::string escaped_lower;
+  bool ascii_key = true;
+  for (std::string_view part : key_parts(key)) {
+    wanted.push_back(to_lower_unicode(part));
+    if (!escaped_lower.empty()) escaped_lower += "\\\\";
+    escaped_lower += wanted.back();
+    for (char c : part) ascii_key = ascii_key && static_cast<unsigned char>(c) < 0x80;
+  }
   std::vector<RegistrySubkey> subkeys;
   std::vector<std::string> lower_names;
   bool key_seen = false;
@@ -179,6 +222,7 @@ std::optional<std::vector<RegistrySubkey>> reg_file_subkeys(std::string_view reg
     if (l.starts_with('[')) {
       current = NONE;
       l.remove_prefix(1);
+      if (ascii_key && raw_header_verdict(l, escaped_lower) == HeaderVerdict::not_below) continue;
       const auto name = read_escaped(l, ']');
       if (!name) continue;
       const auto parts = key_parts(*name);
