@@ -25,6 +25,7 @@
 #include "core/utf8.h"
 #include "hands/hand_file_kind.h"
 #include "hands/hand_records.h"
+#include "hands/partypoker/ipoker_session.h"
 #include "hands/pokerstars_hands.h"
 #include "hands/pokerstars_summary.h"
 #include "hands/winamax_hands.h"
@@ -55,6 +56,11 @@ std::vector<HandResult> parse_site_hands(SiteId site, std::string_view text) {
   switch (site) {
     case SiteId::pokerstars: return parse_pokerstars_hands(text);
     case SiteId::winamax: return parse_winamax_hands(text);
+    case SiteId::partypoker: {
+      std::vector<HandResult> results;
+      for (HandTextResult& pair : parse_ipoker_session(text)) results.push_back(std::move(pair.result));
+      return results;
+    }
     default: return {};
   }
 }
