@@ -4,20 +4,11 @@
 #include <fmt/format.h>
 #include <utility>
 
+#include "core/small_sort.h"
 #include "json/json.h"
 
 namespace tarvo {
 namespace {
-
-// Straight insertion, stable: the lists hold a few entries.
-template <class T, class Before>
-void insertion_sort(std::vector<T>& items, Before before) {
-  for (std::size_t i = 1; i < items.size(); ++i) {
-    for (std::size_t j = i; j > 0 && before(items[j], items[j - 1]); --j) {
-      std::swap(items[j], items[j - 1]);
-    }
-  }
-}
 
 template <class T>
 bool append_new(std::vector<T>& items, const T& item) {
@@ -27,15 +18,17 @@ bool append_new(std::vector<T>& items, const T& item) {
 }
 
 void order_stakes(std::vector<Stakes>& stakes) {
-  insertion_sort(stakes, [](const Stakes& a, const Stakes& b) { return a.bigBlind > b.bigBlind; });
+  stable_sort_small(stakes.begin(), stakes.end(),
+                    [](const Stakes& a, const Stakes& b) { return a.bigBlind > b.bigBlind; });
 }
 
 void order_sizes(std::vector<std::uint8_t>& sizes) {
-  insertion_sort(sizes, [](std::uint8_t a, std::uint8_t b) { return a > b; });
+  stable_sort_small(sizes.begin(), sizes.end(), [](std::uint8_t a, std::uint8_t b) { return a > b; });
 }
 
 void order_finishes(std::vector<SessionFinish>& finishes) {
-  insertion_sort(finishes, [](const SessionFinish& a, const SessionFinish& b) { return a.ms < b.ms; });
+  stable_sort_small(finishes.begin(), finishes.end(),
+                    [](const SessionFinish& a, const SessionFinish& b) { return a.ms < b.ms; });
 }
 
 // A JSON list column: text that does not read as the list reads as an empty list.

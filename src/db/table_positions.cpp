@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "core/small_sort.h"
 #include "db/dealt_in.h"
 
 namespace tarvo {
@@ -57,8 +58,8 @@ std::vector<PlayerPosition> hand_positions(const ParsedHand& hand) {
   std::vector<const HandSeat*> seats = dealt_in_seats(hand);
   const std::size_t n = seats.size();
   if (n == 0) return {};
-  std::stable_sort(seats.begin(), seats.end(),
-                   [](const HandSeat* a, const HandSeat* b) { return a->number < b->number; });
+  stable_sort_small(seats.begin(), seats.end(),
+                    [](const HandSeat* a, const HandSeat* b) { return a->number < b->number; });
 
   // Table order starts with the last player not above the button seat, or the highest seat.
   std::size_t start = n - 1;
