@@ -65,6 +65,8 @@ HandResult parse_ggpoker_hand(const HandBlock& block) {
   if (block.empty()) return HandRefusal{"the hand ends after its first line", 1, {}};
   if (block.size() < 2) return refusal_at(block.front(), "the hand ends after its first line");
   GgpokerHandState state;
+  state.hand.seats.reserve(10);
+  state.hand.actions.reserve(16);
   if (auto fault = parse_ggpoker_header(block, state.hand)) {
     return refusal_at(block[fault->line_index], std::string(fault->reason));
   }

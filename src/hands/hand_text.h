@@ -42,11 +42,27 @@ std::optional<Currency> currency_suffix(std::string_view text);
 // "2024-03-07 09:05:00" → local "2024-03-07T09:05:00", zone "CET".
 std::optional<SiteTime> parse_ipoker_time(std::string_view text);
 
+// A stable insertion sort for the short lists of one table (players, seats). Unlike
+// std::stable_sort it needs no temporary buffer, whose libstdc++ helper clang flags as
+// deprecated.
+template <typename T, typename Before>
+void stable_sort_small(std::vector<T>& items, Before before) {
+  for (std::size_t i = 1; i < items.size(); ++i) {
+    std::size_t j = i;
+    while (j > 0 && before(items[i], items[j - 1])) --j;
+    if (j == i) continue;
+    T item = std::move(items[i]);
+    std::move_backward(items.begin() + static_cast<std::ptrdiff_t>(j),
+                       items.begin() + static_cast<std::ptrdiff_t>(i),
+                       items.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    items[j] = std::move(item);
+  }
+}
+
 // Orders (key, amount) pairs largest amount first; equal amounts keep their order.
 template <typename Key>
 void sort_by_amount_desc(std::vector<std::pair<Key, Amount>>& pairs) {
-  std::stable_sort(pairs.begin(), pairs.end(),
-                   [](const auto& a, const auto& b) { return a.second > b.second; });
+  stable_sort_small(pairs, [](const auto& a, const auto& b) { return a.second > b.second; });
 }
 
 // A GGPoker seat line's (player name, "Seat N" label), or none for Hero and for a name
