@@ -1,5 +1,6 @@
 #include "hands/ggpoker_actions.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/unicode_text.h"
@@ -133,27 +134,57 @@ FormResult read_player_line(GgpokerHandState& state, Street street, const std::s
   return read_betting(state, street, player, rest, all_in);
 }
 
-// Seat indices ordered by player name length, longest first, equal lengths in seat order.
-void sort_names(GgpokerHandState& state) {
+// Brings the order of names up to the seats: seats are only ever added at the end, so each
+// new one is put in its place once. The order is longest first, equal lengths in seat order
+// (the order `sort_by_amount_desc` gives by name length).
+void sync_names(GgpokerHandState& state) {
   const auto& seats = state.hand.seats;
-  if (state.names_sorted_for == seats.size() && state.names_longest_first.size() == seats.size()) {
+  if (seats.size() > PlayerNameIndex::FEW_NAMES) {
+    for (std::size_t i = state.name_index.size(); i < seats.size(); ++i) {
+      state.name_index.add(seats[i].player, static_cast<std::uint32_t>(i));
+    }
     return;
   }
-  std::vector<std::pair<std::uint32_t, Amount>> by_length;
-  by_length.reserve(seats.size());
-  for (std::size_t i = 0; i < seats.size(); ++i) {
-    by_length.emplace_back(static_cast<std::uint32_t>(i), seats[i].player.size());
+  auto& order = state.names_longest_first;
+  for (std::size_t i = order.size(); i < seats.size(); ++i) {
+    const std::size_t length = seats[i].player.size();
+    const auto place = std::upper_bound(
+        order.begin(), order.end(), length,
+        [&](std::size_t value, std::uint32_t index) { return value > seats[index].player.size(); });
+    order.insert(place, static_cast<std::uint32_t>(i));
   }
-  sort_by_amount_desc(by_length);
-  state.names_longest_first.clear();
-  for (const auto& entry : by_length) state.names_longest_first.push_back(entry.first);
-  state.names_sorted_for = seats.size();
+}
+
+// Whether some seat's player is exactly `name`.
+bool has_player(GgpokerHandState& state, std::string_view name) {
+  sync_names(state);
+  if (state.hand.seats.size() > PlayerNameIndex::FEW_NAMES) {
+    return state.name_index.find(name).has_value();
+  }
+  for (const HandSeat& seat : state.hand.seats) {
+    if (seat.player == name) return true;
+  }
+  return false;
+}
+
+// The seats whose player's name begins `line`, longest name first. Every form of the rest
+// of the line begins with ":" or " ", so only names followed by one of those can match.
+const std::vector<std::uint32_t>& players_beginning(GgpokerHandState& state,
+                                                    std::string_view line) {
+  sync_names(state);
+  if (state.hand.seats.size() <= PlayerNameIndex::FEW_NAMES) return state.names_longest_first;
+  state.name_candidates.clear();
+  state.name_index.for_each_at(line, 0, ": ", [&](std::uint32_t rank, std::size_t) {
+    state.name_candidates.push_back(rank);
+  });
+  std::reverse(state.name_candidates.begin(), state.name_candidates.end());
+  return state.name_candidates;
 }
 
 GgpokerFault read_uncalled(GgpokerHandState& state, std::string_view rest) {
   auto amount_and_player = split_first(rest, ") returned to ");
   if (!amount_and_player) return NO_RETURNED_AMOUNT;
-  if (!has_ggpoker_player(state.hand, amount_and_player->second)) return NOT_AT_TABLE;
+  if (!has_player(state, amount_and_player->second)) return NOT_AT_TABLE;
   auto amount = parse_ggpoker_amount(amount_and_player->first, state.in_dollars);
   if (!amount) return NO_RETURNED_AMOUNT;
   state.hand.uncalled.push_back(PlayerAmount{std::string(amount_and_player->second), *amount});
@@ -163,10 +194,10 @@ GgpokerFault read_uncalled(GgpokerHandState& state, std::string_view rest) {
 GgpokerFault read_dealt(GgpokerHandState& state, std::string_view rest) {
   auto player_and_cards = split_last(rest, " [");
   if (!player_and_cards) {
-    if (!has_ggpoker_player(state.hand, rest)) return NOT_AT_TABLE;
+    if (!has_player(state, rest)) return NOT_AT_TABLE;
     return std::nullopt;  // dealt face down to another player
   }
-  if (!has_ggpoker_player(state.hand, player_and_cards->first)) return NOT_AT_TABLE;
+  if (!has_player(state, player_and_cards->first)) return NOT_AT_TABLE;
   if (player_and_cards->first != "Hero") return "cards dealt to somebody other than the player";
   const std::string_view list = rest.substr(player_and_cards->first.size() + 1);
   auto cards = parse_bracketed_cards(list);
@@ -176,13 +207,6 @@ GgpokerFault read_dealt(GgpokerHandState& state, std::string_view rest) {
 }
 
 }  // namespace
-
-bool has_ggpoker_player(const ParsedHand& hand, std::string_view name) {
-  for (const HandSeat& seat : hand.seats) {
-    if (seat.player == name) return true;
-  }
-  return false;
-}
 
 GgpokerFault parse_ggpoker_action(GgpokerHandState& state, Street street, std::string_view line) {
   constexpr std::string_view CASH_DROP = "Cash Drop to Pot : total ";
@@ -205,8 +229,7 @@ GgpokerFault parse_ggpoker_action(GgpokerHandState& state, Street street, std::s
   constexpr std::string_view DEALT_TO = "Dealt to ";
   if (line.starts_with(DEALT_TO)) return read_dealt(state, line.substr(DEALT_TO.size()));
 
-  sort_names(state);
-  for (const std::uint32_t index : state.names_longest_first) {
+  for (const std::uint32_t index : players_beginning(state, line)) {
     const std::string& player = state.hand.seats[index].player;
     if (!line.starts_with(player)) continue;
     const FormResult form = read_player_line(state, street, player, line, line.substr(player.size()));

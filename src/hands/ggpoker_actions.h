@@ -11,7 +11,4 @@ namespace tarvo {
 // Reads one action line of `street` into the hand; a reason when it does not read.
 GgpokerFault parse_ggpoker_action(GgpokerHandState& state, Street street, std::string_view line);
 
-// Whether some seat's player is exactly `name`.
-bool has_ggpoker_player(const ParsedHand& hand, std::string_view name);
-
 }  // namespace tarvo

@@ -33,7 +33,7 @@ GgpokerFault read_body_line(GgpokerHandState& state, std::string_view line) {
   if (state.section == GgpokerSection::opening && is_ggpoker_seat_line(line)) {
     auto seat = parse_ggpoker_seat(line, state.in_dollars);
     if (!seat) return seat.error();
-    state.hand.seats.push_back(std::move(*seat));
+    state.add_seat(std::move(*seat));
     return std::nullopt;
   }
   return parse_ggpoker_action(state, street_of(state.section), line);

@@ -1,12 +1,15 @@
 #pragma once
 // What the GGPoker hand parser keeps while it reads the body of one hand.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/wide_sum.h"
+#include "hands/ggpoker_name_index.h"
 #include "hands/hand_records.h"
 
 namespace tarvo {
@@ -36,10 +39,22 @@ struct GgpokerHandState {
   // The house's share of the pot, summed without overflow; it lands in `hand.rake` once
   // the pot is checked.
   WideSum rake = 0;
-  // Seat indices, longest player name first (names of equal length in seat order);
-  // rebuilt when a seat is added.
+  // Seat indices, longest player name first (names of equal length in seat order), kept
+  // up to date as seats are added while the table has few; beyond that, the index of names.
   std::vector<std::uint32_t> names_longest_first;
-  std::size_t names_sorted_for = 0;
+  PlayerNameIndex name_index;
+  std::vector<std::uint32_t> name_candidates;
+  // The first seat of each seat number, or -1.
+  std::array<std::int32_t, 256> seat_of_number;
+
+  GgpokerHandState() { seat_of_number.fill(-1); }
+
+  void add_seat(HandSeat seat) {
+    if (seat_of_number[seat.number] < 0) {
+      seat_of_number[seat.number] = static_cast<std::int32_t>(hand.seats.size());
+    }
+    hand.seats.push_back(std::move(seat));
+  }
 };
 
 }  // namespace tarvo

@@ -60,14 +60,8 @@ GgpokerFault read_seat_line(GgpokerHandState& state, std::string_view rest) {
   if (!number_and_rest) return "no seat number";
   auto number = parse_u8(number_and_rest->first);
   if (!number) return "no seat number";
-  const HandSeat* seat = nullptr;
-  for (const HandSeat& candidate : state.hand.seats) {
-    if (candidate.number == *number) {
-      seat = &candidate;
-      break;
-    }
-  }
-  if (seat == nullptr) return "a seat nobody sat in";
+  if (state.seat_of_number[*number] < 0) return "a seat nobody sat in";
+  const HandSeat* seat = &state.hand.seats[static_cast<std::size_t>(state.seat_of_number[*number])];
   std::string_view text = number_and_rest->second;
   if (!text.starts_with(seat->player)) return "the seat changed hands";
   text.remove_prefix(seat->player.size());

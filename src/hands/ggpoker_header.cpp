@@ -53,7 +53,7 @@ std::expected<GameParts, std::string_view> read_tournament_game(std::string_view
   if (!level) return std::unexpected(NO_TOURNAMENT_LEVEL);
   Tournament tournament;
   tournament.id = *id;
-  tournament.buyIn = std::string(buy_in_and_rest->first);
+  tournament.buyIn = std::string(trim_end(buy_in_and_rest->first));
   tournament.level = *level;
   tournament.currency = Currency::usd;
   hand.tournament = std::move(tournament);

@@ -1,7 +1,9 @@
 #include "hands/ggpoker_relabel.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <optional>
 
+#include "hands/ggpoker_name_index.h"
 #include "hands/hand_text.h"
 
 namespace tarvo {
@@ -61,6 +63,45 @@ std::size_t name_position(std::string_view line, const NamePlaces& places, std::
   return std::string_view::npos;
 }
 
+// The first label, in order, whose name one of the four places of `line` holds, with where
+// that name starts.
+using Replacement = std::pair<std::uint32_t, std::size_t>;
+
+std::optional<Replacement> first_replacement(const std::vector<SeatLabel>& labels,
+                                             std::string_view line) {
+  const NamePlaces places = name_places(line);
+  for (std::uint32_t l = 0; l < labels.size(); ++l) {
+    const std::size_t at = name_position(line, places, labels[l].name);
+    if (at != std::string_view::npos) return Replacement{l, at};
+  }
+  return std::nullopt;
+}
+
+// The same choice through the index of many names: of all names any place holds, the
+// first label; for one label, the first of the four places.
+std::optional<Replacement> indexed_replacement(const PlayerNameIndex& index,
+                                               std::string_view line) {
+  const NamePlaces places = name_places(line);
+  std::optional<Replacement> best;
+  auto consider = [&](std::uint32_t rank, std::size_t at) {
+    if (!best || rank < best->first) best = Replacement{rank, at};
+  };
+  index.for_each_at(line, 0, " :", [&](std::uint32_t rank, std::size_t) { consider(rank, 0); });
+  if (places.dealt != std::string_view::npos) {
+    index.for_each_at(line, places.dealt, " :",
+                      [&](std::uint32_t rank, std::size_t) { consider(rank, places.dealt); });
+  }
+  if (places.seat != std::string_view::npos) {
+    index.for_each_at(line, places.seat, " ",
+                      [&](std::uint32_t rank, std::size_t) { consider(rank, places.seat); });
+  }
+  if (const std::size_t at = line.rfind(RETURNED_TO); at != std::string_view::npos) {
+    const std::size_t name_at = at + RETURNED_TO.size();
+    if (auto rank = index.find(line.substr(name_at))) consider(*rank, name_at);
+  }
+  return best;
+}
+
 }  // namespace
 
 std::vector<SeatLabel> collect_seat_labels(const HandBlock& block) {
@@ -74,41 +115,49 @@ std::vector<SeatLabel> collect_seat_labels(const HandBlock& block) {
 }
 
 void sort_labels_longest_first(std::vector<SeatLabel>& labels) {
-  stable_sort_small(labels, [](const SeatLabel& a, const SeatLabel& b) {
+  stable_sort_list(labels, [](const SeatLabel& a, const SeatLabel& b) {
     return a.name.size() > b.name.size();
   });
 }
 
 HandBlock relabel_lines(const HandBlock& block, const std::vector<SeatLabel>& labels,
                         std::string& text) {
-  // Room for the longest possible text, so that the views made below stay valid while
-  // the text grows: each line grows at most by the largest growth of one replacement.
-  std::size_t growth = 0;
-  for (const SeatLabel& label : labels) {
-    if (label.label.size() > label.name.size()) {
-      growth = std::max(growth, label.label.size() - label.name.size());
-    }
+  // First the replacement of each line (the label and where its name starts), so that the
+  // text can be made at its exact size and the views into it stay valid.
+  constexpr std::uint32_t UNCHANGED = UINT32_MAX;
+  std::vector<std::pair<std::uint32_t, std::size_t>> replacements(block.size(), {UNCHANGED, 0});
+  std::size_t size = block.empty() ? 0 : block.size() - 1;
+  std::optional<PlayerNameIndex> index;
+  if (labels.size() > PlayerNameIndex::FEW_NAMES) {
+    index.emplace();
+    for (std::uint32_t l = 0; l < labels.size(); ++l) index->add(labels[l].name, l);
   }
-  std::size_t room = block.size() * (1 + growth);
-  for (const auto& line : block) room += line.second.size();
+  for (std::size_t i = 0; i < block.size(); ++i) {
+    const std::string_view line = block[i].second;
+    size += line.size();
+    if (labels.empty()) continue;
+    const auto replacement = index ? indexed_replacement(*index, line) : first_replacement(labels, line);
+    if (!replacement) continue;
+    replacements[i] = *replacement;
+    size = size - labels[replacement->first].name.size() + labels[replacement->first].label.size();
+  }
   text.clear();
-  text.reserve(room);
+  text.reserve(size);
   HandBlock relabelled;
   relabelled.reserve(block.size());
-  for (const auto& [number, line] : block) {
-    if (!relabelled.empty()) text.push_back('\n');
+  for (std::size_t i = 0; i < block.size(); ++i) {
+    if (i != 0) text.push_back('\n');
+    const std::string_view line = block[i].second;
     const std::size_t start = text.size();
-    bool replaced = false;
-    const NamePlaces places = labels.empty() ? NamePlaces{} : name_places(line);
-    for (const SeatLabel& label : labels) {
-      const std::size_t at = name_position(line, places, label.name);
-      if (at == std::string_view::npos) continue;
-      text.append(line.substr(0, at)).append(label.label).append(line.substr(at + label.name.size()));
-      replaced = true;
-      break;
+    const auto [l, at] = replacements[i];
+    if (l == UNCHANGED) {
+      text.append(line);
+    } else {
+      text.append(line.substr(0, at))
+          .append(labels[l].label)
+          .append(line.substr(at + labels[l].name.size()));
     }
-    if (!replaced) text.append(line);
-    relabelled.emplace_back(number, std::string_view(text).substr(start));
+    relabelled.emplace_back(block[i].first, std::string_view(text).substr(start));
   }
   return relabelled;
 }

@@ -42,11 +42,25 @@ std::optional<Currency> currency_suffix(std::string_view text);
 // "2024-03-07 09:05:00" → local "2024-03-07T09:05:00", zone "CET".
 std::optional<SiteTime> parse_ipoker_time(std::string_view text);
 
-// A stable insertion sort for the short lists of one table (players, seats). Unlike
-// std::stable_sort it needs no temporary buffer, whose libstdc++ helper clang flags as
-// deprecated.
+// A stable sort without std::stable_sort, whose temporary-buffer helper clang flags as
+// deprecated in libstdc++: an insertion sort for the short lists of one table, an index
+// sort with the position as tie-break for long ones.
 template <typename T, typename Before>
-void stable_sort_small(std::vector<T>& items, Before before) {
+void stable_sort_list(std::vector<T>& items, Before before) {
+  if (items.size() > 32) {
+    std::vector<std::size_t> order(items.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      if (before(items[a], items[b])) return true;
+      if (before(items[b], items[a])) return false;
+      return a < b;
+    });
+    std::vector<T> sorted;
+    sorted.reserve(items.size());
+    for (const std::size_t i : order) sorted.push_back(std::move(items[i]));
+    items = std::move(sorted);
+    return;
+  }
   for (std::size_t i = 1; i < items.size(); ++i) {
     std::size_t j = i;
     while (j > 0 && before(items[i], items[j - 1])) --j;
@@ -62,7 +76,7 @@ void stable_sort_small(std::vector<T>& items, Before before) {
 // Orders (key, amount) pairs largest amount first; equal amounts keep their order.
 template <typename Key>
 void sort_by_amount_desc(std::vector<std::pair<Key, Amount>>& pairs) {
-  stable_sort_small(pairs, [](const auto& a, const auto& b) { return a.second > b.second; });
+  stable_sort_list(pairs, [](const auto& a, const auto& b) { return a.second > b.second; });
 }
 
 // A GGPoker seat line's (player name, "Seat N" label), or none for Hero and for a name

@@ -137,3 +137,54 @@ TEST(GgpokerFiles, RefusedHandKeepsItsRelabelledText) {
 
 }  // namespace
 }  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+// A table with more players than the readers try one by one: the names are found through
+// their index, with the same results ("p1" is the start of "p10" to "p19").
+TEST(GgpokerFiles, ReadsTablesWithManyPlayers) {
+  std::string text =
+      "Poker Hand #HD7: Hold'em No Limit ($1/$2) - 2024/01/05 07:08:09\n"
+      "Table 'Big' 20-max Seat #1 is the button\n";
+  for (int seat = 1; seat <= 19; ++seat) {
+    text += "Seat " + std::to_string(seat) + ": p" + std::to_string(seat) + " ($100 in chips)\n";
+  }
+  text += "Seat 20: Hero ($100 in chips)\n"
+          "p1: posts small blind $1\n"
+          "Hero: posts big blind $2\n"
+          "*** HOLE CARDS ***\n"
+          "Dealt to p1\n"
+          "Dealt to Hero [Ah Ad]\n";
+  for (int seat = 19; seat >= 1; --seat) text += "p" + std::to_string(seat) + ": folds\n";
+  text += "Uncalled bet ($1) returned to Hero\n"
+          "*** SHOWDOWN ***\n"
+          "Hero collected $2 from pot\n"
+          "*** SUMMARY ***\n"
+          "Total pot $2 | Rake $0\n"
+          "Seat 1: p1 (small blind) folded before Flop\n"
+          "Seat 10: p10 folded before Flop\n"
+          "Seat 20: Hero (big blind) collected ($2)\n";
+  const auto pairs = collect_ggpoker_blocks(split_ggpoker_hands(text));
+  ASSERT_EQ(pairs.size(), 1u);
+  const HandTextResult& pair = pairs[0];
+  ASSERT_TRUE(pair.result.parsed()) << pair.result.refusal().reason << ": "
+                                    << pair.result.refusal().line;
+  for (int seat = 1; seat <= 19; ++seat) {
+    const std::string name = "p" + std::to_string(seat);
+    EXPECT_EQ(pair.text.find(": " + name + " "), std::string::npos) << name;
+    EXPECT_EQ(pair.text.find("\n" + name + ":"), std::string::npos) << name;
+  }
+  EXPECT_NE(pair.text.find("\nSeat 10: Seat 10 folded before Flop\n"), std::string::npos);
+  EXPECT_NE(pair.text.find("\nDealt to Seat 1\n"), std::string::npos);
+  const ParsedHand& hand = pair.result.hand();
+  ASSERT_EQ(hand.actions.size(), 21u);
+  for (int seat = 19; seat >= 1; --seat) {
+    EXPECT_EQ(hand.actions[static_cast<std::size_t>(21 - seat)],
+              (HandAction{Street::preflop, "Seat " + std::to_string(seat), ActionKind::fold(), false}));
+  }
+  EXPECT_EQ(parse_one_ggpoker_hand(pair.text), pair.result);
+}
+
+}  // namespace
+}  // namespace tarvo
