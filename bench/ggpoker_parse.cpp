@@ -4,6 +4,7 @@
 // The folder defaults to the corpus's ggpoker/bulk-10000.
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   std::size_t hands = 0;
   std::size_t parsed = 0;
   const auto started = std::chrono::steady_clock::now();
+  const std::clock_t cpu_started = std::clock();
   for (int round = 0; round < repeat; ++round) {
     for (const std::string& text : texts) {
       for (const tarvo::HandTextResult& pair :
@@ -67,10 +69,14 @@ int main(int argc, char** argv) {
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  // On a busy machine the wall clock also counts time spent waiting for the core.
+  const double cpu_seconds = static_cast<double>(std::clock() - cpu_started) / CLOCKS_PER_SEC;
   std::printf("files %zu, bytes %zu, repeat %d\n", texts.size(), bytes, repeat);
   std::printf("hands %zu, parsed %zu, refused %zu\n", hands, parsed, hands - parsed);
   std::printf("seconds %.3f, parsedPerSecond %.0f, MB/s %.1f\n", seconds,
               static_cast<double>(parsed) / seconds,
               static_cast<double>(bytes) * repeat / seconds / 1e6);
+  std::printf("cpuSeconds %.3f, parsedPerCpuSecond %.0f\n", cpu_seconds,
+              static_cast<double>(parsed) / cpu_seconds);
   return 0;
 }
