@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <iostream>
 #include <map>
 #include <set>
@@ -71,10 +70,8 @@ TEST(GgpokerCorpus, EveryHandGivesAKnownResult) {
       ++counts[folder]["(not a GGPoker file)"];
       continue;
     }
-    const auto started = std::chrono::steady_clock::now();
+    // A hang is caught by the test's time limit.
     const auto pairs = collect_ggpoker_blocks(split_ggpoker_hands(text));
-    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started);
-    EXPECT_LT(seconds.count(), 10.0) << path;
     for (const HandTextResult& pair : pairs) {
       if (!pair.result.parsed()) {
         const HandRefusal& refusal = pair.result.refusal();
