@@ -49,11 +49,11 @@ std::optional<std::string> check_hand(GgpokerHandState& state) {
     return "the summary has no board, but cards were dealt";
   }
   if (!hand.hero) return "no cards dealt to the player";
-  WideSum collected = 0;
+  AmountSum collected = 0;
   for (const PlayerAmount& entry : hand.collected) collected += entry.amount;
   if (collected + state.rake != hand.totalPot) {
-    return "the pot does not add up: " + wide_sum_text(collected) + " collected + " +
-           wide_sum_text(state.rake) + " for the house is not " + std::to_string(hand.totalPot);
+    return "the pot does not add up: " + amount_sum_text(collected) + " collected + " +
+           amount_sum_text(state.rake) + " for the house is not " + std::to_string(hand.totalPot);
   }
   hand.rake = static_cast<Amount>(state.rake);
   return std::nullopt;

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/wide_sum.h"
+#include "hands/amount_sum.h"
 #include "hands/ggpoker_name_index.h"
 #include "hands/hand_records.h"
 
@@ -38,7 +38,7 @@ struct GgpokerHandState {
   bool run_twice = false;
   // The house's share of the pot, summed without overflow; it lands in `hand.rake` once
   // the pot is checked.
-  WideSum rake = 0;
+  AmountSum rake = 0;
   // Seat indices, longest player name first (names of equal length in seat order), kept
   // up to date as seats are added while the table has few; beyond that, the index of names.
   std::vector<std::uint32_t> names_longest_first;

@@ -17,7 +17,7 @@ GgpokerFault read_pot_line(GgpokerHandState& state, std::string_view rest) {
   constexpr std::array<std::string_view, 5> HOUSE_SHARES = {"Rake ", "Jackpot ", "Bingo ",
                                                             "Fortune ", "Tax "};
   std::optional<Amount> total;
-  WideSum house = 0;
+  AmountSum house = 0;
   bool first = true;
   while (!rest.empty()) {
     const std::size_t cut = rest.find(SEPARATOR);

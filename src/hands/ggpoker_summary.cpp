@@ -1,9 +1,10 @@
 #include "hands/ggpoker_summary.h"
 
 #include "core/unicode_text.h"
-#include "core/wide_sum.h"
+#include "hands/amount_sum.h"
 #include "hands/ggpoker_amounts.h"
 #include "hands/ggpoker_time.h"
+#include "hands/summary_lines.h"
 
 namespace tarvo {
 namespace {
@@ -62,7 +63,7 @@ Fault read_line(std::string_view line, TournamentSummary& summary) {
     summary.buy_in = std::string(rest);
     auto parts = collect_summary_fields(rest, '+');
     if (!parts) return "an unreadable buy-in";
-    WideSum sum = 0;
+    AmountSum sum = 0;
     for (const Amount part : *parts) sum += part;
     // A sum the store cannot hold is no buy-in either.
     if (sum > MAX_STORABLE) return "an unreadable buy-in";
@@ -101,18 +102,6 @@ Fault read_line(std::string_view line, TournamentSummary& summary) {
 }
 
 }  // namespace
-
-std::vector<HandLine> numbered_lines_trim_end(std::string_view text) {
-  std::vector<HandLine> lines;
-  LineSplitter splitter(skip_byte_order_marks(text));
-  std::uint32_t number = 0;
-  while (auto line = splitter.next()) {
-    ++number;
-    const std::string_view trimmed = trim_end(*line);
-    if (!trimmed.empty()) lines.emplace_back(number, trimmed);
-  }
-  return lines;
-}
 
 std::optional<std::vector<Amount>> collect_summary_fields(std::string_view text, char separator) {
   std::vector<Amount> amounts;

@@ -14,10 +14,6 @@
 
 namespace tarvo {
 
-// The lines of a text, numbered from 1 counting every line, trimmed at their end; lines
-// left empty are dropped.
-std::vector<HandLine> numbered_lines_trim_end(std::string_view text);
-
 // Each part of `text` between `separator`s read as a dollar amount, or none when one does
 // not read.
 std::optional<std::vector<Amount>> collect_summary_fields(std::string_view text, char separator);
