@@ -1,5 +1,6 @@
 #include "hands/ggpoker_relabel.h"
 
+#include <bitset>
 #include <cstdint>
 #include <optional>
 
@@ -10,7 +11,7 @@ namespace tarvo {
 namespace {
 
 // Whether `name` stands at `at` in `line` and is followed by its end or one of `after`.
-bool name_at(std::string_view line, std::size_t at, std::string_view name,
+[[gnu::always_inline]] inline bool name_at(std::string_view line, std::size_t at, std::string_view name,
              std::string_view after) {
   if (line.size() - at < name.size()) return false;
   // The first byte turns most names away without a call.
@@ -53,7 +54,8 @@ std::size_t name_position(std::string_view line, const NamePlaces& places, std::
   }
   // The text after the last ") returned to " is exactly the name: the line ends with that
   // text and the name, and no later one starts inside them.
-  if (line.size() >= RETURNED_TO.size() + name.size() && line.ends_with(name)) {
+  if (line.size() >= RETURNED_TO.size() + name.size() &&
+      (name.empty() || line.back() == name.back()) && line.ends_with(name)) {
     const std::size_t at = line.size() - name.size() - RETURNED_TO.size();
     if (line.compare(at, RETURNED_TO.size(), RETURNED_TO) == 0 &&
         line.find(RETURNED_TO, at + 1) == std::string_view::npos) {
@@ -67,9 +69,39 @@ std::size_t name_position(std::string_view line, const NamePlaces& places, std::
 // that name starts.
 using Replacement = std::pair<std::uint32_t, std::size_t>;
 
+// The first and last bytes of the names: a line none of whose places begins with a first
+// byte, and whose last byte is no last byte, holds no name, and is passed over at once.
+struct NameBytes {
+  std::bitset<256> first;
+  std::bitset<256> last;
+  bool empty_name = false;
+
+  explicit NameBytes(const std::vector<SeatLabel>& labels) {
+    for (const SeatLabel& label : labels) {
+      if (label.name.empty()) {
+        empty_name = true;
+        continue;
+      }
+      first.set(static_cast<unsigned char>(label.name.front()));
+      last.set(static_cast<unsigned char>(label.name.back()));
+    }
+  }
+
+  bool may_hold_name(std::string_view line, const NamePlaces& places) const {
+    if (empty_name) return true;
+    auto begins_name = [&](std::size_t at) {
+      return at < line.size() && first.test(static_cast<unsigned char>(line[at]));
+    };
+    return begins_name(0) || (places.dealt != std::string_view::npos && begins_name(places.dealt)) ||
+           (places.seat != std::string_view::npos && begins_name(places.seat)) ||
+           (!line.empty() && last.test(static_cast<unsigned char>(line.back())));
+  }
+};
+
 std::optional<Replacement> first_replacement(const std::vector<SeatLabel>& labels,
-                                             std::string_view line) {
+                                             const NameBytes& bytes, std::string_view line) {
   const NamePlaces places = name_places(line);
+  if (!bytes.may_hold_name(line, places)) return std::nullopt;
   for (std::uint32_t l = 0; l < labels.size(); ++l) {
     const std::size_t at = name_position(line, places, labels[l].name);
     if (at != std::string_view::npos) return Replacement{l, at};
@@ -132,11 +164,13 @@ HandBlock relabel_lines(const HandBlock& block, const std::vector<SeatLabel>& la
     index.emplace();
     for (std::uint32_t l = 0; l < labels.size(); ++l) index->add(labels[l].name, l);
   }
+  const NameBytes bytes(labels);
   for (std::size_t i = 0; i < block.size(); ++i) {
     const std::string_view line = block[i].second;
     size += line.size();
     if (labels.empty()) continue;
-    const auto replacement = index ? indexed_replacement(*index, line) : first_replacement(labels, line);
+    const auto replacement =
+        index ? indexed_replacement(*index, line) : first_replacement(labels, bytes, line);
     if (!replacement) continue;
     replacements[i] = *replacement;
     size = size - labels[replacement->first].name.size() + labels[replacement->first].label.size();
