@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/small_sort.h"
 #include "hands/ggpoker_name_index.h"
 #include "hands/hand_text.h"
 

@@ -3,7 +3,6 @@
 // money and chip amounts, currency markers, the iPoker time stamp, and (name, amount)
 // ordering. Each gives its value or none; only the card-list reader has a reason.
 
-#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "core/result.h"
+#include "core/small_sort.h"
 #include "core/types.h"
 #include "hands/hand_records.h"
 
@@ -42,41 +42,13 @@ std::optional<Currency> currency_suffix(std::string_view text);
 // "2024-03-07 09:05:00" → local "2024-03-07T09:05:00", zone "CET".
 std::optional<SiteTime> parse_ipoker_time(std::string_view text);
 
-// A stable sort without std::stable_sort, whose temporary-buffer helper clang flags as
-// deprecated in libstdc++: an insertion sort for the short lists of one table, an index
-// sort with the position as tie-break for long ones.
-template <typename T, typename Before>
-void stable_sort_list(std::vector<T>& items, Before before) {
-  if (items.size() > 32) {
-    std::vector<std::size_t> order(items.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-      if (before(items[a], items[b])) return true;
-      if (before(items[b], items[a])) return false;
-      return a < b;
-    });
-    std::vector<T> sorted;
-    sorted.reserve(items.size());
-    for (const std::size_t i : order) sorted.push_back(std::move(items[i]));
-    items = std::move(sorted);
-    return;
-  }
-  for (std::size_t i = 1; i < items.size(); ++i) {
-    std::size_t j = i;
-    while (j > 0 && before(items[i], items[j - 1])) --j;
-    if (j == i) continue;
-    T item = std::move(items[i]);
-    std::move_backward(items.begin() + static_cast<std::ptrdiff_t>(j),
-                       items.begin() + static_cast<std::ptrdiff_t>(i),
-                       items.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-    items[j] = std::move(item);
-  }
-}
-
 // Orders (key, amount) pairs largest amount first; equal amounts keep their order.
+// The lists are at most a table's players long, so a stable insertion sort serves and
+// needs no buffer.
 template <typename Key>
 void sort_by_amount_desc(std::vector<std::pair<Key, Amount>>& pairs) {
-  stable_sort_list(pairs, [](const auto& a, const auto& b) { return a.second > b.second; });
+  stable_sort_small(pairs.begin(), pairs.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
 }
 
 // A GGPoker seat line's (player name, "Seat N" label), or none for Hero and for a name

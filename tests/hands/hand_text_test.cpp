@@ -97,18 +97,6 @@ TEST(HandText, SortByAmountDescIsStable) {
   EXPECT_EQ(v, (std::vector<std::pair<std::string, Amount>>{{"b", 9}, {"a", 5}, {"c", 5}}));
 }
 
-TEST(HandText, SortByAmountDescIsStableForLongLists) {
-  // Long lists take another path; equal amounts still keep their order.
-  std::vector<std::pair<std::size_t, Amount>> v;
-  for (std::size_t i = 0; i < 100; ++i) v.emplace_back(i, i % 7);
-  sort_by_amount_desc(v);
-  for (std::size_t i = 1; i < v.size(); ++i) {
-    ASSERT_TRUE(v[i - 1].second > v[i].second ||
-                (v[i - 1].second == v[i].second && v[i - 1].first < v[i].first))
-        << i;
-  }
-}
-
 TEST(HandText, SeatLabelOfLine) {
   auto label = seat_label_of_line("Seat 3: a1b2c3 ($5.20 in chips) is sitting out");
   ASSERT_TRUE(label);
