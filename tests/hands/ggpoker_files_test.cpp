@@ -7,6 +7,7 @@
 
 #include "hands/ggpoker_files.h"
 #include "hands/ggpoker_relabel.h"
+#include "hands/hand_file_kind.h"
 
 namespace tarvo {
 namespace {
@@ -30,6 +31,14 @@ TEST(GgpokerFiles, RecognisesSummaries) {
   EXPECT_FALSE(is_ggpoker_summary("Tournament #1, A, B\n Buy-in: $1\n"));
   EXPECT_FALSE(is_ggpoker_summary("Tournament #1, A, B\nBuy-in: $1\nPoker Hand #HD1: x"));
   EXPECT_FALSE(is_ggpoker_summary("Tournament 1\nBuy-in: $1\n"));
+}
+
+TEST(GgpokerFiles, TheImportRecognisesGgpokerFiles) {
+  EXPECT_EQ(recognise_hand_file("Poker Hand #RC1: Hold'em No Limit ($0.02/$0.05) - 2024/01/05 07:08:09\n"
+                                "Table 'T' 6-max Seat #1 is the button\n"),
+            (RecognisedFile{HandFileKind::hands, SiteId::ggpoker}));
+  EXPECT_EQ(recognise_hand_file("Tournament #1, A, B\nBuy-in: $1\n"),
+            (RecognisedFile{HandFileKind::summary, SiteId::ggpoker}));
 }
 
 TEST(GgpokerFiles, SplitsAtBlankLines) {
