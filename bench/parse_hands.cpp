@@ -64,10 +64,10 @@ std::vector<HandResult> parse_site_hands(SiteId site, std::string_view text) {
       return results;
     }
     case SiteId::ggpoker: {
+      std::vector<HandTextResult> pairs = collect_ggpoker_blocks(split_ggpoker_hands(text));
       std::vector<HandResult> results;
-      for (HandTextResult& pair : collect_ggpoker_blocks(split_ggpoker_hands(text))) {
-        results.push_back(std::move(pair.result));
-      }
+      results.reserve(pairs.size());
+      for (HandTextResult& pair : pairs) results.push_back(std::move(pair.result));
       return results;
     }
   }
