@@ -36,7 +36,7 @@ void check(const ParsedHand& hand) {
     }
   }
   static const UserZone zone = *UserZone::named("UTC");
-  HandFacts facts = count_hand_facts(hand, zone, stats);
+  HandFacts facts = count_hand_facts(hand, HandClocks{zone, ComputerZone::from_system()}, stats);
   if (const HeroSummary* hero = facts.hero()) {
     HabitMasks masks = unpack_street_codes(*hero);
     if ((masks.did & ~masks.could) != 0) std::abort();

@@ -116,6 +116,8 @@ Status store_hand_results(const sqlite::Connection& connection, SiteId site,
                           FileStoreResult& result) {
   const std::string_view site_text = site_of_code(site);
   CounterDeltas deltas = empty_counter_deltas();
+  const HandClocks clocks = HandClocks::of(zone);
+  SessionFiler sessions(connection);
   const std::uint64_t stored_before = result.stored;
   for (const HandTextResult& pair : results) {
     if (!pair.result.parsed()) {
@@ -145,13 +147,14 @@ Status store_hand_results(const sqlite::Connection& connection, SiteId site,
     }
     PlayerStatsMap hand_stats;
     hand_player_counters(hand_stats, hand);
-    HandFacts facts = count_hand_facts(hand, zone, hand_stats);
-    auto session_id = file_hand_session(connection, site_text, facts);
+    HandFacts facts = count_hand_facts(hand, clocks, hand_stats);
+    auto session_id = sessions.file(site_text, facts);
     if (!session_id) return std::unexpected(session_id.error());
     if (auto s = insert_hand(connection, site_text, pair, facts, source, *session_id); !s) return s;
     tally_hand_counters(deltas, hand, facts, hand_stats);
     ++result.stored;
   }
+  if (auto s = sessions.flush(); !s) return s;
   if (auto s = apply_counter_deltas(connection, deltas, site_text, +1); !s) return s;
   if (result.stored > stored_before) return bump_data_version(connection);
   return {};
