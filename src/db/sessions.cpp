@@ -73,7 +73,12 @@ constexpr std::string_view WRITE_SESSION_SQL =
     "stakes = excluded.stakes, max_seats = excluded.max_seats, finishes = excluded.finishes, "
     "bounties = excluded.bounties, level = excluded.level";
 
-// Reads every row of a session query.
+bool fits(const SessionRow& session, InstantMs t) {
+  return session.started - SESSION_BREAK_MS <= t && t <= session.ended + SESSION_BREAK_MS;
+}
+
+}  // namespace
+
 Result<std::vector<SessionRow>> collect_session_rows(const sqlite::Statement& statement) {
   std::vector<SessionRow> rows;
   while (true) {
@@ -85,12 +90,6 @@ Result<std::vector<SessionRow>> collect_session_rows(const sqlite::Statement& st
     rows.push_back(std::move(*row));
   }
 }
-
-bool fits(const SessionRow& session, InstantMs t) {
-  return session.started - SESSION_BREAK_MS <= t && t <= session.ended + SESSION_BREAK_MS;
-}
-
-}  // namespace
 
 SessionRow session_from_hand(std::string_view site, const HandFacts& facts) {
   SessionRow session;

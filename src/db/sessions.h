@@ -111,6 +111,9 @@ Status refile_sessions(const sqlite::Connection& connection, std::span<const std
 
 // One row of the 19 session columns.
 Result<SessionRow> read_session_row(const sqlite::Statement& row);
+// Every row of a bound query over the 19 session columns, in row order; the first read error
+// ends it.
+Result<std::vector<SessionRow>> collect_session_rows(const sqlite::Statement& statement);
 
 // Inserts the session, or updates it when it has an id; answers its id.
 Result<std::int64_t> write_session(const sqlite::Connection& connection, const SessionRow& session);
