@@ -16,21 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool is_valid_utf8(std::string_view text) {
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const auto* end = p + text.size();
-  while (p < end) {
-    if (*p < 0x80) {
-      ++p;
-    } else if (const std::size_t n = json::utf8_multibyte_length(p, end)) {
-      p += n;
-    } else {
-      return false;
-    }
-  }
-  return true;
-}
-
 constexpr std::array<std::string_view, 3> COMPANION_SUFFIXES = {"-wal", "-shm", "-journal"};
 
 bool is_companion_name(std::string_view name) {
@@ -111,7 +96,7 @@ std::string backup_group(std::string_view kind) {
 
 bool is_database_backup_file(std::string_view group, const fs::path& file) {
   const std::string name = file.filename().native();
-  if (!is_valid_utf8(name)) return false;
+  if (!json::is_valid_utf8(name)) return false;
   if (name.size() <= DATABASE_FILE_NAME.size() || !name.starts_with(DATABASE_FILE_NAME) ||
       name[DATABASE_FILE_NAME.size()] != '.') {
     return false;
@@ -156,7 +141,7 @@ void sort_backups_by_time(std::vector<fs::path>& paths) {
 }
 
 Status vacuum_into(const sqlite::Connection& connection, const fs::path& target) {
-  if (!is_valid_utf8(target.native())) return fail("the backup path is not valid UTF-8");
+  if (!json::is_valid_utf8(target.native())) return fail("the backup path is not valid UTF-8");
   // An absolute path cannot read as a "file:" URI on a connection that takes them.
   std::error_code ec;
   const fs::path absolute = fs::absolute(target, ec);

@@ -3,6 +3,7 @@
 // surrogates and code points above U+10FFFF are invalid.
 
 #include <cstddef>
+#include <string_view>
 
 namespace tarvo::json {
 
@@ -28,6 +29,22 @@ inline std::size_t utf8_multibyte_length(const unsigned char* p, const unsigned 
     return continuation(1) && continuation(2) && continuation(3) ? 4 : 0;
   }
   return 0;
+}
+
+// Whether the whole text is valid UTF-8.
+inline bool is_valid_utf8(std::string_view text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* end = p + text.size();
+  while (p < end) {
+    if (*p < 0x80) {
+      ++p;
+    } else if (const std::size_t n = utf8_multibyte_length(p, end)) {
+      p += n;
+    } else {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace tarvo::json
