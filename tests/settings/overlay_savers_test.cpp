@@ -31,7 +31,7 @@ TEST_F(OverlaySaverTest, ARefusedOrRepeatedChangeWritesNothing) {
   ASSERT_TRUE(answer.settings);
   EXPECT_FALSE(answer.refusal);
   EXPECT_EQ(answer.settings->overlay.positions.at(WM).at(6).at(2), (Fraction{0.25, 0.5}));
-  const std::string on_disk = testing::read_text(store_.path());
+  const std::string on_disk = testing::read_file_bytes(store_.path());
 
   answer = save_panel_position(store_, WM, 6, 2, {0.25, 0.5});  // dropped where it already is
   EXPECT_FALSE(answer.refusal);
@@ -44,7 +44,7 @@ TEST_F(OverlaySaverTest, ARefusedOrRepeatedChangeWritesNothing) {
   EXPECT_EQ(save_bar_position(store_, Fraction{0.5, 1.2}).refusal, BAR_NOT_ON_TABLE);
   EXPECT_EQ(save_panel_reset(store_, WM, 6, 9).refusal, NO_SUCH_SEAT);
   EXPECT_EQ(saves(log), 1u);
-  EXPECT_EQ(testing::read_text(store_.path()), on_disk);
+  EXPECT_EQ(testing::read_file_bytes(store_.path()), on_disk);
 
   ASSERT_TRUE(save_panel_layout(store_, WM, 6, {}).settings);
   EXPECT_TRUE(store_.snapshot().overlay.positions.empty());
@@ -74,7 +74,7 @@ TEST_F(OverlaySaverTest, TheOtherOverlaySavers) {
 TEST_F(OverlaySaverTest, PositionsThatReadSurviveTheNextSave) {
   // A file whose overlay holds one entry this version cannot read: the others are kept, and
   // the next save writes them back.
-  testing::write_text(store_.path(),
+  testing::write_file(store_.path(),
                       R"({"overlay": {"live": true, "positions": {"winamax": {"6": {"0": {"x": 0.5, "y": 0.8}},)"
                       R"( "9": {"1": {"x": "left", "y": 0.1}}}, "stars": {}}}})");
   SettingsStore store(temp_.path(), nullptr);

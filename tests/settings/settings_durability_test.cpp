@@ -89,7 +89,7 @@ TEST_F(SettingsDurabilityTest, ASavedChangeIsFlushedBeforeAndAfterItsRename) {
 
 TEST_F(SettingsDurabilityTest, ARestoreWritesTheSameWay) {
   const auto source = temp_ / "backup" / "settings.json";
-  testing::write_text(source, R"({"onboarded": true})");
+  testing::write_file(source, R"({"onboarded": true})");
   SettingsStore store(temp_.path(), nullptr);
   ASSERT_TRUE(store.restore_file(source));
   EXPECT_EQ(steps(), one_write());

@@ -74,7 +74,7 @@ TEST(SettingsKillTest, AKilledWriterLeavesTheOldOrTheNewSettings) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
 
-    const std::string on_disk = testing::read_text(folder / "settings.json");
+    const std::string on_disk = testing::read_file_bytes(folder / "settings.json");
     ASSERT_TRUE(on_disk == a || on_disk == b) << "round " << round << ": " << on_disk.size() << " bytes";
     (on_disk == a ? saw_a : saw_b)++;
     midway += std::filesystem::exists(folder / "settings.json.partial");

@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <algorithm>
 #include <memory>
+#include <thread>
 
 #include "settings/settings_file.h"
 #include "settings/settings_patch.h"
@@ -21,8 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::messages_at;
-using testing::read_text;
-using testing::write_text;
+using testing::read_file_bytes;
+using testing::write_file;
 
 class SettingsStoreTest : public ::testing::Test {
  protected:
@@ -47,7 +49,7 @@ TEST_F(SettingsStoreTest, WithoutAFileTheDefaultsAndNoFileUntilAChange) {
   auto saved = store->update(add_name);
   ASSERT_TRUE(saved) << saved.error().message;
   EXPECT_EQ(saved->screen_names, std::vector<std::string>{"n0"});
-  EXPECT_EQ(read_text(file()), settings_file_text(*saved).value());
+  EXPECT_EQ(read_file_bytes(file()), settings_file_text(*saved).value());
   EXPECT_FALSE(fs::exists(partial_settings_path(file())));
   EXPECT_EQ(messages_at(log, logging::Level::info), std::vector<std::string>{"Settings saved"});
 }
@@ -73,7 +75,7 @@ TEST_F(SettingsStoreTest, AnUpdateThatChangesNothingWritesNothing) {
 TEST_F(SettingsStoreTest, AFailedWriteChangesNothing) {
   auto store = open();
   ASSERT_TRUE(store->update(add_name));
-  const std::string on_disk = read_text(file());
+  const std::string on_disk = read_file_bytes(file());
   fs::create_directories(partial_settings_path(file()));  // the temporary file cannot be made
   testing::LogCapture log;
   auto saved = store->update(add_name);
@@ -81,22 +83,22 @@ TEST_F(SettingsStoreTest, AFailedWriteChangesNothing) {
   EXPECT_EQ(saved.error().message, "Is a directory");
   EXPECT_TRUE(log.records().empty());
   EXPECT_EQ(store->snapshot().screen_names, std::vector<std::string>{"n0"});
-  EXPECT_EQ(read_text(file()), on_disk);
+  EXPECT_EQ(read_file_bytes(file()), on_disk);
 }
 
 TEST_F(SettingsStoreTest, ARewriteOfAReadFileIsByteIdentical) {
-  write_text(file(), R"({"screenNames":["a"],"hud":{"z":[1,2.5,{"k":null}],"a":"\u00e9\n"}})");
+  write_file(file(), R"({"screenNames":["a"],"hud":{"z":[1,2.5,{"k":null}],"a":"\u00e9\n"}})");
   auto store = open();
   ASSERT_TRUE(store->update(add_name));
-  const std::string first = read_text(file());
+  const std::string first = read_file_bytes(file());
   auto again = open();
   ASSERT_TRUE(write_settings_file(file(), again->snapshot()));
-  EXPECT_EQ(read_text(file()), first);
+  EXPECT_EQ(read_file_bytes(file()), first);
   EXPECT_NE(first.back(), '\n');
 }
 
 TEST_F(SettingsStoreTest, AByteOrderMarkIsDroppedWhenLoading) {
-  write_text(file(), "\xEF\xBB\xBF{\"themeMode\": \"dark\"}");
+  write_file(file(), "\xEF\xBB\xBF{\"themeMode\": \"dark\"}");
   testing::LogCapture log;
   EXPECT_EQ(open()->snapshot().theme_mode, ThemeMode::dark);
   EXPECT_TRUE(log.records().empty());
@@ -115,7 +117,7 @@ TEST_F(SettingsStoreTest, AFileThatDoesNotReadIsKeptAsideAndReadKeyByKey) {
       {R"({"errorReports": "yes", "onboarded": true, "errorReportsDisclosed": true})", {"errorReports"}},
   };
   for (const Case& c : cases) {
-    write_text(file(), c.text);
+    write_file(file(), c.text);
     testing::LogCapture log;
     const Settings loaded = open()->snapshot();
     const auto warnings = messages_at(log, logging::Level::warn);
@@ -125,8 +127,8 @@ TEST_F(SettingsStoreTest, AFileThatDoesNotReadIsKeptAsideAndReadKeyByKey) {
     for (std::size_t i = 0; i < c.left.size(); ++i) {
       EXPECT_EQ(warnings[1 + i], "Left the setting " + c.left[i] + " at its default: this version cannot read it");
     }
-    EXPECT_EQ(read_text(bad_settings_path(file())), c.text);
-    EXPECT_EQ(read_text(file()), c.text);  // left in place
+    EXPECT_EQ(read_file_bytes(bad_settings_path(file())), c.text);
+    EXPECT_EQ(read_file_bytes(file()), c.text);  // left in place
     if (c.text.find("ann") != std::string::npos) {
       EXPECT_EQ(loaded.theme_mode, ThemeMode::system);
       EXPECT_EQ(loaded.screen_names, std::vector<std::string>{"ann"});
@@ -144,7 +146,7 @@ TEST_F(SettingsStoreTest, AFileThatDoesNotReadIsKeptAsideAndReadKeyByKey) {
 TEST_F(SettingsStoreTest, TheRecoveryReadsTheOverlayOnce) {
   // The strict reading stops at "onboarded"; the recovery then reads "overlay" (leaving its
   // bad entry out) and the keys after it, which must not read the overlay again.
-  write_text(file(), R"({"onboarded": 1,
+  write_file(file(), R"({"onboarded": 1,
       "overlay": {"live": true, "positions": {"winamax": {"6": {"0": {"x": 0.5, "y": 0.5}, "1": {"x": 2}}}}},
       "screenNames": ["ann"], "themeMode": "dark"})");
   testing::LogCapture log;
@@ -167,7 +169,7 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeReadGivesTheDefaults) {
 }
 
 TEST_F(SettingsStoreTest, TheReportSwitchFollowsTheRecord) {
-  write_text(file(), R"({"errorReportsDisclosed": true})");
+  write_file(file(), R"({"errorReportsDisclosed": true})");
   auto store = open();
   EXPECT_TRUE(switch_->load());
   SettingsPatch off;
@@ -201,16 +203,16 @@ TEST_F(SettingsStoreTest, ARestorePutsTheBackupsBytesInPlaceByRenaming) {
   const fs::path elsewhere = temp_ / "elsewhere.json";
   fs::rename(file(), elsewhere);
   fs::create_symlink(elsewhere, file());
-  const std::string before = read_text(elsewhere);
+  const std::string before = read_file_bytes(elsewhere);
   const fs::path source = temp_ / "backup" / "settings.json";
   const std::string backup = R"({"themeMode":"light","screenNames":["bk"],"errorReportsDisclosed":true})";
-  write_text(source, backup);
+  write_file(source, backup);
 
   testing::LogCapture log;
   ASSERT_TRUE(store->restore_file(source));
   EXPECT_FALSE(fs::is_symlink(file()));
-  EXPECT_EQ(read_text(file()), backup);
-  EXPECT_EQ(read_text(elsewhere), before);
+  EXPECT_EQ(read_file_bytes(file()), backup);
+  EXPECT_EQ(read_file_bytes(elsewhere), before);
   EXPECT_FALSE(fs::exists(partial_settings_path(file())));
   EXPECT_EQ(store->snapshot().screen_names, std::vector<std::string>{"bk"});
   EXPECT_TRUE(switch_->load());
@@ -230,18 +232,36 @@ TEST_F(SettingsStoreTest, TheCheckOfABackupsFile) {
   const std::string tail = R"("})";
   std::string text = head + std::string(MAX_BACKUP_SETTINGS_BYTES - head.size() - tail.size(), 'x') + tail;
   ASSERT_EQ(text.size(), 8388608u);
-  write_text(path, text);
+  write_file(path, text);
   EXPECT_TRUE(check_settings_file(path));
   text.insert(head.size(), "x");
-  write_text(path, text);
+  write_file(path, text);
   EXPECT_FALSE(check_settings_file(path));
-  write_text(path, "\xEF\xBB\xBF{}");
+  write_file(path, "\xEF\xBB\xBF{}");
   EXPECT_FALSE(check_settings_file(path));
-  write_text(path, R"({"screenNames": "ann"})");
+  write_file(path, R"({"screenNames": "ann"})");
   EXPECT_FALSE(check_settings_file(path));
   EXPECT_FALSE(check_settings_file(temp_ / "none.json"));
-  write_text(path, R"({"overlay": 5})");
+  write_file(path, R"({"overlay": 5})");
   EXPECT_TRUE(check_settings_file(path));
+}
+
+TEST_F(SettingsStoreTest, ChangesFromManyThreadsNeverInterleave) {
+  auto store = open();
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < 5; ++i) {
+        const std::string name = std::to_string(t) + "-" + std::to_string(i);
+        ASSERT_TRUE(store->update([&](Settings& s) { s.screen_names.push_back(name); }));
+        const Settings seen = store->snapshot();
+        ASSERT_NE(std::ranges::find(seen.screen_names, name), seen.screen_names.end());
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(store->snapshot().screen_names.size(), 40u);
+  EXPECT_TRUE(settings_equal(open()->snapshot(), store->snapshot()));
 }
 
 }  // namespace
