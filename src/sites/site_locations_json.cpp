@@ -1,5 +1,6 @@
 #include "sites/site_locations_json.h"
 
+#include "json/json.h"
 #include "json/record.h"
 
 namespace tarvo {
@@ -12,5 +13,9 @@ constexpr auto SITE_LOCATIONS = json::record<SiteLocations>("SiteLocations",
 }  // namespace
 
 TARVO_JSON_DEFINE_HOOKS(SiteLocations, SITE_LOCATIONS)
+
+Result<SiteLocations> site_locations_from_json_value(const nlohmann::json& value) {
+  return json::from_value<SiteLocations>(value);
+}
 
 }  // namespace tarvo

@@ -7,6 +7,7 @@
 
 #include "json/json.h"
 #include "settings/settings.h"
+#include "sites/site_locations_json.h"
 
 namespace tarvo {
 namespace {
@@ -194,6 +195,10 @@ TEST(SettingsReading, TheParsedFormReadsLikeTheText) {
   EXPECT_TRUE(settings_equal(settings_from_json_value(value).value(), s));
   EXPECT_EQ(settings_from_json_value(nlohmann::json(3)).error().message,
             "invalid type: integer `3`, expected struct Settings");
+  EXPECT_EQ(site_locations_from_json_value(nlohmann::json::parse(R"({"client": "a", "x": 1})")).value(),
+            (SiteLocations{"a", std::nullopt}));
+  EXPECT_EQ(site_locations_from_json_value(nlohmann::json(true)).error().message,
+            "invalid type: boolean `true`, expected struct SiteLocations");
 }
 
 TEST(SettingsEquality, SectionNumbersKeepTheirKind) {
