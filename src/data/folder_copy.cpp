@@ -2,8 +2,8 @@
 
 #include <system_error>
 
+#include "core/utf8.h"
 #include "db/database_restore.h"
-#include "json/utf8_bytes.h"
 
 namespace tarvo {
 namespace fs = std::filesystem;
@@ -28,7 +28,7 @@ Status copy_folder_tree(const fs::path& source, const fs::path& destination, con
     if (ec) return failed(ec);
     const fs::path name = entry.path().filename();
     if (fs::is_symlink(status) || entry.path() == skip) continue;
-    if (top && json::is_valid_utf8(name.native()) && is_database_file(name.native())) continue;
+    if (top && is_valid_utf8(name.native()) && is_database_file(name.native())) continue;
     if (fs::is_directory(status)) {
       if (auto copied = copy_folder_tree(entry.path(), destination / name, skip, false); !copied) {
         return copied;

@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "core/unicode_text.h"
-#include "json/utf8_bytes.h"
+#include "core/utf8.h"
 #include "logging/log.h"
 
 namespace tarvo {
@@ -96,7 +96,7 @@ std::string backup_group(std::string_view kind) {
 
 bool is_database_backup_file(std::string_view group, const fs::path& file) {
   const std::string name = file.filename().native();
-  if (!json::is_valid_utf8(name)) return false;
+  if (!is_valid_utf8(name)) return false;
   if (name.size() <= DATABASE_FILE_NAME.size() || !name.starts_with(DATABASE_FILE_NAME) ||
       name[DATABASE_FILE_NAME.size()] != '.') {
     return false;
@@ -141,7 +141,7 @@ void sort_backups_by_time(std::vector<fs::path>& paths) {
 }
 
 Status vacuum_into(const sqlite::Connection& connection, const fs::path& target) {
-  if (!json::is_valid_utf8(target.native())) return fail("the backup path is not valid UTF-8");
+  if (!is_valid_utf8(target.native())) return fail("the backup path is not valid UTF-8");
   // An absolute path cannot read as a "file:" URI on a connection that takes them.
   std::error_code ec;
   const fs::path absolute = fs::absolute(target, ec);

@@ -1,8 +1,8 @@
 #include "settings/settings.h"
 
+#include "core/utf8.h"
 #include "json/json.h"
 #include "json/record.h"
-#include "json/utf8_bytes.h"
 #include "sites/site_locations_json.h"
 
 namespace tarvo {
@@ -36,7 +36,7 @@ constexpr auto SETTINGS = json::record<Settings>("Settings",
     json::field("overlay", &Settings::overlay).defaulted());
 
 bool is_text(const std::optional<std::filesystem::path>& path) {
-  return !path || json::is_valid_utf8(path->native());
+  return !path || is_valid_utf8(path->native());
 }
 
 bool sections_equal(const PageSection& a, const PageSection& b) {
