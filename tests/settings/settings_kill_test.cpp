@@ -3,19 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <cstdio>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "logging/log.h"
 #include "settings/settings_file.h"
 #include "settings/settings_store.h"
 #include "settings_test_files.h"
+#include "support/killed_child.h"
 #include "support/temp_folder.h"
 
 namespace tarvo {
@@ -41,10 +39,7 @@ Settings record(char letter) {
   for (long n = 0;; ++n) {
     const Settings next = record(n % 2 == 0 ? 'A' : 'B');
     if (!store.update([&](Settings& s) { s = next; })) _exit(2);
-    if (n == 0) {
-      const char byte = 'r';
-      if (write(ready_fd, &byte, 1) != 1) _exit(3);
-    }
+    if (n == 0) testing::tell_parent_ready(ready_fd);
   }
 }
 
@@ -56,23 +51,10 @@ TEST(SettingsKillTest, AKilledWriterLeavesTheOldOrTheNewSettings) {
   int midway = 0;  // rounds killed between creating the temporary file and renaming it
   for (int round = 0; round < 12; ++round) {
     testing::TempFolder folder;
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      write_by_turns(folder.path(), fds[1]);
-    }
-    close(fds[1]);
-    char byte = 0;
-    ASSERT_EQ(read(fds[0], &byte, 1), 1) << "the child did not write its first settings";
-    close(fds[0]);
+    const pid_t child = testing::start_child([&](int ready_fd) { write_by_turns(folder.path(), ready_fd); });
+    ASSERT_GT(child, 0) << "the child did not write its first settings";
     std::this_thread::sleep_for(std::chrono::microseconds(round * 23000));
-    ASSERT_EQ(kill(child, SIGKILL), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
+    testing::kill_child(child);
 
     const std::string on_disk = testing::read_file_bytes(folder / "settings.json");
     ASSERT_TRUE(on_disk == a || on_disk == b) << "round " << round << ": " << on_disk.size() << " bytes";
