@@ -33,6 +33,11 @@ Number number_of(const nlohmann::json& source) {
 bool read_integer(TextReader& reader, bool is_signed, std::uint64_t max, std::int64_t min,
                   std::string_view type, std::uint64_t& u, std::int64_t& s) {
   if (!is_number_start(reader.peek())) return reader.fail_invalid_type(type);
+  if (reader.take_plain_unsigned(u)) {
+    if (u > max) return reader.fail_here(message::invalid_value(message::found_unsigned(u), type));
+    s = static_cast<std::int64_t>(u);
+    return true;
+  }
   Number number;
   if (!reader.read_number(number)) return false;
   std::string refusal;
