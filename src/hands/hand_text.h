@@ -43,10 +43,15 @@ std::optional<Currency> currency_suffix(std::string_view text);
 std::optional<SiteTime> parse_ipoker_time(std::string_view text);
 
 // Orders (key, amount) pairs largest amount first; equal amounts keep their order.
+// The lists are at most a table's players long, so a stable insertion sort serves and
+// needs no buffer.
 template <typename Key>
 void sort_by_amount_desc(std::vector<std::pair<Key, Amount>>& pairs) {
-  std::stable_sort(pairs.begin(), pairs.end(),
-                   [](const auto& a, const auto& b) { return a.second > b.second; });
+  for (std::size_t i = 1; i < pairs.size(); ++i) {
+    for (std::size_t j = i; j > 0 && pairs[j - 1].second < pairs[j].second; --j) {
+      std::swap(pairs[j - 1], pairs[j]);
+    }
+  }
 }
 
 // A GGPoker seat line's (player name, "Seat N" label), or none for Hero and for a name

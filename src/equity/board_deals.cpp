@@ -1,0 +1,140 @@
+#include "equity/board_deals.h"
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+
+#include "equity/hand_score.h"
+
+namespace tarvo {
+namespace {
+
+// Wins are counted in whole units so that every tie (of 1 to 10 entries) splits exactly.
+constexpr std::uint64_t UNITS_PER_POT = 2520;
+constexpr auto UNITS_PER_TIED_ENTRY = [] {
+  std::array<std::uint32_t, MAX_PLAYERS + 1> units{};
+  for (std::size_t ties = 1; ties <= MAX_PLAYERS; ++ties) units[ties] = UNITS_PER_POT / ties;
+  return units;
+}();
+
+// Everything the board loop reads, flat, and the win units it adds to.
+struct DealPlan {
+  std::array<CardMasks, CARDS_IN_DECK> deck{};
+  int deck_size = 0;
+  CardMasks board;
+  std::array<CardMasks, MAX_PLAYERS> hands{};
+  int players = 0;
+  std::vector<std::uint8_t> entries;     // every pot's entries, pot after pot
+  std::vector<std::uint32_t> pot_ends;   // end of each pot's entries in `entries`
+  std::vector<std::uint64_t> win_units;  // pot × players + player
+};
+
+DealPlan plan_deals(const AllInSpot& spot, std::span<const std::vector<std::size_t>> pots) {
+  DealPlan plan;
+  std::bitset<CARDS_IN_DECK> used;
+  for (const CardCode card : spot.hole_cards) used.set(card);
+  for (const CardCode card : spot.board) {
+    used.set(card);
+    plan.board = plan.board + card_masks(card);
+  }
+  for (CardCode card = 0; card < CARDS_IN_DECK; ++card) {
+    if (!used.test(card)) plan.deck[static_cast<std::size_t>(plan.deck_size++)] = card_masks(card);
+  }
+  plan.players = static_cast<int>(spot.players());
+  for (std::size_t player = 0; player < spot.players(); ++player) {
+    plan.hands[player] =
+        card_masks(spot.hole_cards[2 * player]) + card_masks(spot.hole_cards[2 * player + 1]);
+  }
+  for (const auto& pot : pots) {
+    for (const std::size_t player : pot) plan.entries.push_back(static_cast<std::uint8_t>(player));
+    plan.pot_ends.push_back(static_cast<std::uint32_t>(plan.entries.size()));
+  }
+  plan.win_units.assign(pots.size() * spot.players(), 0);
+  return plan;
+}
+
+// Scores every player on one full board and adds each pot's win units to its best entries.
+[[gnu::always_inline]] inline void share_board(DealPlan& plan, CardMasks board) {
+  std::array<std::uint32_t, MAX_PLAYERS> scores;
+  for (int player = 0; player < plan.players; ++player) {
+    scores[static_cast<std::size_t>(player)] =
+        hand_score(board + plan.hands[static_cast<std::size_t>(player)]);
+  }
+  std::uint32_t begin = 0;
+  std::uint64_t* wins = plan.win_units.data();
+  for (const std::uint32_t end : plan.pot_ends) {
+    if (begin != end) {
+      std::uint32_t best = 0;
+      std::uint32_t ties = 0;
+      for (std::uint32_t e = begin; e < end; ++e) {
+        const std::uint32_t score = scores[plan.entries[e]];
+        if (score > best) {
+          best = score;
+          ties = 1;
+        } else if (score == best) {
+          ++ties;
+        }
+      }
+      const std::uint32_t units = UNITS_PER_TIED_ENTRY[ties];
+      for (std::uint32_t e = begin; e < end; ++e) {
+        if (scores[plan.entries[e]] == best) wins[plan.entries[e]] += units;
+      }
+    }
+    begin = end;
+    wins += plan.players;
+  }
+}
+
+// Deals the remaining `Left` cards from deck index `from` on, in lexicographic order.
+template <int Left>
+[[gnu::always_inline]] inline void deal(DealPlan& plan, int from, CardMasks board) {
+  if constexpr (Left == 0) {
+    share_board(plan, board);
+  } else {
+    for (int i = from; i <= plan.deck_size - Left; ++i) {
+      deal<Left - 1>(plan, i + 1, board + plan.deck[static_cast<std::size_t>(i)]);
+    }
+  }
+}
+
+void deal_every_board(DealPlan& plan, std::size_t to_deal) {
+  switch (to_deal) {
+    case 0: deal<0>(plan, 0, plan.board); break;
+    case 1: deal<1>(plan, 0, plan.board); break;
+    case 2: deal<2>(plan, 0, plan.board); break;
+    case 3: deal<3>(plan, 0, plan.board); break;
+    case 4: deal<4>(plan, 0, plan.board); break;
+    default: deal<5>(plan, 0, plan.board); break;
+  }
+}
+
+std::size_t choose(std::size_t n, std::size_t k) {
+  std::size_t result = 1;
+  for (std::size_t i = 1; i <= k; ++i) result = result * (n - k + i) / i;
+  return result;
+}
+
+}  // namespace
+
+std::size_t boards_to_deal(const AllInSpot& spot) {
+  const std::size_t left = CARDS_IN_DECK - spot.hole_cards.size() - spot.board.size();
+  return choose(left, MAX_BOARD_CARDS - spot.board.size());
+}
+
+PotShares share_pots_over_every_board(const AllInSpot& spot,
+                                      std::span<const std::vector<std::size_t>> pots) {
+  DealPlan plan = plan_deals(spot, pots);
+  deal_every_board(plan, MAX_BOARD_CARDS - spot.board.size());
+
+  const double units_dealt = static_cast<double>(UNITS_PER_POT * boards_to_deal(spot));
+  PotShares shares(pots.size(), std::vector<double>(spot.players(), 0.0));
+  for (std::size_t pot = 0; pot < pots.size(); ++pot) {
+    for (std::size_t player = 0; player < spot.players(); ++player) {
+      shares[pot][player] =
+          static_cast<double>(plan.win_units[pot * spot.players() + player]) / units_dealt;
+    }
+  }
+  return shares;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,13 @@
+#include "equity/equity_of_pots.h"
+
+namespace tarvo {
+
+Result<PotShares> equity_of_pots(std::span<const std::vector<std::string>> holdings,
+                                 std::span<const std::string> board,
+                                 std::span<const std::vector<std::size_t>> pots) {
+  auto spot = read_all_in_spot(holdings, board, pots);
+  if (!spot) return std::unexpected(std::move(spot.error()));
+  return share_pots_over_every_board(*spot, pots);
+}
+
+}  // namespace tarvo

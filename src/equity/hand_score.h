@@ -1,0 +1,158 @@
+#pragma once
+// The seven-card evaluator: a hand's score, greater for a better hand and equal for hands
+// that tie: category × 15^5 + r1 × 15^4 + r2 × 15^3 + r3 × 15^2 + r4 × 15 + r5, with rank
+// values 1 (deuce) to 13 (ace) and 0 for places the category leaves empty.
+//
+// It works on bit masks and small counters only (no tables, no allocation), and is inline so
+// that the board loop compiles it in.
+
+#include <bit>
+#include <cstdint>
+#include <span>
+
+#include "equity/card_codes.h"
+
+namespace tarvo {
+
+enum class HandCategory : std::uint32_t {
+  highCard = 0,
+  onePair = 1,
+  twoPair = 2,
+  threeOfAKind = 3,
+  straight = 4,
+  flush = 5,
+  fullHouse = 6,
+  fourOfAKind = 7,
+  straightFlush = 8,
+};
+
+// Cards as masks: bit 16 × suit + rank per card, and one byte per suit counting its cards.
+// Adding the masks of distinct cards gives the masks of the set.
+struct CardMasks {
+  std::uint64_t ranks_by_suit = 0;
+  std::uint32_t suit_counts = 0;
+
+  friend constexpr CardMasks operator+(CardMasks a, CardMasks b) {
+    return {a.ranks_by_suit | b.ranks_by_suit, a.suit_counts + b.suit_counts};
+  }
+};
+
+constexpr CardMasks card_masks(CardCode code) {
+  return {std::uint64_t{1} << (16 * suit_index(code) + rank_index(code)),
+          std::uint32_t{1} << (8 * suit_index(code))};
+}
+
+namespace hand_score_detail {
+
+inline constexpr std::uint32_t RANK_BITS = 0x1FFF;
+
+// The value (1 to 13) of the highest rank in a mask that is not empty.
+[[gnu::always_inline]] inline std::uint32_t top_value(std::uint32_t ranks) {
+  return static_cast<std::uint32_t>(std::bit_width(ranks));
+}
+
+// The top rank value of the highest run of five ranks, the ace also counting below the
+// deuce (five-high is 4), or 0 when there is no run.
+[[gnu::always_inline]] inline std::uint32_t straight_top(std::uint32_t ranks) {
+  // Bit 0 is the ace played low; bit i + 1 is rank index i.
+  const std::uint32_t low_ace = (ranks << 1) | (ranks >> 12);
+  const std::uint32_t runs =
+      low_ace & (low_ace >> 1) & (low_ace >> 2) & (low_ace >> 3) & (low_ace >> 4);
+  return runs == 0 ? 0 : static_cast<std::uint32_t>(std::bit_width(runs)) + 3;
+}
+
+// Appends the values of the `count` highest ranks of the mask to a score under way.
+[[gnu::always_inline]] inline std::uint32_t put_top(std::uint32_t score, std::uint32_t ranks,
+                                                     int count) {
+  for (int i = 0; i < count; ++i) {
+    const std::uint32_t value = top_value(ranks);
+    ranks ^= std::uint32_t{1} << (value - 1);
+    score = score * 15 + value;
+  }
+  return score;
+}
+
+// Fills the places left empty with 0.
+[[gnu::always_inline]] inline std::uint32_t pad(std::uint32_t score, int places) {
+  for (int i = 0; i < places; ++i) score *= 15;
+  return score;
+}
+
+[[gnu::always_inline]] inline std::uint32_t start(HandCategory category) {
+  return static_cast<std::uint32_t>(category);
+}
+
+[[gnu::always_inline]] inline std::uint32_t bit_of(std::uint32_t value) {
+  return std::uint32_t{1} << (value - 1);
+}
+
+}  // namespace hand_score_detail
+
+// The score of exactly seven distinct cards.
+[[gnu::always_inline]] inline std::uint32_t hand_score(CardMasks cards) {
+  using namespace hand_score_detail;
+  using enum HandCategory;
+
+  // A suit with five or more cards: its byte reaches bit 3 once 3 is added.
+  const std::uint32_t flush_suits = (cards.suit_counts + 0x03030303u) & 0x08080808u;
+  if (flush_suits != 0) [[unlikely]] {
+    const int suit = std::countr_zero(flush_suits) / 8;
+    const std::uint32_t ranks =
+        static_cast<std::uint32_t>(cards.ranks_by_suit >> (16 * suit)) & RANK_BITS;
+    if (const std::uint32_t top = straight_top(ranks); top != 0) {
+      return pad(start(straightFlush) * 15 + top, 4);
+    }
+    return put_top(start(flush), ranks, 5);
+  }
+
+  const auto s0 = static_cast<std::uint32_t>(cards.ranks_by_suit) & RANK_BITS;
+  const auto s1 = static_cast<std::uint32_t>(cards.ranks_by_suit >> 16) & RANK_BITS;
+  const auto s2 = static_cast<std::uint32_t>(cards.ranks_by_suit >> 32) & RANK_BITS;
+  const auto s3 = static_cast<std::uint32_t>(cards.ranks_by_suit >> 48) & RANK_BITS;
+  const std::uint32_t any = s0 | s1 | s2 | s3;
+
+  // The count of each rank, bit-sliced: bit 0 and bit 1 of the count per rank.
+  const std::uint32_t x01 = s0 ^ s1;
+  const std::uint32_t x23 = s2 ^ s3;
+  const std::uint32_t odd = x01 ^ x23;
+  const std::uint32_t twos = (s0 & s1) ^ (s2 & s3) ^ (x01 & x23);
+  const std::uint32_t quads = s0 & s1 & s2 & s3;
+  const std::uint32_t trips = odd & twos;
+  const std::uint32_t pairs = twos & ~odd;
+
+  if (quads != 0) [[unlikely]] {
+    const std::uint32_t quad = top_value(quads);
+    return pad(put_top(start(fourOfAKind) * 15 + quad, any ^ bit_of(quad), 1), 3);
+  }
+  std::uint32_t trip = 0;
+  if (trips != 0) [[unlikely]] {
+    trip = top_value(trips);
+    if (const std::uint32_t pair_ranks = (trips ^ bit_of(trip)) | pairs; pair_ranks != 0) {
+      return pad(put_top(start(fullHouse) * 15 + trip, pair_ranks, 1), 3);
+    }
+  }
+  if (const std::uint32_t top = straight_top(any); top != 0) [[unlikely]] {
+    return pad(start(straight) * 15 + top, 4);
+  }
+  if (trip != 0) [[unlikely]] {
+    return pad(put_top(start(threeOfAKind) * 15 + trip, any ^ bit_of(trip), 2), 2);
+  }
+  if (pairs == 0) return put_top(start(highCard), any, 5);
+  const std::uint32_t high_pair = top_value(pairs);
+  const std::uint32_t lower_pairs = pairs ^ bit_of(high_pair);
+  if (lower_pairs == 0) {
+    return pad(put_top(start(onePair) * 15 + high_pair, any ^ bit_of(high_pair), 3), 1);
+  }
+  const std::uint32_t low_pair = top_value(lower_pairs);
+  const std::uint32_t kickers = any ^ bit_of(high_pair) ^ bit_of(low_pair);
+  return pad(put_top((start(twoPair) * 15 + high_pair) * 15 + low_pair, kickers, 1), 2);
+}
+
+// The score of seven distinct card codes.
+inline std::uint32_t hand_score(std::span<const CardCode, 7> cards) {
+  CardMasks masks;
+  for (const CardCode card : cards) masks = masks + card_masks(card);
+  return hand_score(masks);
+}
+
+}  // namespace tarvo
