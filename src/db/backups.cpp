@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "core/unicode_text.h"
-#include "json/utf8_bytes.h"
+#include "json/string_bytes.h"
 #include "logging/log.h"
 
 namespace tarvo {
