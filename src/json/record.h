@@ -77,10 +77,8 @@ inline bool fail_now(ValueReader& reader, std::string message) {
 // Equality of short texts without a call to memcmp.
 constexpr bool same_text(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != b[i]) return false;
-  }
-  return true;
+  if (std::is_constant_evaluated()) return a == b;
+  return same_bytes(a.data(), b.data(), a.size());
 }
 
 // A key as it is written: in quotes, followed by the colon.

@@ -36,6 +36,31 @@ inline const char* skip_plain_string_bytes(const char* p, const char* end) {
   return p;
 }
 
+// Whether the `n` bytes at `a` and at `b` are the same, compared a word at a time: keys
+// and names are short, and a call to memcmp would cost more than the comparison.
+inline bool same_bytes(const char* a, const char* b, std::size_t n) {
+  for (; n >= 8; a += 8, b += 8, n -= 8) {
+    std::uint64_t x = 0;
+    std::uint64_t y = 0;
+    std::memcpy(&x, a, 8);
+    std::memcpy(&y, b, 8);
+    if (x != y) return false;
+  }
+  if (n >= 4) {
+    std::uint32_t x[2] = {};
+    std::uint32_t y[2] = {};
+    std::memcpy(&x[0], a, 4);
+    std::memcpy(&y[0], b, 4);
+    std::memcpy(&x[1], a + n - 4, 4);
+    std::memcpy(&y[1], b + n - 4, 4);
+    return x[0] == y[0] && x[1] == y[1];
+  }
+  for (; n > 0; ++a, ++b, --n) {
+    if (*a != *b) return false;
+  }
+  return true;
+}
+
 // The byte length of the valid UTF-8 character that starts at `p` (whose first byte is at
 // least 0x80), or 0 when the bytes there are not one.
 inline std::size_t utf8_multibyte_length(const unsigned char* p, const unsigned char* end) {

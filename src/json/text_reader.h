@@ -10,6 +10,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "json/string_bytes.h"
+
 namespace tarvo::json {
 
 // A refusal of JSON text: its message and where reading stopped (lines count from 1,
@@ -120,8 +122,7 @@ class TextReader {
   // Takes the key when the text at the reader is exactly `quoted` ("\"name\"", a name
   // without escapes) and answers whether it did.
   bool take_plain_key(std::string_view quoted) {
-    if (static_cast<std::size_t>(end_ - p_) < quoted.size() ||
-        std::char_traits<char>::compare(p_, quoted.data(), quoted.size()) != 0) {
+    if (static_cast<std::size_t>(end_ - p_) < quoted.size() || !same_bytes(p_, quoted.data(), quoted.size())) {
       return false;
     }
     p_ += quoted.size();
