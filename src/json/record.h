@@ -167,10 +167,10 @@ class FieldList {
   // Reads field i from the reader (and the parsed value, for that source).
   template <class Reader, class... Source>
   bool read_member(std::size_t i, Reader& reader, R& out, const Source&... source) const {
+    using Read = bool (FieldList::*)(Reader&, R&, const Source&...) const;
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
-      bool ok = false;
-      (void)((i == I && (ok = read_one<I>(reader, out, source...), true)) || ...);
-      return ok;
+      static constexpr Read READS[] = {&FieldList::template read_one<I, Reader, Source...>...};
+      return (this->*READS[i])(reader, out, source...);
     }(std::make_index_sequence<size>{});
   }
 
