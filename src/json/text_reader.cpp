@@ -219,24 +219,6 @@ bool TextReader::read_hex4(std::uint32_t& out) {
   return true;
 }
 
-void TextReader::append_code_point(std::uint32_t cp) {
-  if (cp < 0x80) {
-    scratch_.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    scratch_.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    scratch_.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    scratch_.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    scratch_.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    scratch_.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    scratch_.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    scratch_.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    scratch_.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    scratch_.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
-
 bool TextReader::read_escape() {
   if (p_ == end_) return fail_here(std::string(EOF_STRING));
   const char c = *p_++;
@@ -265,7 +247,7 @@ bool TextReader::read_escape() {
     if (low < 0xDC00 || low > 0xDFFF) return fail_here("lone leading surrogate in hex escape");
     unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
   }
-  append_code_point(unit);
+  append_utf8(scratch_, unit);
   return true;
 }
 

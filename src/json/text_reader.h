@@ -175,7 +175,6 @@ class TextReader {
   bool walk_value(nlohmann::json* out);
   bool read_escape();
   bool read_hex4(std::uint32_t& out);
-  void append_code_point(std::uint32_t code_point);
   void leave() { ++remaining_depth_; }
   bool fail(std::string message, std::size_t index);
 
