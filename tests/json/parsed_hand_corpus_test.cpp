@@ -7,6 +7,7 @@
 
 #include "hands/parsed_hand_json.h"
 #include "hands/partypoker/ipoker_session.h"
+#include "hands/pokerstars_hands.h"
 #include "hands/winamax_hands.h"
 #include "json/json.h"
 #include "parsed_hand_checks.h"
@@ -30,6 +31,7 @@ TEST(ParsedHandCorpus, EveryParsedHandIsWrittenMemberByMember) {
   const auto root = testing::corpus_dir();
   if (!root) GTEST_SKIP() << "no corpus of hand histories on this machine";
   const SiteFolder sites[] = {
+      {"pokerstars", parse_pokerstars_hands},
       {"winamax", parse_winamax_hands},
       {"ipoker", ipoker_results},
   };
