@@ -17,7 +17,9 @@ using tarvo::utf8_multibyte_length;
 // characters and the bytes of multi-byte characters.
 inline constexpr std::array<bool, 256> STRING_STOP = [] {
   std::array<bool, 256> stop{};
-  for (int c = 0; c < 256; ++c) stop[static_cast<std::size_t>(c)] = c < 0x20 || c == '"' || c == '\\' || c >= 0x80;
+  for (int c = 0; c < 256; ++c) {
+    stop[static_cast<std::size_t>(c)] = c < 0x20 || c == '"' || c == '\\' || c >= 0x80;
+  }
   return stop;
 }();
 

@@ -76,7 +76,9 @@ class TextReader {
     if (p == end_ || *p < '1' || *p > '9') return p != end_ && *p == '0' && take_zero(out);
     std::uint64_t value = 0;
     const char* limit = end_ - p > 19 ? p + 19 : end_;
-    for (; p < limit && *p >= '0' && *p <= '9'; ++p) value = value * 10 + static_cast<std::uint64_t>(*p - '0');
+    for (; p < limit && *p >= '0' && *p <= '9'; ++p) {
+      value = value * 10 + static_cast<std::uint64_t>(*p - '0');
+    }
     if (p < end_ && ((*p >= '0' && *p <= '9') || *p == '.' || *p == 'e' || *p == 'E')) return false;
     out = value;
     p_ = p;
@@ -122,9 +124,8 @@ class TextReader {
   // Takes the key when the text at the reader is exactly `quoted` ("\"name\"", a name
   // without escapes) and answers whether it did.
   bool take_plain_key(std::string_view quoted) {
-    if (static_cast<std::size_t>(end_ - p_) < quoted.size() || !same_bytes(p_, quoted.data(), quoted.size())) {
-      return false;
-    }
+    const auto left = static_cast<std::size_t>(end_ - p_);
+    if (left < quoted.size() || !same_bytes(p_, quoted.data(), quoted.size())) return false;
     p_ += quoted.size();
     return true;
   }
