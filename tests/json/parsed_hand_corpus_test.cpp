@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "hands/ggpoker_files.h"
 #include "hands/parsed_hand_json.h"
 #include "hands/partypoker/ipoker_session.h"
 #include "hands/pokerstars_hands.h"
@@ -22,6 +23,14 @@ std::vector<HandResult> ipoker_results(std::string_view text) {
   return results;
 }
 
+std::vector<HandResult> ggpoker_results(std::string_view text) {
+  std::vector<HandResult> results;
+  for (HandTextResult& pair : collect_ggpoker_blocks(split_ggpoker_hands(text))) {
+    results.push_back(std::move(pair.result));
+  }
+  return results;
+}
+
 struct SiteFolder {
   const char* folder;
   std::function<std::vector<HandResult>(std::string_view)> parse;
@@ -34,6 +43,7 @@ TEST(ParsedHandCorpus, EveryParsedHandIsWrittenMemberByMember) {
       {"pokerstars", parse_pokerstars_hands},
       {"winamax", parse_winamax_hands},
       {"ipoker", ipoker_results},
+      {"ggpoker", ggpoker_results},
   };
   std::size_t written = 0;
   for (const SiteFolder& site : sites) {
