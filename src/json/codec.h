@@ -281,7 +281,7 @@ struct Codec<std::vector<T, A>> {
       if (step == Step::failed) return false;
       if (step == Step::end) break;
       // Lists are mostly short: room for a few elements at once.
-      if (list.capacity() == 0) list.reserve(4);
+      if (list.capacity() == 0) list.reserve(8);
       if (!Codec<T>::read(reader, list.emplace_back())) return false;
     }
     return reader.end_array();
