@@ -10,24 +10,13 @@
 #include "db/sessions.h"
 #include "db/stat_tally.h"
 #include "db/summary_rows.h"
-#include "logging/log.h"
+#include "hands/hand_dispatch.h"
 
 namespace tarvo {
 namespace {
 
 // GGPoker writes the user as "Hero" in every hand and summary.
 constexpr std::string_view GGPOKER_HERO = "Hero";
-
-// Logs a refused hand or summary with the site and the refusal's reason. Refusals of Winamax
-// and GGPoker texts stay in the local log.
-void log_parser_refusal(SiteId site, logging::Level level, std::string_view message,
-                        const HandRefusal& refusal) {
-  const bool local = site == SiteId::winamax || site == SiteId::ggpoker;
-  logging::event(level, local ? logging::TARGET_LOCAL_ONLY : logging::TARGET_HANDS, message,
-                 {{"site", std::string(site_name(site))},
-                  {"reason", refusal.reason},
-                  {"line", std::to_string(refusal.line_number)}});
-}
 
 const std::string& insert_hand_sql() {
   static const std::string sql = fmt::format(
@@ -95,6 +84,11 @@ Status insert_hand(const sqlite::Connection& connection, std::string_view site,
 
 std::string_view site_of_code(SiteId site) { return site_name(site); }
 
+void report_stored_hand_refused(std::string_view text, const HandRefusal& refusal) {
+  log_parser_refusal(detect_hand_site(text), RefusalLogLevel::error, STORED_HAND_NO_LONGER_PARSES,
+                     refusal);
+}
+
 std::vector<std::string> collect_screen_names(
     std::span<const std::string> screen_names,
     const std::map<std::string, std::vector<SiteId>, std::less<>>& account_sites, SiteId site) {
@@ -122,7 +116,7 @@ Status store_hand_results(const sqlite::Connection& connection, SiteId site,
   for (const HandTextResult& pair : results) {
     if (!pair.result.parsed()) {
       const HandRefusal& refusal = pair.result.refusal();
-      log_parser_refusal(site, logging::Level::warn, "The parser refused a hand", refusal);
+      log_parser_refusal(site, RefusalLogLevel::warning, PARSER_REFUSED_A_HAND, refusal);
       reporter.report_parser_refusal(site, pair.text, refusal);
       result.refused.push_back(refusal);
       continue;
@@ -165,7 +159,7 @@ Status store_tournament_summaries(const sqlite::Connection& connection,
                                   SiteId log_site, std::string_view store_site,
                                   FileStoreResult& result) {
   if (!summary) {
-    log_parser_refusal(log_site, logging::Level::warn, "Could not read a tournament summary",
+    log_parser_refusal(log_site, RefusalLogLevel::warning, COULD_NOT_READ_A_TOURNAMENT_SUMMARY,
                        summary.error());
     ++result.summaries_skipped;
     return {};

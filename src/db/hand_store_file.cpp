@@ -5,26 +5,13 @@
 #include "db/hand_store.h"
 #include "hands/ggpoker_files.h"
 #include "hands/ggpoker_summary.h"
-#include "hands/partypoker/ipoker_session.h"
+#include "hands/hand_dispatch.h"
 #include "hands/partypoker/ipoker_tournament.h"
-#include "hands/pokerstars_hands.h"
 #include "hands/pokerstars_summary.h"
-#include "hands/winamax_hands.h"
 #include "hands/winamax_summary.h"
 
 namespace tarvo {
 namespace {
-
-// The file's hands as the site's parser cuts and reads them.
-std::vector<HandTextResult> hand_results_of_site(SiteId site, std::string_view text) {
-  switch (site) {
-    case SiteId::pokerstars: return parse_pokerstars_hand_results(text);
-    case SiteId::winamax: return parse_winamax_hand_results(text);
-    case SiteId::partypoker: return parse_ipoker_session(text);
-    case SiteId::ggpoker: return collect_ggpoker_blocks(split_ggpoker_hands(text));
-  }
-  return {};
-}
 
 // Stores the text as a tournament summary when it is one and answers whether it was. A
 // summary is stored under the site of the reader that read it, whatever folder it was found
@@ -72,7 +59,7 @@ Result<FileStoreResult> store_file_hands(const sqlite::Connection& connection, s
   if (*summary) return result;
   if (site == SiteId::ggpoker && !is_ggpoker_hand(text)) return result;
 
-  std::vector<HandTextResult> hands = hand_results_of_site(site, text);
+  std::vector<HandTextResult> hands = parse_hand_results_of_site(site, text);
   if (auto status = store_hand_results(connection, site, hands, names, zone, source, reporter, result);
       !status) {
     return std::unexpected(status.error());

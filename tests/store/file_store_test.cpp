@@ -12,6 +12,7 @@
 
 #include "db/hand_store.h"
 #include "store_fixture.h"
+#include "support/log_capture.h"
 
 namespace tarvo {
 namespace {
@@ -148,6 +149,20 @@ TEST_F(FileStoreTest, RefusedHandsAreReportedAndTheRestStored) {
   EXPECT_EQ(reporter_.calls[0].site, SiteId::pokerstars);
   EXPECT_EQ(reporter_.calls[0].refusal, result.refused[0]);
   EXPECT_NE(reporter_.calls[0].hand_text.find("Zed: dances"), std::string::npos);
+}
+
+TEST_F(FileStoreTest, RefusalsAreLogged) {
+  testing::LogCapture log;
+  store(file_of({refused_hand_text(61)}));
+  store("PokerStars Tournament #12a, x\nBuy-In: $1/$0.10 USD\n");
+  report_stored_hand_refused(refused_hand_text(62), HandRefusal{"a line the parser does not know", 12, "x"});
+  std::vector<std::string> messages;
+  for (const logging::Record& r : log.records()) {
+    if (r.level >= logging::Level::warn) messages.push_back(r.message + " " + std::string(logging::level_name(r.level)));
+  }
+  EXPECT_EQ(messages, (std::vector<std::string>{"The parser refused a hand warn",
+                                                "Could not read a tournament summary warn",
+                                                "A stored hand no longer parses error"}));
 }
 
 TEST_F(FileStoreTest, HandsOfOtherPlayers) {
