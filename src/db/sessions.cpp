@@ -77,6 +77,31 @@ bool fits(const SessionRow& session, InstantMs t) {
   return session.started - SESSION_BREAK_MS <= t && t <= session.ended + SESSION_BREAK_MS;
 }
 
+// Every step of adding a hand but listing its table.
+void add_hand_but_table(SessionRow& session, const HandFacts& facts) {
+  const InstantMs t = facts.played_at_ms;
+  session.started = std::min(session.started, t);
+  session.ended = std::max(session.ended, t);
+  session.hands += 1;
+  if (!facts.is_tournament && append_new(session.stakes, Stakes{facts.small_blind, facts.big_blind})) {
+    order_stakes(session.stakes);
+  }
+  if (append_new(session.table_sizes, facts.max_seats)) order_sizes(session.table_sizes);
+  if (facts.has_hero) {
+    session.net += facts.net;
+    session.net_bb += facts.net_bb;
+    session.bounties += static_cast<std::int64_t>(facts.bounties);
+    if (facts.finish) {
+      session.finishes.push_back(SessionFinish{t, facts.finish->place, facts.finish->prize});
+      order_finishes(session.finishes);
+    }
+  }
+  if (facts.is_tournament && facts.tournament && session.buy_in && t >= session.buy_in->level_time) {
+    session.buy_in->level = facts.tournament->level;
+    session.buy_in->level_time = t;
+  }
+}
+
 }  // namespace
 
 Result<std::vector<SessionRow>> collect_session_rows(const sqlite::Statement& statement) {
@@ -112,28 +137,8 @@ SessionRow session_from_hand(std::string_view site, const HandFacts& facts) {
 }
 
 void add_hand_to_session(SessionRow& session, const HandFacts& facts) {
-  const InstantMs t = facts.played_at_ms;
-  session.started = std::min(session.started, t);
-  session.ended = std::max(session.ended, t);
-  session.hands += 1;
   append_new(session.tables, facts.table);
-  if (!facts.is_tournament && append_new(session.stakes, Stakes{facts.small_blind, facts.big_blind})) {
-    order_stakes(session.stakes);
-  }
-  if (append_new(session.table_sizes, facts.max_seats)) order_sizes(session.table_sizes);
-  if (facts.has_hero) {
-    session.net += facts.net;
-    session.net_bb += facts.net_bb;
-    session.bounties += static_cast<std::int64_t>(facts.bounties);
-    if (facts.finish) {
-      session.finishes.push_back(SessionFinish{t, facts.finish->place, facts.finish->prize});
-      order_finishes(session.finishes);
-    }
-  }
-  if (facts.is_tournament && facts.tournament && session.buy_in && t >= session.buy_in->level_time) {
-    session.buy_in->level = facts.tournament->level;
-    session.buy_in->level_time = t;
-  }
+  add_hand_but_table(session, facts);
 }
 
 void merge_sessions(SessionRow& first, const SessionRow& second) {
@@ -233,7 +238,7 @@ Result<SessionFiler::Kept*> SessionFiler::kept(std::int64_t id) {
   auto rows = collect_session_rows(*query);
   if (!rows) return std::unexpected(rows.error());
   if (rows->empty()) return fail("the session " + std::to_string(id) + " is gone");
-  return &sessions_.emplace(id, Kept{std::move(rows->front()), false}).first->second;
+  return &sessions_.emplace(id, Kept(std::move(rows->front()))).first->second;
 }
 
 Result<std::int64_t> SessionFiler::start(std::string_view site, const HandFacts& facts) {
@@ -241,7 +246,7 @@ Result<std::int64_t> SessionFiler::start(std::string_view site, const HandFacts&
   auto id = write_session(connection_, row);
   if (!id) return id;
   row.id = *id;
-  sessions_.emplace(*id, Kept{std::move(row), false});
+  sessions_.emplace(*id, Kept(std::move(row)));
   return id;
 }
 
@@ -251,8 +256,7 @@ Result<std::int64_t> SessionFiler::file(std::string_view site, const HandFacts& 
     const auto tournament_id = static_cast<std::int64_t>(facts.tournament->id);
     for (auto& [id, entry] : sessions_) {
       if (entry.row.tournament && entry.row.tournament_id == tournament_id && entry.row.site == site) {
-        add_hand_to_session(entry.row, facts);
-        entry.changed = true;
+        entry.add(facts);
         return id;
       }
     }
@@ -263,9 +267,7 @@ Result<std::int64_t> SessionFiler::file(std::string_view site, const HandFacts& 
     if (!rows) return std::unexpected(rows.error());
     if (rows->empty()) return start(site, facts);
     const std::int64_t id = *rows->front().id;
-    Kept& entry = sessions_.emplace(id, Kept{std::move(rows->front()), false}).first->second;
-    add_hand_to_session(entry.row, facts);
-    entry.changed = true;
+    sessions_.emplace(id, Kept(std::move(rows->front()))).first->second.add(facts);
     return id;
   }
 
@@ -308,7 +310,7 @@ Result<std::int64_t> SessionFiler::file(std::string_view site, const HandFacts& 
   const std::int64_t survivor_id = *survivor.row.id;
   for (std::size_t i = 1; i < found.size(); ++i) {
     const std::int64_t gone = *found[i]->row.id;
-    merge_sessions(survivor.row, found[i]->row);
+    survivor.merge(*found[i]);
     auto moved = connection_.execute("UPDATE hands SET session_id = ?1 WHERE session_id = ?2",
                                      survivor_id, gone);
     if (!moved) return std::unexpected(moved.error());
@@ -316,9 +318,20 @@ Result<std::int64_t> SessionFiler::file(std::string_view site, const HandFacts& 
     if (!deleted) return std::unexpected(deleted.error());
     sessions_.erase(gone);
   }
-  add_hand_to_session(survivor.row, facts);
-  survivor.changed = true;
+  survivor.add(facts);
   return survivor_id;
+}
+
+void SessionFiler::Kept::add(const HandFacts& facts) {
+  if (tables.insert(facts.table).second) row.tables.push_back(facts.table);
+  add_hand_but_table(row, facts);
+  changed = true;
+}
+
+void SessionFiler::Kept::merge(const Kept& other) {
+  merge_sessions(row, other.row);
+  tables.insert(other.tables.begin(), other.tables.end());
+  changed = true;
 }
 
 Status SessionFiler::flush() {

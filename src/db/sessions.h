@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_set>
 #include <vector>
 
 #include "core/result.h"
@@ -92,8 +93,15 @@ class SessionFiler {
   Status flush();
 
  private:
+  // A session being filed, with its tables as a set: a fast-fold session lists a table per
+  // hand.
   struct Kept {
+    explicit Kept(SessionRow kept) : row(std::move(kept)), tables(row.tables.begin(), row.tables.end()) {}
+    void add(const HandFacts& facts);
+    void merge(const Kept& other);
+
     SessionRow row;
+    std::unordered_set<std::string> tables;
     bool changed = false;
   };
 
