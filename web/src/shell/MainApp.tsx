@@ -45,7 +45,7 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
   const t = useT();
   const { i18n } = useTranslation();
   const restrictions = useRestrictions();
-  const { rebuild } = useDataVersion();
+  const { rebuild, version: dataVersion } = useDataVersion();
   const [page, setPage] = useState<string>(() => {
     const reopen = takeReopenPage(sessionStorageOrNone());
     return reopen && isPageId(reopen) ? reopen : 'dashboard';
@@ -121,7 +121,7 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
       {customTitleBar && <TitleBar />}
       <div className="flex min-h-0 flex-1">
         <Navigation page={marked} onNavigate={navigate} overlay={settings.overlay} status={overlayStatus} onHudSwitch={switchHud} />
-        <main ref={content} className="min-w-0 flex-1 overflow-y-auto p-8" data-page={page}>
+        <main ref={content} className="min-w-0 flex-1 overflow-y-auto p-8" data-page={page} data-data-version={dataVersion}>
           {databaseProblem && <DatabaseBanner problem={databaseProblem} onOpenFolder={openFolder} />}
           {rebuild && <RebuildBanner progress={rebuild} language={i18n.language} />}
           <MainContentContext.Provider value={true}>

@@ -1,0 +1,198 @@
+// End-to-end checks of the desktop shell: the real application under Xvfb, driven over CDP.
+//   TARVO_HUD_BINARY  the executable (tests/e2e/run passes it)
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { createServer } from 'node:http';
+import { existsSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { mainPage, startApp, startDisplay } from './harness.mjs';
+
+const binary = process.env.TARVO_HUD_BINARY;
+const repo = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+if (!binary || !existsSync(binary)) throw new Error('TARVO_HUD_BINARY must name the built tarvo-hud');
+
+let display;
+let app;
+let page;
+
+before(async () => {
+  display = await startDisplay();
+  app = await startApp({ binary, display: display.display });
+  page = await mainPage(app);
+});
+
+after(async () => {
+  await app?.stop();
+  display?.stop();
+});
+
+const call = (command, args) =>
+  page.evaluate(
+    ([c, a]) => window.__TARVO_SHELL__.invoke(c, a).then((value) => ({ ok: true, value }), (error) => ({ ok: false, error: String(error) })),
+    [command, args],
+  );
+const operation = (p, op, args) =>
+  p.evaluate(
+    ([o, a]) => window.__TARVO_SHELL__.shell(o, a).then((value) => ({ ok: true, value }), (error) => ({ ok: false, error: String(error) })),
+    [op, args],
+  );
+
+describe('the main window', () => {
+  test('opens at 1280 by 800 with the page-drawn title bar and the navigation', async () => {
+    assert.deepEqual(await page.evaluate(() => [window.innerWidth, window.innerHeight]), [1280, 800]);
+    const size = await operation(page, 'window:inner_size');
+    assert.deepEqual(size, { ok: true, value: { width: 1280, height: 800 } });
+    // The title bar across the top, 32 pixels high (Chromium 102 cannot run playwright's
+    // visibility checks, so boxes are measured in the page).
+    const bar = await page.evaluate(() => {
+      const box = document.querySelector('[data-title-bar]')?.getBoundingClientRect();
+      return box && [box.top, box.width, box.height];
+    });
+    assert.deepEqual(bar, [0, 1280, 32]);
+    assert.equal(await page.locator('nav [data-nav="dashboard"]').getAttribute('aria-current'), 'page');
+    assert.equal(await page.title(), 'Tarvo HUD');
+  });
+
+  test('navigates when a navigation item is clicked', async () => {
+    await page.locator('nav [data-nav="sessions"]').click({ force: true });
+    await page.waitForFunction(() => document.querySelector('main[data-page="sessions"] h1')?.textContent === 'Sessions');
+    assert.equal(await page.locator('nav [data-nav="sessions"]').getAttribute('aria-current'), 'page');
+  });
+
+  test('serves every page only from the app scheme under the release policy', async () => {
+    const policy = await page.evaluate(() => document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.getAttribute('content'));
+    assert.match(policy, /connect-src ipc: http:\/\/ipc\.localhost(;|$)/);
+    assert.match(policy, /script-src 'self'(;|$)/);
+    assert.match(policy, /frame-src 'none'/);
+    assert.equal(page.url(), 'tarvo://localhost/index.html');
+  });
+});
+
+describe('commands from the page', () => {
+  test('are answered by the core', async () => {
+    assert.deepEqual(await call('check_permissions'), { ok: true, value: [] });
+    assert.deepEqual(await call('log_from_frontend', { level: 'warning', what: 'An e2e warning', detail: 'from the page' }), { ok: true, value: null });
+    await app.waitForLog(/WARN.*frontend: An e2e warning detail=.?from the page/i);
+  });
+
+  test('read the settings', async (t) => {
+    const answer = await call('get_settings');
+    if (!answer.ok && answer.error === 'Command get_settings not allowed by ACL') {
+      t.skip('the settings store is not part of this build yet');
+      return;
+    }
+    assert.equal(answer.ok, true, answer.error);
+    for (const key of ['themeMode', 'screenNames', 'overlay']) assert.ok(key in answer.value, `settings without ${key}`);
+  });
+
+  test('that the window may not call fail with the permission sentence', async () => {
+    assert.deepEqual(await operation(page, 'window:set_title', { title: 'x' }), { ok: false, error: 'Command window:set_title not allowed by ACL' });
+    assert.deepEqual(await operation(page, 'opener:open_url', { url: 'https://example.invalid/' }), { ok: false, error: 'Command opener:open_url not allowed by ACL' });
+    assert.deepEqual(await operation(page, 'menu:new'), { ok: false, error: 'Command menu:new not allowed by ACL' });
+    assert.deepEqual(await call('no_such_command'), { ok: false, error: 'Command no_such_command not allowed by ACL' });
+    assert.deepEqual(await operation(page, 'app:version'), { ok: true, value: '0.7.4' });
+  });
+
+  test('of another window are checked against that window', async () => {
+    const opened = await operation(page, 'webview:create_webview_window', {
+      label: 'replay', url: 'index.html?replay=example', title: 'Replay', width: 1180, height: 780, minWidth: 1180, minHeight: 780,
+    });
+    assert.deepEqual(opened, { ok: true, value: null });
+    const replay = await app.page('tarvo://localhost/index.html?replay=example');
+    await replay.waitForFunction(() => document.documentElement.dataset.shown === 'true');
+    assert.deepEqual(await operation(replay, 'window:set_title', { title: 'Replay 1' }), { ok: true, value: null });
+    assert.deepEqual(await operation(replay, 'webview:create_webview_window', { label: 'x', url: 'index.html' }), {
+      ok: false,
+      error: 'Command webview:create_webview_window not allowed by ACL',
+    });
+    assert.deepEqual(await operation(replay, 'window:minimize'), { ok: false, error: 'Command window:minimize not allowed by ACL' });
+    const labels = await operation(page, 'window:get_all_windows');
+    assert.deepEqual([...labels.value].sort(), ['main', 'replay']);
+    // Closing the replay window leaves the application running.
+    assert.deepEqual(await operation(page, 'window:close', { label: 'replay' }), { ok: true, value: null });
+    await page.waitForFunction(
+      () => window.__TARVO_SHELL__.shell('window:get_all_windows').then((l) => l.length === 1),
+      null,
+      { polling: 100 },
+    );
+    assert.equal(app.child.exitCode, null);
+  });
+});
+
+describe('events', () => {
+  test('"hands:changed" raises the data version of the page', async () => {
+    const before = Number(await page.locator('main').getAttribute('data-data-version'));
+    assert.deepEqual(await operation(page, 'event:emit', { event: 'hands:changed', payload: { version: 'db:1' } }), { ok: true, value: null });
+    await page.waitForFunction((v) => Number(document.querySelector('main').dataset.dataVersion) > v, before);
+  });
+
+  test('a hand appended in the Wine prefix reaches the page as "hands:changed"', async (t) => {
+    if (!existsSync(join(repo, 'src', 'watcher'))) {
+      t.skip('the hand-history watcher is not part of this build yet');
+      return;
+    }
+    // With the watcher in the build, this check writes a hand into the prefix's PokerStars
+    // hand-history folder and waits for the page's data version to rise.
+    const { appendHandToWatchedFolder } = await import('./watched_hand.mjs');
+    const before = Number(await page.locator('main').getAttribute('data-data-version'));
+    await appendHandToWatchedFolder(app.folders);
+    await page.waitForFunction((v) => Number(document.querySelector('main').dataset.dataVersion) > v, before, { timeout: 45000 });
+  });
+});
+
+describe('failures and the security policy', () => {
+  test('an uncaught page error reaches the core log', async () => {
+    await page.evaluate(() => {
+      setTimeout(() => {
+        throw new Error('e2e uncaught marker 7341');
+      });
+    });
+    await app.waitForLog(/error.*frontend: Uncaught error detail=.*Error: e2e uncaught marker 7341/i);
+  });
+
+  test('a fetch to the page origin or to 127.0.0.1 is refused', async () => {
+    let requests = 0;
+    const server = createServer((_, response) => {
+      requests += 1;
+      response.end('reached');
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    const { port } = server.address();
+    try {
+      const outcome = await page.evaluate(async (p) => {
+        const violations = [];
+        document.addEventListener('securitypolicyviolation', (event) => violations.push(event.effectiveDirective));
+        const attempt = (address) => fetch(address).then(() => 'fetched', () => 'refused');
+        const own = await attempt('tarvo://localhost/index.html');
+        const loopback = await attempt(`http://127.0.0.1:${p}/`);
+        await new Promise((resolve) => setTimeout(resolve, 100));
+        return { own, loopback, violations };
+      }, port);
+      assert.deepEqual(outcome, { own: 'refused', loopback: 'refused', violations: ['connect-src', 'connect-src'] });
+      assert.equal(requests, 0);
+    } finally {
+      server.close();
+    }
+  });
+
+  test('an outside address never loads in a window', async () => {
+    await page.evaluate(() => {
+      window.location.href = 'https://example.invalid/';
+    });
+    await app.waitForLog('An outside address was kept out of a window');
+    assert.equal(page.url(), 'tarvo://localhost/index.html');
+  });
+});
+
+describe('closing', () => {
+  test('the main window ends the application with code 0', async () => {
+    // The page goes with its window, so its call may never be answered.
+    await page.evaluate(() => {
+      window.__TARVO_SHELL__.shell('window:close');
+    }).catch(() => {});
+    const { code } = await app.exit;
+    assert.equal(code, 0);
+    assert.match(app.log(), /tarvo_hud_lib: Tarvo HUD is closing/);
+  });
+});
