@@ -9,11 +9,13 @@ set(TARVO_WEB_DIST ${TARVO_WEB_DIR}/dist)
 set(TARVO_WEB_STAMPS ${CMAKE_BINARY_DIR}/web)
 file(MAKE_DIRECTORY ${TARVO_WEB_STAMPS})
 
-# npm ci only when the lock file changed since the last install.
+# npm ci only when the lock file changed since the last install (scripts/setup leaves the same
+# mark, a copy of the lock file it installed from).
+set(TARVO_WEB_INSTALLED ${TARVO_WEB_DIR}/node_modules/.installed-lock)
 add_custom_command(
-  OUTPUT ${TARVO_WEB_STAMPS}/npm-ci.stamp
+  OUTPUT ${TARVO_WEB_INSTALLED}
   COMMAND ${TARVO_NPM} ci --no-audit --no-fund --loglevel=error
-  COMMAND ${CMAKE_COMMAND} -E touch ${TARVO_WEB_STAMPS}/npm-ci.stamp
+  COMMAND ${CMAKE_COMMAND} -E copy ${TARVO_WEB_DIR}/package-lock.json ${TARVO_WEB_INSTALLED}
   DEPENDS ${TARVO_WEB_DIR}/package.json ${TARVO_WEB_DIR}/package-lock.json
   WORKING_DIRECTORY ${TARVO_WEB_DIR}
   COMMENT "Installing the pages' npm packages"
@@ -26,7 +28,7 @@ add_custom_command(
   OUTPUT ${TARVO_WEB_STAMPS}/pages.stamp
   COMMAND ${TARVO_NPM} run --silent build -- --logLevel warn
   COMMAND ${CMAKE_COMMAND} -E touch ${TARVO_WEB_STAMPS}/pages.stamp
-  DEPENDS ${TARVO_WEB_STAMPS}/npm-ci.stamp ${TARVO_WEB_SOURCES}
+  DEPENDS ${TARVO_WEB_INSTALLED} ${TARVO_WEB_SOURCES}
     ${TARVO_WEB_DIR}/index.html ${TARVO_WEB_DIR}/vite.config.ts ${TARVO_WEB_DIR}/tailwind.config.js
     ${TARVO_WEB_DIR}/postcss.config.js ${TARVO_WEB_DIR}/tsconfig.json
   WORKING_DIRECTORY ${TARVO_WEB_DIR}
