@@ -1,6 +1,7 @@
 import i18next from 'i18next';
 import { initReactI18next, useTranslation } from 'react-i18next';
 import { useCallback } from 'react';
+import englishPlurals from './english-plurals.json';
 import { chooseLanguage, formatValues, Language, LANGUAGE_STORAGE_KEY, Translations, withPluralCategories } from './languages';
 
 const loaders = import.meta.glob<{ default: Translations }>('./locales/*.json');
@@ -29,7 +30,8 @@ export async function startTranslations(): Promise<Language> {
   await i18next.use(initReactI18next).init({
     lng: language,
     fallbackLng: 'en',
-    resources: { [language]: { translation: await translationsOf(language) } },
+    // English sentences are the keys; only their plural forms need a table.
+    resources: { en: { translation: englishPlurals }, [language]: { translation: await translationsOf(language) } },
     keySeparator: false,
     nsSeparator: false,
     interpolation: { escapeValue: false },

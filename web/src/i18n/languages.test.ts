@@ -24,3 +24,22 @@ describe('the language', () => {
     expect(pick(5)).toBe('{{count}} рук');
   });
 });
+
+describe('the translation tables', () => {
+  const tables = import.meta.glob<Record<string, string>>('./locales/*.json', { eager: true, import: 'default' });
+  const placeholders = (text: string) => [...text.matchAll(/\{\{(\w+)\}\}/g)].map((m) => m[1]).sort();
+
+  it('cover the twelve languages beside English', () => {
+    expect(Object.keys(tables).map((path) => path.slice(10, 12)).sort()).toEqual(['cs', 'de', 'es', 'fr', 'it', 'nl', 'pl', 'pt', 'ro', 'ru', 'sv', 'uk']);
+  });
+
+  it('translate every sentence with the same placeholders', () => {
+    const german = tables['./locales/de.json'];
+    for (const [path, table] of Object.entries(tables)) {
+      expect(Object.keys(table).sort(), path).toEqual(Object.keys(german).sort());
+      for (const [key, value] of Object.entries(table)) {
+        expect(placeholders(value), `${path}: ${key}`).toEqual(placeholders(key));
+      }
+    }
+  });
+});
