@@ -2,15 +2,7 @@
 
 namespace tarvo {
 
-std::string_view site_name(SiteId site) {
-  switch (site) {
-    case SiteId::winamax: return "winamax";
-    case SiteId::partypoker: return "partypoker";
-    case SiteId::ggpoker: return "ggpoker";
-    case SiteId::pokerstars: break;
-  }
-  return "pokerstars";
-}
+std::string_view site_name(SiteId site) { return SITE_NAMES[static_cast<std::size_t>(site)]; }
 
 std::optional<SiteId> site_from_name(std::string_view name) {
   for (SiteId site : ALL_SITES) {
@@ -20,13 +12,7 @@ std::optional<SiteId> site_from_name(std::string_view name) {
 }
 
 std::string_view currency_name(Currency currency) {
-  switch (currency) {
-    case Currency::usd: return "usd";
-    case Currency::gbp: return "gbp";
-    case Currency::cad: return "cad";
-    case Currency::eur: break;
-  }
-  return "eur";
+  return CURRENCY_NAMES[static_cast<std::size_t>(currency)];
 }
 
 std::optional<Currency> currency_from_name(std::string_view name) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace tarvo {
@@ -14,6 +15,7 @@ inline constexpr SiteId ALL_SITES[] = {SiteId::pokerstars, SiteId::winamax, Site
                                        SiteId::ggpoker};
 
 // The lower-case text form: "pokerstars", "winamax", "partypoker", "ggpoker".
+inline constexpr std::string_view SITE_NAMES[] = {"pokerstars", "winamax", "partypoker", "ggpoker"};
 std::string_view site_name(SiteId site);
 std::optional<SiteId> site_from_name(std::string_view name);
 
@@ -21,8 +23,13 @@ std::optional<SiteId> site_from_name(std::string_view name);
 enum class Currency : std::uint8_t { eur = 0, usd = 1, gbp = 2, cad = 3 };
 
 // The lower-case text form: "eur", "usd", "gbp", "cad".
+inline constexpr std::string_view CURRENCY_NAMES[] = {"eur", "usd", "gbp", "cad"};
 std::string_view currency_name(Currency currency);
 std::optional<Currency> currency_from_name(std::string_view name);
+
+// The written names of the enumerations, in the order of their values (JSON, database).
+constexpr std::span<const std::string_view> json_enum_names(SiteId) { return SITE_NAMES; }
+constexpr std::span<const std::string_view> json_enum_names(Currency) { return CURRENCY_NAMES; }
 
 // Whole cents for money, whole chips for play money and tournaments. Never negative.
 using Amount = std::uint64_t;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,11 +32,17 @@ struct SiteTime {
   friend bool operator==(const SiteTime&, const SiteTime&) = default;
 };
 
+// The table's speed: a regular table or a fast-fold pool.
 enum class TableFormat : std::uint8_t { regular = 0, fastFold = 1 };
+using TableSpeed = TableFormat;
+inline constexpr std::string_view TABLE_SPEED_NAMES[] = {"regular", "fastFold"};
 std::string_view table_format_name(TableFormat format);
+constexpr std::span<const std::string_view> json_enum_names(TableFormat) { return TABLE_SPEED_NAMES; }
 
 enum class Street : std::uint8_t { preflop = 0, flop = 1, turn = 2, river = 3 };
+inline constexpr std::string_view STREET_NAMES[] = {"preflop", "flop", "turn", "river"};
 std::string_view street_name(Street street);
+constexpr std::span<const std::string_view> json_enum_names(Street) { return STREET_NAMES; }
 
 enum class ActionType : std::uint8_t {
   postAnte = 0,
@@ -47,6 +54,8 @@ enum class ActionType : std::uint8_t {
   bet = 6,
   raise = 7,
 };
+inline constexpr std::string_view ACTION_TYPE_NAMES[] = {
+    "postAnte", "postSmallBlind", "postBigBlind", "fold", "check", "call", "bet", "raise"};
 std::string_view action_type_name(ActionType type);
 
 // An action kind with its data: `amount` for the posts, call and bet; `by` and `to` for a

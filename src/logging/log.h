@@ -58,6 +58,7 @@ void event(Level level, std::string_view target, std::string_view message,
 
 // Module targets used across the code.
 inline constexpr std::string_view TARGET_HANDS = "tarvo_hud_lib::hands";
+inline constexpr std::string_view TARGET_DB = "tarvo_hud_lib::db";
 inline constexpr std::string_view TARGET_LOCAL_ONLY = "local_only";
 
 }  // namespace tarvo::logging

@@ -1,0 +1,44 @@
+#pragma once
+// Showing money in the user's display currency inside SQL: the view of money a query works
+// with, the factor that converts an amount, and the two scalar functions a money-showing read
+// registers on its own read connection:
+//   shown_money(currency)          the display currency (NULL stays NULL)
+//   shown_cents(cents, currency, day)  the amount converted at that day's euro rates
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/result.h"
+#include "core/types.h"
+#include "db/local_time.h"
+#include "db/sqlite_connection.h"
+#include "rates/exchange_rate_lines.h"
+
+namespace tarvo {
+
+// What a query needs to show money, built for one command call: a shared, read-only
+// reference to the rate table as it stood (a later refresh does not change a running query),
+// the user's zone and the display currency.
+// The rates are the table of `ExchangeRates`: day "%Y-%m-%d" to the euro reference rates of
+// USD, GBP and CAD, in that order (the euro's own rate, 1, is not stored); keys compare as
+// bytes, which for this form is calendar order.
+struct MoneyView {
+  std::shared_ptr<const ExchangeRateTable> rates;
+  UserZone zone;
+  Currency display;
+};
+
+// The factor that turns an amount in `from` on `day` into the display currency: 1 for the
+// display currency itself; else D / F with the rates of the latest day on or before `day`
+// (the earliest day when every day is later; 1 with an empty table).
+double display_rate(const MoneyView& view, Currency from, std::string_view day);
+
+// Registers shown_money (1 argument) and shown_cents (3 arguments) on this connection as
+// deterministic UTF-8 functions that keep their own copy of the view (none: amounts stay in
+// their own currency).
+Status register_money_functions(const sqlite::Connection& connection,
+                                const std::optional<MoneyView>& view);
+
+}  // namespace tarvo

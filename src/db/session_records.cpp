@@ -1,0 +1,22 @@
+#include "db/session_records.h"
+
+#include "json/record.h"
+
+namespace tarvo {
+namespace {
+
+constexpr auto FINISH = json::record<SessionFinish>("Finish",
+    json::field("ms", &SessionFinish::ms),
+    json::field("place", &SessionFinish::place),
+    json::field("prize", &SessionFinish::prize));
+
+constexpr auto STAKES = json::record<Stakes>("Stakes",
+    json::field("smallBlind", &Stakes::smallBlind),
+    json::field("bigBlind", &Stakes::bigBlind));
+
+}  // namespace
+
+TARVO_JSON_DEFINE_HOOKS(SessionFinish, FINISH)
+TARVO_JSON_DEFINE_HOOKS(Stakes, STAKES)
+
+}  // namespace tarvo

@@ -1,0 +1,51 @@
+#include "hands/hand_records_json.h"
+
+#include "hands/hand_text.h"
+#include "json/record.h"
+
+namespace tarvo {
+namespace {
+
+constexpr auto SITE_TIME = json::record<SiteTime>("SiteTime",
+    json::field("local", &SiteTime::local),
+    json::field("zone", &SiteTime::zone));
+
+constexpr auto TOURNAMENT = json::record<Tournament>("Tournament",
+    json::field("id", &Tournament::id),
+    json::field("buyIn", &Tournament::buyIn),
+    json::field("level", &Tournament::level),
+    json::field("buyInCents", &Tournament::buyInCents).defaulted(),
+    json::field("currency", &Tournament::currency).defaulted());
+
+std::string not_a_card(std::string_view text) { return "not a card: " + std::string(text); }
+
+}  // namespace
+
+TARVO_JSON_DEFINE_HOOKS(SiteTime, SITE_TIME)
+TARVO_JSON_DEFINE_HOOKS(Tournament, TOURNAMENT)
+
+void json_write(json::Writer& writer, const Card& card) {
+  const char text[2] = {static_cast<char>(card.rank), static_cast<char>(card.suit)};
+  writer.string(std::string_view(text, 2));
+}
+
+bool json_read(json::TextReader& reader, Card& card) {
+  if (reader.peek() != '"') return reader.fail_invalid_type(json::message::EXPECTED_STRING);
+  std::string_view text;
+  if (!reader.read_string(text)) return false;
+  const std::optional<Card> parsed = parse_card(text);
+  if (!parsed) return reader.fail_here(not_a_card(text));
+  card = *parsed;
+  return true;
+}
+
+bool json_read(json::ValueReader& reader, const nlohmann::json& source, Card& card) {
+  if (!source.is_string()) return reader.fail_invalid_type(source, json::message::EXPECTED_STRING);
+  const auto& text = source.get_ref<const std::string&>();
+  const std::optional<Card> parsed = parse_card(text);
+  if (!parsed) return reader.fail(not_a_card(text));
+  card = *parsed;
+  return true;
+}
+
+}  // namespace tarvo
