@@ -52,7 +52,7 @@ int run_app(int argc, char** argv) {
 
   ManagedState state;
   // TODO(command core): the dispatcher of the command table, given `state`.
-  InterimDispatcher dispatcher;
+  InterimDispatcher dispatcher(state);
   int exit_code = 0;
   {
     qt::DesktopShell shell(state, dispatcher, *folders);

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "db/database.h"
+#include "db/open_database.h"
 #include "lib/app_context.h"
 #include "logging/log.h"
 #include "platform/system_info.h"
@@ -57,9 +59,12 @@ Status setup_app(ShellAccess& shell, ManagedState& state) {
   // 14. TODO(ideas board): `new_ideas_client()`; register it as IdeasBoard.
   // 15. TODO(commands): register LastDetection, HandLibrary, Importing, PendingUpdate and
   //     UpdateRequired, empty, in that order.
-  // 16. TODO(settings store): the user's time zone from the settings' `timeZone`.
-  // 17-18. TODO(database): `open_database(folders->data / "tarvo-hud.sqlite")`; register the
-  //     Database, also when it did not open.
+  // 16. TODO(settings store): the user's time zone from the settings' `timeZone`, for the
+  //     Database below.
+  // 17-18. The database, registered also when it did not open: its commands then answer
+  //     "the database is not open" and `database_problem` tells the page why.
+  const std::filesystem::path database_path = folders->data / "tarvo-hud.sqlite";
+  state.manage(std::make_shared<Database>(database_path, open_database(database_path)));
   // 19. TODO(exchange rates): `start_exchange_rates(folders->data)`; registers ExchangeRates
   //     and starts "rates".
   // 20. TODO(watcher): `start_hand_watcher`; registers Watcher and starts "hands". It sends

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/result.h"
+#include "db/database.h"
+#include "json/json.h"
 #include "core/unicode_text.h"
 #include "logging/log.h"
 
@@ -73,6 +75,15 @@ void log_from_frontend(const CommandPayload& payload, Responder& responder) {
   responder.resolve("null");
 }
 
+// Null while the database is open, else the problem met when it was opened at start.
+void database_problem(const ManagedState& state, Responder& responder) {
+  auto database = state.find<Database>();
+  if (!database) return responder.reject("Could not ask about the database: the database is not open");
+  if (database->is_open()) return responder.resolve("null");
+  const std::optional<DatabaseCheck> problem = database->problem();
+  responder.resolve(problem ? json::to_compact(*problem) : "null");
+}
+
 }  // namespace
 
 void InterimDispatcher::dispatch(std::string window_label, std::string command, CommandPayload payload,
@@ -80,6 +91,7 @@ void InterimDispatcher::dispatch(std::string window_label, std::string command, 
   if (command == "log_from_frontend") return log_from_frontend(payload, responder);
   // No system permission is missing on Linux: X11 needs none for what the HUD does.
   if (command == "check_permissions" && window_label == "main") return responder.resolve("[]");
+  if (command == "database_problem" && window_label == "main") return database_problem(state_, responder);
   responder.reject(not_allowed_sentence(command));
 }
 

@@ -2,6 +2,7 @@
 //   TARVO_HUD_BINARY  the executable (tests/e2e/run passes it)
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import { createServer } from 'node:http';
 import { existsSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -72,6 +73,9 @@ describe('the main window', () => {
 describe('commands from the page', () => {
   test('are answered by the core', async () => {
     assert.deepEqual(await call('check_permissions'), { ok: true, value: [] });
+    // A fresh data folder: the database was made and opened at start.
+    assert.deepEqual(await call('database_problem'), { ok: true, value: null });
+    assert.equal(existsSync(join(app.folders.data, 'tarvo-hud', 'tarvo-hud.sqlite')), true);
     assert.deepEqual(await call('log_from_frontend', { level: 'warning', what: 'An e2e warning', detail: 'from the page' }), { ok: true, value: null });
     await app.waitForLog(/WARN.*frontend: An e2e warning detail=.?from the page/i);
   });
@@ -117,6 +121,25 @@ describe('commands from the page', () => {
       { polling: 100 },
     );
     assert.equal(app.child.exitCode, null);
+  });
+});
+
+describe('window closing', () => {
+  test('a page that handles its close request closes its window when done', async () => {
+    assert.deepEqual(await operation(page, 'webview:create_webview_window', { label: 'hud', url: 'index.html?hud=1&seats=6', width: 508, height: 800 }), { ok: true, value: null });
+    const hud = await app.page('tarvo://localhost/index.html?hud=1');
+    await hud.waitForFunction(() => document.documentElement.dataset.shown === 'true');
+    // The page hears its close request (noted where the main window can read it).
+    await hud.evaluate(() => window.__TARVO_SHELL__.listen('window:close-requested', () => localStorage.setItem('e2e-close-heard', 'yes')));
+    const asked = Date.now();
+    assert.deepEqual(await operation(page, 'window:close', { label: 'hud' }), { ok: true, value: null });
+    await page.waitForFunction(
+      () => window.__TARVO_SHELL__.shell('window:get_all_windows').then((labels) => !labels.includes('hud')),
+      null,
+      { polling: 50, timeout: 5000 },
+    );
+    assert.ok(Date.now() - asked < 1500, 'the window waited for the time limit instead of its page');
+    assert.equal(await page.evaluate(() => localStorage.getItem('e2e-close-heard')), 'yes');
   });
 });
 
@@ -182,6 +205,14 @@ describe('failures and the security policy', () => {
     });
     await app.waitForLog('An outside address was kept out of a window');
     assert.equal(page.url(), 'tarvo://localhost/index.html');
+  });
+});
+
+describe('the command line', () => {
+  test('"--table-sim" runs no application and ends with an error line', () => {
+    const run = spawnSync(binary, ['--table-sim', '--folder', '/nowhere'], { encoding: 'utf8', timeout: 10000, env: { ...process.env, DISPLAY: '' } });
+    assert.equal(run.status, 1);
+    assert.match(run.stderr, /^table_sim: /);
   });
 });
 

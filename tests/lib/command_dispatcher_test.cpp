@@ -1,9 +1,13 @@
 #include "lib/command_dispatcher.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "db/database.h"
+#include "db/open_database.h"
 #include "lib/interim_dispatcher.h"
 #include "lib/managed_state.h"
 #include "support/log_capture.h"
@@ -59,7 +63,8 @@ class InterimDispatcherTest : public ::testing::Test {
     EXPECT_EQ(answers.received.size(), 1u);
     return answers.received.empty() ? CommandAnswer{} : answers.received.front();
   }
-  InterimDispatcher dispatcher_;
+  ManagedState state_;
+  InterimDispatcher dispatcher_{state_};
 };
 
 TEST_F(InterimDispatcherTest, RefusesWhatItDoesNotHaveWithThePermissionSentence) {
@@ -120,6 +125,27 @@ TEST_F(InterimDispatcherTest, RejectsTheFirstFaultyArgumentAndWritesNothing) {
     EXPECT_EQ(answer.text, c.sentence);
   }
   EXPECT_TRUE(capture.records().empty());
+}
+
+TEST_F(InterimDispatcherTest, DatabaseProblemTellsWhyTheDatabaseDidNotOpen) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tarvo-interim-dispatcher-db";
+  std::filesystem::remove_all(folder);
+  const auto path = folder / "tarvo-hud.sqlite";
+  state_.manage(std::make_shared<Database>(path, std::unexpected(DatabaseCheck::newer_version(27, 26))));
+  const CommandAnswer newer = dispatch("main", "database_problem", std::string("{}"));
+  EXPECT_TRUE(newer.ok);
+  EXPECT_EQ(newer.text, R"({"kind":"newerVersion","found":27,"supported":26})");
+  EXPECT_EQ(dispatch("replay", "database_problem", std::string("{}")).text,
+            "Command database_problem not allowed by ACL");
+
+  ManagedState open_state;
+  open_state.manage(std::make_shared<Database>(path, open_database(path)));
+  InterimDispatcher open_dispatcher(open_state);
+  Answers answers;
+  open_dispatcher.dispatch("main", "database_problem", std::string("{}"), answers.responder());
+  ASSERT_EQ(answers.received.size(), 1u);
+  EXPECT_EQ(answers.received[0].text, "null");
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
