@@ -1,5 +1,7 @@
 #include "platform/qt/web_profile.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -28,8 +30,10 @@ QWebEngineScript injected_script(const QString& name, const QString& source) {
 // get theirs: as a meta tag ahead of their scripts.
 QString development_policy_script() {
   const QString policy = QString::fromStdString(app::policy_text(app::development_policy()));
+  // The policy as a JavaScript string literal: a JSON array of it, brackets dropped.
+  const QByteArray quoted = QJsonDocument(QJsonArray{policy}).toJson(QJsonDocument::Compact);
   return "(() => { const meta = document.createElement('meta'); meta.httpEquiv = 'Content-Security-Policy';"
-         " meta.content = " + QString("'%1'").arg(policy.replace("'", "\\'")) +
+         " meta.content = " + QString::fromUtf8(quoted.mid(1, quoted.size() - 2)) +
          "; (document.head || document.documentElement).prepend(meta); })();";
 }
 #endif
