@@ -2,7 +2,7 @@ import i18next from 'i18next';
 import { initReactI18next, useTranslation } from 'react-i18next';
 import { useCallback } from 'react';
 import englishPlurals from './english-plurals.json';
-import { chooseLanguage, formatValues, Language, LANGUAGE_STORAGE_KEY, Translations, withPluralCategories } from './languages';
+import { chooseLanguage, formatValues, isLanguage, Language, LANGUAGE_STORAGE_KEY, Translations, withPluralCategories } from './languages';
 
 const loaders = import.meta.glob<{ default: Translations }>('./locales/*.json');
 
@@ -39,6 +39,10 @@ export async function startTranslations(): Promise<Language> {
     react: { useSuspense: false },
   });
   document.documentElement.lang = language;
+  // Another window that chose another language: this one follows it.
+  window.addEventListener('storage', (event) => {
+    if (event.key === LANGUAGE_STORAGE_KEY && isLanguage(event.newValue) && event.newValue !== language) window.location.reload();
+  });
   return language;
 }
 
