@@ -7,10 +7,12 @@ import { createServer } from 'node:http';
 import { existsSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { mainPage, startApp, startDisplay } from './harness.mjs';
+import { freshHome, mainPage, startApp, startDisplay } from './harness.mjs';
 
 const binary = process.env.TARVO_HUD_BINARY;
 const repo = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+// The watcher check runs once the hand-history watcher is part of the build.
+const watcherBuilt = existsSync(join(repo, 'src', 'watcher'));
 if (!binary || !existsSync(binary)) throw new Error('TARVO_HUD_BINARY must name the built tarvo-hud');
 
 let display;
@@ -19,7 +21,14 @@ let page;
 
 before(async () => {
   display = await startDisplay();
-  app = await startApp({ binary, display: display.display });
+  const folders = freshHome();
+  let env = {};
+  if (watcherBuilt) {
+    const { preparePokerStarsPrefix, WINE_USER } = await import('./watched_hand.mjs');
+    preparePokerStarsPrefix(folders);
+    env = { USER: WINE_USER };
+  }
+  app = await startApp({ binary, display: display.display, folders, env });
   page = await mainPage(app);
 });
 
@@ -151,12 +160,10 @@ describe('events', () => {
   });
 
   test('a hand appended in the Wine prefix reaches the page as "hands:changed"', async (t) => {
-    if (!existsSync(join(repo, 'src', 'watcher'))) {
+    if (!watcherBuilt) {
       t.skip('the hand-history watcher is not part of this build yet');
       return;
     }
-    // With the watcher in the build, this check writes a hand into the prefix's PokerStars
-    // hand-history folder and waits for the page's data version to rise.
     const { appendHandToWatchedFolder } = await import('./watched_hand.mjs');
     const before = Number(await page.locator('main').getAttribute('data-data-version'));
     await appendHandToWatchedFolder(app.folders);
