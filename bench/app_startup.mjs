@@ -1,11 +1,14 @@
 // Start-up of the real application: from the moment the process is started to the main
 // window shown with its application drawn and answering (its first command answered), and
 // the memory of all its processes (the application and the web engine's helpers) then.
+// The first start makes the data folder and the database; the later ones find them, as a
+// user's usual start does.
 // Run by hand after a build:
 //   node bench/app_startup.mjs build/tarvo-hud [runs]
 // (playwright-core comes from tests/e2e/node_modules: run scripts/setup first).
 import { readFileSync, readdirSync } from 'node:fs';
 import { resolve } from 'node:path';
+import { rmSync } from 'node:fs';
 import { freshHome, mainPage, startApp, startDisplay } from '../tests/e2e/harness.mjs';
 
 const binary = resolve(process.argv[2] ?? 'build/tarvo-hud');
@@ -44,17 +47,24 @@ function memoryKiB(pid, field) {
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const display = await startDisplay();
+const folders = freshHome();
+let first = 0;
 const shown = [];
 const pss = [];
 const rss = [];
 let processes = 0;
 try {
-  for (let run = 0; run < runs; run++) {
+  for (let run = 0; run <= runs; run++) {
     const started = Date.now();
-    const app = await startApp({ binary, display: display.display, folders: freshHome() });
+    const app = await startApp({ binary, display: display.display, folders });
+    app.home = null;
     try {
       const page = await mainPage(app);
       const answeredAt = await page.evaluate(() => window.__tarvoShownAt);
+      if (run === 0) {
+        first = answeredAt - started;
+        continue;
+      }
       shown.push(answeredAt - started);
       // Let the start-up work settle before reading memory.
       await new Promise((done) => setTimeout(done, 2000));
@@ -68,6 +78,8 @@ try {
   }
 } finally {
   display.stop();
+  rmSync(folders.home, { recursive: true, force: true });
 }
-console.log(`start to shown, interactive main window: median ${median(shown)} ms over ${runs} runs (${shown.join(', ')} ms)`);
+console.log(`first start (new data folder and database) to shown, interactive main window: ${first} ms`);
+console.log(`usual start to shown, interactive main window: median ${median(shown)} ms over ${runs} runs (${shown.join(', ')} ms)`);
 console.log(`memory of ${processes} processes: PSS ${(median(pss) / 1024).toFixed(1)} MiB, RSS sum ${(median(rss) / 1024).toFixed(1)} MiB (medians)`);

@@ -117,7 +117,7 @@ export class RunningApp {
       if (!ended) this.child.kill('SIGKILL');
       await this.exit;
     }
-    rmSync(this.home, { recursive: true, force: true });
+    if (this.home) rmSync(this.home, { recursive: true, force: true });
   }
 }
 
