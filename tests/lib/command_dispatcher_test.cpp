@@ -10,6 +10,7 @@
 #include "db/open_database.h"
 #include "lib/interim_dispatcher.h"
 #include "lib/managed_state.h"
+#include "fakes/fake_shell_services.h"  // kept compiling with the interfaces it fakes
 #include "support/log_capture.h"
 
 namespace tarvo {
