@@ -3,7 +3,6 @@
 // money and chip amounts, currency markers, the iPoker time stamp, and (name, amount)
 // ordering. Each gives its value or none; only the card-list reader has a reason.
 
-#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "core/result.h"
+#include "core/small_sort.h"
 #include "core/types.h"
 #include "hands/hand_records.h"
 
@@ -43,9 +43,11 @@ std::optional<Currency> currency_suffix(std::string_view text);
 std::optional<SiteTime> parse_ipoker_time(std::string_view text);
 
 // Orders (key, amount) pairs largest amount first; equal amounts keep their order.
+// The lists are at most a table's players long, so a stable insertion sort serves and
+// needs no buffer.
 template <typename Key>
 void sort_by_amount_desc(std::vector<std::pair<Key, Amount>>& pairs) {
-  std::stable_sort(pairs.begin(), pairs.end(),
+  stable_sort_small(pairs.begin(), pairs.end(),
                    [](const auto& a, const auto& b) { return a.second > b.second; });
 }
 
