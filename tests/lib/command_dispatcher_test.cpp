@@ -12,6 +12,7 @@
 #include "lib/managed_state.h"
 #include "fakes/fake_shell_services.h"  // kept compiling with the interfaces it fakes
 #include "support/log_capture.h"
+#include "support/temp_folder.h"
 
 namespace tarvo {
 namespace {
@@ -129,8 +130,7 @@ TEST_F(InterimDispatcherTest, RejectsTheFirstFaultyArgumentAndWritesNothing) {
 }
 
 TEST_F(InterimDispatcherTest, DatabaseProblemTellsWhyTheDatabaseDidNotOpen) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tarvo-interim-dispatcher-db";
-  std::filesystem::remove_all(folder);
+  testing::TempFolder folder;
   const auto path = folder / "tarvo-hud.sqlite";
   state_.manage(std::make_shared<Database>(path, std::unexpected(DatabaseCheck::newer_version(27, 26))));
   const CommandAnswer newer = dispatch("main", "database_problem", std::string("{}"));
@@ -146,7 +146,6 @@ TEST_F(InterimDispatcherTest, DatabaseProblemTellsWhyTheDatabaseDidNotOpen) {
   open_dispatcher.dispatch("main", "database_problem", std::string("{}"), answers.responder());
   ASSERT_EQ(answers.received.size(), 1u);
   EXPECT_EQ(answers.received[0].text, "null");
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -5,26 +5,19 @@
 #include <fstream>
 
 #include "platform/app_folders.h"
+#include "support/temp_folder.h"
 
 namespace tarvo {
 namespace {
 
 class WindowStateTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("tarvo-window-state-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    file_ = folder_ / "config" / WINDOW_STATE_FILE;
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
   void write_text(const std::string& text) {
     std::filesystem::create_directories(file_.parent_path());
     std::ofstream(file_) << text;
   }
-  std::filesystem::path folder_;
-  std::filesystem::path file_;
+  testing::TempFolder folder_;
+  std::filesystem::path file_ = folder_ / "config" / WINDOW_STATE_FILE;
 };
 
 TEST_F(WindowStateTest, PlacementSurvivesARoundTripAndLeavesOtherEntries) {
