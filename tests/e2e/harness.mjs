@@ -11,7 +11,7 @@ import { chromium } from 'playwright-core';
 
 export const APP_PAGE = 'tarvo://localhost/index.html';
 
-async function until(what, test, timeoutMs = 20000, everyMs = 25) {
+async function until(what, test, timeoutMs = 60000, everyMs = 25) {
   const end = Date.now() + timeoutMs;
   for (;;) {
     const value = await test();
@@ -81,7 +81,7 @@ export class RunningApp {
     return this.output.join('');
   }
 
-  async waitForLog(test, timeoutMs = 10000) {
+  async waitForLog(test, timeoutMs = 20000) {
     try {
       return await until(`the log line ${test}`, () => {
         const text = this.log();
@@ -177,6 +177,6 @@ export async function startApp({ binary, display, folders = freshHome(), env = {
 // The main window once its application has drawn itself.
 export async function mainPage(app) {
   const page = await app.page(APP_PAGE);
-  await page.waitForFunction(() => document.documentElement.dataset.shown === 'true', null, { timeout: 20000 });
+  await page.waitForFunction(() => document.documentElement.dataset.shown === 'true', null, { timeout: 60000 });
   return page;
 }

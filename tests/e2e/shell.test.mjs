@@ -70,6 +70,29 @@ describe('the main window', () => {
     assert.equal(await page.locator('nav [data-nav="sessions"]').getAttribute('aria-current'), 'page');
   });
 
+  test('finds every file its page refers to among the embedded pages', async () => {
+    const failed = [];
+    const refused = [];
+    const onFailed = (request) => failed.push(request.url());
+    const onConsole = (message) => {
+      if (/Refused to|Failed to load/.test(message.text())) refused.push(message.text());
+    };
+    page.on('requestfailed', onFailed);
+    page.on('console', onConsole);
+    try {
+      await page.evaluate(() => window.location.reload());
+      await page.waitForFunction(() => document.documentElement.dataset.shown === 'true', null, { timeout: 60000 });
+      const loaded = await page.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name));
+      assert.ok(loaded.length > 0);
+      for (const address of loaded) assert.match(address, /^tarvo:\/\/localhost\//);
+    } finally {
+      page.off('requestfailed', onFailed);
+      page.off('console', onConsole);
+    }
+    assert.deepEqual(failed, []);
+    assert.deepEqual(refused, []);
+  });
+
   test('serves every page only from the app scheme under the release policy', async () => {
     const policy = await page.evaluate(() => document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.getAttribute('content'));
     assert.match(policy, /connect-src ipc: http:\/\/ipc\.localhost(;|$)/);
