@@ -247,7 +247,9 @@ describe('the command line', () => {
 });
 
 describe('closing', () => {
-  test('the main window ends the application with code 0', async () => {
+  test('the main window ends the application with code 0, other windows open or not', async () => {
+    assert.deepEqual(await operation(page, 'webview:create_webview_window', { label: 'replay', url: 'index.html?replay=7', width: 1180, height: 780 }), { ok: true, value: null });
+    await app.page('tarvo://localhost/index.html?replay=7');
     // The page goes with its window, so its call may never be answered.
     await page.evaluate(() => {
       window.__TARVO_SHELL__.shell('window:close');

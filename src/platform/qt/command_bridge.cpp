@@ -1,6 +1,7 @@
 #include "platform/qt/command_bridge.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QWebEnginePage>
 
@@ -27,9 +28,12 @@ bool CommandBridge::from_app_page() const { return page_ && is_app_address(page_
 Responder CommandBridge::responder_for(int id) {
   QPointer<CommandBridge> self(this);
   return Responder([self, id](CommandAnswer answer) {
-    // Answers may come from a worker thread; the page is answered on the bridge's thread.
+    // Answers may come from a worker thread: the page is answered on the event-loop thread,
+    // where the bridge is found again, or found gone with its window.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return;
     QMetaObject::invokeMethod(
-        self.data(),
+        app,
         [self, id, ok = answer.ok, text = QString::fromStdString(answer.text)] {
           if (self) emit self->answered(id, ok, text);
         },

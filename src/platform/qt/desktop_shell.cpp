@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 #include "lib/app_context.h"
 #include "lib/shell_permissions.h"
@@ -92,11 +93,13 @@ DesktopShell::DesktopShell(ManagedState& state, CommandDispatcher& dispatcher, p
 }
 
 DesktopShell::~DesktopShell() {
-  // Every page goes before the profile it lives in.
-  for (auto& [label, window] : windows_) {
+  // Every page goes before the profile it lives in. The windows are taken out of the table
+  // first: a window that goes tells the shell, which must not touch the table then.
+  shutting_down_ = true;
+  auto windows = std::exchange(windows_, {});
+  for (auto& [label, window] : windows) {
     if (window) delete window.data();
   }
-  windows_.clear();
   delete profile_;
 }
 
@@ -169,6 +172,7 @@ void DesktopShell::window_closing(ShellWindow& window) {
 }
 
 void DesktopShell::window_destroyed(const QString& label) {
+  if (shutting_down_) return;
   windows_.erase(label);
   // Closing the main window ends the application, whatever else is open.
   if (label == "main") QCoreApplication::exit(0);

@@ -67,6 +67,7 @@ class DesktopShell final : public QObject, public ShellAccess {
   QWebEngineProfile* profile_ = nullptr;
   AppSchemeHandler* scheme_handler_ = nullptr;
   std::map<QString, QPointer<ShellWindow>> windows_;
+  bool shutting_down_ = false;
 };
 
 }  // namespace tarvo::qt
