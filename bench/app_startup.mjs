@@ -34,6 +34,17 @@ function processTree(root) {
   return tree;
 }
 
+// Processor time (user and system) a process has used, in ms.
+function cpuMs(pid) {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    return ((Number(fields[11]) + Number(fields[12])) * 1000) / 100;
+  } catch {
+    return 0;
+  }
+}
+
 function memoryKiB(pid, field) {
   try {
     const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
@@ -52,6 +63,7 @@ let first = 0;
 const shown = [];
 const pss = [];
 const rss = [];
+const cpu = [];
 let processes = 0;
 try {
   for (let run = 0; run <= runs; run++) {
@@ -61,11 +73,13 @@ try {
     try {
       const page = await mainPage(app);
       const answeredAt = await page.evaluate(() => window.__tarvoShownAt);
+      const cpuUntilShown = processTree(app.child.pid).reduce((sum, pid) => sum + cpuMs(pid), 0);
       if (run === 0) {
         first = answeredAt - started;
         continue;
       }
       shown.push(answeredAt - started);
+      cpu.push(cpuUntilShown);
       // Let the start-up work settle before reading memory.
       await new Promise((done) => setTimeout(done, 2000));
       const tree = processTree(app.child.pid);
@@ -82,4 +96,5 @@ try {
 }
 console.log(`first start (new data folder and database) to shown, interactive main window: ${first} ms`);
 console.log(`usual start to shown, interactive main window: median ${median(shown)} ms over ${runs} runs (${shown.join(', ')} ms)`);
+console.log(`processor time of the application's processes by then: median ${median(cpu)} ms`);
 console.log(`memory of ${processes} processes: PSS ${(median(pss) / 1024).toFixed(1)} MiB, RSS sum ${(median(rss) / 1024).toFixed(1)} MiB (medians)`);

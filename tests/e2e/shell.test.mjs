@@ -235,6 +235,10 @@ describe('failures and the security policy', () => {
     });
     await app.waitForLog('An outside address was kept out of a window');
     assert.equal(page.url(), 'tarvo://localhost/index.html');
+    // The page stays as it was, its subscriptions too.
+    const before = Number(await page.locator('main').getAttribute('data-data-version'));
+    await operation(page, 'event:emit', { event: 'hands:changed', payload: null });
+    await page.waitForFunction((v) => Number(document.querySelector('main').dataset.dataVersion) > v, before, { timeout: 5000 });
   });
 });
 

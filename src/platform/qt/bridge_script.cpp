@@ -28,6 +28,8 @@ constexpr const char* INTERFACE = R"js(
     if (!(window.qt && window.qt.webChannelTransport)) { setTimeout(connect, 1); return; }
     new QWebChannel(window.qt.webChannelTransport, (channel) => {
       const bridge = channel.objects.bridge;
+      // Subscriptions of an earlier page in this view end with it.
+      bridge.pageStarted();
       facts.label = bridge.label;
       facts.customTitleBar = bridge.customTitleBar;
       bridge.customTitleBarChanged.connect(() => {

@@ -33,6 +33,8 @@ class CommandBridge final : public QObject {
   bool listens(const QString& event) const { return listened_.contains(event); }
   void listen(const QString& event) { listened_.insert(event); }
   void unlisten(const QString& event) { listened_.remove(event); }
+  // Called by each new page as its channel connects: it listens afresh.
+  Q_INVOKABLE void pageStarted() { listened_.clear(); }
   // Sends the event to the page when it listens for it.
   void deliver(const QString& event, const QString& payload_json);
 
