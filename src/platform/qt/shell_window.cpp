@@ -1,5 +1,6 @@
 #include "platform/qt/shell_window.h"
 
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -103,9 +104,10 @@ void ShellWindow::changeEvent(QEvent* event) {
 bool ShellWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == view_ && event->type() == QEvent::ChildAdded) {
     // The view's drawing widget arrives with the page; drops and edge presses land on it.
-    if (QWidget* proxy = view_->focusProxy(); proxy && proxy != view_child_) {
-      view_child_ = proxy;
-      proxy->installEventFilter(this);
+    auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
+    if (child && child != view_child_) {
+      view_child_ = child;
+      child->installEventFilter(this);
     }
   }
   if (watched == view_child_) {

@@ -1,4 +1,4 @@
-import { useEffect, useState } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import { Copy, Minus, Square, X } from 'lucide-react';
 import { useT } from '../i18n';
 import { logFailure } from '../platform/logging';
@@ -6,12 +6,14 @@ import { windowControls } from '../platform/windowOps';
 import { shellOperation } from '../platform/commands';
 
 export const TITLE_BAR_HEIGHT = 32;
+const DRAG_THRESHOLD = 3;
 
 // The main window's own title bar: a drag region that moves the window (a double click
 // maximises or restores it) and the minimise, maximise and close controls at the right.
 export function TitleBar() {
   const t = useT();
   const [maximized, setMaximized] = useState(false);
+  const pressedAt = useRef<{ x: number; y: number } | null>(null);
 
   useEffect(() => {
     const ask = () => windowControls.isMaximized().then(setMaximized, () => {});
@@ -32,8 +34,21 @@ export function TitleBar() {
     >
       <div
         className="flex h-full flex-1 items-center gap-2 px-3 text-xs font-medium text-muted"
+        // Pressing and moving lets the system move the window; a double click maximises or
+        // restores it (the move starts only once the pointer moves, so that clicks stay the
+        // page's).
         onMouseDown={(event) => {
-          if (event.button === 0 && event.detail === 1) windowControls.startDragging().catch(() => {});
+          pressedAt.current = event.button === 0 ? { x: event.screenX, y: event.screenY } : null;
+        }}
+        onMouseMove={(event) => {
+          const from = pressedAt.current;
+          if (!from || (event.buttons & 1) === 0) return;
+          if (Math.abs(event.screenX - from.x) + Math.abs(event.screenY - from.y) < DRAG_THRESHOLD) return;
+          pressedAt.current = null;
+          windowControls.startDragging().catch(() => {});
+        }}
+        onMouseUp={() => {
+          pressedAt.current = null;
         }}
         onDoubleClick={act('Could not maximise the window', () => shellOperation('window:internal_toggle_maximize'))}
       >
