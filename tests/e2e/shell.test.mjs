@@ -2,9 +2,9 @@
 //   TARVO_HUD_BINARY  the executable (tests/e2e/run passes it)
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { createServer } from 'node:http';
-import { existsSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { freshHome, mainPage, startApp, startDisplay } from './harness.mjs';
@@ -99,6 +99,47 @@ describe('the main window', () => {
     assert.match(policy, /script-src 'self'(;|$)/);
     assert.match(policy, /frame-src 'none'/);
     assert.equal(page.url(), 'tarvo://localhost/index.html');
+  });
+});
+
+describe('the page-drawn frame', () => {
+  const x = (...args) => execFileSync('xdotool', args, { env: { ...process.env, DISPLAY: display.display } }).toString();
+  const geometry = (id) => {
+    const shell = Object.fromEntries(x('getwindowgeometry', '--shell', id).trim().split('\n').map((line) => line.split('=')));
+    return { x: Number(shell.X), y: Number(shell.Y), width: Number(shell.WIDTH), height: Number(shell.HEIGHT) };
+  };
+  const settle = () => new Promise((resolve) => setTimeout(resolve, 600));
+
+  test('moves, resizes and maximises the main window through the system', async () => {
+    const id = x('search', '--name', '^Tarvo HUD$').trim().split('\n').pop();
+    const start = geometry(id);
+    // Dragging the title bar moves the window.
+    x('mousemove', String(start.x + 600), String(start.y + 16), 'mousedown', '1', 'sleep', '0.2',
+      'mousemove', String(start.x + 610), String(start.y + 22), 'sleep', '0.2',
+      'mousemove', String(start.x + 700), String(start.y + 116), 'sleep', '0.3', 'mouseup', '1');
+    await settle();
+    const moved = geometry(id);
+    assert.ok(moved.x > start.x + 50 && moved.y > start.y + 50, `not moved: ${JSON.stringify([start, moved])}`);
+    // Its right edge resizes it, never below the minimum width.
+    const edge = [String(moved.x + moved.width - 2), String(moved.y + 400)];
+    x('mousemove', ...edge, 'sleep', '0.2', 'mousedown', '1', 'sleep', '0.2',
+      'mousemove', String(moved.x + moved.width + 60), edge[1], 'sleep', '0.3', 'mouseup', '1');
+    await settle();
+    const wider = geometry(id);
+    assert.ok(wider.width > moved.width + 30, `not resized: ${JSON.stringify([moved, wider])}`);
+    x('mousemove', String(wider.x + wider.width - 2), edge[1], 'sleep', '0.2', 'mousedown', '1', 'sleep', '0.2',
+      'mousemove', String(wider.x + wider.width - 400), edge[1], 'sleep', '0.3', 'mouseup', '1');
+    await settle();
+    assert.equal(geometry(id).width, 1180);
+    // A double click on the title bar maximises, and another restores.
+    const restored = geometry(id);
+    x('mousemove', String(restored.x + 600), String(restored.y + 16), 'click', '--repeat', '2', '--delay', '80', '1');
+    await settle();
+    assert.deepEqual(await operation(page, 'window:is_maximized'), { ok: true, value: true });
+    const full = geometry(id);
+    x('mousemove', String(full.x + 600), String(full.y + 16), 'click', '--repeat', '2', '--delay', '80', '1');
+    await settle();
+    assert.deepEqual(await operation(page, 'window:is_maximized'), { ok: true, value: false });
   });
 });
 
@@ -261,5 +302,10 @@ describe('closing', () => {
     const { code } = await app.exit;
     assert.equal(code, 0);
     assert.match(app.log(), /tarvo_hud_lib: Tarvo HUD is closing/);
+    // Its place is kept for the next start: the width the frame check left it at.
+    const kept = JSON.parse(readFileSync(join(app.folders.data, 'tarvo-hud', '.window-state.json'), 'utf8'));
+    assert.equal(kept.main.width, 1180);
+    assert.equal(kept.main.maximized, false);
+    assert.deepEqual(Object.keys(kept), ['main']);
   });
 });
