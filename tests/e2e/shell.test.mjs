@@ -202,8 +202,13 @@ describe('window closing', () => {
     assert.deepEqual(await operation(page, 'webview:create_webview_window', { label: 'hud', url: 'index.html?hud=1&seats=6', width: 508, height: 800 }), { ok: true, value: null });
     const hud = await app.page('tarvo://localhost/index.html?hud=1');
     await hud.waitForFunction(() => document.documentElement.dataset.shown === 'true');
-    // The page hears its close request (noted where the main window can read it).
-    await hud.evaluate(() => window.__TARVO_SHELL__.listen('window:close-requested', () => localStorage.setItem('e2e-close-heard', 'yes')));
+    // The page hears its close request (and tells the main window, which notes it).
+    await page.evaluate(() => window.__TARVO_SHELL__.listen('e2e:close-heard', () => {
+      window.e2eCloseHeard = true;
+    }));
+    await hud.evaluate(() => window.__TARVO_SHELL__.listen('window:close-requested', () => {
+      window.__TARVO_SHELL__.shell('event:emit_to', { target: 'main', event: 'e2e:close-heard' });
+    }));
     const asked = Date.now();
     assert.deepEqual(await operation(page, 'window:close', { label: 'hud' }), { ok: true, value: null });
     await page.waitForFunction(
@@ -212,7 +217,7 @@ describe('window closing', () => {
       { polling: 50, timeout: 5000 },
     );
     assert.ok(Date.now() - asked < 1500, 'the window waited for the time limit instead of its page');
-    assert.equal(await page.evaluate(() => localStorage.getItem('e2e-close-heard')), 'yes');
+    await page.waitForFunction(() => window.e2eCloseHeard === true, null, { timeout: 5000 });
   });
 });
 
@@ -307,5 +312,14 @@ describe('closing', () => {
     assert.equal(kept.main.width, 1180);
     assert.equal(kept.main.maximized, false);
     assert.deepEqual(Object.keys(kept), ['main']);
+  });
+
+  test('the next start opens the main window where it was kept', async () => {
+    const folders = app.folders;
+    app.home = null;
+    await app.stop();
+    app = await startApp({ binary, display: display.display, folders });
+    const again = await mainPage(app);
+    assert.deepEqual(await operation(again, 'window:inner_size'), { ok: true, value: { width: 1180, height: 800 } });
   });
 });
