@@ -68,20 +68,23 @@ let processes = 0;
 try {
   for (let run = 0; run <= runs; run++) {
     const started = Date.now();
-    const app = await startApp({ binary, display: display.display, folders });
+    const app = await startApp({ binary, display: display.display, folders, connect: false });
     app.home = null;
     try {
+      // The page notes when it was shown; it is read afterwards, so that the debugging
+      // connection does not slow the start it measures.
+      await new Promise((done) => setTimeout(done, 8000));
+      const cpuBySettled = processTree(app.child.pid).reduce((sum, pid) => sum + cpuMs(pid), 0);
+      await app.connect();
       const page = await mainPage(app);
       const answeredAt = await page.evaluate(() => window.__tarvoShownAt);
-      const cpuUntilShown = processTree(app.child.pid).reduce((sum, pid) => sum + cpuMs(pid), 0);
+      const cpuUntilShown = cpuBySettled;
       if (run === 0) {
         first = answeredAt - started;
         continue;
       }
       shown.push(answeredAt - started);
       cpu.push(cpuUntilShown);
-      // Let the start-up work settle before reading memory.
-      await new Promise((done) => setTimeout(done, 2000));
       const tree = processTree(app.child.pid);
       processes = tree.length;
       pss.push(tree.reduce((sum, pid) => sum + memoryKiB(pid, 'Pss'), 0));
@@ -96,5 +99,5 @@ try {
 }
 console.log(`first start (new data folder and database) to shown, interactive main window: ${first} ms`);
 console.log(`usual start to shown, interactive main window: median ${median(shown)} ms over ${runs} runs (${shown.join(', ')} ms)`);
-console.log(`processor time of the application's processes by then: median ${median(cpu)} ms`);
+console.log(`processor time of the application's processes in their first 8 seconds: median ${median(cpu)} ms`);
 console.log(`memory of ${processes} processes: PSS ${(median(pss) / 1024).toFixed(1)} MiB, RSS sum ${(median(rss) / 1024).toFixed(1)} MiB (medians)`);

@@ -81,6 +81,10 @@ export class RunningApp {
     return this.output.join('');
   }
 
+  async connect() {
+    this.browser = await chromium.connectOverCDP(`http://127.0.0.1:${this.port}`, { noDefaults: true });
+  }
+
   async waitForLog(test, timeoutMs = 20000) {
     try {
       return await until(`the log line ${test}`, () => {
@@ -135,7 +139,9 @@ export function freshHome() {
   return folders;
 }
 
-export async function startApp({ binary, display, folders = freshHome(), env = {} }) {
+// `connect: false` leaves the windows alone until `app.connect()`, so that the debugging
+// connection costs the start-up nothing (the start-up benchmark).
+export async function startApp({ binary, display, folders = freshHome(), env = {}, connect = true }) {
   const port = await freePort();
   const appEnv = {
     ...process.env,
@@ -166,7 +172,7 @@ export async function startApp({ binary, display, folders = freshHome(), env = {
         return false;
       }
     });
-    app.browser = await chromium.connectOverCDP(`http://127.0.0.1:${port}`, { noDefaults: true });
+    if (connect) await app.connect();
   } catch (error) {
     await app.stop();
     throw error;
