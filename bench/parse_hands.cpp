@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "core/utf8.h"
+#include "hands/ggpoker_files.h"
+#include "hands/ggpoker_summary.h"
 #include "hands/hand_file_kind.h"
 #include "hands/hand_records.h"
 #include "hands/partypoker/ipoker_session.h"
@@ -61,8 +63,15 @@ std::vector<HandResult> parse_site_hands(SiteId site, std::string_view text) {
       for (HandTextResult& pair : parse_ipoker_session(text)) results.push_back(std::move(pair.result));
       return results;
     }
-    default: return {};
+    case SiteId::ggpoker: {
+      std::vector<HandTextResult> pairs = collect_ggpoker_blocks(split_ggpoker_hands(text));
+      std::vector<HandResult> results;
+      results.reserve(pairs.size());
+      for (HandTextResult& pair : pairs) results.push_back(std::move(pair.result));
+      return results;
+    }
   }
+  return {};
 }
 
 // The summary's refusal, if any.
@@ -77,6 +86,11 @@ std::optional<HandRefusal> read_site_summary(SiteId site, std::string_view text,
     }
     case SiteId::winamax: {
       auto summary = parse_winamax_summary(text, heroes);
+      if (!summary) return summary.error();
+      return std::nullopt;
+    }
+    case SiteId::ggpoker: {
+      auto summary = parse_ggpoker_summary(text);
       if (!summary) return summary.error();
       return std::nullopt;
     }
