@@ -7,6 +7,7 @@
 #include "lib/app_context.h"
 #include "logging/log.h"
 #include "platform/system_info.h"
+#include "settings/settings_store.h"
 
 namespace tarvo {
 namespace {
@@ -52,8 +53,8 @@ Status setup_app(ShellAccess& shell, ManagedState& state) {
   }
 
   // 10. The configuration folder (resolved with the others above).
-  // 11. TODO(settings store): `open_settings_store(folders->config, report_switch)`; register
-  //     the SettingsStore.
+  // 11. The settings; a missing or unreadable file gives the defaults.
+  state.manage(std::make_shared<SettingsStore>(folders->config, report_switch));
   // 12-13. TODO(feature flags): `load_feature_flags(folders->config)`; register the FlagStore;
   //     `start_flags_refresh`.
   // 14. TODO(ideas board): `new_ideas_client()`; register it as IdeasBoard.
@@ -70,7 +71,6 @@ Status setup_app(ShellAccess& shell, ManagedState& state) {
   // 20. TODO(watcher): `start_hand_watcher`; registers Watcher and starts "hands". It sends
   //     "hands:changed" through the EventEmitter that the shell registered.
   // 21. TODO(overlay): `start_overlay_threads`; registers Started and Overlay.
-  (void)report_switch;
   return {};
 }
 

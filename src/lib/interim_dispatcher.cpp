@@ -5,6 +5,7 @@
 #include "core/result.h"
 #include "db/database.h"
 #include "json/json.h"
+#include "settings/settings_store.h"
 #include "core/unicode_text.h"
 #include "logging/log.h"
 
@@ -84,6 +85,19 @@ void database_problem(const ManagedState& state, Responder& responder) {
   responder.resolve(problem ? json::to_compact(*problem) : "null");
 }
 
+// The whole settings in their page form.
+void get_settings(const ManagedState& state, Responder& responder) {
+  auto store = state.find<SettingsStore>();
+  if (!store) return responder.reject("Could not read the settings: the settings are not loaded");
+  auto json = settings_page_json(store->snapshot());
+  if (!json) {
+    const std::string sentence = "Could not read the settings: " + json.error().message;
+    logging::event(logging::Level::error, "tarvo_hud_lib", sentence);
+    return responder.reject(sentence);
+  }
+  responder.resolve(std::move(*json));
+}
+
 }  // namespace
 
 void InterimDispatcher::dispatch(std::string window_label, std::string command, CommandPayload payload,
@@ -92,6 +106,9 @@ void InterimDispatcher::dispatch(std::string window_label, std::string command, 
   // No system permission is missing on Linux: X11 needs none for what the HUD does.
   if (command == "check_permissions" && window_label == "main") return responder.resolve("[]");
   if (command == "database_problem" && window_label == "main") return database_problem(state_, responder);
+  if (command == "get_settings" && (window_label == "main" || window_label == "hud" || window_label == "replay")) {
+    return get_settings(state_, responder);
+  }
   responder.reject(not_allowed_sentence(command));
 }
 

@@ -153,14 +153,14 @@ describe('commands from the page', () => {
     await app.waitForLog(/WARN.*frontend: An e2e warning detail=.?from the page/i);
   });
 
-  test('read the settings', async (t) => {
+  test('read the settings', async () => {
     const answer = await call('get_settings');
-    if (!answer.ok && answer.error === 'Command get_settings not allowed by ACL') {
-      t.skip('the settings store is not part of this build yet');
-      return;
-    }
     assert.equal(answer.ok, true, answer.error);
-    for (const key of ['themeMode', 'screenNames', 'overlay']) assert.ok(key in answer.value, `settings without ${key}`);
+    // A first start: the defaults.
+    assert.equal(answer.value.themeMode, 'system');
+    assert.deepEqual(answer.value.screenNames, []);
+    assert.equal(answer.value.overlay.live, true);
+    assert.equal(app.log().includes('Could not load settings'), false);
   });
 
   test('that the window may not call fail with the permission sentence', async () => {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "db/database.h"
+#include "settings/settings_store.h"
 #include "support/log_capture.h"
+#include "support/temp_folder.h"
 
 namespace tarvo {
 namespace {
@@ -11,7 +14,7 @@ class FakeShell final : public ShellAccess {
  public:
   Result<platform::AppFolders> folders() override {
     if (!folders_ok) return fail("no home folder is known");
-    return platform::AppFolders{"/c", "/c", "/l", "/w"};
+    return platform::AppFolders{folder / "config", folder / "config", folder / "logs", folder / "webview"};
   }
   bool main_window_exists() override { return has_main; }
   Status put_custom_title_bar_on_main() override {
@@ -19,6 +22,7 @@ class FakeShell final : public ShellAccess {
     if (!title_bar_ok) return fail("the frame cannot change");
     return {};
   }
+  testing::TempFolder folder;
   bool folders_ok = true;
   bool has_main = true;
   bool title_bar_ok = true;
@@ -32,6 +36,12 @@ TEST(AppSetupTest, LogsTheStartFirstAndGivesMainItsTitleBar) {
   ASSERT_TRUE(setup_app(shell, state));
   EXPECT_EQ(shell.title_bars, 1);
   EXPECT_NE(state.find<FlushedOnExit>(), nullptr);
+  // No settings file yet: the defaults; the database made and opened in the data folder.
+  ASSERT_NE(state.find<SettingsStore>(), nullptr);
+  EXPECT_EQ(state.find<SettingsStore>()->path(), shell.folder / "config" / "settings.json");
+  ASSERT_NE(state.find<Database>(), nullptr);
+  EXPECT_TRUE(state.find<Database>()->is_open());
+  EXPECT_TRUE(std::filesystem::exists(shell.folder / "config" / "tarvo-hud.sqlite"));
   const auto records = capture.records();
   ASSERT_FALSE(records.empty());
   EXPECT_EQ(records[0].target, "tarvo_hud_lib");

@@ -9,6 +9,7 @@
 #include "db/database.h"
 #include "db/open_database.h"
 #include "lib/interim_dispatcher.h"
+#include "settings/settings_store.h"
 #include "lib/managed_state.h"
 #include "fakes/fake_shell_services.h"  // kept compiling with the interfaces it fakes
 #include "support/log_capture.h"
@@ -70,7 +71,7 @@ class InterimDispatcherTest : public ::testing::Test {
 };
 
 TEST_F(InterimDispatcherTest, RefusesWhatItDoesNotHaveWithThePermissionSentence) {
-  for (const char* command : {"get_settings", "no_such_command", "", "Log_from_frontend", "log_from_frontend "}) {
+  for (const char* command : {"update_settings", "no_such_command", "", "Log_from_frontend", "log_from_frontend "}) {
     const CommandAnswer answer = dispatch("main", command, std::string("{}"));
     EXPECT_FALSE(answer.ok);
     EXPECT_EQ(answer.text, std::string("Command ") + command + " not allowed by ACL");
@@ -127,6 +128,16 @@ TEST_F(InterimDispatcherTest, RejectsTheFirstFaultyArgumentAndWritesNothing) {
     EXPECT_EQ(answer.text, c.sentence);
   }
   EXPECT_TRUE(capture.records().empty());
+}
+
+TEST_F(InterimDispatcherTest, GetSettingsAnswersThePageFormToTheWindowsThatMayAsk) {
+  testing::TempFolder folder;
+  state_.manage(std::make_shared<SettingsStore>(folder.path(), std::make_shared<std::atomic<bool>>(false)));
+  const CommandAnswer answer = dispatch("hud", "get_settings", std::string("{}"));
+  ASSERT_TRUE(answer.ok) << answer.text;
+  EXPECT_EQ(answer.text, settings_page_json(state_.find<SettingsStore>()->snapshot()).value());
+  EXPECT_TRUE(answer.text.starts_with("{\"themeMode\":"));
+  EXPECT_EQ(dispatch("overlay-1", "get_settings", std::string("{}")).text, "Command get_settings not allowed by ACL");
 }
 
 TEST_F(InterimDispatcherTest, DatabaseProblemTellsWhyTheDatabaseDidNotOpen) {
