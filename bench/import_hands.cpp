@@ -18,9 +18,6 @@
 // IMPORT_PRAGMA in the environment: statements run on the connection once it is open, to
 // compare settings (for example "PRAGMA synchronous = NORMAL").
 
-#include <sys/resource.h>
-#include <time.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -34,6 +31,7 @@
 #include <vector>
 
 #include "db/hand_store.h"
+#include "process_figures.h"
 #include "db/local_time.h"
 #include "db/open_database.h"
 #include "hands/hand_file_kind.h"
@@ -41,6 +39,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using tarvo::bench::peak_rss_mb;
+using tarvo::bench::thread_cpu_time;
 
 std::string read_file(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -196,20 +196,6 @@ std::string pokerstars_copy(std::string_view text, int copy, const std::vector<s
     start = end;
   }
   return out;
-}
-
-// CPU time of this thread: the work itself, without the waits for the disk or for the
-// processor on a busy machine.
-std::chrono::nanoseconds thread_cpu_time() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
-}
-
-double peak_rss_mb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 int usage() {

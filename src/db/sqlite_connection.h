@@ -13,6 +13,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "core/result.h"
 
@@ -99,6 +100,8 @@ class Statement {
   ~Statement();
 
   int parameter_count() const;
+  // The error "wrong number of parameters: N given, M needed" unless `given` is the count.
+  Status check_parameter_count(int given) const;
 
   Status bind(int index, std::nullptr_t) const;
   Status bind(int index, std::int64_t value) const;
@@ -154,7 +157,6 @@ class Statement {
   friend struct ConnectionState;
   Statement(sqlite3_stmt* stmt, ConnectionState* owner, std::string cache_key);
 
-  Status check_parameter_count(int given) const;
   Error error() const;
   Result<std::int64_t> get_int64(int index) const;
   Result<std::optional<std::int64_t>> get_optional_int64(int index) const;
@@ -257,6 +259,21 @@ Result<std::optional<T>> query_row(const Connection& connection, std::string_vie
   auto value = statement->get<T>(0);
   if (!value) return std::unexpected(value.error());
   return std::optional<T>{std::move(*value)};
+}
+
+// Steps a bound statement to its end and reads every row's columns 0.. as the given types,
+// in row order; the first error ends it.
+template <typename... T>
+Result<std::vector<std::tuple<T...>>> collect_rows(const Statement& statement) {
+  std::vector<std::tuple<T...>> rows;
+  while (true) {
+    auto more = statement.step();
+    if (!more) return std::unexpected(more.error());
+    if (!*more) return rows;
+    auto row = statement.get_row<T...>();
+    if (!row) return std::unexpected(row.error());
+    rows.push_back(std::move(*row));
+  }
 }
 
 template <typename T, typename... Args>
