@@ -10,6 +10,7 @@
 #include "db/counter_writes.h"
 #include "db/hand_store.h"
 #include "db/players_seen.h"
+#include "db/row_reads.h"
 #include "db/sessions.h"
 #include "db/stat_tally.h"
 #include "db/summary_rows.h"
@@ -31,7 +32,7 @@ constexpr std::int64_t DAY_SECONDS = 86'400;
 struct Removal {
   std::map<std::string, CounterDeltas, std::less<>> deltas;  // per site text
   std::set<std::int64_t> sessions;
-  SeenTriples seen;
+  std::set<SeenTriple> seen;
 };
 
 Result<sqlite::Statement> bound_condition(const sqlite::Connection& connection, std::string sql,
@@ -80,7 +81,7 @@ Status gather_row(const sqlite::Connection& connection, const sqlite::Statement&
       return s;
     }
     if (auto ran = remove_player->run(); !ran) return std::unexpected(ran.error());
-    removal.seen.emplace(site, name, played_at);
+    removal.seen.insert(SeenTriple{site, name, played_at});
   }
   return {};
 }
@@ -145,7 +146,7 @@ std::int64_t floor_seconds(std::int64_t ms) {
 Status forget_files_read_since(const sqlite::Connection& connection, std::int64_t cutoff_seconds) {
   auto query = connection.prepare("SELECT path, mtime FROM files_read");
   if (!query) return std::unexpected(query.error());
-  auto rows = sqlite::collect_rows<std::string, std::string>(*query);
+  auto rows = sqlite::collect_rows<std::tuple<std::string, std::string>>(*query);
   if (!rows) return std::unexpected(rows.error());
   for (const auto& [path, mtime] : *rows) {
     if (!file_read_since(mtime, cutoff_seconds)) continue;
@@ -221,7 +222,7 @@ Result<std::uint64_t> delete_site_data_rows(const sqlite::Connection& connection
         "SELECT DISTINCT import_id FROM hands WHERE site = ?1 AND import_id IS NOT NULL");
     if (!query) return std::unexpected(query.error());
     if (auto s = query->bind_all(site_text); !s) return std::unexpected(s.error());
-    auto imports = sqlite::collect_rows<std::int64_t>(*query);
+    auto imports = sqlite::collect_rows<std::tuple<std::int64_t>>(*query);
     if (!imports) return std::unexpected(imports.error());
     const SqlValue parameters[] = {std::string(site_text)};
     auto count = unstore_in_transaction(connection, "site = ?1", parameters, clocks);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "db/row_reads.h"
 #include "json/json.h"
 
 namespace tarvo {
@@ -19,9 +20,9 @@ struct Sighting {
 
 // The players whose recorded time is that of a removed hand, per site.
 Result<AffectedPlayers> affected_players(const sqlite::Connection& connection,
-                                         const SeenTriples& triples) {
+                                         const std::set<SeenTriple>& seen) {
   AffectedPlayers affected;
-  for (const auto& [site, player, played_at] : triples) {
+  for (const auto& [site, player, played_at] : seen) {
     auto row = sqlite::query_row<std::int64_t>(
         connection, "SELECT 1 FROM players_seen WHERE site = ?1 AND player = ?2 AND played_at = ?3",
         std::string_view(site), std::string_view(player), std::string_view(played_at));
@@ -39,7 +40,7 @@ Status recompute_site(const sqlite::Connection& connection, const std::string& s
         "SELECT played_at, json_extract(summary, '$.playedAt.zone'), dealt_in FROM hands WHERE site = ?1");
     if (!query) return std::unexpected(query.error());
     if (auto s = query->bind_all(std::string_view(site)); !s) return s;
-    auto hands = sqlite::collect_rows<std::string, std::optional<std::string>, std::string>(*query);
+    auto hands = sqlite::collect_rows<std::tuple<std::string, std::optional<std::string>, std::string>>(*query);
     if (!hands) return std::unexpected(hands.error());
     for (const auto& [played_at, zone, dealt_in] : *hands) {
       auto names = json::from_text<std::vector<std::string>>(dealt_in);
@@ -72,8 +73,9 @@ Status recompute_site(const sqlite::Connection& connection, const std::string& s
 
 }  // namespace
 
-Status recompute_players_seen(const sqlite::Connection& connection, const SeenTriples& triples) {
-  auto affected = affected_players(connection, triples);
+Status recompute_players_seen(const sqlite::Connection& connection,
+                              const std::set<SeenTriple>& seen) {
+  auto affected = affected_players(connection, seen);
   if (!affected) return std::unexpected(affected.error());
   for (const auto& [site, players] : *affected) {
     if (auto s = recompute_site(connection, site, players); !s) return s;

@@ -15,6 +15,7 @@
 #include "db/hand_row_values.h"
 #include "db/hand_store.h"
 #include "db/open_database.h"
+#include "db/row_reads.h"
 #include "db/sessions.h"
 #include "db/stat_tally.h"
 #include "hands/hand_dispatch.h"
@@ -90,7 +91,7 @@ Status zone_pass(const sqlite::Connection& connection, const UserZone& zone, std
   if (!transaction) return std::unexpected(transaction.error());
   auto query = connection.prepare("SELECT rowid, played_at_ms FROM hands");
   if (!query) return std::unexpected(query.error());
-  auto hands = sqlite::collect_rows<std::int64_t, std::int64_t>(*query);
+  auto hands = sqlite::collect_rows<std::tuple<std::int64_t, std::int64_t>>(*query);
   if (!hands) return std::unexpected(hands.error());
   for (const auto& [rowid, played_at_ms] : *hands) {
     const LocalTimeParts parts = local_time_parts(played_at_ms, zone);
@@ -151,7 +152,7 @@ class FullRebuild {
     auto query = connection_.prepare_cached(BATCH_SQL);
     if (!query) return std::unexpected(query.error());
     if (auto s = query->bind_all(last_rowid_, REBUILD_BATCH_HANDS); !s) return std::unexpected(s.error());
-    return sqlite::collect_rows<std::int64_t, std::string, std::string>(*query);
+    return sqlite::collect_rows<std::tuple<std::int64_t, std::string, std::string>>(*query);
   }
 
   // Derives one hand again: its columns, its increments into the batch's deltas and its
