@@ -46,7 +46,8 @@ Result<sqlite::Statement> bound_condition(const sqlite::Connection& connection, 
   return statement;
 }
 
-// Steps 3.1 to 3.5 for one row of the removed hands.
+// One removed hand: its increments into the deltas of its site, its session, its hand-player
+// rows deleted and its players' sightings noted.
 Status gather_row(const sqlite::Connection& connection, const sqlite::Statement& row,
                   const HandClocks& clocks, Removal& removal) {
   auto values = row.get_row<std::string, std::string, std::optional<std::int64_t>, std::string,
