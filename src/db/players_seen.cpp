@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,23 +12,22 @@
 namespace tarvo {
 namespace {
 
-using AffectedPlayers = std::map<std::string, std::set<std::string, std::less<>>, std::less<>>;
-
 struct Sighting {
   std::string played_at;
   std::string zone;
 };
 
-// The players whose recorded time is that of a removed hand, per site.
+using AffectedPlayers = std::map<std::string, std::set<std::string, std::less<>>, std::less<>>;
+
 Result<AffectedPlayers> affected_players(const sqlite::Connection& connection,
                                          const std::set<SeenTriple>& seen) {
   AffectedPlayers affected;
-  for (const auto& [site, player, played_at] : seen) {
-    auto row = sqlite::query_row<std::int64_t>(
+  for (const SeenTriple& triple : seen) {
+    auto recorded = sqlite::query_row<std::int64_t>(
         connection, "SELECT 1 FROM players_seen WHERE site = ?1 AND player = ?2 AND played_at = ?3",
-        std::string_view(site), std::string_view(player), std::string_view(played_at));
-    if (!row) return std::unexpected(row.error());
-    if (*row) affected[site].insert(player);
+        triple.site, triple.player, triple.played_at);
+    if (!recorded) return std::unexpected(recorded.error());
+    if (*recorded) affected[triple.site].insert(triple.player);
   }
   return affected;
 }
@@ -36,37 +36,41 @@ Status recompute_site(const sqlite::Connection& connection, const std::string& s
                       const std::set<std::string, std::less<>>& players) {
   std::map<std::string, Sighting, std::less<>> newest;
   {
-    auto query = connection.prepare(
-        "SELECT played_at, json_extract(summary, '$.playedAt.zone'), dealt_in FROM hands WHERE site = ?1");
-    if (!query) return std::unexpected(query.error());
-    if (auto s = query->bind_all(std::string_view(site)); !s) return s;
-    auto hands = sqlite::collect_rows<std::tuple<std::string, std::optional<std::string>, std::string>>(*query);
-    if (!hands) return std::unexpected(hands.error());
-    for (const auto& [played_at, zone, dealt_in] : *hands) {
+    auto statement = connection.prepare(
+        "SELECT played_at, json_extract(summary, '$.playedAt.zone'), dealt_in FROM hands "
+        "WHERE site = ?1");
+    if (!statement) return std::unexpected(statement.error());
+    if (auto s = statement->bind_all(site); !s) return s;
+    Status walked = sqlite::each_row(*statement, [&](const sqlite::Statement& row) -> Status {
+      auto values =
+          row.get_row<std::string, std::optional<std::string>, std::string>();
+      if (!values) return std::unexpected(values.error());
+      auto& [played_at, zone, dealt_in] = *values;
       auto names = json::from_text<std::vector<std::string>>(dealt_in);
-      if (!names) continue;
-      for (const std::string& name : *names) {
+      if (!names) return {};
+      for (std::string& name : *names) {
         if (!players.contains(name)) continue;
         auto it = newest.find(name);
         if (it == newest.end()) {
-          newest.emplace(name, Sighting{played_at, zone.value_or("")});
+          newest.emplace(std::move(name), Sighting{played_at, zone.value_or("")});
         } else if (played_at > it->second.played_at) {
           it->second = Sighting{played_at, zone.value_or("")};
         }
       }
-    }
+      return {};
+    });
+    if (!walked) return walked;
   }
   for (const std::string& player : players) {
-    auto ran = connection.execute("DELETE FROM players_seen WHERE site = ?1 AND player = ?2",
-                                  std::string_view(site), std::string_view(player));
-    if (!ran) return std::unexpected(ran.error());
+    auto deleted =
+        connection.execute("DELETE FROM players_seen WHERE site = ?1 AND player = ?2", site, player);
+    if (!deleted) return std::unexpected(deleted.error());
   }
-  for (const auto& [player, seen] : newest) {
-    auto ran = connection.execute(
-        "INSERT INTO players_seen (site, player, played_at, zone) VALUES (?1, ?2, ?3, ?4)",
-        std::string_view(site), std::string_view(player), std::string_view(seen.played_at),
-        std::string_view(seen.zone));
-    if (!ran) return std::unexpected(ran.error());
+  for (const auto& [player, sighting] : newest) {
+    auto inserted = connection.execute(
+        "INSERT INTO players_seen (site, player, played_at, zone) VALUES (?1, ?2, ?3, ?4)", site,
+        player, sighting.played_at, sighting.zone);
+    if (!inserted) return std::unexpected(inserted.error());
   }
   return {};
 }
