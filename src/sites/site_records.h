@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "core/types.h"
 
@@ -26,6 +28,8 @@ SiteLocations site_entry(const SitesMap& sites, SiteId site);
 
 // The state of a set-up check: written "ok" and "actionNeeded".
 enum class ReviewState : unsigned char { ok = 0, action_needed = 1 };
+inline constexpr std::string_view REVIEW_STATE_NAMES[] = {"ok", "actionNeeded"};
+constexpr std::span<const std::string_view> json_enum_names(ReviewState) { return REVIEW_STATE_NAMES; }
 
 inline ReviewState review_state(bool ok) {
   return ok ? ReviewState::ok : ReviewState::action_needed;
