@@ -8,12 +8,12 @@
 #include <asio/post.hpp>
 
 #include "lib/command_permissions.h"
-#include "lib/command_table.h"
 
 namespace tarvo {
 
-CommandCore::CommandCore(ManagedState& state, EventEmitter& events, std::size_t workers)
-    : context_{state, events}, pool_(0) {
+CommandCore::CommandCore(ManagedState& state, EventEmitter& events, std::size_t workers,
+                         std::span<const CommandEntry> table)
+    : context_{state, events}, table_(table), pool_(0) {
   if (workers == 0) workers = std::max<std::size_t>(2, std::thread::hardware_concurrency());
   workers_.reserve(workers);
   for (std::size_t i = 0; i < workers; ++i) {
@@ -32,7 +32,8 @@ CommandCore::~CommandCore() {
 
 void CommandCore::dispatch(std::string window_label, std::string command, CommandPayload payload,
                            Responder responder) {
-  const CommandEntry* entry = find_command(command);
+  const CommandEntry* entry =
+      table_.data() == command_table().data() ? find_command(command) : find_command(table_, command);
   if (!entry || !command_permitted(window_label, *entry)) {
     return responder.reject(not_allowed_sentence(command));
   }

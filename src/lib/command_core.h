@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +20,7 @@
 #include <asio/thread_pool.hpp>
 
 #include "lib/command_call.h"
+#include "lib/command_table.h"
 #include "lib/command_dispatcher.h"
 #include "lib/managed_state.h"
 
@@ -27,8 +29,10 @@ namespace tarvo {
 class CommandCore final : public CommandDispatcher {
  public:
   // `workers` threads named "commands" run the tasks (0: as many as the processor has
-  // cores, at least two). The state and the emitter outlive the dispatcher.
-  CommandCore(ManagedState& state, EventEmitter& events, std::size_t workers = 0);
+  // cores, at least two). The state and the emitter outlive the dispatcher. `table` is the
+  // application's command table unless a test or benchmark brings its own (sorted by name).
+  CommandCore(ManagedState& state, EventEmitter& events, std::size_t workers = 0,
+              std::span<const CommandEntry> table = command_table());
   // Waits for the tasks that were started to answer.
   ~CommandCore() override;
   CommandCore(const CommandCore&) = delete;
@@ -39,6 +43,7 @@ class CommandCore final : public CommandDispatcher {
 
  private:
   CommandContext context_;
+  std::span<const CommandEntry> table_;
   asio::thread_pool pool_;
   std::vector<std::thread> workers_;
 };

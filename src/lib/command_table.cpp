@@ -164,9 +164,13 @@ std::span<const CommandEntry> command_table() { return COMMANDS; }
 
 const CommandEntry* find_command(std::string_view name) {
   if (name.size() >= 64 || ((NAME_LENGTHS >> name.size()) & 1) == 0) return nullptr;
-  const auto* it = std::ranges::lower_bound(COMMANDS, name, {}, &CommandEntry::name);
-  if (it == std::end(COMMANDS) || it->name != name) return nullptr;
-  return it;
+  return find_command(COMMANDS, name);
+}
+
+const CommandEntry* find_command(std::span<const CommandEntry> table, std::string_view name) {
+  const auto it = std::ranges::lower_bound(table, name, {}, &CommandEntry::name);
+  if (it == table.end() || it->name != name) return nullptr;
+  return &*it;
 }
 
 }  // namespace tarvo

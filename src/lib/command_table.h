@@ -35,4 +35,7 @@ std::span<const CommandEntry> command_table();
 // The command of that name (exact bytes), or null. No allocation, no hashing.
 const CommandEntry* find_command(std::string_view name);
 
+// The same in another table sorted by name (a dispatcher's own, in tests and benchmarks).
+const CommandEntry* find_command(std::span<const CommandEntry> table, std::string_view name);
+
 }  // namespace tarvo
