@@ -8,6 +8,7 @@
 #include "lib/commands/link_commands.h"
 #include "lib/commands/log_commands.h"
 #include "lib/commands/permission_commands.h"
+#include "lib/commands/settings_commands.h"
 #include "lib/shell_permissions.h"
 
 namespace tarvo {
@@ -52,7 +53,7 @@ constexpr CommandEntry COMMANDS[] = {
     {"get_player", MAIN, TASK, nullptr},
     {"get_player_notes", MAIN | OVERLAY | REPLAY, TASK, nullptr},
     {"get_session", MAIN, TASK, nullptr},
-    {"get_settings", MAIN | HUD | REPLAY, INLINE, nullptr},
+    {"get_settings", MAIN | HUD | REPLAY, INLINE, &commands::get_settings},
     {"get_shown_hands", MAIN | REPLAY, TASK, nullptr},
     {"habits", MAIN, TASK, nullptr},
     {"hand_ids", MAIN, TASK, nullptr},

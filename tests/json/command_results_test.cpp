@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "data/backup_size.h"
+#include "data/restore_outcome.h"
 #include "db/page_records.h"
 #include "ideas/ideas_records.h"
 #include "json/json.h"
@@ -109,6 +110,10 @@ TEST(CommandResults, DataPageRecords) {
   EXPECT_EQ(to_compact(std::vector<SiteHands>{{SiteId::pokerstars, 0}, {SiteId::winamax, 0}, {SiteId::partypoker, 0}}),
             R"([{"site":"pokerstars","hands":0},{"site":"winamax","hands":0},{"site":"partypoker","hands":0}])");
   EXPECT_EQ(to_compact(DoneTotal{500, 1200}), R"({"done":500,"total":1200})");
+  EXPECT_EQ(to_compact(RestoreOutcome{RestoreOutcome::Kind::cancelled, {}}), R"({"kind":"cancelled"})");
+  EXPECT_EQ(to_compact(RestoreOutcome{RestoreOutcome::Kind::restored, {}}), R"({"kind":"restored"})");
+  EXPECT_EQ(to_compact(RestoreOutcome{RestoreOutcome::Kind::refused, {BackupCheck::Kind::newer, 27, 26}}),
+            R"({"kind":"refused","problem":{"kind":"newer","found":27,"supported":26}})");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "ideas/ideas_arguments.h"
 #include "lib/command_test_support.h"
 #include "overlay/panel_rect.h"
+#include "settings/overlay_settings.h"
 #include "share/capture_rect.h"
 #include "table_sim/lab_table.h"
 
@@ -350,6 +351,33 @@ TEST(CommandArguments, OverlayPictureAndLabShapes) {
             (Rect{2.0, 0, 0, 0}));
   EXPECT_EQ(*take<std::vector<PanelRect>>("overlay_panels", "panels", R"({"panels":[[0,12.5,100,40]]})"),
             std::vector<PanelRect>{(PanelRect{0.0, 12.5, 100.0, 40.0})});
+}
+
+TEST(CommandArguments, PointsAndPanelSizes) {
+  const auto at = required<Fraction>("place_panel", "at");
+  const auto positions = required<SeatPositions>("place_panels", "positions");
+  const auto size = required<PanelSize>("overlay_panel_size", "size");
+  check({
+      {at, R"({"x":0.5,"y":0.25})", "ok"},
+      {at, R"({"x":7,"y":-1})", "ok"},
+      {at, R"({"x":0.5})", "missing field `y`"},
+      {at, "[0.5]", "invalid length 1, expected struct Fraction with 2 elements"},
+      {optional<Fraction>("overlay_bar_moved", "at"), "null", "ok"},
+      {positions, R"({"2":{"x":0.1,"y":0.2},"10":[0.3,0.4]})", "ok"},
+      {positions, "{}", "ok"},
+      {positions, R"({"two":{"x":0.1,"y":0.2}})", "invalid value: expected key to be a number in quotes"},
+      {positions, R"({"300":{"x":0.1,"y":0.2}})", "invalid value: integer `300`, expected u8"},
+      {positions, "[]", "invalid type: sequence, expected a map"},
+      {positions, R"({"1":null})", "invalid type: null, expected struct Fraction"},
+      {positions, R"({"1":3})", "invalid type: integer `3`, expected struct Fraction"},
+      {size, "\"xl\"", "ok"},
+      {size, "\"xxl\"", "ok"},
+      {size, "{\"s\":null}", "ok"},
+  });
+  auto read = take<SeatPositions>("place_panels", "positions", R"({"positions":{"10":[0.3,0.4],"2":{"x":0.1,"y":0.2}}})");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(*read, (SeatPositions{{2, Fraction{0.1, 0.2}}, {10, Fraction{0.3, 0.4}}}));
+  EXPECT_EQ(*take<PanelSize>("overlay_panel_size", "size", R"({"size":"xxl"})"), PanelSize::xl);
 }
 
 TEST(CommandArguments, IdeasShapes) {

@@ -13,6 +13,7 @@
 #include "lib/commands/link_commands.h"
 #include "lib/importing.h"
 #include "platform/opener.h"
+#include "settings/settings_store.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -188,6 +189,21 @@ TEST(SynchronousCommands, CancelImportOnlyAsksTheImportToStop) {
   EXPECT_EQ(answer.text, "null");
   EXPECT_TRUE(importing->stop_asked.load());
   EXPECT_FALSE(importing->running.load());
+}
+
+TEST(SynchronousCommands, TheSettingsInTheirPageForm) {
+  testing::TempFolder folder;
+  auto store = open_settings_store(folder.path(), std::make_shared<std::atomic<bool>>(false));
+  ASSERT_TRUE(store->update([](Settings& settings) { settings.screen_names = {"Hero"}; }));
+  CommandHarness harness;
+  harness.state().manage(store);
+  for (const char* window : {"main", "hud", "replay"}) {
+    const CommandAnswer answer = harness.call(window, "get_settings");
+    EXPECT_TRUE(answer.ok) << window;
+    EXPECT_EQ(answer.text, *settings_page_json(store->snapshot()));
+  }
+  EXPECT_NE(harness.call("main", "get_settings").text.find(R"("screenNames":["Hero"])"), std::string::npos);
+  EXPECT_EQ(harness.call("overlay-1", "get_settings").text, "Command get_settings not allowed by ACL");
 }
 
 }  // namespace
