@@ -2,6 +2,8 @@
 
 #include <date/date.h>
 
+#include "core/quoted_text.h"
+
 namespace tarvo::logging {
 
 std::string rfc3339_utc(std::chrono::system_clock::time_point time) {
@@ -21,31 +23,6 @@ std::string_view level_column(Level level) {
   return "  OFF";
 }
 
-void append_quoted(std::string& out, std::string_view text) {
-  static constexpr char HEX[] = "0123456789abcdef";
-  out.push_back('"');
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    switch (c) {
-      case '"': out.append("\\\""); break;
-      case '\\': out.append("\\\\"); break;
-      case '\n': out.append("\\n"); break;
-      case '\r': out.append("\\r"); break;
-      case '\t': out.append("\\t"); break;
-      default:
-        if (c < 0x20 || c == 0x7F) {
-          out.append("\\u{");
-          if (c >= 0x10) out.push_back(HEX[c >> 4]);
-          out.push_back(HEX[c & 0xF]);
-          out.push_back('}');
-        } else {
-          out.push_back(ch);
-        }
-    }
-  }
-  out.push_back('"');
-}
-
 std::string format_log_line(const Record& record) {
   std::string line = rfc3339_utc(record.time);
   line.reserve(line.size() + record.target.size() + record.message.size() + 16);
@@ -61,7 +38,7 @@ std::string format_log_line(const Record& record) {
     line.append(key);
     line.push_back('=');
     if (record.field_quoted(i)) {
-      append_quoted(line, value);
+      append_quoted_text(line, value);
     } else {
       line.append(value);
     }

@@ -27,7 +27,4 @@ inline constexpr std::size_t LEVEL_COLUMN_WIDTH = 5;
 // The line without its line feed.
 std::string format_log_line(const Record& record);
 
-// Appends `text` as a quoted field value.
-void append_quoted(std::string& out, std::string_view text);
-
 }  // namespace tarvo::logging
