@@ -3,7 +3,9 @@
 // one argument and the answer's JSON included.
 //   sync_*:  a command answered on the calling thread (goal: under 10 microseconds);
 //   async_*: a command run as a task on the command threads, timed until its answer arrives
-//            back (goal: under 50 microseconds).
+//            back (goal: under 50 microseconds). Most of it is the system waking a sleeping
+//            worker thread, and the caller, which a loaded machine makes slow: compare the
+//            figures with the machine's load.
 // Usage: dispatch_bench [Google Benchmark options]
 
 #include <atomic>
@@ -45,7 +47,10 @@ struct Fixture {
   CommandCore core{state, events, 4, TABLE};
 };
 
-void dispatch_and_wait(benchmark::State& run, const char* window, const char* command, const char* payload) {
+// The caller sleeps until the answer wakes it (`spin` false), as an idle event loop does, or
+// stays awake looking for it, as a busy one does.
+void dispatch_and_wait(benchmark::State& run, const char* window, const char* command, const char* payload,
+                       bool spin = false) {
   static Fixture fixture;
   std::atomic<bool> answered{false};
   std::size_t bytes = 0;
@@ -56,7 +61,12 @@ void dispatch_and_wait(benchmark::State& run, const char* window, const char* co
                             answered.store(true, std::memory_order_release);
                             answered.notify_one();
                           }));
-    answered.wait(false, std::memory_order_acquire);
+    if (spin) {
+      while (!answered.load(std::memory_order_acquire)) {
+      }
+    } else {
+      answered.wait(false, std::memory_order_acquire);
+    }
   }
   benchmark::DoNotOptimize(bytes);
 }
@@ -70,6 +80,9 @@ void sync_refused(benchmark::State& run) { dispatch_and_wait(run, "overlay-1", "
 void async_nothing(benchmark::State& run) { dispatch_and_wait(run, "main", "async_nothing", "{}"); }
 void async_echo_argument(benchmark::State& run) {
   dispatch_and_wait(run, "main", "async_echo", R"({"text":"a page's text","other":[1,2,3]})");
+}
+void async_echo_awake_caller(benchmark::State& run) {
+  dispatch_and_wait(run, "main", "async_echo", R"({"text":"a page's text","other":[1,2,3]})", true);
 }
 
 // The application's own table, a real synchronous body that does next to nothing.
@@ -92,6 +105,7 @@ BENCHMARK(sync_refused)->Unit(benchmark::kMicrosecond);
 BENCHMARK(sync_check_permissions)->Unit(benchmark::kMicrosecond);
 BENCHMARK(async_nothing)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(async_echo_argument)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(async_echo_awake_caller)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
