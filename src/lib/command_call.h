@@ -31,6 +31,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/result.h"
+#include "json/arguments.h"
 #include "json/json.h"
 #include "json/messages.h"
 #include "lib/command_dispatcher.h"
@@ -69,22 +70,14 @@ class CommandCall {
   Result<T> argument(std::string_view key) {
     auto args = arguments(key);
     if (!args) return std::unexpected(std::move(args.error()));
-    const auto member = (*args)->find(std::string(key));
-    if (member == (*args)->end()) return fail(invalid(key, json::message::missing_argument(name_, key)));
-    auto value = json::from_value<T>(*member);
-    if (!value) return fail(invalid(key, value.error().message));
-    return value;
+    return json::take_argument<T>(**args, name_, key);
   }
 
   template <class T>
   Result<std::optional<T>> optional_argument(std::string_view key) {
     auto args = arguments(key);
     if (!args) return std::unexpected(std::move(args.error()));
-    const auto member = (*args)->find(std::string(key));
-    if (member == (*args)->end() || member->is_null()) return std::optional<T>();
-    auto value = json::from_value<T>(*member);
-    if (!value) return fail(invalid(key, value.error().message));
-    return std::optional<T>(std::move(*value));
+    return json::take_optional_argument<T>(**args, name_, key);
   }
 
   // The managed state of type T, registered at set-up; `key` names it in the failure.
