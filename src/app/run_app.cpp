@@ -1,0 +1,97 @@
+#include "app/run_app.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <cstdio>
+#include <memory>
+
+#include "lib/app_context.h"
+#include "lib/app_setup.h"
+#include "lib/command_core.h"
+#include "lib/managed_state.h"
+#include "logging/set_up_logging.h"
+#include "platform/app_folders.h"
+#include "platform/qt/app_scheme.h"
+#include "platform/qt/desktop_services.h"
+#include "platform/qt/desktop_shell.h"
+#include "platform/qt/shell_window.h"
+
+namespace tarvo {
+namespace {
+
+int fatal(const std::string& description) {
+  std::fprintf(stderr, "error while running Tarvo HUD: %s\n", description.c_str());
+  return 1;
+}
+
+// The shell's own states, registered before the set-up hook runs.
+void manage_shell_states(ManagedState& state, qt::DesktopShell& shell) {
+  state.manage<EventEmitter>(shell.event_emitter());
+  auto find = [&shell](std::string_view label) -> QWidget* {
+    return shell.find_window(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
+  };
+  state.manage<platform::FileDialogs>(std::make_shared<qt::QtFileDialogs>(find));
+  state.manage<platform::Opener>(std::make_shared<qt::QtOpener>());
+  state.manage<platform::Clipboard>(std::make_shared<qt::QtClipboard>());
+}
+
+// The core's events: the shell makes the emitter that delivers them, and the shell needs the
+// dispatcher first. The shell's emitter is put in before the first call is served; it stays
+// safe to use after the shell has gone (events for a gone shell are dropped).
+class ShellEvents final : public EventEmitter {
+ public:
+  void connect(std::shared_ptr<EventEmitter> shell_emitter) { target_ = std::move(shell_emitter); }
+  void emit_all(std::string_view event, std::string payload_json) override {
+    if (target_) target_->emit_all(event, std::move(payload_json));
+  }
+  void emit_to(std::string_view window_label, std::string_view event, std::string payload_json) override {
+    if (target_) target_->emit_to(window_label, event, std::move(payload_json));
+  }
+
+ private:
+  std::shared_ptr<EventEmitter> target_;
+};
+
+std::shared_ptr<void> start_logging(const std::filesystem::path& log_folder) {
+  return logging::set_up_logging(log_folder);
+}
+
+}  // namespace
+
+int run_app(int argc, char** argv) {
+  auto folders = platform::resolve_app_folders(app::IDENTIFIER, platform::process_environment());
+  if (!folders) return fatal(folders.error().message);
+
+  qt::register_app_scheme();
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QString::fromUtf8(app::PRODUCT_NAME.data(), app::PRODUCT_NAME.size()));
+  QApplication::setApplicationVersion(QString::fromUtf8(app::VERSION.data(), app::VERSION.size()));
+  QApplication::setDesktopFileName(QString::fromUtf8(app::IDENTIFIER.data(), app::IDENTIFIER.size()));
+  // Overlay and replay windows may outlive a closed window; only the main window's end quits.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  ManagedState state;
+  ShellEvents events;
+  // Declared after the state and the emitter: at exit it waits for the running tasks, which
+  // use both, before they go.
+  CommandCore dispatcher(state, events);
+  int exit_code = 0;
+  {
+    qt::DesktopShell shell(state, dispatcher, *folders);
+    events.connect(shell.event_emitter());
+    manage_shell_states(state, shell);
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, [&state] { handle_exit(state); });
+
+    shell.open_main_window();
+    if (auto set_up = setup_app(shell, state, start_logging); !set_up) {
+      std::fprintf(stderr, "Tarvo HUD could not start: %s\n", set_up.error().message.c_str());
+      return 1;
+    }
+    exit_code = QApplication::exec();
+  }
+  return exit_code;
+}
+
+}  // namespace tarvo
