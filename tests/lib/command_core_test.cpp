@@ -73,7 +73,7 @@ constexpr CommandEntry TEST_TABLE[] = {
 
 TEST(CommandCore, TasksRunOnTheCommandThreadsAndAnswerAsTheyFinish) {
   ManagedState state;
-  testing::RecordingEmitter events;
+  testing::RecordingEventEmitter events;
   CommandCore core(state, events, 2, TEST_TABLE);
 
   PendingAnswer name;
@@ -94,7 +94,7 @@ TEST(CommandCore, TasksRunOnTheCommandThreadsAndAnswerAsTheyFinish) {
 
 TEST(CommandCore, ArgumentsAreReadInTheTaskWithTheirSentence) {
   ManagedState state;
-  testing::RecordingEmitter events;
+  testing::RecordingEventEmitter events;
   CommandCore core(state, events, 2, TEST_TABLE);
   slow_calls = 0;
   PendingAnswer missing;
@@ -111,7 +111,7 @@ TEST(CommandCore, ArgumentsAreReadInTheTaskWithTheirSentence) {
 
 TEST(CommandCore, QueuedTasksAnswerBeforeTheDispatcherGoes) {
   ManagedState state;
-  testing::RecordingEmitter events;
+  testing::RecordingEventEmitter events;
   std::vector<PendingAnswer> answers(20);
   {
     CommandCore core(state, events, 2, TEST_TABLE);

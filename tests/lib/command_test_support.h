@@ -13,34 +13,9 @@
 
 #include "lib/command_call.h"
 #include "lib/command_core.h"
+#include "fakes/fake_shell_services.h"
 
 namespace tarvo::testing {
-
-// Keeps every event sent.
-class RecordingEmitter final : public EventEmitter {
- public:
-  struct Sent {
-    std::string window;  // empty: every window
-    std::string event;
-    std::string payload;
-  };
-  void emit_all(std::string_view event, std::string payload_json) override {
-    std::lock_guard lock(mutex_);
-    sent_.push_back({"", std::string(event), std::move(payload_json)});
-  }
-  void emit_to(std::string_view window, std::string_view event, std::string payload_json) override {
-    std::lock_guard lock(mutex_);
-    sent_.push_back({std::string(window), std::string(event), std::move(payload_json)});
-  }
-  std::vector<Sent> sent() const {
-    std::lock_guard lock(mutex_);
-    return sent_;
-  }
-
- private:
-  mutable std::mutex mutex_;
-  std::vector<Sent> sent_;
-};
 
 // A responder whose answer the test can wait for.
 struct PendingAnswer {
@@ -65,7 +40,7 @@ class CommandHarness {
  public:
   CommandHarness() : core_(state_, events_, 2) {}
   ManagedState& state() { return state_; }
-  RecordingEmitter& events() { return events_; }
+  RecordingEventEmitter& events() { return events_; }
   CommandCore& core() { return core_; }
 
   // Dispatches and waits for the answer.
@@ -77,7 +52,7 @@ class CommandHarness {
 
  private:
   ManagedState state_;
-  RecordingEmitter events_;
+  RecordingEventEmitter events_;
   CommandCore core_;  // last: its tasks use the others
 };
 
@@ -85,7 +60,7 @@ class CommandHarness {
 template <class T>
 Result<T> take(std::string_view command, std::string_view key, std::string payload) {
   ManagedState state;
-  RecordingEmitter events;
+  RecordingEventEmitter events;
   CommandContext context{state, events};
   CommandCall call(std::string(command), "main", std::move(payload), Responder([](CommandAnswer) {}), context);
   return call.argument<T>(key);
@@ -94,7 +69,7 @@ Result<T> take(std::string_view command, std::string_view key, std::string paylo
 template <class T>
 Result<std::optional<T>> take_optional(std::string_view command, std::string_view key, std::string payload) {
   ManagedState state;
-  RecordingEmitter events;
+  RecordingEventEmitter events;
   CommandContext context{state, events};
   CommandCall call(std::string(command), "main", std::move(payload), Responder([](CommandAnswer) {}), context);
   return call.optional_argument<T>(key);

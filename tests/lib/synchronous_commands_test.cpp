@@ -23,6 +23,7 @@ namespace {
 using logging::Level;
 using testing::CommandHarness;
 using testing::LogCapture;
+using testing::RecordingOpener;
 
 TEST(SynchronousCommands, PermissionsAreNeverMissing) {
   CommandHarness harness;
@@ -38,24 +39,9 @@ TEST(SynchronousCommands, PermissionsAreNeverMissing) {
             "`accessibility`");
 }
 
-class FakeOpener final : public platform::Opener {
- public:
-  explicit FakeOpener(std::optional<std::string> refusal) : refusal_(std::move(refusal)) {}
-  Status open_address(std::string_view address) override {
-    opened.emplace_back(address);
-    if (refusal_) return fail(*refusal_);
-    return {};
-  }
-  Status open_path(const std::filesystem::path&) override { return {}; }
-  std::vector<std::string> opened;
-
- private:
-  std::optional<std::string> refusal_;
-};
-
 TEST(SynchronousCommands, LinksGoToTheSystemsHandler) {
   CommandHarness harness;
-  auto opener = std::make_shared<FakeOpener>(std::nullopt);
+  auto opener = std::make_shared<RecordingOpener>();
   harness.state().manage<platform::Opener>(opener);
   for (const char* command : {"open_poker_sites_page", "email_an_idea", "open_laliga_blocks"}) {
     const CommandAnswer answer = harness.call("main", command);
@@ -71,7 +57,9 @@ TEST(SynchronousCommands, LinksGoToTheSystemsHandler) {
 
 TEST(SynchronousCommands, ARefusedLinkIsTheErrorSentenceAndLogged) {
   CommandHarness harness;
-  harness.state().manage<platform::Opener>(std::make_shared<FakeOpener>("no program opens mailto: addresses"));
+  auto opener = std::make_shared<RecordingOpener>();
+  opener->failure = "no program opens mailto: addresses";
+  harness.state().manage<platform::Opener>(opener);
   LogCapture log;
   const CommandAnswer mail = harness.call("main", "email_an_idea");
   EXPECT_FALSE(mail.ok);
