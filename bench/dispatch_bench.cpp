@@ -5,7 +5,8 @@
 //   async_*: a command run as a task on the command threads, timed until its answer arrives
 //            back (goal: under 50 microseconds). Most of it is the system waking a sleeping
 //            worker thread, and the caller, which a loaded machine makes slow: compare the
-//            figures with the machine's load.
+//            figures with the machine's load. async_handover is the event loop's part alone:
+//            the time until `dispatch` returns with the task handed over.
 // Usage: dispatch_bench [Google Benchmark options]
 
 #include <atomic>
@@ -85,6 +86,26 @@ void async_echo_awake_caller(benchmark::State& run) {
   dispatch_and_wait(run, "main", "async_echo", R"({"text":"a page's text","other":[1,2,3]})", true);
 }
 
+// What the event loop pays for an asynchronous call: `dispatch` returns once the task is handed
+// over; the answers are awaited only after the timing.
+void async_handover(benchmark::State& run) {
+  static Fixture fixture;
+  std::atomic<std::size_t> answers{0};
+  std::size_t calls = 0;
+  for (auto _ : run) {
+    fixture.core.dispatch("main", "async_nothing", std::string("{}"), Responder([&](CommandAnswer) {
+                            answers.fetch_add(1, std::memory_order_release);
+                            answers.notify_one();
+                          }));
+    ++calls;
+  }
+  // The timing has ended with the loop.
+  for (std::size_t seen = answers.load(std::memory_order_acquire); seen < calls;
+       seen = answers.load(std::memory_order_acquire)) {
+    answers.wait(seen, std::memory_order_acquire);
+  }
+}
+
 // The application's own table, a real synchronous body that does next to nothing.
 void sync_check_permissions(benchmark::State& run) {
   static ManagedState state;
@@ -103,6 +124,7 @@ BENCHMARK(sync_echo_argument)->Unit(benchmark::kMicrosecond);
 BENCHMARK(sync_from_an_overlay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(sync_refused)->Unit(benchmark::kMicrosecond);
 BENCHMARK(sync_check_permissions)->Unit(benchmark::kMicrosecond);
+BENCHMARK(async_handover)->Unit(benchmark::kMicrosecond);
 BENCHMARK(async_nothing)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(async_echo_argument)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(async_echo_awake_caller)->Unit(benchmark::kMicrosecond)->UseRealTime();
