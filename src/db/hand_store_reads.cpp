@@ -1,6 +1,7 @@
 #include "db/hand_store_reads.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "db/row_reads.h"
@@ -70,9 +71,9 @@ Result<std::vector<std::string>> heroes_in_files(const sqlite::Connection& conne
   });
   if (!walked) return std::unexpected(walked.error());
   std::vector<std::pair<std::string, std::uint64_t>> ranked(files_of.begin(), files_of.end());
-  // Name order already; a stable sort by count keeps it among equal counts.
-  std::stable_sort(ranked.begin(), ranked.end(),
-                   [](const auto& a, const auto& b) { return a.second > b.second; });
+  std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+    return a.second != b.second ? a.second > b.second : a.first < b.first;
+  });
   std::vector<std::string> names;
   names.reserve(ranked.size());
   for (auto& [name, files] : ranked) names.push_back(std::move(name));

@@ -1,10 +1,12 @@
 #include "db/labels.h"
 
+#include <tuple>
+
 #include <fmt/format.h>
 
 #include "core/text_filters.h"
-#include "db/row_reads.h"
 #include "core/unicode_text.h"
+#include "db/row_reads.h"
 #include "json/record.h"
 #include "json/writer.h"
 
@@ -74,13 +76,6 @@ std::string LabelError::text() const {
     case Kind::database: return database_text;
   }
   return database_text;
-}
-
-std::string label_key(SiteId site, std::string_view player) {
-  std::string key(site_name(site));
-  key += '/';
-  key += player;
-  return key;
 }
 
 Result<LabelList> list_label_colors(const sqlite::Connection& connection) {

@@ -55,9 +55,6 @@ struct LabelError {
   friend bool operator==(const LabelError&, const LabelError&) = default;
 };
 
-// "<site>/<player>", the key of a player in the label and note maps.
-std::string label_key(SiteId site, std::string_view player);
-
 // Every label and every labelled player (rows of other site texts left out).
 Result<LabelList> list_label_colors(const sqlite::Connection& connection);
 

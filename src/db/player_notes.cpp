@@ -2,7 +2,7 @@
 
 #include "core/text_filters.h"
 #include "core/unicode_text.h"
-#include "db/labels.h"
+#include "db/player_label_map.h"
 #include "db/row_reads.h"
 #include "json/record.h"
 
