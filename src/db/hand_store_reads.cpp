@@ -6,16 +6,11 @@
 
 #include "db/row_reads.h"
 #include "json/json.h"
-#include "json/record.h"
 
 namespace tarvo {
 namespace {
 
 constexpr SiteId COUNTED_SITES[] = {SiteId::pokerstars, SiteId::winamax, SiteId::partypoker};
-
-constexpr auto SITE_HANDS = json::record<SiteHands>("SiteHands",
-    json::field("site", &SiteHands::site),
-    json::field("hands", &SiteHands::hands));
 
 // The folder's components lead the path's, compared one by one as the platform compares
 // names (exactly, here). A trailing separator of the folder adds no component.
@@ -30,8 +25,6 @@ bool lies_inside(const std::filesystem::path& path, const std::filesystem::path&
 }
 
 }  // namespace
-
-TARVO_JSON_DEFINE_HOOKS(SiteHands, SITE_HANDS)
 
 Result<std::uint32_t> count_hands(const sqlite::Connection& connection) {
   return sqlite::query_value<std::uint32_t>(connection, "SELECT count(*) FROM hands");

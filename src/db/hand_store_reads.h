@@ -11,19 +11,10 @@
 #include "core/result.h"
 #include "core/types.h"
 #include "db/database.h"
+#include "db/page_records.h"
 #include "db/sqlite_connection.h"
-#include "json/fwd.h"
 
 namespace tarvo {
-
-struct SiteHands {
-  SiteId site = SiteId::pokerstars;
-  std::uint32_t hands = 0;
-
-  friend bool operator==(const SiteHands&, const SiteHands&) = default;
-};
-
-TARVO_JSON_HOOKS(SiteHands);
 
 Result<std::uint32_t> count_hands(const sqlite::Connection& connection);
 

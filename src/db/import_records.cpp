@@ -4,20 +4,8 @@
 
 #include "db/row_reads.h"
 #include "json/json.h"
-#include "json/record.h"
 
 namespace tarvo {
-namespace {
-
-constexpr auto IMPORT_RECORD = json::record<ImportRecord>("ImportRecord",
-    json::field("id", &ImportRecord::id),
-    json::field("importedAt", &ImportRecord::importedAt),
-    json::field("files", &ImportRecord::files),
-    json::field("hands", &ImportRecord::hands));
-
-}  // namespace
-
-TARVO_JSON_DEFINE_HOOKS(ImportRecord, IMPORT_RECORD)
 
 Result<std::vector<ImportRecord>> list_imports_rows(const sqlite::Connection& connection) {
   auto statement = connection.prepare_cached(

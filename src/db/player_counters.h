@@ -13,6 +13,7 @@
 #include "core/types.h"
 #include "db/database.h"
 #include "db/hand_summary.h"
+#include "db/list_filters.h"
 #include "db/sqlite_connection.h"
 #include "db/stats_table.h"
 
@@ -26,13 +27,6 @@ struct CounterFilter {
   std::optional<GameFormat> format;
   std::optional<std::uint8_t> max_seats;
   std::optional<SiteId> site;
-};
-
-// One of the user's tournaments: its site, its number and the user's screen name in it.
-struct OwnTournament {
-  SiteId site = SiteId::pokerstars;
-  std::uint64_t id = 0;
-  std::string player;
 };
 
 Result<PlayerCounters> read_player_counters(const sqlite::Connection& connection,

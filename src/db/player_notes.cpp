@@ -4,18 +4,8 @@
 #include "core/unicode_text.h"
 #include "db/player_label_map.h"
 #include "db/row_reads.h"
-#include "json/record.h"
 
 namespace tarvo {
-namespace {
-
-constexpr auto PLAYER_NOTE = json::record<PlayerNote>("PlayerNote",
-    json::field("note", &PlayerNote::note),
-    json::field("updatedAt", &PlayerNote::updatedAt));
-
-}  // namespace
-
-TARVO_JSON_DEFINE_HOOKS(PlayerNote, PLAYER_NOTE)
 
 Result<PlayerNotes> read_player_notes(const sqlite::Connection& connection) {
   auto statement = connection.prepare_cached("SELECT site, player, note, updated_at FROM player_notes");

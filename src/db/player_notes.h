@@ -10,21 +10,12 @@
 #include "core/result.h"
 #include "core/types.h"
 #include "db/database.h"
+#include "db/page_records.h"
 #include "db/sqlite_connection.h"
-#include "json/fwd.h"
 
 namespace tarvo {
 
 inline constexpr std::size_t MAX_NOTE_CHARS = 2000;
-
-struct PlayerNote {
-  std::string note;
-  std::string updatedAt;  // UTC, "2024-05-02T10:11:12Z"
-
-  friend bool operator==(const PlayerNote&, const PlayerNote&) = default;
-};
-
-TARVO_JSON_HOOKS(PlayerNote);
 
 // Every note by "<site>/<player>" (`label_key`); rows of other site texts are left out.
 using PlayerNotes = std::map<std::string, PlayerNote, std::less<>>;
