@@ -1,0 +1,76 @@
+#include "support/wine_prefix.h"
+
+#include <fstream>
+#include <random>
+#include <stdexcept>
+
+namespace tarvo::testing {
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() {
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fs::path candidate = fs::temp_directory_path() / ("tarvo-test-" + std::to_string(random()));
+    std::error_code ec;
+    if (fs::create_directory(candidate, ec)) {
+      path_ = candidate;
+      return;
+    }
+  }
+  throw std::runtime_error("could not make a temporary folder");
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ec;
+  // Tests take rights away from some folders; give them back before removing.
+  for (auto it = fs::recursive_directory_iterator(path_, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->is_directory(ec) && !it->is_symlink(ec)) {
+      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    }
+  }
+  fs::remove_all(path_, ec);
+}
+
+fs::path make_folder(const fs::path& folder) {
+  fs::create_directories(folder);
+  return folder;
+}
+
+fs::path write_file(const fs::path& file, std::string_view bytes) {
+  fs::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("could not write " + file.string());
+  return file;
+}
+
+WinePrefix::WinePrefix() {
+  make_folder(local());
+  make_folder(roaming());
+  make_folder(program_files());
+  make_folder(program_files_x86());
+  make_folder(prefix() / "dosdevices");
+  fs::create_directory_symlink("../drive_c", prefix() / "dosdevices" / "c:");
+  fs::create_directory_symlink("/", prefix() / "dosdevices" / "z:");
+}
+
+platform::WineEnvironment WinePrefix::environment() const {
+  return platform::WineEnvironment{std::nullopt, home().string(), "me"};
+}
+
+void WinePrefix::write_system_reg(std::string_view sections) const {
+  write_file(prefix() / "system.reg",
+             "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win64\n\n" +
+                 std::string(sections));
+}
+
+void WinePrefix::write_user_reg(std::string_view sections) const {
+  write_file(prefix() / "user.reg",
+             "WINE REGISTRY Version 2\n;; All keys relative to \\\\User\\\\S-1-5-21-0-0-0-1000\n\n"
+             "#arch=win64\n\n" +
+                 std::string(sections));
+}
+
+}  // namespace tarvo::testing
