@@ -8,8 +8,10 @@ find_package(nlohmann_json REQUIRED)
 find_package(SQLite3 REQUIRED)
 # IANA time zones from the system's tzdata (libhowardhinnant-date-dev, target date::date-tz).
 find_package(date REQUIRED)
+# ZIP archives of hand histories, read entry by entry from the file (libzip-dev).
+find_package(libzip REQUIRED)
 
 add_library(tarvo_deps INTERFACE)
 target_link_libraries(tarvo_deps INTERFACE
   Threads::Threads fmt::fmt spdlog::spdlog nlohmann_json::nlohmann_json
-  SQLite::SQLite3 date::date-tz)
+  SQLite::SQLite3 date::date-tz libzip::zip)

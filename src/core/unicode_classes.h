@@ -20,7 +20,7 @@ std::optional<DecodedChar> decode_utf8_char(std::string_view text);
 // A letter or number: the Alphabetic property, or general category Nd, Nl or No.
 bool is_letter_or_number(char32_t code);
 
-// Appends the UTF-8 form of a Unicode scalar value.
+// Appends the UTF-8 form of a code point (a surrogate or a value above U+10FFFF gives U+FFFD).
 void append_utf8(std::string& out, char32_t code);
 
 }  // namespace tarvo

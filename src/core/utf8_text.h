@@ -13,7 +13,4 @@ std::string lossy_utf8(std::string_view bytes);
 // Unicode (simple) lower case of UTF-8 text; invalid sequences become U+FFFD first.
 std::string to_lower_unicode(std::string_view text);
 
-// Appends the UTF-8 form of a code point (a surrogate or a value above U+10FFFF gives U+FFFD).
-void append_utf8(std::string& out, char32_t code_point);
-
 }  // namespace tarvo

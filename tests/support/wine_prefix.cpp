@@ -1,37 +1,10 @@
 #include "support/wine_prefix.h"
 
 #include <fstream>
-#include <random>
-#include <stdexcept>
 
 namespace tarvo::testing {
 
 namespace fs = std::filesystem;
-
-TempFolder::TempFolder() {
-  std::random_device random;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    fs::path candidate = fs::temp_directory_path() / ("tarvo-test-" + std::to_string(random()));
-    std::error_code ec;
-    if (fs::create_directory(candidate, ec)) {
-      path_ = candidate;
-      return;
-    }
-  }
-  throw std::runtime_error("could not make a temporary folder");
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ec;
-  // Tests take rights away from some folders; give them back before removing.
-  for (auto it = fs::recursive_directory_iterator(path_, ec);
-       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-    if (it->is_directory(ec) && !it->is_symlink(ec)) {
-      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
-    }
-  }
-  fs::remove_all(path_, ec);
-}
 
 fs::path make_folder(const fs::path& folder) {
   fs::create_directories(folder);

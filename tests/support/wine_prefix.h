@@ -9,22 +9,9 @@
 
 #include "platform/linux/wine_folders.h"
 #include "platform/linux/wine_registry.h"
+#include "support/temp_folder.h"
 
 namespace tarvo::testing {
-
-// A fresh empty folder, removed at destruction.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // Creates the folder and those above it; answers it.
 std::filesystem::path make_folder(const std::filesystem::path& folder);

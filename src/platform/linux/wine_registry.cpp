@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/unicode_classes.h"
 #include "core/unicode_text.h"
 #include "core/utf8_text.h"
 
