@@ -8,28 +8,13 @@
 #include <tuple>
 
 #include "core/unicode_text.h"
-#include "json/utf8_bytes.h"
+#include "core/utf8.h"
 #include "logging/log.h"
 
 namespace tarvo {
 namespace fs = std::filesystem;
 
 namespace {
-
-bool is_valid_utf8(std::string_view text) {
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const auto* end = p + text.size();
-  while (p < end) {
-    if (*p < 0x80) {
-      ++p;
-    } else if (const std::size_t n = json::utf8_multibyte_length(p, end)) {
-      p += n;
-    } else {
-      return false;
-    }
-  }
-  return true;
-}
 
 constexpr std::array<std::string_view, 3> COMPANION_SUFFIXES = {"-wal", "-shm", "-journal"};
 

@@ -3,7 +3,6 @@
 // money and chip amounts, currency markers, the iPoker time stamp, and (name, amount)
 // ordering. Each gives its value or none; only the card-list reader has a reason.
 
-#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "core/result.h"
+#include "core/small_sort.h"
 #include "core/types.h"
 #include "hands/hand_records.h"
 
@@ -47,11 +47,8 @@ std::optional<SiteTime> parse_ipoker_time(std::string_view text);
 // needs no buffer.
 template <typename Key>
 void sort_by_amount_desc(std::vector<std::pair<Key, Amount>>& pairs) {
-  for (std::size_t i = 1; i < pairs.size(); ++i) {
-    for (std::size_t j = i; j > 0 && pairs[j - 1].second < pairs[j].second; --j) {
-      std::swap(pairs[j - 1], pairs[j]);
-    }
-  }
+  stable_sort_small(pairs.begin(), pairs.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
 }
 
 // A GGPoker seat line's (player name, "Seat N" label), or none for Hero and for a name

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "core/utf8_text.h"
+#include "core/utf8.h"
 #include "overlay/simulator_path.h"
 #include "sites/path_text.h"
 
@@ -34,7 +34,7 @@ void walk_chosen_folder(const fs::path& root, std::vector<fs::path>& collected) 
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
       const fs::path& entry = it->path();
       const std::string& name = entry.filename().native();
-      if (name.starts_with('.') || lossy_utf8(name) != name) continue;
+      if (name.starts_with('.') || !is_valid_utf8(name)) continue;
       std::error_code type_error;
       const fs::file_type type = it->symlink_status(type_error).type();
       if (type_error) continue;

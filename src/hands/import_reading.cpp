@@ -10,7 +10,7 @@
 #include <memory>
 #include <system_error>
 
-#include "core/unicode_classes.h"
+#include "core/utf8.h"
 #include "hands/import_files.h"
 
 namespace tarvo {
@@ -21,24 +21,10 @@ namespace fs = std::filesystem;
 // Between an archive's name and its entry's in a display name: " › ".
 constexpr std::string_view ARCHIVE_SEPARATOR = " \xE2\x80\xBA ";
 
-bool is_utf8(std::string_view text) {
-  std::size_t at = 0;
-  while (at < text.size()) {
-    if (static_cast<unsigned char>(text[at]) < 0x80) {
-      ++at;
-      continue;
-    }
-    const auto c = decode_utf8_char(text.substr(at));
-    if (!c) return false;
-    at += c->length;
-  }
-  return true;
-}
-
 // Text when the bytes are UTF-8, else a failure of kind invalid data.
 ImportFileContent text_content(std::string bytes, std::uint64_t limit) {
   if (bytes.size() > limit) return TooBigContent{};
-  if (!is_utf8(bytes)) return ReadFailure{true, "the file is not UTF-8 text"};
+  if (!is_valid_utf8(bytes)) return ReadFailure{true, "the file is not UTF-8 text"};
   return bytes;
 }
 

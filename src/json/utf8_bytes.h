@@ -1,33 +1,10 @@
 #pragma once
-// UTF-8 validity of one character, for the string reader and writer: overlong forms,
-// surrogates and code points above U+10FFFF are invalid.
+// UTF-8 validity of one character, for the string reader and writer: the core's check.
 
-#include <cstddef>
+#include "core/utf8.h"
 
 namespace tarvo::json {
 
-// The byte length of the valid UTF-8 character that starts at `p` (whose first byte is at
-// least 0x80), or 0 when the bytes there are not one.
-inline std::size_t utf8_multibyte_length(const unsigned char* p, const unsigned char* end) {
-  const unsigned char c = p[0];
-  const std::size_t left = static_cast<std::size_t>(end - p);
-  auto continuation = [&](std::size_t i) { return i < left && (p[i] & 0xC0) == 0x80; };
-  if (c >= 0xC2 && c <= 0xDF) return continuation(1) ? 2 : 0;
-  if (c >= 0xE0 && c <= 0xEF) {
-    if (left < 2) return 0;
-    const unsigned char c1 = p[1];
-    if (c == 0xE0 && c1 < 0xA0) return 0;  // overlong
-    if (c == 0xED && c1 > 0x9F) return 0;  // surrogate
-    return continuation(1) && continuation(2) ? 3 : 0;
-  }
-  if (c >= 0xF0 && c <= 0xF4) {
-    if (left < 2) return 0;
-    const unsigned char c1 = p[1];
-    if (c == 0xF0 && c1 < 0x90) return 0;  // overlong
-    if (c == 0xF4 && c1 > 0x8F) return 0;  // above U+10FFFF
-    return continuation(1) && continuation(2) && continuation(3) ? 4 : 0;
-  }
-  return 0;
-}
+using tarvo::utf8_multibyte_length;
 
 }  // namespace tarvo::json

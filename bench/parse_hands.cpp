@@ -1,0 +1,245 @@
+// Parses hand-history files and folders (walked recursively) and prints on its last line
+// one JSON object with the counts and the speed:
+//   {"files":N,"unrecognised":N,"hands":N,"parsed":N,"refused":N,"summaries":N,
+//    "reasons":{"<reason with digit runs as N>":N},"bytes":N,"seconds":S,
+//    "handsPerSecond":R,"parsedPerSecond":R}
+// `hands` counts hand results (parsed + refused); `summaries` counts tournament-summary
+// files (read, refused or in another language); a refused summary adds its reason to
+// `reasons`. A file that is not UTF-8 or is over 52,428,800 bytes is unrecognised.
+//   parse_hands [--repeat K] [--refusals] [--hero NAME...] PATH...
+//   --repeat K   parse everything K times (the counts are of one pass; the speed of all)
+//   --refusals   first print one line per refusal: file, line number, reason, line
+//   --hero NAME  the user's screen names, for tournament summaries
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/utf8.h"
+#include "hands/hand_file_kind.h"
+#include "hands/hand_records.h"
+#include "hands/partypoker/ipoker_session.h"
+#include "hands/pokerstars_hands.h"
+#include "hands/pokerstars_summary.h"
+#include "hands/winamax_hands.h"
+#include "hands/winamax_summary.h"
+
+namespace fs = std::filesystem;
+using namespace tarvo;
+
+namespace {
+
+struct File {
+  std::string path;
+  std::string text;
+  RecognisedFile kind;
+};
+
+struct Counts {
+  std::uint64_t hands = 0;
+  std::uint64_t parsed = 0;
+  std::uint64_t refused = 0;
+  std::uint64_t summaries = 0;
+  std::map<std::string, std::uint64_t> reasons;
+};
+
+// ---- Reading a recognised file, per site. Sites still to come add their readers here. ----
+
+std::vector<HandResult> parse_site_hands(SiteId site, std::string_view text) {
+  switch (site) {
+    case SiteId::pokerstars: return parse_pokerstars_hands(text);
+    case SiteId::winamax: return parse_winamax_hands(text);
+    case SiteId::partypoker: {
+      std::vector<HandResult> results;
+      for (HandTextResult& pair : parse_ipoker_session(text)) results.push_back(std::move(pair.result));
+      return results;
+    }
+    default: return {};
+  }
+}
+
+// The summary's refusal, if any.
+std::optional<HandRefusal> read_site_summary(SiteId site, std::string_view text,
+                                             std::span<const std::string> heroes) {
+  switch (site) {
+    case SiteId::pokerstars: {
+      if (is_pokerstars_summary(text) != PokerStarsSummaryKind::english) return std::nullopt;
+      auto summary = parse_pokerstars_summary(text, heroes);
+      if (!summary) return summary.error();
+      return std::nullopt;
+    }
+    case SiteId::winamax: {
+      auto summary = parse_winamax_summary(text, heroes);
+      if (!summary) return summary.error();
+      return std::nullopt;
+    }
+    default: return std::nullopt;
+  }
+}
+
+// ---- End of the site readers. ----
+
+std::string digits_as_n(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] >= '0' && text[i] <= '9') {
+      out.push_back('N');
+      while (i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9') ++i;
+    } else {
+      out.push_back(text[i]);
+    }
+  }
+  return out;
+}
+
+std::string json_string(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out.push_back('\\');
+      out.push_back(c);
+    } else if (u < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
+      out.append(escaped);
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out + "\"";
+}
+
+void collect(const fs::path& path, std::vector<fs::path>& out) {
+  std::error_code error;
+  if (fs::is_directory(path, error)) {
+    for (auto it = fs::recursive_directory_iterator(path, fs::directory_options::skip_permission_denied, error);
+         it != fs::recursive_directory_iterator(); it.increment(error)) {
+      if (error) break;
+      if (it->is_regular_file(error)) out.push_back(it->path());
+    }
+  } else if (fs::is_regular_file(path, error)) {
+    out.push_back(path);
+  } else {
+    std::cerr << "parse_hands: not a file or folder: " << path << "\n";
+  }
+}
+
+std::optional<std::string> read_file(const fs::path& path) {
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  if (error || size > MAX_HAND_FILE_BYTES) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string text(size, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(size));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (!is_valid_utf8(text)) return std::nullopt;
+  return text;
+}
+
+void parse_once(const std::vector<File>& files, std::span<const std::string> heroes, bool print,
+                Counts& counts) {
+  for (const File& file : files) {
+    if (file.kind.kind == HandFileKind::hands) {
+      for (const HandResult& result : parse_site_hands(file.kind.site, file.text)) {
+        ++counts.hands;
+        if (result.parsed()) {
+          ++counts.parsed;
+          continue;
+        }
+        ++counts.refused;
+        const HandRefusal& r = result.refusal();
+        ++counts.reasons[digits_as_n(r.reason)];
+        if (print) std::cout << file.path << "\t" << r.line_number << "\t" << r.reason << "\t" << r.line << "\n";
+      }
+    } else if (file.kind.kind == HandFileKind::summary) {
+      ++counts.summaries;
+      if (auto r = read_site_summary(file.kind.site, file.text, heroes)) {
+        ++counts.reasons[digits_as_n(r->reason)];
+        if (print) std::cout << file.path << "\t" << r->line_number << "\t" << r->reason << "\t" << r->line << "\n";
+      }
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::uint64_t repeat = 1;
+  bool refusals = false;
+  std::vector<std::string> heroes;
+  std::vector<fs::path> paths;
+  bool in_heroes = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--repeat" && i + 1 < argc) {
+      repeat = std::max<std::uint64_t>(1, std::stoull(argv[++i]));
+      in_heroes = false;
+    } else if (arg == "--refusals") {
+      refusals = true;
+      in_heroes = false;
+    } else if (arg == "--hero") {
+      in_heroes = true;
+    } else if (in_heroes && !fs::exists(arg)) {
+      heroes.push_back(arg);
+    } else {
+      in_heroes = false;
+      paths.emplace_back(arg);
+    }
+  }
+  if (paths.empty()) {
+    std::cerr << "usage: parse_hands [--repeat K] [--refusals] [--hero NAME...] PATH...\n";
+    return 2;
+  }
+
+  std::vector<fs::path> found;
+  for (const fs::path& p : paths) collect(p, found);
+  std::vector<File> files;
+  std::uint64_t unrecognised = 0;
+  std::uint64_t bytes = 0;
+  for (const fs::path& p : found) {
+    auto text = read_file(p);
+    RecognisedFile kind = text ? recognise_hand_file(*text) : RecognisedFile{};
+    if (kind.kind == HandFileKind::unrecognised || kind.kind == HandFileKind::other_language) {
+      ++unrecognised;
+      continue;
+    }
+    bytes += text->size();
+    files.push_back({p.string(), std::move(*text), kind});
+  }
+
+  Counts counts;
+  const auto start = std::chrono::steady_clock::now();
+  for (std::uint64_t pass = 0; pass < repeat; ++pass) {
+    Counts pass_counts;
+    parse_once(files, heroes, refusals && pass == 0, pass_counts);
+    if (pass == 0) counts = std::move(pass_counts);
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double total_hands = static_cast<double>(counts.hands * repeat);
+  const double total_parsed = static_cast<double>(counts.parsed * repeat);
+
+  std::string reasons;
+  for (const auto& [reason, n] : counts.reasons) {
+    if (!reasons.empty()) reasons.push_back(',');
+    reasons += json_string(reason) + ":" + std::to_string(n);
+  }
+  std::printf(
+      "{\"files\":%zu,\"unrecognised\":%llu,\"hands\":%llu,\"parsed\":%llu,\"refused\":%llu,"
+      "\"summaries\":%llu,\"reasons\":{%s},\"bytes\":%llu,\"seconds\":%.6f,\"handsPerSecond\":%.1f,"
+      "\"parsedPerSecond\":%.1f}\n",
+      found.size(), static_cast<unsigned long long>(unrecognised),
+      static_cast<unsigned long long>(counts.hands), static_cast<unsigned long long>(counts.parsed),
+      static_cast<unsigned long long>(counts.refused), static_cast<unsigned long long>(counts.summaries),
+      reasons.c_str(), static_cast<unsigned long long>(bytes), seconds,
+      seconds > 0 ? total_hands / seconds : 0.0, seconds > 0 ? total_parsed / seconds : 0.0);
+  return 0;
+}

@@ -1,0 +1,29 @@
+#include "hands/hand_file_kind.h"
+
+#include "hands/partypoker/ipoker_session.h"
+#include "hands/pokerstars_hands.h"
+#include "hands/pokerstars_summary.h"
+#include "hands/winamax_split.h"
+#include "hands/winamax_summary.h"
+
+namespace tarvo {
+
+RecognisedFile recognise_hand_file(std::string_view text) {
+  // ---- The site tests, in the import's order. Sites still to come add theirs here: ----
+  if (is_pokerstars_other_language(text)) return {HandFileKind::other_language, SiteId::pokerstars};
+  if (is_winamax_hand_start(text)) return {HandFileKind::hands, SiteId::winamax};
+  if (is_ipoker_session(text)) return {HandFileKind::hands, SiteId::partypoker};
+  // A text that passes the GGPoker hand test is never given to the PokerStars hand test:
+  // "not is_ggpoker_hand" joins this condition when that test exists.
+  if (is_pokerstars_hand(text)) return {HandFileKind::hands, SiteId::pokerstars};
+  if (is_winamax_summary(text)) return {HandFileKind::summary, SiteId::winamax};
+  if (is_pokerstars_summary(text) != PokerStarsSummaryKind::none) {
+    return {HandFileKind::summary, SiteId::pokerstars};
+  }
+  // is_ggpoker_hand → {hands, ggpoker}
+  // is_ggpoker_summary → {summary, ggpoker}
+  // ---- End of the site tests. ----
+  return {};
+}
+
+}  // namespace tarvo
