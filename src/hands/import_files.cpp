@@ -33,7 +33,7 @@ void walk_chosen_folder(const fs::path& root, std::vector<fs::path>& collected) 
     fs::directory_iterator it(folder, ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
       const fs::path& entry = it->path();
-      const std::string& name = entry.filename().native();
+      const std::string name = entry.filename().native();
       if (name.starts_with('.') || !is_valid_utf8(name)) continue;
       std::error_code type_error;
       const fs::file_type type = it->symlink_status(type_error).type();
