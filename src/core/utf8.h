@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tarvo {
@@ -43,5 +44,8 @@ inline std::size_t utf8_multibyte_length(const unsigned char* p, const unsigned 
 }
 
 bool is_valid_utf8(std::string_view text);
+
+// Appends a code point as UTF-8; a surrogate or a value above U+10FFFF becomes U+FFFD.
+void append_utf8(std::string& out, char32_t code_point);
 
 }  // namespace tarvo

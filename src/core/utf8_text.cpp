@@ -3,8 +3,6 @@
 #include <locale.h>
 #include <wctype.h>
 
-#include "core/unicode_classes.h"
-
 namespace tarvo {
 namespace {
 
@@ -61,6 +59,7 @@ char32_t lower_code_point(char32_t c) {
 }
 
 }  // namespace
+
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/utf8.h"
+
 namespace tarvo {
 
 // The bytes as UTF-8 text, each maximal invalid sequence replaced by one U+FFFD.
@@ -12,5 +14,6 @@ std::string lossy_utf8(std::string_view bytes);
 
 // Unicode (simple) lower case of UTF-8 text; invalid sequences become U+FFFD first.
 std::string to_lower_unicode(std::string_view text);
+
 
 }  // namespace tarvo

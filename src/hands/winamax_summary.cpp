@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/unicode_text.h"
+#include "core/utf8.h"
 #include "hands/amount_sum.h"
 #include "hands/hand_text.h"
 #include "hands/summary_lines.h"
@@ -35,19 +36,6 @@ std::optional<std::uint32_t> four_hex(std::string_view four) {
   return value;
 }
 
-void append_utf8(std::string& out, std::uint32_t code) {
-  if (code < 0x80) {
-    out.push_back(static_cast<char>(code));
-  } else if (code < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  }
-}
-
 // "\uXXXX" escapes naming a Unicode scalar value become that character; any other "\u"
 // stays as written (surrogate halves included).
 std::string decode_name_escapes(std::string_view text) {
@@ -60,7 +48,7 @@ std::string decode_name_escapes(std::string_view text) {
     text.remove_prefix(at);
     auto code = text.size() >= 6 ? four_hex(text.substr(2, 4)) : std::nullopt;
     if (code && (*code < 0xD800 || *code > 0xDFFF)) {
-      append_utf8(out, *code);
+      append_utf8(out, static_cast<char32_t>(*code));
       text.remove_prefix(6);
     } else {
       out.append(text.substr(0, 2));

@@ -1,6 +1,8 @@
 #include "support/wine_prefix.h"
 
 #include <fstream>
+#include <random>
+#include <stdexcept>
 
 namespace tarvo::testing {
 

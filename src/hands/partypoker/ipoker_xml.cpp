@@ -4,7 +4,8 @@
 #include <array>
 #include <cstring>
 
-#include "core/unicode_classes.h"
+#include "core/unicode_properties.h"
+#include "core/utf8.h"
 #include "core/unicode_text.h"
 
 namespace tarvo {
@@ -26,9 +27,9 @@ constexpr std::array<bool, 128> ASCII_NAME_CHARS = [] {
 std::size_t name_char_length(std::string_view text) {
   const unsigned char c = static_cast<unsigned char>(text[0]);
   if (c < 0x80) return ASCII_NAME_CHARS[c] ? 1 : 0;
-  auto decoded = decode_utf8_char(text);
-  if (!decoded || !is_letter_or_number(decoded->code)) return 0;
-  return decoded->length;
+  const Utf8Char decoded = decode_utf8(text, 0);
+  if (!decoded.valid || !is_letter_or_number(decoded.code_point)) return 0;
+  return decoded.length;
 }
 
 // A numeric character reference's digits ("41", "+65") in base 16 or 10, as a code point.

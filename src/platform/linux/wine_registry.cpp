@@ -3,7 +3,6 @@
 #include <fstream>
 #include <string>
 
-#include "core/unicode_classes.h"
 #include "core/unicode_text.h"
 #include "core/utf8_text.h"
 
