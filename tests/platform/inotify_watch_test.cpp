@@ -63,6 +63,15 @@ void write_file(const fs::path& path, std::string_view text) {
   out << text;
 }
 
+// A new watcher reporting to `events`, watching `folder`.
+std::unique_ptr<FolderWatcher> watching(EventCounter& events, const fs::path& folder) {
+  auto made = InotifyFsWatch().make_watcher(events.handler());
+  EXPECT_TRUE(made.has_value());
+  if (!made) return nullptr;
+  EXPECT_TRUE((*made)->watch_recursively(folder).has_value());
+  return std::move(*made);
+}
+
 struct WatchedTree {
   TempFolder temp;
   fs::path root = temp / "HandHistory";
@@ -71,10 +80,7 @@ struct WatchedTree {
 
   WatchedTree() {
     fs::create_directories(root / "Player" / "2026");
-    auto made = InotifyFsWatch().make_watcher(events.handler());
-    EXPECT_TRUE(made.has_value());
-    watcher = std::move(*made);
-    EXPECT_TRUE(watcher->watch_recursively(root).has_value());
+    watcher = watching(events, root);
   }
 };
 
@@ -119,9 +125,7 @@ TEST(InotifyWatch, LinksAndFoldersMovedOutAreNotFollowed) {
   tree.events.settle();
   // A watcher made after the link exists does not watch through it either.
   EventCounter later_events;
-  auto later = InotifyFsWatch().make_watcher(later_events.handler());
-  ASSERT_TRUE(later.has_value());
-  ASSERT_TRUE((*later)->watch_recursively(tree.root).has_value());
+  auto later = watching(later_events, tree.root);
   write_file(tree.temp / "Elsewhere" / "e.txt", "hand");
   EXPECT_FALSE(tree.events.change_within(300ms));
   EXPECT_FALSE(later_events.change_within(300ms));
@@ -138,9 +142,7 @@ TEST(InotifyWatch, ARootThatIsALinkIsWatchedThroughIt) {
   fs::create_directories(temp / "Real" / "Sub");
   fs::create_directory_symlink(temp / "Real", temp / "Linked");
   EventCounter events;
-  auto watcher = InotifyFsWatch().make_watcher(events.handler());
-  ASSERT_TRUE(watcher.has_value());
-  ASSERT_TRUE((*watcher)->watch_recursively(temp / "Linked").has_value());
+  auto watcher = watching(events, temp / "Linked");
   write_file(temp / "Real" / "Sub" / "g.txt", "hand");
   EXPECT_TRUE(events.change_within(2s));
 }
