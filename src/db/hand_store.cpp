@@ -1,0 +1,182 @@
+#include "db/hand_store.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+#include "db/counter_deltas.h"
+#include "db/counter_writes.h"
+#include "db/hand_facts.h"
+#include "db/hand_row_values.h"
+#include "db/sessions.h"
+#include "db/stat_tally.h"
+#include "db/summary_rows.h"
+#include "logging/log.h"
+
+namespace tarvo {
+namespace {
+
+// GGPoker writes the user as "Hero" in every hand and summary.
+constexpr std::string_view GGPOKER_HERO = "Hero";
+
+// Logs a refused hand or summary with the site and the refusal's reason. Refusals of Winamax
+// and GGPoker texts stay in the local log.
+void log_parser_refusal(SiteId site, logging::Level level, std::string_view message,
+                        const HandRefusal& refusal) {
+  const bool local = site == SiteId::winamax || site == SiteId::ggpoker;
+  logging::event(level, local ? logging::TARGET_LOCAL_ONLY : logging::TARGET_HANDS, message,
+                 {{"site", std::string(site_name(site))},
+                  {"reason", refusal.reason},
+                  {"line", std::to_string(refusal.line_number)}});
+}
+
+const std::string& insert_hand_sql() {
+  static const std::string sql = fmt::format(
+      "INSERT INTO hands\n"
+      "             (site, id, played_at, table_name, small_blind, big_blind, hero, raw_text, source, "
+      "import_id, {}, session_id)\n"
+      "             VALUES ({})",
+      HAND_DERIVED_COLUMNS, [] {
+        std::string list;
+        for (int i = 1; i <= 46; ++i) list += (i == 1 ? "?" : ", ?") + std::to_string(i);
+        return list;
+      }());
+  return sql;
+}
+
+constexpr std::string_view DUPLICATE_SQL = "SELECT 1 FROM hands WHERE site = ?1 AND id = ?2";
+constexpr std::string_view HAND_PLAYER_SQL =
+    "INSERT OR IGNORE INTO hand_players (player, dealt_at_ms, site, hand_id) VALUES (?1, ?2, ?3, ?4)";
+
+Result<bool> already_stored(const sqlite::Connection& connection, std::string_view site,
+                            std::uint64_t id) {
+  auto row = sqlite::query_row<std::int64_t>(connection, DUPLICATE_SQL, site,
+                                             static_cast<std::int64_t>(id));
+  if (!row) return std::unexpected(row.error());
+  return row->has_value();
+}
+
+Status insert_hand(const sqlite::Connection& connection, std::string_view site,
+                   const HandTextResult& pair, const HandFacts& facts, const FileSource& source,
+                   std::int64_t session_id) {
+  auto values = hand_insert_values(facts);
+  if (!values) return std::unexpected(values.error());
+  auto statement = connection.prepare_cached(insert_hand_sql());
+  if (!statement) return std::unexpected(statement.error());
+  const ParsedHand& hand = pair.result.hand();
+  const HeroSummary* hero = facts.hero();
+  for (auto s : {statement->bind(1, site), statement->bind(2, static_cast<std::int64_t>(facts.id)),
+                 statement->bind(3, std::string_view(hand.playedAt.local)),
+                 statement->bind(4, std::string_view(facts.table)),
+                 statement->bind(5, static_cast<std::int64_t>(facts.small_blind)),
+                 statement->bind(6, static_cast<std::int64_t>(facts.big_blind)),
+                 statement->bind(7, hero ? std::string_view(hero->player) : std::string_view()),
+                 statement->bind(8, std::string_view(pair.text)),
+                 statement->bind(9, source.kind == HandSource::imported ? "imported" : "folder"),
+                 statement->bind(10, source.import_id)}) {
+    if (!s) return s;
+  }
+  if (auto s = bind_values(*statement, 11, *values); !s) return s;
+  if (auto s = statement->bind(46, session_id); !s) return s;
+  auto ran = statement->run();
+  if (!ran) return std::unexpected(ran.error());
+
+  auto players = connection.prepare_cached(HAND_PLAYER_SQL);
+  if (!players) return std::unexpected(players.error());
+  for (const std::string& player : facts.dealt_in) {
+    auto bound = players->bind_all(std::string_view(player), facts.played_at_ms, site,
+                                   static_cast<std::int64_t>(facts.id));
+    if (!bound) return bound;
+    if (auto r = players->run(); !r) return std::unexpected(r.error());
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string_view site_of_code(SiteId site) { return site_name(site); }
+
+std::vector<std::string> collect_screen_names(
+    std::span<const std::string> screen_names,
+    const std::map<std::string, std::vector<SiteId>, std::less<>>& account_sites, SiteId site) {
+  std::vector<std::string> names;
+  for (const std::string& name : screen_names) {
+    auto it = account_sites.find(name);
+    if (it == account_sites.end() ||
+        std::find(it->second.begin(), it->second.end(), site) != it->second.end()) {
+      names.push_back(name);
+    }
+  }
+  return names;
+}
+
+Status store_hand_results(const sqlite::Connection& connection, SiteId site,
+                          std::span<const HandTextResult> results,
+                          std::span<const std::string> screen_names, const UserZone& zone,
+                          const FileSource& source, ParserRefusalReporter& reporter,
+                          FileStoreResult& result) {
+  const std::string_view site_text = site_of_code(site);
+  CounterDeltas deltas = empty_counter_deltas();
+  const std::uint64_t stored_before = result.stored;
+  for (const HandTextResult& pair : results) {
+    if (!pair.result.parsed()) {
+      const HandRefusal& refusal = pair.result.refusal();
+      log_parser_refusal(site, logging::Level::warn, "The parser refused a hand", refusal);
+      reporter.report_parser_refusal(site, pair.text, refusal);
+      result.refused.push_back(refusal);
+      continue;
+    }
+    const ParsedHand& hand = pair.result.hand();
+    if (!hand.hero) {
+      ++result.not_yours;
+      continue;
+    }
+    const std::string& hero = hand.hero->player;
+    if (!(site == SiteId::ggpoker && hero == GGPOKER_HERO)) result.heroes.insert(hero);
+    if (std::find(screen_names.begin(), screen_names.end(), hero) == screen_names.end()) {
+      ++result.not_yours;
+      result.not_yours_heroes.insert(hero);
+      continue;
+    }
+    auto duplicate = already_stored(connection, site_text, hand.id);
+    if (!duplicate) return std::unexpected(duplicate.error());
+    if (*duplicate) {
+      ++result.duplicates;
+      continue;
+    }
+    PlayerStatsMap hand_stats;
+    hand_player_counters(hand_stats, hand);
+    HandFacts facts = count_hand_facts(hand, zone, hand_stats);
+    auto session_id = file_hand_session(connection, site_text, facts);
+    if (!session_id) return std::unexpected(session_id.error());
+    if (auto s = insert_hand(connection, site_text, pair, facts, source, *session_id); !s) return s;
+    tally_hand_counters(deltas, hand, facts, hand_stats);
+    ++result.stored;
+  }
+  if (auto s = apply_counter_deltas(connection, deltas, site_text, +1); !s) return s;
+  if (result.stored > stored_before) return bump_data_version(connection);
+  return {};
+}
+
+Status store_tournament_summaries(const sqlite::Connection& connection,
+                                  const std::expected<TournamentSummary, HandRefusal>& summary,
+                                  SiteId log_site, std::string_view store_site,
+                                  FileStoreResult& result) {
+  if (!summary) {
+    log_parser_refusal(log_site, logging::Level::warn, "Could not read a tournament summary",
+                       summary.error());
+    ++result.summaries_skipped;
+    return {};
+  }
+  if (!summary->hero) {
+    ++result.summaries_skipped;
+    return {};
+  }
+  ++result.summaries;
+  auto changed = upsert_tournament_summary(connection, store_site, *summary, *summary->hero);
+  if (!changed) return std::unexpected(changed.error());
+  if (!*changed) return {};
+  ++result.summaries_stored;
+  return bump_data_version(connection);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,375 @@
+#include "db/sessions.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <utility>
+
+#include "core/small_sort.h"
+#include "json/json.h"
+
+namespace tarvo {
+namespace {
+
+template <class T>
+bool append_new(std::vector<T>& items, const T& item) {
+  if (std::find(items.begin(), items.end(), item) != items.end()) return false;
+  items.push_back(item);
+  return true;
+}
+
+void order_stakes(std::vector<Stakes>& stakes) {
+  stable_sort_small(stakes.begin(), stakes.end(),
+                    [](const Stakes& a, const Stakes& b) { return a.bigBlind > b.bigBlind; });
+}
+
+void order_sizes(std::vector<std::uint8_t>& sizes) {
+  stable_sort_small(sizes.begin(), sizes.end(), [](std::uint8_t a, std::uint8_t b) { return a > b; });
+}
+
+void order_finishes(std::vector<SessionFinish>& finishes) {
+  stable_sort_small(finishes.begin(), finishes.end(),
+                    [](const SessionFinish& a, const SessionFinish& b) { return a.ms < b.ms; });
+}
+
+// A JSON list column: text that does not read as the list reads as an empty list.
+template <class T>
+std::vector<T> read_list(const std::string& text) {
+  auto list = json::from_text<std::vector<T>>(text);
+  return list ? std::move(*list) : std::vector<T>{};
+}
+
+std::optional<Currency> read_currency(const std::optional<std::string>& text) {
+  return text ? currency_from_name(*text) : std::nullopt;
+}
+
+const std::string& cash_lookup_sql() {
+  static const std::string sql = fmt::format(
+      "SELECT {} FROM sessions\n"
+      "WHERE site = ?1 AND format = 'cash' AND currency IS ?2\n"
+      "AND started_ms <= ?3 + {} AND ended_ms >= ?3 - {}\n"
+      "ORDER BY started_ms",
+      SESSION_COLUMNS, SESSION_BREAK_MS, SESSION_BREAK_MS);
+  return sql;
+}
+
+const std::string& tournament_lookup_sql() {
+  static const std::string sql = fmt::format(
+      "SELECT {} FROM sessions WHERE site = ?1 AND tournament_id = ?2", SESSION_COLUMNS);
+  return sql;
+}
+
+constexpr std::string_view WRITE_SESSION_SQL =
+    "INSERT INTO sessions (id, site, format, currency, tournament_id, started_ms, ended_ms, hands, net, net_bb,\n"
+    "tables, stakes, max_seats, finishes, bounties, buy_in, buy_in_cents, buy_in_currency, level)\n"
+    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19)\n"
+    "ON CONFLICT (id) DO UPDATE SET started_ms = excluded.started_ms, ended_ms = excluded.ended_ms, "
+    "hands = excluded.hands, net = excluded.net, net_bb = excluded.net_bb, tables = excluded.tables, "
+    "stakes = excluded.stakes, max_seats = excluded.max_seats, finishes = excluded.finishes, "
+    "bounties = excluded.bounties, level = excluded.level";
+
+// Reads every row of a session query.
+Result<std::vector<SessionRow>> collect_session_rows(const sqlite::Statement& statement) {
+  std::vector<SessionRow> rows;
+  while (true) {
+    auto more = statement.step();
+    if (!more) return std::unexpected(more.error());
+    if (!*more) return rows;
+    auto row = read_session_row(statement);
+    if (!row) return std::unexpected(row.error());
+    rows.push_back(std::move(*row));
+  }
+}
+
+bool fits(const SessionRow& session, InstantMs t) {
+  return session.started - SESSION_BREAK_MS <= t && t <= session.ended + SESSION_BREAK_MS;
+}
+
+}  // namespace
+
+SessionRow session_from_hand(std::string_view site, const HandFacts& facts) {
+  SessionRow session;
+  session.site = std::string(site);
+  session.started = facts.played_at_ms;
+  session.ended = facts.played_at_ms;
+  session.tournament = facts.is_tournament;
+  if (facts.is_tournament && facts.tournament) {
+    const Tournament& t = *facts.tournament;
+    session.tournament_id = static_cast<std::int64_t>(t.id);
+    session.buy_in = SessionBuyIn{
+        t.buyInCents ? std::optional<std::int64_t>(static_cast<std::int64_t>(*t.buyInCents))
+                     : std::nullopt,
+        t.buyIn, facts.played_at_ms, t.level, t.currency};
+  } else {
+    session.currency = facts.currency;
+  }
+  add_hand_to_session(session, facts);
+  return session;
+}
+
+void add_hand_to_session(SessionRow& session, const HandFacts& facts) {
+  const InstantMs t = facts.played_at_ms;
+  session.started = std::min(session.started, t);
+  session.ended = std::max(session.ended, t);
+  session.hands += 1;
+  append_new(session.tables, facts.table);
+  if (!facts.is_tournament && append_new(session.stakes, Stakes{facts.small_blind, facts.big_blind})) {
+    order_stakes(session.stakes);
+  }
+  if (append_new(session.table_sizes, facts.max_seats)) order_sizes(session.table_sizes);
+  if (facts.has_hero) {
+    session.net += facts.net;
+    session.net_bb += facts.net_bb;
+    session.bounties += static_cast<std::int64_t>(facts.bounties);
+    if (facts.finish) {
+      session.finishes.push_back(SessionFinish{t, facts.finish->place, facts.finish->prize});
+      order_finishes(session.finishes);
+    }
+  }
+  if (facts.is_tournament && facts.tournament && session.buy_in && t >= session.buy_in->level_time) {
+    session.buy_in->level = facts.tournament->level;
+    session.buy_in->level_time = t;
+  }
+}
+
+void merge_sessions(SessionRow& first, const SessionRow& second) {
+  first.started = std::min(first.started, second.started);
+  first.ended = std::max(first.ended, second.ended);
+  first.hands += second.hands;
+  first.net += second.net;
+  first.net_bb += second.net_bb;
+  first.bounties += second.bounties;
+  for (const std::string& table : second.tables) append_new(first.tables, table);
+  for (const Stakes& stakes : second.stakes) append_new(first.stakes, stakes);
+  order_stakes(first.stakes);
+  for (std::uint8_t size : second.table_sizes) append_new(first.table_sizes, size);
+  order_sizes(first.table_sizes);
+  first.finishes.insert(first.finishes.end(), second.finishes.begin(), second.finishes.end());
+  order_finishes(first.finishes);
+  first.hand_rows.insert(first.hand_rows.end(), second.hand_rows.begin(), second.hand_rows.end());
+}
+
+Result<SessionRow> read_session_row(const sqlite::Statement& row) {
+  std::optional<Error> error;
+  auto take = [&error]<class T>(Result<T> value) -> T {
+    if (value) return std::move(*value);
+    if (!error) error = value.error();
+    return T{};
+  };
+  SessionRow session;
+  session.id = take(row.get<std::int64_t>(0));
+  session.site = take(row.get<std::string>(1));
+  session.tournament = take(row.get<std::string>(2)) == "tournament";
+  session.currency = read_currency(take(row.get<std::optional<std::string>>(3)));
+  session.tournament_id = take(row.get<std::optional<std::int64_t>>(4));
+  session.started = take(row.get<std::int64_t>(5));
+  session.ended = take(row.get<std::int64_t>(6));
+  session.hands = static_cast<std::uint32_t>(take(row.get<std::int64_t>(7)));
+  session.net = take(row.get<std::int64_t>(8));
+  session.net_bb = take(row.get<double>(9));
+  session.tables = read_list<std::string>(take(row.get<std::string>(10)));
+  session.stakes = read_list<Stakes>(take(row.get<std::string>(11)));
+  session.table_sizes = read_list<std::uint8_t>(take(row.get<std::string>(12)));
+  session.finishes = read_list<SessionFinish>(take(row.get<std::string>(13)));
+  session.bounties = take(row.get<std::int64_t>(14));
+  std::optional<std::string> buy_in = take(row.get<std::optional<std::string>>(15));
+  if (error) return std::unexpected(*error);
+  if (buy_in) {
+    SessionBuyIn group;
+    group.text = std::move(*buy_in);
+    auto cents = row.get<std::optional<std::int64_t>>(16);
+    group.cents = cents ? *cents : std::nullopt;
+    auto buy_in_currency = row.get<std::optional<std::string>>(17);
+    group.currency = buy_in_currency ? read_currency(*buy_in_currency) : std::nullopt;
+    auto level = row.get<std::uint32_t>(18);
+    group.level = level ? *level : 0;
+    group.level_time = session.ended;
+    session.buy_in = std::move(group);
+  }
+  return session;
+}
+
+Result<std::int64_t> write_session(const sqlite::Connection& connection, const SessionRow& session) {
+  auto statement = connection.prepare_cached(WRITE_SESSION_SQL);
+  if (!statement) return std::unexpected(statement.error());
+  auto currency = [](const std::optional<Currency>& c) -> std::optional<std::string_view> {
+    if (!c) return std::nullopt;
+    return currency_name(*c);
+  };
+  const SessionBuyIn* buy_in = session.buy_in ? &*session.buy_in : nullptr;
+  auto bound = statement->bind_all(
+      session.id, std::string_view(session.site),
+      std::string_view(session.tournament ? "tournament" : "cash"), currency(session.currency),
+      session.tournament_id, session.started, session.ended, static_cast<std::int64_t>(session.hands),
+      session.net, session.net_bb, json::to_compact(session.tables), json::to_compact(session.stakes),
+      json::to_compact(session.table_sizes), json::to_compact(session.finishes), session.bounties,
+      buy_in ? std::optional<std::string_view>(buy_in->text) : std::nullopt,
+      buy_in ? buy_in->cents : std::nullopt,
+      buy_in ? currency(buy_in->currency) : std::nullopt,
+      static_cast<std::int64_t>(buy_in ? buy_in->level : 0));
+  if (!bound) return std::unexpected(bound.error());
+  if (auto ran = statement->run(); !ran) return std::unexpected(ran.error());
+  return session.id ? *session.id : connection.last_insert_rowid();
+}
+
+Result<std::int64_t> file_hand_session(const sqlite::Connection& connection, std::string_view site,
+                                       const HandFacts& facts) {
+  const InstantMs t = facts.played_at_ms;
+  std::optional<SessionRow> session;
+  if (facts.is_tournament && facts.tournament) {
+    auto lookup = connection.prepare_cached(tournament_lookup_sql());
+    if (!lookup) return std::unexpected(lookup.error());
+    if (auto s = lookup->bind_all(site, static_cast<std::int64_t>(facts.tournament->id)); !s) {
+      return std::unexpected(s.error());
+    }
+    auto rows = collect_session_rows(*lookup);
+    if (!rows) return std::unexpected(rows.error());
+    if (!rows->empty()) session = std::move(rows->front());
+  } else {
+    std::vector<SessionRow> rows;
+    {
+      auto lookup = connection.prepare_cached(cash_lookup_sql());
+      if (!lookup) return std::unexpected(lookup.error());
+      std::optional<std::string_view> currency;
+      if (facts.currency) currency = currency_name(*facts.currency);
+      if (auto s = lookup->bind_all(site, currency, t); !s) return std::unexpected(s.error());
+      auto read = collect_session_rows(*lookup);
+      if (!read) return std::unexpected(read.error());
+      rows = std::move(*read);
+    }
+    if (!rows.empty()) {
+      session = std::move(rows.front());
+      for (std::size_t i = 1; i < rows.size(); ++i) {
+        merge_sessions(*session, rows[i]);
+        auto moved = connection.execute("UPDATE hands SET session_id = ?1 WHERE session_id = ?2",
+                                        *session->id, *rows[i].id);
+        if (!moved) return std::unexpected(moved.error());
+        auto deleted = connection.execute("DELETE FROM sessions WHERE id = ?1", *rows[i].id);
+        if (!deleted) return std::unexpected(deleted.error());
+      }
+    }
+  }
+  if (session) {
+    add_hand_to_session(*session, facts);
+  } else {
+    session = session_from_hand(site, facts);
+  }
+  return write_session(connection, *session);
+}
+
+Status refile_sessions(const sqlite::Connection& connection, std::span<const std::int64_t> ids,
+                       const UserZone& zone) {
+  if (ids.empty()) return {};
+  for (std::int64_t id : ids) {
+    if (auto s = connection.execute("DELETE FROM sessions WHERE id = ?1", id); !s) {
+      return std::unexpected(s.error());
+    }
+  }
+  std::string sql = "SELECT rowid, site, summary FROM hands WHERE session_id IN (";
+  for (std::size_t i = 0; i < ids.size(); ++i) sql += i == 0 ? "?" : ", ?";
+  sql += ") ORDER BY played_at_ms, id";
+  std::vector<std::tuple<std::int64_t, std::string, std::string>> hands;
+  {
+    auto query = connection.prepare(sql);
+    if (!query) return std::unexpected(query.error());
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      if (auto s = query->bind(static_cast<int>(i + 1), ids[i]); !s) return s;
+    }
+    while (true) {
+      auto more = query->step();
+      if (!more) return std::unexpected(more.error());
+      if (!*more) break;
+      auto row = query->get_row<std::int64_t, std::string, std::string>();
+      if (!row) return std::unexpected(row.error());
+      hands.push_back(std::move(*row));
+    }
+  }
+  for (const auto& [rowid, site, summary_text] : hands) {
+    auto summary = json::from_text<HandSummary>(summary_text);
+    if (!summary) return std::unexpected(summary.error());
+    std::vector<std::string> no_names;
+    HandFacts facts = hand_columns(std::move(*summary), std::move(no_names), zone);
+    auto session_id = file_hand_session(connection, site, facts);
+    if (!session_id) return std::unexpected(session_id.error());
+    auto updated = connection.execute("UPDATE hands SET session_id = ?1 WHERE rowid = ?2",
+                                      *session_id, rowid);
+    if (!updated) return std::unexpected(updated.error());
+  }
+  return {};
+}
+
+void SessionsInMemory::file(std::string_view site, const HandFacts& facts, std::int64_t hand_rowid) {
+  const InstantMs t = facts.played_at_ms;
+  if (facts.is_tournament && facts.tournament) {
+    auto key = std::make_pair(std::string(site), static_cast<std::int64_t>(facts.tournament->id));
+    auto it = tournaments_.find(key);
+    if (it == tournaments_.end()) {
+      it = tournaments_.emplace(std::move(key), session_from_hand(site, facts)).first;
+    } else {
+      add_hand_to_session(it->second, facts);
+    }
+    it->second.hand_rows.push_back(hand_rowid);
+    return;
+  }
+  auto& sessions = cash_[CashKey{std::string(site), facts.currency}];
+  std::optional<SessionRow> previous;
+  std::optional<SessionRow> next;
+  auto after = sessions.upper_bound(t);
+  if (after != sessions.begin()) {
+    auto before = std::prev(after);
+    if (fits(before->second, t)) {
+      previous = std::move(before->second);
+      sessions.erase(before);
+    }
+  }
+  after = sessions.upper_bound(t);
+  if (after != sessions.end() && fits(after->second, t)) {
+    next = std::move(after->second);
+    sessions.erase(after);
+  }
+  SessionRow session;
+  if (previous && next) {
+    merge_sessions(*previous, *next);
+    session = std::move(*previous);
+    add_hand_to_session(session, facts);
+  } else if (previous || next) {
+    session = std::move(previous ? *previous : *next);
+    add_hand_to_session(session, facts);
+  } else {
+    session = session_from_hand(site, facts);
+  }
+  session.hand_rows.push_back(hand_rowid);
+  auto [slot, inserted] = sessions.try_emplace(session.started, std::move(session));
+  if (!inserted) merge_sessions(slot->second, session);
+}
+
+std::vector<SessionRow> SessionsInMemory::all() const {
+  std::vector<SessionRow> rows;
+  for (const auto& [key, sessions] : cash_) {
+    for (const auto& [started, session] : sessions) rows.push_back(session);
+  }
+  for (const auto& [key, session] : tournaments_) rows.push_back(session);
+  return rows;
+}
+
+Status SessionsInMemory::write_all(const sqlite::Connection& connection) const {
+  auto write = [&](const SessionRow& session) -> Status {
+    auto id = write_session(connection, session);
+    if (!id) return std::unexpected(id.error());
+    for (std::int64_t rowid : session.hand_rows) {
+      auto updated = connection.execute("UPDATE hands SET session_id = ?1 WHERE rowid = ?2", *id, rowid);
+      if (!updated) return std::unexpected(updated.error());
+    }
+    return {};
+  };
+  for (const auto& [key, sessions] : cash_) {
+    for (const auto& [started, session] : sessions) {
+      if (auto s = write(session); !s) return s;
+    }
+  }
+  for (const auto& [key, session] : tournaments_) {
+    if (auto s = write(session); !s) return s;
+  }
+  return {};
+}
+
+}  // namespace tarvo

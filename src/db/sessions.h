@@ -1,0 +1,107 @@
+#pragma once
+// Sessions: the units the data pages list, chart and filter by. A cash session is the cash
+// hands of one site in one currency (play money its own) with no gap over 30 minutes; a
+// tournament session is every hand of one site with the same tournament id. Every stored
+// hand belongs to exactly one session (`hands.session_id`).
+//
+// The operations on the database run on the write connection inside the caller's
+// transaction and begin none; a database error comes back unchanged.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "core/result.h"
+#include "core/types.h"
+#include "db/hand_facts.h"
+#include "db/local_time.h"
+#include "db/session_records.h"
+#include "db/sqlite_connection.h"
+
+namespace tarvo {
+
+// The longest gap between two hands of one cash session.
+inline constexpr InstantMs SESSION_BREAK_MS = 1'800'000;
+
+// The 19 columns of every session query, in this order.
+inline constexpr std::string_view SESSION_COLUMNS =
+    "id, site, format, currency, tournament_id, started_ms, ended_ms, hands, net, net_bb, "
+    "tables, stakes, max_seats, finishes, bounties, buy_in, buy_in_cents, buy_in_currency, level";
+
+// A tournament session's buy-in and the blind level of its latest hand.
+struct SessionBuyIn {
+  std::optional<std::int64_t> cents;
+  std::string text;
+  InstantMs level_time = 0;  // time of the hand whose level is held
+  std::uint32_t level = 0;
+  std::optional<Currency> currency;
+
+  friend bool operator==(const SessionBuyIn&, const SessionBuyIn&) = default;
+};
+
+struct SessionRow {
+  std::optional<std::int64_t> id;  // absent until written
+  std::optional<std::int64_t> tournament_id;
+  std::optional<SessionBuyIn> buy_in;
+  std::string site;
+  std::vector<std::string> tables;        // distinct, first-met order
+  std::vector<Stakes> stakes;             // distinct, highest big blind first (stable)
+  std::vector<std::uint8_t> table_sizes;  // distinct, largest first
+  std::vector<SessionFinish> finishes;    // by ms (stable)
+  std::vector<std::int64_t> hand_rows;    // rowids, only while filing in memory
+  InstantMs started = 0;
+  InstantMs ended = 0;
+  std::int64_t net = 0;
+  double net_bb = 0.0;
+  std::int64_t bounties = 0;
+  std::uint32_t hands = 0;
+  bool tournament = false;
+  std::optional<Currency> currency;  // cash only; none for play money
+
+  friend bool operator==(const SessionRow&, const SessionRow&) = default;
+};
+
+// A new session holding the one hand.
+SessionRow session_from_hand(std::string_view site, const HandFacts& facts);
+void add_hand_to_session(SessionRow& session, const HandFacts& facts);
+// Merges `second` into `first`, which keeps its id, site, format, currency, tournament and
+// buy-in.
+void merge_sessions(SessionRow& first, const SessionRow& second);
+
+// Files the hand into its session (made, extended or, when the hand bridges two cash
+// sessions, merged) and answers the session's id for the new hand's `session_id`.
+Result<std::int64_t> file_hand_session(const sqlite::Connection& connection, std::string_view site,
+                                       const HandFacts& facts);
+
+// Rebuilds the given sessions from the hands that still point at them, filing them again in
+// time order (after hands were removed).
+Status refile_sessions(const sqlite::Connection& connection, std::span<const std::int64_t> ids,
+                       const UserZone& zone);
+
+// One row of the 19 session columns.
+Result<SessionRow> read_session_row(const sqlite::Statement& row);
+
+// Inserts the session, or updates it when it has an id; answers its id.
+Result<std::int64_t> write_session(const sqlite::Connection& connection, const SessionRow& session);
+
+// Files many hands in memory by the same rule, in the order given, and writes every session
+// at the end as a new row with its hands' `session_id` (the rebuild of derived data).
+class SessionsInMemory {
+ public:
+  void file(std::string_view site, const HandFacts& facts, std::int64_t hand_rowid);
+  // Every session: cash sessions map by map in start order, then the tournament sessions.
+  std::vector<SessionRow> all() const;
+  Status write_all(const sqlite::Connection& connection) const;
+
+ private:
+  using CashKey = std::pair<std::string, std::optional<Currency>>;
+  std::map<CashKey, std::map<InstantMs, SessionRow>> cash_;
+  std::map<std::pair<std::string, std::int64_t>, SessionRow> tournaments_;
+};
+
+}  // namespace tarvo

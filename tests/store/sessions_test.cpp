@@ -1,0 +1,245 @@
+// Sessions: the 30-minute break of cash sessions, tournaments as one session, bridging
+// merges, the lists of a session and filing again after removals.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "db/hand_facts.h"
+#include "db/sessions.h"
+#include "json/json.h"
+#include "store_fixture.h"
+#include "support/hand_builder.h"
+
+namespace tarvo {
+namespace {
+
+using testing::HandBuilder;
+
+constexpr InstantMs T0 = 1'714'564'800'000;  // 2024-05-01 12:00:00 UTC
+constexpr InstantMs MINUTE = 60'000;
+
+struct HandSpec {
+  InstantMs at = T0;
+  std::optional<Currency> currency = Currency::usd;
+  std::string table = "Alpha";
+  Amount small_blind = 5;
+  Amount big_blind = 10;
+  std::optional<Tournament> tournament = std::nullopt;
+  bool hero = true;
+  std::uint8_t max_seats = 6;
+};
+
+// The facts of a small hand the hero wins 10 chips in; the time is set to the millisecond.
+HandFacts facts_of(const HandSpec& spec) {
+  HandBuilder h;
+  h.hand().currency = spec.currency;
+  h.hand().table = spec.table;
+  h.hand().smallBlind = spec.small_blind;
+  h.hand().bigBlind = spec.big_blind;
+  h.hand().tournament = spec.tournament;
+  h.hand().maxSeats = spec.max_seats;
+  h.seat(1, "Ann").seat(2, "Bob").button(1).small_blind("Ann", 5).big_blind("Bob", 10);
+  h.raise("Ann", 30).fold("Bob").uncalled("Ann", 20).collect("Ann", 20);
+  if (spec.hero) h.hero("Ann");
+  h.hand().playedAt = SiteTime{utc_timestamp_text(spec.at).substr(0, 19), "UTC"};
+  HandFacts facts = count_hand_facts(h, *UserZone::named("UTC"));
+  facts.played_at_ms = spec.at;
+  return facts;
+}
+
+class SessionsTest : public testing::StoreTest {
+ protected:
+  // Files a hand and stores a hands row pointing at its session, as the hand store does.
+  std::int64_t file(const HandSpec& spec, std::string_view site = "pokerstars") {
+    HandFacts facts = facts_of(spec);
+    auto id = file_hand_session(db(), site, facts);
+    EXPECT_TRUE(id) << id.error().message;
+    auto summary = json::to_compact(facts.summary);
+    auto inserted = db().execute(
+        "INSERT INTO hands (site, id, played_at, table_name, small_blind, big_blind, hero, raw_text, "
+        "source, played_at_ms, summary, session_id) VALUES (?1, ?2, 't', 'T', 1, 2, 'Ann', 'x', "
+        "'folder', ?3, ?4, ?5)",
+        site, next_hand_id_++, spec.at, std::string_view(summary), id.value_or(0));
+    EXPECT_TRUE(inserted) << inserted.error().message;
+    return id.value_or(0);
+  }
+
+  SessionRow session(std::int64_t id) {
+    auto statement = db().prepare("SELECT " + std::string(SESSION_COLUMNS) + " FROM sessions WHERE id = ?1");
+    EXPECT_TRUE(statement);
+    EXPECT_TRUE(statement->bind_all(id));
+    auto more = statement->step();
+    EXPECT_TRUE(more && *more) << "no session " << id;
+    auto row = read_session_row(*statement);
+    EXPECT_TRUE(row) << row.error().message;
+    return row.value_or(SessionRow{});
+  }
+
+  std::int64_t next_hand_id_ = 1;
+};
+
+TEST_F(SessionsTest, BreakOfThirtyMinutesIsInclusive) {
+  std::int64_t first = file({.at = T0});
+  EXPECT_EQ(file({.at = T0 + 30 * MINUTE}), first);
+  EXPECT_NE(file({.at = T0 + 60 * MINUTE + 1}), first);
+  EXPECT_EQ(count("SELECT count(*) FROM sessions"), 2);
+}
+
+TEST_F(SessionsTest, HandBeforeTheFirstMovesTheStartBack) {
+  std::int64_t id = file({.at = T0});
+  EXPECT_EQ(file({.at = T0 - 30 * MINUTE}), id);
+  SessionRow row = session(id);
+  EXPECT_EQ(row.started, T0 - 30 * MINUTE);
+  EXPECT_EQ(row.ended, T0);
+  EXPECT_EQ(row.hands, 2u);
+  EXPECT_EQ(row.net, 20);
+}
+
+TEST_F(SessionsTest, BridgingHandMergesIntoTheEarlierSession) {
+  std::int64_t early = file({.at = T0});
+  std::int64_t late = file({.at = T0 + 50 * MINUTE, .table = "Beta"});
+  ASSERT_NE(early, late);
+  EXPECT_EQ(file({.at = T0 + 25 * MINUTE}), early);
+  EXPECT_EQ(count("SELECT count(*) FROM sessions"), 1);
+  EXPECT_EQ(count("SELECT count(*) FROM hands WHERE session_id = " + std::to_string(early)), 3);
+  SessionRow row = session(early);
+  EXPECT_EQ(row.hands, 3u);
+  EXPECT_EQ(row.tables, (std::vector<std::string>{"Alpha", "Beta"}));
+  EXPECT_EQ(row.ended, T0 + 50 * MINUTE);
+}
+
+TEST_F(SessionsTest, MoneyKindsNeverMix) {
+  std::int64_t usd = file({.at = T0});
+  std::int64_t eur = file({.at = T0 + MINUTE, .currency = Currency::eur});
+  std::int64_t play = file({.at = T0 + 2 * MINUTE, .currency = std::nullopt});
+  std::int64_t play_again = file({.at = T0 + 3 * MINUTE, .currency = std::nullopt});
+  std::int64_t other_site = file({.at = T0 + 4 * MINUTE}, "winamax");
+  EXPECT_NE(usd, eur);
+  EXPECT_NE(eur, play);
+  EXPECT_NE(usd, play);
+  EXPECT_EQ(play, play_again);
+  EXPECT_NE(other_site, usd);
+  EXPECT_EQ(session(play).currency, std::nullopt);
+}
+
+TEST_F(SessionsTest, TournamentIsOneSessionHoweverFarApart) {
+  Tournament t{99, "$5+$0.50", 1, 550, Currency::usd};
+  std::int64_t id = file({.at = T0, .currency = std::nullopt, .tournament = t});
+  t.level = 3;
+  EXPECT_EQ(file({.at = T0 + 24 * 60 * MINUTE, .currency = std::nullopt, .tournament = t}), id);
+  t.level = 2;
+  file({.at = T0 + 60 * MINUTE, .currency = std::nullopt, .tournament = t});  // filed later, earlier in time
+  SessionRow row = session(id);
+  EXPECT_TRUE(row.tournament);
+  EXPECT_EQ(row.currency, std::nullopt);
+  ASSERT_TRUE(row.buy_in);
+  EXPECT_EQ(row.buy_in->currency, Currency::usd);
+  EXPECT_EQ(row.buy_in->cents, 550);
+  EXPECT_EQ(row.buy_in->level, 3u);  // the latest hand's level
+  EXPECT_TRUE(row.stakes.empty());
+  EXPECT_EQ(count("SELECT currency IS NULL AND buy_in_currency = 'usd' FROM sessions"), 1);
+}
+
+TEST_F(SessionsTest, ListsAreDistinctAndOrdered) {
+  std::int64_t id = file({.at = T0, .small_blind = 25, .big_blind = 50, .max_seats = 6});
+  file({.at = T0 + MINUTE, .table = "Beta", .small_blind = 50, .big_blind = 100, .max_seats = 9});
+  file({.at = T0 + 2 * MINUTE, .small_blind = 25, .big_blind = 50, .max_seats = 6});
+  SessionRow row = session(id);
+  EXPECT_EQ(row.tables, (std::vector<std::string>{"Alpha", "Beta"}));
+  EXPECT_EQ(row.stakes, (std::vector<Stakes>{{50, 100}, {25, 50}}));
+  EXPECT_EQ(row.table_sizes, (std::vector<std::uint8_t>{9, 6}));
+  EXPECT_EQ(text("SELECT stakes || max_seats FROM sessions"),
+            R"([{"smallBlind":50,"bigBlind":100},{"smallBlind":25,"bigBlind":50}][9,6])");
+}
+
+TEST_F(SessionsTest, HandWithoutHeroChangesNoResult) {
+  std::int64_t id = file({.at = T0});
+  file({.at = T0 + MINUTE, .table = "Gamma", .hero = false});
+  SessionRow row = session(id);
+  EXPECT_EQ(row.hands, 2u);
+  EXPECT_EQ(row.net, 10);
+  EXPECT_DOUBLE_EQ(row.net_bb, 1.0);
+  EXPECT_EQ(row.tables.size(), 2u);
+}
+
+TEST_F(SessionsTest, FinishesAreKeptInTimeOrder) {
+  SessionRow row = session_from_hand("pokerstars", facts_of({.at = T0}));
+  HandFacts later = facts_of({.at = T0 + 5 * MINUTE});
+  later.finish = HeroFinish{1, 5000};
+  HandFacts earlier = facts_of({.at = T0 + MINUTE});
+  earlier.finish = HeroFinish{std::nullopt, std::nullopt};
+  add_hand_to_session(row, later);
+  add_hand_to_session(row, earlier);
+  ASSERT_EQ(row.finishes.size(), 2u);
+  EXPECT_EQ(row.finishes[0].ms, T0 + MINUTE);
+  EXPECT_EQ(row.finishes[1].place, 1u);
+}
+
+TEST_F(SessionsTest, RefilingSplitsAtTheGapLeft) {
+  for (InstantMs minutes : {0, 20, 40, 60}) file({.at = T0 + minutes * MINUTE});
+  std::int64_t id = count("SELECT id FROM sessions");
+  ASSERT_EQ(count("SELECT hands FROM sessions"), 4);
+  // Remove the two middle hands: 60 minutes left between the others.
+  ASSERT_TRUE(db().execute("DELETE FROM hands WHERE played_at_ms IN (?1, ?2)", T0 + 20 * MINUTE,
+                           T0 + 40 * MINUTE));
+  std::vector<std::int64_t> ids{id};
+  auto status = refile_sessions(db(), ids, zone_);
+  ASSERT_TRUE(status) << status.error().message;
+  EXPECT_EQ(count("SELECT count(*) FROM sessions"), 2);
+  EXPECT_EQ(count("SELECT count(DISTINCT session_id) FROM hands"), 2);
+  EXPECT_EQ(count("SELECT count(*) FROM hands h LEFT JOIN sessions s ON s.id = h.session_id WHERE s.id IS NULL"), 0);
+}
+
+TEST_F(SessionsTest, RefilingKeepsOneSessionWhenTheGapIsShort) {
+  for (InstantMs minutes : {0, 15, 30}) file({.at = T0 + minutes * MINUTE});
+  std::int64_t id = count("SELECT id FROM sessions");
+  ASSERT_TRUE(db().execute("DELETE FROM hands WHERE played_at_ms = ?1", T0 + 15 * MINUTE));
+  std::vector<std::int64_t> ids{id};
+  ASSERT_TRUE(refile_sessions(db(), ids, zone_));
+  EXPECT_EQ(count("SELECT count(*) FROM sessions"), 1);
+  EXPECT_EQ(count("SELECT hands FROM sessions"), 2);
+}
+
+TEST_F(SessionsTest, RefilingFailsOnASummaryThatDoesNotRead) {
+  std::int64_t id = file({.at = T0});
+  ASSERT_TRUE(db().execute("UPDATE hands SET summary = 'not json'"));
+  std::vector<std::int64_t> ids{id};
+  EXPECT_FALSE(refile_sessions(db(), ids, zone_));
+}
+
+TEST_F(SessionsTest, LenientReadingOfStoredRows) {
+  std::int64_t id = file({.at = T0});
+  ASSERT_TRUE(db().execute("UPDATE sessions SET tables = 'not json', stakes = '[1]', "
+                           "currency = 'xyz' WHERE id = ?1", id));
+  SessionRow row = session(id);
+  EXPECT_TRUE(row.tables.empty());
+  EXPECT_TRUE(row.stakes.empty());
+  EXPECT_EQ(row.currency, std::nullopt);
+  ASSERT_TRUE(db().execute("UPDATE sessions SET started_ms = 'x' WHERE id = ?1", id));
+  auto statement = db().prepare("SELECT " + std::string(SESSION_COLUMNS) + " FROM sessions");
+  ASSERT_TRUE(statement && statement->step());
+  EXPECT_FALSE(read_session_row(*statement));
+}
+
+TEST(SessionsInMemoryTest, FilesByTheSameRule) {
+  SessionsInMemory sessions;
+  sessions.file("pokerstars", facts_of({.at = T0}), 1);
+  sessions.file("pokerstars", facts_of({.at = T0 + 50 * MINUTE}), 2);
+  sessions.file("pokerstars", facts_of({.at = T0 + 25 * MINUTE}), 3);  // bridges the two
+  sessions.file("pokerstars", facts_of({.at = T0 + 200 * MINUTE}), 4);
+  Tournament t{7, "$1", 1, 100, Currency::usd};
+  sessions.file("pokerstars", facts_of({.at = T0, .currency = std::nullopt, .tournament = t}), 5);
+  sessions.file("pokerstars", facts_of({.at = T0 + 9000 * MINUTE, .currency = std::nullopt, .tournament = t}), 6);
+  std::vector<SessionRow> rows = sessions.all();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].hand_rows, (std::vector<std::int64_t>{1, 2, 3}));
+  EXPECT_EQ(rows[0].hands, 3u);
+  EXPECT_EQ(rows[1].hand_rows, (std::vector<std::int64_t>{4}));
+  EXPECT_TRUE(rows[2].tournament);
+  EXPECT_EQ(rows[2].hand_rows, (std::vector<std::int64_t>{5, 6}));
+}
+
+}  // namespace
+}  // namespace tarvo
