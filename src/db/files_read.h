@@ -1,0 +1,38 @@
+#pragma once
+// The `files_read` table: the hand-history files the watcher has read, with their size,
+// modification time, the heroes met in them and the parser version that read them.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/result.h"
+#include "core/types.h"
+#include "db/sqlite_connection.h"
+
+namespace tarvo {
+
+// The version of a site's parser; rows of another version are read again.
+std::int64_t parser_version(SiteId site);
+
+struct FileHeroes {
+  std::string path;
+  std::vector<std::string> heroes;  // a column that does not parse reads as none
+};
+
+// The heroes recorded per file; only files under `folder` when one is given.
+Result<std::vector<FileHeroes>> heroes_in_files(const sqlite::Connection& connection,
+                                                const std::optional<std::filesystem::path>& folder);
+
+// "DELETE FROM files_read": every file is read again. Answers the rows deleted.
+Result<std::int64_t> forget_all_files(const sqlite::Connection& connection);
+
+// Deletes the rows of files under the folders (component by component), so that they are
+// read again. Answers the rows deleted.
+Result<std::int64_t> forget_site_files(const sqlite::Connection& connection,
+                                       std::span<const std::filesystem::path> folders);
+
+}  // namespace tarvo
