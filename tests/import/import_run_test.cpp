@@ -23,14 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The dollar cash hand with another hand number and the user's seat under another name.
-std::string stars_hand(int number, const std::string& hero = "Amsel") {
-  std::string text = testing::with_line(
-      testing::CASH_HAND, "PokerStars Hand #",
-      "PokerStars Hand #2012345678" + std::to_string(10 + number) +
-          ":  Hold'em No Limit ($0.01/$0.02 USD) - 2024/03/07 9:05:00 ET");
-  return hero == "Amsel" ? text : testing::replaced_all(text, "Amsel", hero);
-}
+using testing::numbered_cash_hand;
 
 std::string joined(std::initializer_list<std::string> hands) {
   std::string text;
@@ -95,7 +88,7 @@ class ImportRun : public ::testing::Test {
 };
 
 TEST_F(ImportRun, StoresTheUsersHandsAndKeepsTheImportRow) {
-  write("HH1.txt", joined({stars_hand(1), stars_hand(2)}));
+  write("HH1.txt", joined({numbered_cash_hand(1), numbered_cash_hand(2)}));
   write("wina.txt", testing::join_lines(testing::cash_hand()));
   auto report = run({chosen});
   ASSERT_TRUE(report.has_value()) << report.error().text();
@@ -125,7 +118,7 @@ TEST_F(ImportRun, NothingImportedLeavesNoImportRow) {
   EXPECT_TRUE(events.empty());
   EXPECT_EQ(count("SELECT count(*) FROM imports"), 0);
 
-  const fs::path hands = write("HH1.txt", stars_hand(1));
+  const fs::path hands = write("HH1.txt", numbered_cash_hand(1));
   ASSERT_TRUE(run({hands}).has_value());
   auto again = run({hands});
   ASSERT_TRUE(again.has_value());
@@ -171,8 +164,8 @@ TEST_F(ImportRun, OtherPlayersAndRefusedHandsAreCounted) {
   accounts = {{"Someone"}, {}};
   std::string carol_as_friend = testing::join_lines(testing::cash_hand());
   carol_as_friend = testing::replaced_all(carol_as_friend, "carol", "FriendOfMine");
-  const std::string refused = testing::with_line_before(stars_hand(7), "Bruno: folds", "Bruno: juggles the chips");
-  write("a.txt", joined({stars_hand(1, "FriendOfMine"), stars_hand(2, "Zed"), refused, refused}));
+  const std::string refused = testing::with_line_before(numbered_cash_hand(7), "Bruno: folds", "Bruno: juggles the chips");
+  write("a.txt", joined({numbered_cash_hand(1, "FriendOfMine"), numbered_cash_hand(2, "Zed"), refused, refused}));
   write("b.txt", carol_as_friend);
   write("c.txt", testing::short_hand("PokerStars Hand #99: Hold'em No Limit ($0.01/$0.02 USD) - 2024/03/07 9:05:00 ET", "$"));
   auto report = run({chosen});
@@ -198,7 +191,7 @@ TEST_F(ImportRun, OtherPlayersAndRefusedHandsAreCounted) {
 }
 
 TEST_F(ImportRun, AStopIsHonouredBeforeTheNextFile) {
-  for (int i = 0; i < 10; ++i) write("HH" + std::to_string(i) + ".txt", stars_hand(i));
+  for (int i = 0; i < 10; ++i) write("HH" + std::to_string(i) + ".txt", numbered_cash_hand(i));
   on_event = [this] {
     if (events.size() == 3) stop = true;
   };
@@ -212,7 +205,7 @@ TEST_F(ImportRun, AStopIsHonouredBeforeTheNextFile) {
 }
 
 TEST_F(ImportRun, AnArchiveCountsAsOneFileOfTheImport) {
-  testing::write_zip(chosen / "hands.zip", {{"2026/HH1.txt", stars_hand(1)}, {"HH2.txt", stars_hand(2)}});
+  testing::write_zip(chosen / "hands.zip", {{"2026/HH1.txt", numbered_cash_hand(1)}, {"HH2.txt", numbered_cash_hand(2)}});
   auto report = run({chosen / "hands.zip"});
   ASSERT_TRUE(report.has_value());
   EXPECT_EQ(report->filesRead, 2u);
@@ -225,8 +218,8 @@ TEST_F(ImportRun, AnArchiveCountsAsOneFileOfTheImport) {
 }
 
 TEST_F(ImportRun, ADatabaseFailureEndsTheRun) {
-  write("HH1.txt", stars_hand(1));
-  write("HH2.txt", stars_hand(2));
+  write("HH1.txt", numbered_cash_hand(1));
+  write("HH2.txt", numbered_cash_hand(2));
   // The second file's store fails as a full disk would.
   auto poisoned = db.write([](const sqlite::Connection& c) {
     return c.execute_batch(

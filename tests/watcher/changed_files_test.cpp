@@ -20,18 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string stars_hand(int number, const std::string& hero = "Amsel") {
-  std::string text = testing::with_line(
-      testing::CASH_HAND, "PokerStars Hand #",
-      "PokerStars Hand #2012345678" + std::to_string(10 + number) +
-          ":  Hold'em No Limit ($0.01/$0.02 USD) - 2024/03/07 9:05:00 ET");
-  if (hero != "Amsel") {
-    for (std::size_t at = text.find("Amsel"); at != std::string::npos; at = text.find("Amsel", at + hero.size())) {
-      text.replace(at, 5, hero);
-    }
-  }
-  return text;
-}
+using testing::numbered_cash_hand;
 
 void set_mtime(const fs::path& file, std::int64_t seconds) {
   const timespec times[2] = {{0, UTIME_OMIT}, {seconds, 0}};
@@ -63,8 +52,8 @@ class ChangedFiles : public testing::StoreTest {
 };
 
 TEST_F(ChangedFiles, OnlyNewAndChangedFilesAreRead) {
-  const fs::path a = write("a.txt", stars_hand(1));
-  write("b.txt", stars_hand(2));
+  const fs::path a = write("a.txt", numbered_cash_hand(1));
+  write("b.txt", numbered_cash_hand(2));
   EXPECT_EQ(pass(), (ChangedFilesResult{.files = 2, .stored = 2, .new_heroes = 1}));
   EXPECT_EQ(text("SELECT heroes FROM files_read WHERE path LIKE '%a.txt'"), "[\"Amsel\"]");
   EXPECT_EQ(text("SELECT mtime FROM files_read WHERE path LIKE '%a.txt'"), "1700000000.000000000");
@@ -87,14 +76,14 @@ TEST_F(ChangedFiles, OnlyNewAndChangedFilesAreRead) {
 }
 
 TEST_F(ChangedFiles, SimulatorFoldersAreNeverRead) {
-  write("a.txt", stars_hand(1));
+  write("a.txt", numbered_cash_hand(1));
   write("sim/.tarvo-hud-simulator", "marker");
-  write("sim/b.txt", stars_hand(2));
+  write("sim/b.txt", numbered_cash_hand(2));
   EXPECT_EQ(pass().files, 1u);
   EXPECT_EQ(count("SELECT count(*) FROM files_read WHERE path LIKE '%b.txt'"), 0);
 
   std::ofstream(files / "HandHistory" / ".tarvo-hud-simulator") << "marker";
-  write("c.txt", stars_hand(3));
+  write("c.txt", numbered_cash_hand(3));
   EXPECT_EQ(pass(), ChangedFilesResult{});
 }
 
@@ -109,12 +98,12 @@ TEST_F(ChangedFiles, TextThatIsNoUtf8IsRecordedAndLeftUntilItChanges) {
 }
 
 TEST_F(ChangedFiles, OtherPlayersFilesCountTheirHeroesOnce) {
-  write("a.txt", stars_hand(1, "Zed"));
+  write("a.txt", numbered_cash_hand(1, "Zed"));
   const ChangedFilesResult first = pass();
   EXPECT_EQ(first.not_yours, 1u);
   EXPECT_EQ(first.new_heroes, 1u);
   EXPECT_EQ(text("SELECT heroes FROM files_read"), "[\"Zed\"]");
-  write("b.txt", stars_hand(2, "Zed"));
+  write("b.txt", numbered_cash_hand(2, "Zed"));
   EXPECT_EQ(pass().new_heroes, 0u);
 }
 
@@ -133,9 +122,9 @@ TEST_F(ChangedFiles, AFileThatFailsToStoreIsRetriedWhileTheOthersGoOn) {
   ASSERT_TRUE(db().execute_batch("CREATE TRIGGER refuse BEFORE INSERT ON hands WHEN NEW.id = 201234567812 "
                                  "BEGIN SELECT RAISE(ABORT, 'a value the table refuses'); END;")
                   .has_value());
-  write("a.txt", stars_hand(1));
-  const fs::path b = write("b.txt", stars_hand(2));
-  write("c.txt", stars_hand(3));
+  write("a.txt", numbered_cash_hand(1));
+  const fs::path b = write("b.txt", numbered_cash_hand(2));
+  write("c.txt", numbered_cash_hand(3));
   testing::LogCapture log;
   const ChangedFilesResult first = pass();
   EXPECT_EQ(first.files, 2u);
@@ -150,7 +139,7 @@ TEST_F(ChangedFiles, AFileThatFailsToStoreIsRetriedWhileTheOthersGoOn) {
   }
   EXPECT_EQ(logged, 1u) << "once while the file stays as it is";
 
-  write("b.txt", stars_hand(2) + "\n\n\n", 1'700'000'200);
+  write("b.txt", numbered_cash_hand(2) + "\n\n\n", 1'700'000'200);
   EXPECT_EQ(pass().files, 0u);
   logged = 0;
   for (const auto& r : log.records()) logged += r.message.starts_with("Could not store a hand history file");
@@ -161,8 +150,8 @@ TEST_F(ChangedFiles, AFileThatFailsToStoreIsRetriedWhileTheOthersGoOn) {
 }
 
 TEST_F(ChangedFiles, AFailureOfTheDatabaseEndsThePass) {
-  write("a.txt", stars_hand(1));
-  write("b.txt", stars_hand(2));
+  write("a.txt", numbered_cash_hand(1));
+  write("b.txt", numbered_cash_hand(2));
   // The second file meets a full disk (in SQLite's words).
   ASSERT_TRUE(db().execute_batch("CREATE TRIGGER full BEFORE INSERT ON hands WHEN NEW.id = 201234567812 "
                                  "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;")

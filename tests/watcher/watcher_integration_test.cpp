@@ -24,18 +24,14 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-std::string stars_hand(int number) {
-  return testing::with_line(testing::CASH_HAND, "PokerStars Hand #",
-                            "PokerStars Hand #2012345678" + std::to_string(10 + number) +
-                                ":  Hold'em No Limit ($0.01/$0.02 USD) - 2024/03/07 9:05:00 ET");
-}
+using testing::numbered_cash_hand;
 
 TEST(WatcherOnRealFolders, AnAppendedHandIsStoredSoonAfter) {
   testing::TempFolder temp;
   const fs::path folder = temp / "PokerStars" / "HandHistory" / "Amsel";
   const fs::path file = folder / "HH20240307 Lyra.txt";
   fs::create_directories(folder);
-  std::ofstream(file, std::ios::binary) << stars_hand(0);
+  std::ofstream(file, std::ios::binary) << numbered_cash_hand(0);
 
   auto db = std::make_shared<Database>(temp / "tarvo-hud.sqlite", open_database(temp / "tarvo-hud.sqlite"));
   std::mutex mutex;
@@ -82,7 +78,7 @@ TEST(WatcherOnRealFolders, AnAppendedHandIsStoredSoonAfter) {
   for (int hand = 1; hand <= 5; ++hand) {
     {
       std::ofstream out(file, std::ios::binary | std::ios::app);
-      out << "\n\n\n" << stars_hand(hand);
+      out << "\n\n\n" << numbered_cash_hand(hand);
     }
     const auto appended = Clock::now();
     ASSERT_TRUE(wait_for_hands(1 + hand)) << "hand " << hand;
