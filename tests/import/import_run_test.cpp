@@ -243,5 +243,17 @@ TEST_F(ImportRun, ADatabaseFailureEndsTheRun) {
   EXPECT_TRUE(not_open.error().is_not_open());
 }
 
+TEST(Importing, OneImportAtATimeAndAStopClearedByTheNextStart) {
+  Importing importing;
+  importing.cancel();
+  ASSERT_TRUE(importing.start());
+  EXPECT_FALSE(importing.stop_asked()) << "a stop asked while none ran is forgotten";
+  EXPECT_FALSE(importing.start()) << "a second import is refused";
+  importing.cancel();
+  EXPECT_TRUE(importing.stop_asked());
+  importing.finish();
+  EXPECT_TRUE(importing.start());
+}
+
 }  // namespace
 }  // namespace tarvo
