@@ -23,13 +23,17 @@
 #include <vector>
 
 #include "core/utf8.h"
+#include "hands/ggpoker_files.h"
+#include "hands/ggpoker_summary.h"
 #include "hands/hand_file_kind.h"
 #include "hands/hand_records.h"
-#include "hands/partypoker/ipoker_session.h"
+#include "hands/hand_dispatch.h"
+#include "hands/partypoker/ipoker_tournament.h"
 #include "hands/pokerstars_hands.h"
 #include "hands/pokerstars_summary.h"
 #include "hands/winamax_hands.h"
 #include "hands/winamax_summary.h"
+#include "reporting/digit_mask.h"
 
 namespace fs = std::filesystem;
 using namespace tarvo;
@@ -52,19 +56,6 @@ struct Counts {
 
 // ---- Reading a recognised file, per site. Sites still to come add their readers here. ----
 
-std::vector<HandResult> parse_site_hands(SiteId site, std::string_view text) {
-  switch (site) {
-    case SiteId::pokerstars: return parse_pokerstars_hands(text);
-    case SiteId::winamax: return parse_winamax_hands(text);
-    case SiteId::partypoker: {
-      std::vector<HandResult> results;
-      for (HandTextResult& pair : parse_ipoker_session(text)) results.push_back(std::move(pair.result));
-      return results;
-    }
-    default: return {};
-  }
-}
-
 // The summary's refusal, if any.
 std::optional<HandRefusal> read_site_summary(SiteId site, std::string_view text,
                                              std::span<const std::string> heroes) {
@@ -80,24 +71,22 @@ std::optional<HandRefusal> read_site_summary(SiteId site, std::string_view text,
       if (!summary) return summary.error();
       return std::nullopt;
     }
-    default: return std::nullopt;
+    case SiteId::ggpoker: {
+      auto summary = parse_ggpoker_summary(text);
+      if (!summary) return summary.error();
+      return std::nullopt;
+    }
+    case SiteId::partypoker: {
+      auto part = parse_ipoker_tournament(text, heroes);
+      if (part && !*part) return part->error();
+      return std::nullopt;
+    }
   }
+  return std::nullopt;
 }
 
 // ---- End of the site readers. ----
 
-std::string digits_as_n(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] >= '0' && text[i] <= '9') {
-      out.push_back('N');
-      while (i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9') ++i;
-    } else {
-      out.push_back(text[i]);
-    }
-  }
-  return out;
-}
 
 std::string json_string(std::string_view text) {
   std::string out = "\"";
@@ -149,7 +138,16 @@ void parse_once(const std::vector<File>& files, std::span<const std::string> her
                 Counts& counts) {
   for (const File& file : files) {
     if (file.kind.kind == HandFileKind::hands) {
-      for (const HandResult& result : parse_site_hands(file.kind.site, file.text)) {
+      // An iPoker session carries its tournament part beside its games.
+      if (file.kind.site == SiteId::partypoker &&
+          parse_ipoker_tournament(file.text, heroes).has_value()) {
+        ++counts.summaries;
+        if (auto r = read_site_summary(file.kind.site, file.text, heroes)) {
+          ++counts.reasons[mask_digits(r->reason)];
+          if (print) std::cout << file.path << "\t" << r->line_number << "\t" << r->reason << "\t" << r->line << "\n";
+        }
+      }
+      for (const HandResult& result : parse_hands_of_site(file.kind.site, file.text)) {
         ++counts.hands;
         if (result.parsed()) {
           ++counts.parsed;
@@ -157,13 +155,13 @@ void parse_once(const std::vector<File>& files, std::span<const std::string> her
         }
         ++counts.refused;
         const HandRefusal& r = result.refusal();
-        ++counts.reasons[digits_as_n(r.reason)];
+        ++counts.reasons[mask_digits(r.reason)];
         if (print) std::cout << file.path << "\t" << r.line_number << "\t" << r.reason << "\t" << r.line << "\n";
       }
     } else if (file.kind.kind == HandFileKind::summary) {
       ++counts.summaries;
       if (auto r = read_site_summary(file.kind.site, file.text, heroes)) {
-        ++counts.reasons[digits_as_n(r->reason)];
+        ++counts.reasons[mask_digits(r->reason)];
         if (print) std::cout << file.path << "\t" << r->line_number << "\t" << r->reason << "\t" << r->line << "\n";
       }
     }

@@ -119,7 +119,18 @@ std::optional<std::pair<std::string_view, std::string_view>> split_first(std::st
 
 std::optional<std::pair<std::string_view, std::string_view>> split_last(std::string_view text,
                                                                         std::string_view sep) {
-  const std::size_t at = text.rfind(sep);
+  // The same as text.rfind(sep), comparing only where the first byte matches.
+  std::size_t at = std::string_view::npos;
+  if (sep.empty()) {
+    at = text.size();
+  } else {
+    for (std::size_t i = text.size() >= sep.size() ? text.size() - sep.size() + 1 : 0; i-- > 0;) {
+      if (text[i] == sep[0] && text.compare(i, sep.size(), sep) == 0) {
+        at = i;
+        break;
+      }
+    }
+  }
   if (at == std::string_view::npos) return std::nullopt;
   return std::pair{text.substr(0, at), text.substr(at + sep.size())};
 }

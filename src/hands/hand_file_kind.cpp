@@ -1,5 +1,6 @@
 #include "hands/hand_file_kind.h"
 
+#include "hands/ggpoker_files.h"
 #include "hands/partypoker/ipoker_session.h"
 #include "hands/pokerstars_hands.h"
 #include "hands/pokerstars_summary.h"
@@ -13,15 +14,15 @@ RecognisedFile recognise_hand_file(std::string_view text) {
   if (is_pokerstars_other_language(text)) return {HandFileKind::other_language, SiteId::pokerstars};
   if (is_winamax_hand_start(text)) return {HandFileKind::hands, SiteId::winamax};
   if (is_ipoker_session(text)) return {HandFileKind::hands, SiteId::partypoker};
-  // A text that passes the GGPoker hand test is never given to the PokerStars hand test:
-  // "not is_ggpoker_hand" joins this condition when that test exists.
-  if (is_pokerstars_hand(text)) return {HandFileKind::hands, SiteId::pokerstars};
+  // A text that passes the GGPoker hand test is never given to the PokerStars hand test.
+  const bool ggpoker_hand = is_ggpoker_hand(text);
+  if (!ggpoker_hand && is_pokerstars_hand(text)) return {HandFileKind::hands, SiteId::pokerstars};
   if (is_winamax_summary(text)) return {HandFileKind::summary, SiteId::winamax};
   if (is_pokerstars_summary(text) != PokerStarsSummaryKind::none) {
     return {HandFileKind::summary, SiteId::pokerstars};
   }
-  // is_ggpoker_hand → {hands, ggpoker}
-  // is_ggpoker_summary → {summary, ggpoker}
+  if (ggpoker_hand) return {HandFileKind::hands, SiteId::ggpoker};
+  if (is_ggpoker_summary(text)) return {HandFileKind::summary, SiteId::ggpoker};
   // ---- End of the site tests. ----
   return {};
 }

@@ -57,3 +57,22 @@ TEST(UnicodeText, ReadsBoundedNumbers) {
 
 }  // namespace
 }  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+TEST(UnicodeText, SplitLastCutsAtTheLastSeparator) {
+  using Parts = std::pair<std::string_view, std::string_view>;
+  EXPECT_EQ(split_last("a (b (c", " ("), (Parts{"a (b", "c"}));
+  EXPECT_EQ(split_last(" (x", " ("), (Parts{"", "x"}));
+  EXPECT_EQ(split_last("x (", " ("), (Parts{"x", ""}));
+  EXPECT_EQ(split_last(" (", " ("), (Parts{"", ""}));
+  EXPECT_EQ(split_last("aaa", "aa"), (Parts{"a", ""}));
+  EXPECT_EQ(split_last("abc", ""), (Parts{"abc", ""}));
+  EXPECT_EQ(split_last("(", " ("), std::nullopt);
+  EXPECT_EQ(split_last("a b", " ("), std::nullopt);
+  EXPECT_EQ(split_last("", "x"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tarvo
