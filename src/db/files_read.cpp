@@ -70,4 +70,16 @@ Result<std::int64_t> forget_site_files(const sqlite::Connection& connection,
   return deleted;
 }
 
+DbResult<std::vector<FileHeroes>> db_heroes_in_files(Database& db, const std::optional<fs::path>& folder) {
+  return db.write([&](const sqlite::Connection& connection) { return heroes_in_files(connection, folder); });
+}
+
+DbResult<std::int64_t> db_forget_all_files(Database& db) {
+  return db.write([](const sqlite::Connection& connection) { return forget_all_files(connection); });
+}
+
+DbResult<std::int64_t> db_forget_site_files(Database& db, std::span<const fs::path> folders) {
+  return db.write([&](const sqlite::Connection& connection) { return forget_site_files(connection, folders); });
+}
+
 }  // namespace tarvo

@@ -11,6 +11,7 @@
 
 #include "core/result.h"
 #include "core/types.h"
+#include "db/database.h"
 #include "db/sqlite_connection.h"
 
 namespace tarvo {
@@ -34,5 +35,10 @@ Result<std::int64_t> forget_all_files(const sqlite::Connection& connection);
 // read again. Answers the rows deleted.
 Result<std::int64_t> forget_site_files(const sqlite::Connection& connection,
                                        std::span<const std::filesystem::path> folders);
+
+// The same through the database handle, under its write lock.
+DbResult<std::vector<FileHeroes>> db_heroes_in_files(Database& db, const std::optional<std::filesystem::path>& folder);
+DbResult<std::int64_t> db_forget_all_files(Database& db);
+DbResult<std::int64_t> db_forget_site_files(Database& db, std::span<const std::filesystem::path> folders);
 
 }  // namespace tarvo

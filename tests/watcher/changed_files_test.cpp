@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "db/files_read.h"
+#include "db/open_database.h"
 #include "hands/pokerstars_fixtures.h"
 #include "store/store_fixture.h"
 #include "support/log_capture.h"
@@ -161,6 +162,34 @@ TEST_F(ChangedFiles, AFailureOfTheDatabaseEndsThePass) {
   EXPECT_TRUE(is_connection_failure(result.error())) << result.error().message;
   EXPECT_EQ(count("SELECT count(*) FROM files_read"), 1) << "the file stored before stays";
   EXPECT_EQ(count("SELECT count(*) FROM hands"), 1);
+}
+
+TEST(ChangedFilesThroughTheHandle, AnUnreadSiteReadsNothing) {
+  testing::TempFolder temp;
+  Database db(temp / "tarvo-hud.sqlite", open_database(temp / "tarvo-hud.sqlite"));
+  const fs::path folder = temp / "HandHistory" / "Amsel";
+  fs::create_directories(folder);
+  std::ofstream(folder / "a.txt") << numbered_cash_hand(1);
+  const UserAccounts accounts{{"Amsel"}, {}};
+  const UserZone zone = *UserZone::named("UTC");
+  testing::RecordingRefusalReporter reporter;
+  StoreFailureLog failures;
+  const ChangedFilesRequest request{SiteId::pokerstars, folder, accounts, zone};
+
+  std::vector<SiteId> unread = {SiteId::pokerstars};
+  auto skipped = db_read_changed_files(db, [&] { return unread; }, request, reporter, failures);
+  ASSERT_TRUE(skipped.has_value());
+  EXPECT_EQ(*skipped, ChangedFilesResult{});
+
+  unread.clear();
+  auto read = db_read_changed_files(db, [&] { return unread; }, request, reporter, failures);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->stored, 1u);
+  auto heroes = db_heroes_in_files(db, temp / "HandHistory");
+  ASSERT_TRUE(heroes.has_value());
+  ASSERT_EQ(heroes->size(), 1u);
+  EXPECT_EQ((*heroes)[0].heroes, (std::vector<std::string>{"Amsel"}));
+  EXPECT_TRUE(db_heroes_in_files(db, temp / "Elsewhere")->empty());
 }
 
 TEST(ConnectionFailures, TellTheDatabasesOwnFailuresFromTheRows) {
