@@ -21,6 +21,12 @@ std::string chars_to_string(std::string_view text, std::size_t limit) {
   return std::string(text);
 }
 
+std::size_t char_count(std::string_view text) {
+  std::size_t count = 0;
+  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
 std::string date_label_chars(std::string_view text) {
   std::string out;
   for (const char c : text) {

@@ -15,6 +15,9 @@ std::string_view leading_digits(std::string_view text);
 // whole text when it is shorter.
 std::string chars_to_string(std::string_view text, std::size_t limit);
 
+// The number of characters of a UTF-8 text (the bytes that do not continue a character).
+std::size_t char_count(std::string_view text);
+
 // The text with everything but spaces, hyphens and ASCII digits removed, order kept.
 std::string date_label_chars(std::string_view text);
 

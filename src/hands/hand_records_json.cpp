@@ -17,9 +17,12 @@ constexpr auto TOURNAMENT = json::record<Tournament>("Tournament",
     json::field("buyInCents", &Tournament::buyInCents).defaulted(),
     json::field("currency", &Tournament::currency).defaulted());
 
-std::string not_a_card(std::string_view text) { return "not a card: " + std::string(text); }
-
 }  // namespace
+
+std::expected<Card, std::string> card_from_json(std::string_view text) {
+  if (const std::optional<Card> card = parse_card(text)) return *card;
+  return std::unexpected("not a card: " + std::string(text));
+}
 
 TARVO_JSON_DEFINE_HOOKS(SiteTime, SITE_TIME)
 TARVO_JSON_DEFINE_HOOKS(Tournament, TOURNAMENT)
@@ -33,17 +36,16 @@ bool json_read(json::TextReader& reader, Card& card) {
   if (reader.peek() != '"') return reader.fail_invalid_type(json::message::EXPECTED_STRING);
   std::string_view text;
   if (!reader.read_string(text)) return false;
-  const std::optional<Card> parsed = parse_card(text);
-  if (!parsed) return reader.fail_here(not_a_card(text));
+  auto parsed = card_from_json(text);
+  if (!parsed) return reader.fail_here(std::move(parsed.error()));
   card = *parsed;
   return true;
 }
 
 bool json_read(json::ValueReader& reader, const nlohmann::json& source, Card& card) {
   if (!source.is_string()) return reader.fail_invalid_type(source, json::message::EXPECTED_STRING);
-  const auto& text = source.get_ref<const std::string&>();
-  const std::optional<Card> parsed = parse_card(text);
-  if (!parsed) return reader.fail(not_a_card(text));
+  auto parsed = card_from_json(source.get_ref<const std::string&>());
+  if (!parsed) return reader.fail(std::move(parsed.error()));
   card = *parsed;
   return true;
 }

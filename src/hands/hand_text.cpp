@@ -50,10 +50,15 @@ std::optional<std::string_view> first_nonempty_line(std::string_view text) {
 
 std::optional<Card> parse_card(std::string_view text) {
   if (text.size() != 2) return std::nullopt;
-  constexpr std::string_view RANKS = "23456789TJQKA";
-  constexpr std::string_view SUITS = "cdhs";
-  if (RANKS.find(text[0]) == std::string_view::npos) return std::nullopt;
-  if (SUITS.find(text[1]) == std::string_view::npos) return std::nullopt;
+  // Membership by table: cards are read for every stored summary, so no search per card.
+  static constexpr auto CARD_CHARACTERS = [] {
+    std::array<std::uint8_t, 256> kinds{};  // 1 a rank, 2 a suit
+    for (const char c : std::string_view("23456789TJQKA")) kinds[static_cast<unsigned char>(c)] = 1;
+    for (const char c : std::string_view("cdhs")) kinds[static_cast<unsigned char>(c)] = 2;
+    return kinds;
+  }();
+  if (CARD_CHARACTERS[static_cast<unsigned char>(text[0])] != 1) return std::nullopt;
+  if (CARD_CHARACTERS[static_cast<unsigned char>(text[1])] != 2) return std::nullopt;
   return Card{static_cast<char32_t>(text[0]), static_cast<char32_t>(text[1])};
 }
 

@@ -46,17 +46,22 @@ struct Codec {
 
 namespace detail {
 
-bool read_unsigned(TextReader& reader, std::uint64_t& out, std::uint64_t max, std::string_view type);
-bool read_unsigned(ValueReader& reader, const nlohmann::json& source, std::uint64_t& out,
-                   std::uint64_t max, std::string_view type);
-bool read_signed(TextReader& reader, std::int64_t& out, std::int64_t min, std::int64_t max,
-                 std::string_view type);
-bool read_signed(ValueReader& reader, const nlohmann::json& source, std::int64_t& out,
-                 std::int64_t min, std::int64_t max, std::string_view type);
-// A number taken as an integer of the type: floats refused as invalid types, numbers
-// outside the range as invalid values.
-bool integer_from_number(const Number& number, bool is_signed, std::uint64_t max,
-                         std::int64_t min, std::string_view type, std::uint64_t& unsigned_out,
+// An integer type: its signedness, its range and its name in refusals ("u8", "i64").
+struct IntegerKind {
+  bool is_signed = false;
+  std::uint64_t max = 0;
+  std::int64_t min = 0;
+  std::string_view type;
+};
+
+// Reads an integer of the kind: floats refused as invalid types, numbers outside the range
+// as invalid values. The value is in `unsigned_out` for unsigned kinds, in `signed_out`
+// for signed ones.
+bool read_integer(TextReader& reader, const IntegerKind& kind, std::uint64_t& unsigned_out,
+                  std::int64_t& signed_out);
+bool read_integer(ValueReader& reader, const nlohmann::json& source, const IntegerKind& kind,
+                  std::uint64_t& unsigned_out, std::int64_t& signed_out);
+bool integer_from_number(const Number& number, const IntegerKind& kind, std::uint64_t& unsigned_out,
                          std::int64_t& signed_out, std::string& refusal);
 bool read_float(TextReader& reader, double& out);
 bool read_float(ValueReader& reader, const nlohmann::json& source, double& out);
@@ -75,9 +80,8 @@ bool find_enum_name(std::string_view name, std::span<const std::string_view> nam
                     std::size_t& index, std::string& refusal);
 
 // The key of a map keyed by an integer: its whole text must be a JSON number.
-bool integer_key(std::string_view key, bool is_signed, std::uint64_t max, std::int64_t min,
-                 std::string_view type, std::uint64_t& unsigned_out, std::int64_t& signed_out,
-                 std::string& refusal);
+bool integer_key(std::string_view key, const IntegerKind& kind, std::uint64_t& unsigned_out,
+                 std::int64_t& signed_out, std::string& refusal);
 
 // Free-form values: objects are written with their members in ascending byte order.
 void write_free(Writer& writer, const nlohmann::json& value);
@@ -128,8 +132,14 @@ std::string_view enum_name(E value) {
 
 template <detail::Integer T>
 struct Codec<T> {
-  static constexpr std::string_view type = detail::integer_type_name<T>();
+  static constexpr detail::IntegerKind KIND{std::is_signed_v<T>,
+                                            static_cast<std::uint64_t>(std::numeric_limits<T>::max()),
+                                            static_cast<std::int64_t>(std::numeric_limits<T>::min()),
+                                            detail::integer_type_name<T>()};
 
+  static T from(std::uint64_t unsigned_value, std::int64_t signed_value) {
+    return std::is_signed_v<T> ? static_cast<T>(signed_value) : static_cast<T>(unsigned_value);
+  }
   static void write(Writer& writer, T value) {
     if constexpr (std::is_signed_v<T>) {
       writer.i64(value);
@@ -138,27 +148,17 @@ struct Codec<T> {
     }
   }
   static bool read(TextReader& reader, T& value) {
-    if constexpr (std::is_signed_v<T>) {
-      std::int64_t v = 0;
-      if (!detail::read_signed(reader, v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), type)) return false;
-      value = static_cast<T>(v);
-    } else {
-      std::uint64_t v = 0;
-      if (!detail::read_unsigned(reader, v, std::numeric_limits<T>::max(), type)) return false;
-      value = static_cast<T>(v);
-    }
+    std::uint64_t u = 0;
+    std::int64_t s = 0;
+    if (!detail::read_integer(reader, KIND, u, s)) return false;
+    value = from(u, s);
     return true;
   }
   static bool read(ValueReader& reader, const nlohmann::json& source, T& value) {
-    if constexpr (std::is_signed_v<T>) {
-      std::int64_t v = 0;
-      if (!detail::read_signed(reader, source, v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), type)) return false;
-      value = static_cast<T>(v);
-    } else {
-      std::uint64_t v = 0;
-      if (!detail::read_unsigned(reader, source, v, std::numeric_limits<T>::max(), type)) return false;
-      value = static_cast<T>(v);
-    }
+    std::uint64_t u = 0;
+    std::int64_t s = 0;
+    if (!detail::read_integer(reader, source, KIND, u, s)) return false;
+    value = from(u, s);
     return true;
   }
 };
@@ -280,6 +280,8 @@ struct Codec<std::vector<T, A>> {
       const Step step = reader.next_element(first);
       if (step == Step::failed) return false;
       if (step == Step::end) break;
+      // Lists are mostly short: room for a few elements at once.
+      if (list.capacity() == 0) list.reserve(8);
       if (!Codec<T>::read(reader, list.emplace_back())) return false;
     }
     return reader.end_array();
@@ -342,12 +344,8 @@ struct MapKey<K> {
   static bool parse(std::string_view text, K& key, std::string& refusal) {
     std::uint64_t u = 0;
     std::int64_t s = 0;
-    if (!integer_key(text, std::is_signed_v<K>, static_cast<std::uint64_t>(std::numeric_limits<K>::max()),
-                     static_cast<std::int64_t>(std::numeric_limits<K>::min()),
-                     integer_type_name<K>(), u, s, refusal)) {
-      return false;
-    }
-    key = std::is_signed_v<K> ? static_cast<K>(s) : static_cast<K>(u);
+    if (!integer_key(text, Codec<K>::KIND, u, s, refusal)) return false;
+    key = Codec<K>::from(u, s);
     return true;
   }
 };

@@ -1,11 +1,12 @@
 #include "json/codec.h"
+#include "json/record.h"
 
 namespace tarvo::json::detail {
 
 bool find_enum_name(std::string_view name, std::span<const std::string_view> names,
                     std::size_t& index, std::string& refusal) {
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (names[i] == name) {
+    if (same_text(names[i], name)) {
       index = i;
       return true;
     }

@@ -30,40 +30,16 @@ Number number_of(const nlohmann::json& source) {
   return number;
 }
 
-bool read_integer(TextReader& reader, bool is_signed, std::uint64_t max, std::int64_t min,
-                  std::string_view type, std::uint64_t& u, std::int64_t& s) {
-  if (!is_number_start(reader.peek())) return reader.fail_invalid_type(type);
-  Number number;
-  if (!reader.read_number(number)) return false;
-  std::string refusal;
-  if (!integer_from_number(number, is_signed, max, min, type, u, s, refusal)) {
-    return reader.fail_here(std::move(refusal));
-  }
-  return true;
-}
-
-bool read_integer(ValueReader& reader, const nlohmann::json& source, bool is_signed,
-                  std::uint64_t max, std::int64_t min, std::string_view type, std::uint64_t& u,
-                  std::int64_t& s) {
-  if (!source.is_number()) return reader.fail_invalid_type(source, type);
-  std::string refusal;
-  if (!integer_from_number(number_of(source), is_signed, max, min, type, u, s, refusal)) {
-    return reader.fail(std::move(refusal));
-  }
-  return true;
-}
-
 }  // namespace
 
-bool integer_from_number(const Number& number, bool is_signed, std::uint64_t max,
-                         std::int64_t min, std::string_view type, std::uint64_t& unsigned_out,
+bool integer_from_number(const Number& number, const IntegerKind& kind, std::uint64_t& unsigned_out,
                          std::int64_t& signed_out, std::string& refusal) {
   switch (number.kind) {
     case Number::Kind::floating:
-      refusal = message::invalid_type(number.found(), type);
+      refusal = message::invalid_type(number.found(), kind.type);
       return false;
     case Number::Kind::unsigned_integer:
-      if (number.unsigned_value > max) break;
+      if (number.unsigned_value > kind.max) break;
       unsigned_out = number.unsigned_value;
       signed_out = static_cast<std::int64_t>(number.unsigned_value);
       return true;
@@ -73,35 +49,41 @@ bool integer_from_number(const Number& number, bool is_signed, std::uint64_t max
         signed_out = 0;
         return true;
       }
-      if (!is_signed || number.signed_value < min) break;
+      if (!kind.is_signed || number.signed_value < kind.min) break;
       signed_out = number.signed_value;
       return true;
   }
-  refusal = message::invalid_value(number.found(), type);
+  refusal = message::invalid_value(number.found(), kind.type);
   return false;
 }
 
-bool read_unsigned(TextReader& reader, std::uint64_t& out, std::uint64_t max, std::string_view type) {
-  std::int64_t unused = 0;
-  return read_integer(reader, false, max, 0, type, out, unused);
+bool read_integer(TextReader& reader, const IntegerKind& kind, std::uint64_t& unsigned_out,
+                  std::int64_t& signed_out) {
+  if (!is_number_start(reader.peek())) return reader.fail_invalid_type(kind.type);
+  if (reader.take_plain_unsigned(unsigned_out)) {
+    if (unsigned_out > kind.max) {
+      return reader.fail_here(message::invalid_value(message::found_unsigned(unsigned_out), kind.type));
+    }
+    signed_out = static_cast<std::int64_t>(unsigned_out);
+    return true;
+  }
+  Number number;
+  if (!reader.read_number(number)) return false;
+  std::string refusal;
+  if (!integer_from_number(number, kind, unsigned_out, signed_out, refusal)) {
+    return reader.fail_here(std::move(refusal));
+  }
+  return true;
 }
 
-bool read_unsigned(ValueReader& reader, const nlohmann::json& source, std::uint64_t& out,
-                   std::uint64_t max, std::string_view type) {
-  std::int64_t unused = 0;
-  return read_integer(reader, source, false, max, 0, type, out, unused);
-}
-
-bool read_signed(TextReader& reader, std::int64_t& out, std::int64_t min, std::int64_t max,
-                 std::string_view type) {
-  std::uint64_t unused = 0;
-  return read_integer(reader, true, static_cast<std::uint64_t>(max), min, type, unused, out);
-}
-
-bool read_signed(ValueReader& reader, const nlohmann::json& source, std::int64_t& out,
-                 std::int64_t min, std::int64_t max, std::string_view type) {
-  std::uint64_t unused = 0;
-  return read_integer(reader, source, true, static_cast<std::uint64_t>(max), min, type, unused, out);
+bool read_integer(ValueReader& reader, const nlohmann::json& source, const IntegerKind& kind,
+                  std::uint64_t& unsigned_out, std::int64_t& signed_out) {
+  if (!source.is_number()) return reader.fail_invalid_type(source, kind.type);
+  std::string refusal;
+  if (!integer_from_number(number_of(source), kind, unsigned_out, signed_out, refusal)) {
+    return reader.fail(std::move(refusal));
+  }
+  return true;
 }
 
 bool read_float(TextReader& reader, double& out) {
@@ -155,9 +137,8 @@ bool read_string(ValueReader& reader, const nlohmann::json& source, std::string&
   return true;
 }
 
-bool integer_key(std::string_view key, bool is_signed, std::uint64_t max, std::int64_t min,
-                 std::string_view type, std::uint64_t& unsigned_out, std::int64_t& signed_out,
-                 std::string& refusal) {
+bool integer_key(std::string_view key, const IntegerKind& kind, std::uint64_t& unsigned_out,
+                 std::int64_t& signed_out, std::string& refusal) {
   static constexpr std::string_view NOT_A_NUMBER =
       "invalid value: expected key to be a number in quotes";
   if (key.empty() || !is_number_start(static_cast<unsigned char>(key[0]))) {
@@ -171,7 +152,7 @@ bool integer_key(std::string_view key, bool is_signed, std::uint64_t max, std::i
     refusal = NOT_A_NUMBER;
     return false;
   }
-  return integer_from_number(number, is_signed, max, min, type, unsigned_out, signed_out, refusal);
+  return integer_from_number(number, kind, unsigned_out, signed_out, refusal);
 }
 
 void write_free(Writer& writer, const nlohmann::json& value) {

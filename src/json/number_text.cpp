@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace tarvo::json {
 namespace {
@@ -35,8 +36,14 @@ ShortestDigits shortest_digits(double value) {
   return d;
 }
 
-void append_zeros(std::string& out, int count) {
-  if (count > 0) out.append(static_cast<std::size_t>(count), '0');
+char* put(char* out, const char* text, int count) {
+  std::memcpy(out, text, static_cast<std::size_t>(count));
+  return out + count;
+}
+
+char* put_zeros(char* out, int count) {
+  for (int i = 0; i < count; ++i) *out++ = '0';
+  return out;
 }
 
 }  // namespace
@@ -53,36 +60,43 @@ void append_i64(std::string& out, std::int64_t value) {
   out.append(text, result.ptr);
 }
 
-void append_float(std::string& out, double value) {
+std::size_t format_float(char* out, double value) {
+  char* const start = out;
   if (value == 0) {
-    out.append(std::signbit(value) ? "-0.0" : "0.0");
-    return;
+    if (std::signbit(value)) *out++ = '-';
+    return static_cast<std::size_t>(put(out, "0.0", 3) - start);
   }
   const ShortestDigits d = shortest_digits(value);
   const int k = d.count;
   const int n = d.point;
-  if (d.negative) out.push_back('-');
+  if (d.negative) *out++ = '-';
   if (k <= n && n <= 21) {
-    out.append(d.digits, static_cast<std::size_t>(k));
-    append_zeros(out, n - k);
-    out.append(".0");
+    out = put(out, d.digits, k);
+    out = put_zeros(out, n - k);
+    out = put(out, ".0", 2);
   } else if (0 < n && n <= 21) {
-    out.append(d.digits, static_cast<std::size_t>(n));
-    out.push_back('.');
-    out.append(d.digits + n, static_cast<std::size_t>(k - n));
+    out = put(out, d.digits, n);
+    *out++ = '.';
+    out = put(out, d.digits + n, k - n);
   } else if (-6 < n && n <= 0) {
-    out.append("0.");
-    append_zeros(out, -n);
-    out.append(d.digits, static_cast<std::size_t>(k));
+    out = put(out, "0.", 2);
+    out = put_zeros(out, -n);
+    out = put(out, d.digits, k);
   } else {
-    out.push_back(d.digits[0]);
+    *out++ = d.digits[0];
     if (k > 1) {
-      out.push_back('.');
-      out.append(d.digits + 1, static_cast<std::size_t>(k - 1));
+      *out++ = '.';
+      out = put(out, d.digits + 1, k - 1);
     }
-    out.push_back('e');
-    append_i64(out, n - 1);
+    *out++ = 'e';
+    out = std::to_chars(out, out + 8, n - 1).ptr;
   }
+  return static_cast<std::size_t>(out - start);
+}
+
+void append_float(std::string& out, double value) {
+  char text[FLOAT_TEXT_MAX];
+  out.append(text, format_float(text, value));
 }
 
 std::string float_text(double value) {
@@ -92,25 +106,26 @@ std::string float_text(double value) {
 }
 
 std::string plain_decimal_text(double value) {
-  std::string out;
   if (value == 0) return "0";
   const ShortestDigits d = shortest_digits(value);
   const int k = d.count;
   const int n = d.point;
-  if (d.negative) out.push_back('-');
+  char text[FLOAT_TEXT_MAX + 320];  // a tiny or huge value has up to 324 zeros
+  char* out = text;
+  if (d.negative) *out++ = '-';
   if (k <= n) {
-    out.append(d.digits, static_cast<std::size_t>(k));
-    append_zeros(out, n - k);
+    out = put(out, d.digits, k);
+    out = put_zeros(out, n - k);
   } else if (n > 0) {
-    out.append(d.digits, static_cast<std::size_t>(n));
-    out.push_back('.');
-    out.append(d.digits + n, static_cast<std::size_t>(k - n));
+    out = put(out, d.digits, n);
+    *out++ = '.';
+    out = put(out, d.digits + n, k - n);
   } else {
-    out.append("0.");
-    append_zeros(out, -n);
-    out.append(d.digits, static_cast<std::size_t>(k));
+    out = put(out, "0.", 2);
+    out = put_zeros(out, -n);
+    out = put(out, d.digits, k);
   }
-  return out;
+  return std::string(text, out);
 }
 
 }  // namespace tarvo::json

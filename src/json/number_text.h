@@ -4,6 +4,7 @@
 // least one digit after the point from 1e-6 up to below 1e21 (1.0, 0.5, 100000.0), exponent
 // form with a lower-case "e" and no "+" outside that range (1e21, 1.5e-7).
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -12,7 +13,10 @@ namespace tarvo::json {
 void append_u64(std::string& out, std::uint64_t value);
 void append_i64(std::string& out, std::int64_t value);
 
-// The JSON text of a finite float; callers write null for the others.
+// The JSON text of a finite float; callers write null for the others. format_float puts
+// it at `out`, which has room for FLOAT_TEXT_MAX bytes, and gives its length.
+inline constexpr std::size_t FLOAT_TEXT_MAX = 32;
+std::size_t format_float(char* out, double value);
 void append_float(std::string& out, double value);
 std::string float_text(double value);
 

@@ -74,6 +74,29 @@ inline bool fail_now(ValueReader& reader, std::string message) {
   return reader.fail(std::move(message));
 }
 
+// Equality of short texts without a call to memcmp.
+constexpr bool same_text(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  if (std::is_constant_evaluated()) return a == b;
+  return same_bytes(a.data(), b.data(), a.size());
+}
+
+// A key as it is written: in quotes, followed by the colon.
+struct QuotedKey {
+  static constexpr std::size_t MAX_KEY = 40;
+  char text[MAX_KEY + 3] = {};
+  std::size_t length = 0;
+
+  constexpr explicit QuotedKey(std::string_view key = {}) {
+    if (key.size() > MAX_KEY) throw "a record key is longer than 40 bytes";
+    text[length++] = '"';
+    for (const char c : key) text[length++] = c;
+    text[length++] = '"';
+    text[length++] = ':';
+  }
+  constexpr std::string_view view() const { return {text, length}; }
+};
+
 constexpr bool is_plain_key(std::string_view key) {
   if (key.empty()) return false;
   for (const char c : key) {
@@ -93,7 +116,8 @@ class FieldList {
   static_assert((std::is_same_v<typename F::Record, R> && ...), "every field belongs to the record");
   static constexpr std::uint32_t all = size == 32 ? ~0u : (1u << size) - 1;
 
-  constexpr explicit FieldList(F... fields) : fields_(fields...), keys_{fields.key...} {
+  constexpr explicit FieldList(F... fields)
+      : fields_(fields...), keys_{fields.key...}, quoted_{QuotedKey(fields.key)...} {
     for (std::size_t i = 0; i < size; ++i) {
       if (!is_plain_key(keys_[i])) throw "a record key must be plain ASCII";
       for (std::size_t j = 0; j < i; ++j) {
@@ -103,15 +127,32 @@ class FieldList {
   }
 
   std::string_view key(std::size_t i) const { return keys_[i]; }
+  // The key of field i in quotes, as the text holds it when it has no escape.
+  std::string_view quoted_key(std::size_t i) const {
+    return quoted_[i].view().substr(0, quoted_[i].length - 1);
+  }
+
+  // Reads the key at the reader (after next_member) and gives its field, or `size` for a
+  // key the list does not know. The expected key is matched in the text itself.
+  bool read_key(TextReader& reader, std::size_t hint, std::size_t& field) const {
+    if (hint < size && reader.take_plain_key(quoted_key(hint))) {
+      field = hint;
+      return true;
+    }
+    std::string_view key;
+    if (!reader.read_string(key)) return false;
+    field = find(key, hint);
+    return true;
+  }
 
   // The field of `key`, or `size` for a key the list does not know. `hint` is where to
   // look first: members mostly come in declaration order.
   constexpr std::size_t find(std::string_view key, std::size_t hint = 0) const {
     for (std::size_t i = hint; i < size; ++i) {
-      if (keys_[i] == key) return i;
+      if (same_text(keys_[i], key)) return i;
     }
     for (std::size_t i = 0; i < hint && i < size; ++i) {
-      if (keys_[i] == key) return i;
+      if (same_text(keys_[i], key)) return i;
     }
     return size;
   }
@@ -126,10 +167,10 @@ class FieldList {
   // Reads field i from the reader (and the parsed value, for that source).
   template <class Reader, class... Source>
   bool read_member(std::size_t i, Reader& reader, R& out, const Source&... source) const {
+    using Read = bool (FieldList::*)(Reader&, R&, const Source&...) const;
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
-      bool ok = false;
-      (void)((i == I && (ok = read_one<I>(reader, out, source...), true)) || ...);
-      return ok;
+      static constexpr Read READS[] = {&FieldList::template read_one<I, Reader, Source...>...};
+      return (this->*READS[i])(reader, out, source...);
     }(std::make_index_sequence<size>{});
   }
 
@@ -176,7 +217,7 @@ class FieldList {
     if constexpr (is_optional<MemberOf<I>>) {
       if (f.emit == Emit::when_present && !member) return;
     }
-    writer.plain_key(f.key);
+    writer.quoted_key(quoted_[I].view());
     Codec<MemberOf<I>>::write(writer, member);
   }
 
@@ -208,6 +249,7 @@ class FieldList {
 
   std::tuple<F...> fields_;
   std::array<std::string_view, size> keys_;
+  std::array<QuotedKey, size> quoted_;
 };
 
 }  // namespace detail
@@ -259,12 +301,12 @@ class RecordTable {
     std::uint32_t seen = 0;
     std::size_t hint = 0;
     bool first = true;
-    std::string_view key;
     for (;;) {
-      const Step step = reader.next_key(first, key);
+      const Step step = reader.next_member(first);
       if (step == Step::failed) return false;
       if (step == Step::end) break;
-      const std::size_t i = fields_.find(key, hint);
+      std::size_t i = 0;
+      if (!fields_.read_key(reader, hint, i)) return false;
       if (i == Fields::size) {
         if (!reader.colon() || !reader.skip_value()) return false;
         continue;

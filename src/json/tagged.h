@@ -148,9 +148,54 @@ class TaggedTable {
     return true;
   }
 
-  // The object is walked twice: first for its syntax and its tag, then for the variant's
-  // fields.
+  // An object whose tag comes first, as this program writes them, is read in one walk. Any
+  // other object, and any object that this walk refuses, is read in two: first for its
+  // syntax and its tag, then for the variant's fields; that reading gives the refusal.
   bool read_object(TextReader& reader, T& out) const {
+    const TextReader::Mark opening = reader.mark();
+    if (read_tag_first(reader, out)) return true;
+    reader.go_back(opening);
+    return read_object_in_two_walks(reader, out);
+  }
+
+  bool read_tag_first(TextReader& reader, T& out) const {
+    static constexpr std::string_view QUOTED_TAG = "\"kind\"";
+    if (!reader.enter()) return false;
+    bool first = true;
+    if (reader.next_member(first) != Step::more || !reader.take_plain_key(QUOTED_TAG) ||
+        !reader.colon()) {
+      return false;
+    }
+    std::size_t v = 0;
+    if (!read_tag(reader, v)) return false;
+    start(out, v);
+    const std::uint32_t mask = masks_[v];
+    std::uint32_t seen = 0;
+    std::size_t hint = static_cast<std::size_t>(std::countr_zero(mask));
+    for (;;) {
+      const Step step = reader.next_member(first);
+      if (step == Step::failed) return false;
+      if (step == Step::end) break;
+      std::size_t i = hint;
+      if (hint >= Fields::size || !reader.take_plain_key(fields_.quoted_key(hint))) {
+        std::string_view key;
+        if (!reader.read_string(key) || detail::same_text(key, TAG_KEY)) return false;
+        i = fields_.find(key);
+      }
+      if (!reader.colon()) return false;
+      if (i == Fields::size || ((mask >> i) & 1) == 0) {
+        if (!reader.skip_value()) return false;
+        continue;
+      }
+      if ((seen >> i) & 1) return false;
+      seen |= 1u << i;
+      if (!fields_.read_member(i, reader, out)) return false;
+      hint = static_cast<std::size_t>(std::countr_zero(mask & ~seen));
+    }
+    return reader.end_object() && fields_.settle_absent(reader, out, seen, mask);
+  }
+
+  bool read_object_in_two_walks(TextReader& reader, T& out) const {
     const char* opening = reader.place();
     if (!reader.enter()) return false;
     std::size_t v = V;

@@ -1,13 +1,15 @@
 #include "json/text_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "json/messages.h"
-#include "json/utf8_bytes.h"
+#include "json/string_bytes.h"
 
 namespace tarvo::json {
 namespace {
@@ -93,6 +95,11 @@ TextError TextReader::error() const {
 }
 
 bool TextReader::read_literal(std::string_view word) {
+  if (static_cast<std::size_t>(end_ - p_) >= word.size() &&
+      std::memcmp(p_, word.data(), word.size()) == 0) {
+    p_ += word.size();
+    return true;
+  }
   ++p_;
   for (std::size_t i = 1; i < word.size(); ++i) {
     if (p_ == end_) return fail_here(std::string(EOF_VALUE));
@@ -107,59 +114,73 @@ bool TextReader::read_literal(std::string_view word) {
 
 bool TextReader::read_number(Number& out) {
   const char* start = p_;
-  const bool negative = *p_ == '-';
-  if (negative) ++p_;
-  if (p_ == end_) return fail_here(std::string(EOF_VALUE));
-  const char* int_begin = p_;
+  const char* p = p_;
+  // Every refusal below first puts the reading place where the number stopped.
+  auto refuse_here = [&](std::string_view message) {
+    p_ = p;
+    return fail_here(std::string(message));
+  };
+  auto refuse_at_next = [&](std::string_view message) {
+    p_ = p;
+    return fail_at_next(std::string(message));
+  };
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  if (p == end_) return refuse_here(EOF_VALUE);
+  const char* int_begin = p;
   std::uint64_t value = 0;
   bool overflow = false;
-  if (*p_ == '0') {
-    ++p_;
-    if (p_ < end_ && is_digit(*p_)) return fail_at_next(std::string(INVALID_NUMBER));
-  } else if (*p_ >= '1' && *p_ <= '9') {
-    while (p_ < end_ && is_digit(*p_)) {
-      const auto digit = static_cast<std::uint64_t>(*p_ - '0');
-      if (value > (UINT64_MAX - digit) / 10) overflow = true;
+  if (*p == '0') {
+    ++p;
+    if (p < end_ && is_digit(*p)) return refuse_at_next(INVALID_NUMBER);
+  } else if (*p >= '1' && *p <= '9') {
+    while (p < end_ && is_digit(*p)) ++p;
+    // Nineteen digits always fit 64 bits; twenty may.
+    constexpr std::uint64_t LIMIT = UINT64_MAX / 10;
+    for (const char* d = int_begin; d < p; ++d) {
+      const auto digit = static_cast<std::uint64_t>(*d - '0');
+      if (d - int_begin >= 19 && (value > LIMIT || (value == LIMIT && digit > UINT64_MAX % 10))) {
+        overflow = true;
+      }
       value = value * 10 + digit;
-      ++p_;
     }
   } else {
-    ++p_;
-    return fail_here(std::string(INVALID_NUMBER));
+    ++p;
+    return refuse_here(INVALID_NUMBER);
   }
-  const char* int_end = p_;
-  const char* frac_begin = p_;
-  const char* frac_end = p_;
+  const char* int_end = p;
+  const char* frac_begin = p;
+  const char* frac_end = p;
   bool is_float = false;
-  if (p_ < end_ && *p_ == '.') {
-    ++p_;
-    if (p_ == end_) return fail_at_next(std::string(EOF_VALUE));
-    if (!is_digit(*p_)) return fail_at_next(std::string(INVALID_NUMBER));
-    frac_begin = p_;
-    while (p_ < end_ && is_digit(*p_)) ++p_;
-    frac_end = p_;
+  if (p < end_ && *p == '.') {
+    ++p;
+    if (p == end_) return refuse_at_next(EOF_VALUE);
+    if (!is_digit(*p)) return refuse_at_next(INVALID_NUMBER);
+    frac_begin = p;
+    while (p < end_ && is_digit(*p)) ++p;
+    frac_end = p;
     is_float = true;
   }
   long long exponent = 0;
-  if (p_ < end_ && (*p_ == 'e' || *p_ == 'E')) {
-    ++p_;
+  if (p < end_ && (*p == 'e' || *p == 'E')) {
+    ++p;
     bool negative_exponent = false;
-    if (p_ < end_ && (*p_ == '+' || *p_ == '-')) {
-      negative_exponent = *p_ == '-';
-      ++p_;
+    if (p < end_ && (*p == '+' || *p == '-')) {
+      negative_exponent = *p == '-';
+      ++p;
     }
-    if (p_ == end_) return fail_here(std::string(EOF_VALUE));
-    if (!is_digit(*p_)) {
-      ++p_;
-      return fail_here(std::string(INVALID_NUMBER));
+    if (p == end_) return refuse_here(EOF_VALUE);
+    if (!is_digit(*p)) {
+      ++p;
+      return refuse_here(INVALID_NUMBER);
     }
-    while (p_ < end_ && is_digit(*p_)) {
-      if (exponent < 1'000'000'000) exponent = exponent * 10 + (*p_ - '0');
-      ++p_;
+    for (; p < end_ && is_digit(*p); ++p) {
+      if (exponent < 1'000'000'000) exponent = exponent * 10 + (*p - '0');
     }
     if (negative_exponent) exponent = -exponent;
     is_float = true;
   }
+  p_ = p;
   if (!is_float && !overflow) {
     if (!negative) {
       out.kind = Number::Kind::unsigned_integer;
@@ -175,7 +196,7 @@ bool TextReader::read_number(Number& out) {
     }
   }
   double parsed = 0;
-  const auto result = std::from_chars(start, p_, parsed);
+  const auto result = std::from_chars(start, p, parsed);
   if (result.ec == std::errc::result_out_of_range) {
     if (leading_power(int_begin, int_end, frac_begin, frac_end, exponent) > 0) {
       return fail_here("number out of range");
@@ -196,24 +217,6 @@ bool TextReader::read_hex4(std::uint32_t& out) {
     out = out * 16 + static_cast<std::uint32_t>(digit);
   }
   return true;
-}
-
-void TextReader::append_code_point(std::uint32_t cp) {
-  if (cp < 0x80) {
-    scratch_.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    scratch_.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    scratch_.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    scratch_.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    scratch_.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    scratch_.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    scratch_.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    scratch_.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    scratch_.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    scratch_.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
 }
 
 bool TextReader::read_escape() {
@@ -244,39 +247,40 @@ bool TextReader::read_escape() {
     if (low < 0xDC00 || low > 0xDFFF) return fail_here("lone leading surrogate in hex escape");
     unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
   }
-  append_code_point(unit);
+  append_utf8(scratch_, unit);
   return true;
 }
 
 bool TextReader::read_string(std::string_view& out) {
-  ++p_;  // the opening quote
-  const char* start = p_;
+  const char* start = ++p_;  // after the opening quote
+  const char* p = p_;
   // Most strings hold no escape: their text is a view of the input.
   for (;;) {
-    if (p_ == end_) return fail_here(std::string(EOF_STRING));
-    const auto c = static_cast<unsigned char>(*p_);
+    p = skip_plain_string_bytes(p, end_);
+    if (p == end_) {
+      p_ = p;
+      return fail_here(std::string(EOF_STRING));
+    }
+    const auto c = static_cast<unsigned char>(*p);
     if (c == '"') {
-      out = std::string_view(start, static_cast<std::size_t>(p_ - start));
-      ++p_;
+      out = std::string_view(start, static_cast<std::size_t>(p - start));
+      p_ = p + 1;
       return true;
     }
     if (c == '\\') break;
     if (c < 0x20) {
-      ++p_;
+      p_ = p + 1;
       return fail_here(std::string(CONTROL_CHARACTER));
     }
-    if (c < 0x80) {
-      ++p_;
-      continue;
-    }
-    const std::size_t length = utf8_multibyte_length(reinterpret_cast<const unsigned char*>(p_),
+    const std::size_t length = utf8_multibyte_length(reinterpret_cast<const unsigned char*>(p),
                                                      reinterpret_cast<const unsigned char*>(end_));
     if (length == 0) {
-      ++p_;
+      p_ = p + 1;
       return fail_here("invalid unicode code point");
     }
-    p_ += length;
+    p += length;
   }
+  p_ = p;
   scratch_.assign(start, p_);
   for (;;) {
     if (p_ == end_) return fail_here(std::string(EOF_STRING));
@@ -315,7 +319,7 @@ bool TextReader::enter() {
   return true;
 }
 
-Step TextReader::next_element(bool& first) {
+Step TextReader::next_element_slow(bool& first) {
   int c = peek();
   if (c == ']') return Step::end;
   if (c == ',' && !first) {
@@ -357,7 +361,7 @@ bool TextReader::end_array() {
   return fail_at_next("trailing characters");
 }
 
-Step TextReader::next_key(bool& first, std::string_view& key) {
+Step TextReader::next_member_slow(bool& first) {
   int c = peek();
   if (c == '}') return Step::end;
   if (c == ',' && !first) {
@@ -372,7 +376,7 @@ Step TextReader::next_key(bool& first, std::string_view& key) {
     fail_at_next("expected `,` or `}`");
     return Step::failed;
   }
-  if (c == '"') return read_string(key) ? Step::more : Step::failed;
+  if (c == '"') return Step::more;
   if (c == '}') {
     fail_at_next("trailing comma");
   } else if (c < 0) {
@@ -383,7 +387,13 @@ Step TextReader::next_key(bool& first, std::string_view& key) {
   return Step::failed;
 }
 
-bool TextReader::colon() {
+Step TextReader::next_key(bool& first, std::string_view& key) {
+  const Step step = next_member(first);
+  if (step != Step::more) return step;
+  return read_string(key) ? Step::more : Step::failed;
+}
+
+bool TextReader::colon_slow() {
   const int c = peek();
   if (c == ':') {
     ++p_;

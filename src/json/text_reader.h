@@ -10,6 +10,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "json/string_bytes.h"
+
 namespace tarvo::json {
 
 // A refusal of JSON text: its message and where reading stopped (lines count from 1,
@@ -66,6 +68,22 @@ class TextReader {
   // Each of these starts at the value's first byte, already looked at with peek().
   bool read_literal(std::string_view word);  // null, true, false
   bool read_number(Number& out);
+  // Takes an unsigned integer of at most 19 digits written plainly at the reader (no sign,
+  // fraction or exponent, no leading zero) and answers whether it did; otherwise nothing is
+  // taken and read_number decides.
+  bool take_plain_unsigned(std::uint64_t& out) {
+    const char* p = p_;
+    if (p == end_ || *p < '1' || *p > '9') return p != end_ && *p == '0' && take_zero(out);
+    std::uint64_t value = 0;
+    const char* limit = end_ - p > 19 ? p + 19 : end_;
+    for (; p < limit && *p >= '0' && *p <= '9'; ++p) {
+      value = value * 10 + static_cast<std::uint64_t>(*p - '0');
+    }
+    if (p < end_ && ((*p >= '0' && *p <= '9') || *p == '.' || *p == 'e' || *p == 'E')) return false;
+    out = value;
+    p_ = p;
+    return true;
+  }
   // The string's text with its escapes resolved; the view lasts until the next string read.
   bool read_string(std::string_view& out);
   // Reads over any well-formed value.
@@ -80,13 +98,44 @@ class TextReader {
   bool enter();
   // Before each element: more (the reader at the element), end (at "]", not taken), or
   // failed. `first` starts true.
-  Step next_element(bool& first);
+  Step next_element(bool& first) {
+    // Compact text: a comma or the first element right here.
+    if (!first && end_ - p_ >= 2 && p_[0] == ',' && p_[1] != ']' && p_[1] != ',' && !is_space(p_[1])) {
+      ++p_;
+      return Step::more;
+    }
+    return next_element_slow(first);
+  }
   // After the elements: takes "]"; a comma there is refused as trailing.
   bool end_array();
   // Before each member: more with the member's key (the view lasts until the next string
   // read), end (at "}", not taken), or failed.
   Step next_key(bool& first, std::string_view& key);
-  bool colon();
+  // The same in two steps: more when a key follows (the reader at its opening quote), then
+  // the key by read_string, or by take_plain_key when it is the one expected.
+  Step next_member(bool& first) {
+    // Compact text: a comma and the key's quote right here.
+    if (!first && end_ - p_ >= 2 && p_[0] == ',' && p_[1] == '"') {
+      ++p_;
+      return Step::more;
+    }
+    return next_member_slow(first);
+  }
+  // Takes the key when the text at the reader is exactly `quoted` ("\"name\"", a name
+  // without escapes) and answers whether it did.
+  bool take_plain_key(std::string_view quoted) {
+    const auto left = static_cast<std::size_t>(end_ - p_);
+    if (left < quoted.size() || !same_bytes(p_, quoted.data(), quoted.size())) return false;
+    p_ += quoted.size();
+    return true;
+  }
+  bool colon() {
+    if (p_ < end_ && *p_ == ':') {
+      ++p_;
+      return true;
+    }
+    return colon_slow();
+  }
   bool end_object();
   // The closing brace of an object that may hold only one member (an enumeration's object
   // form): anything else there is refused with "expected value".
@@ -98,13 +147,35 @@ class TextReader {
   // The reading place, for readers that walk a part of the text twice.
   const char* place() const { return p_; }
   void go_to(const char* place) { p_ = place; }
+  // A place to come back to with everything the reader knows there: a reader that tries a
+  // quick reading first goes back and reads the part again the exact way, refusal dropped.
+  struct Mark {
+    const char* place;
+    int remaining_depth;
+  };
+  Mark mark() const { return {p_, remaining_depth_}; }
+  void go_back(Mark mark) {
+    p_ = mark.place;
+    remaining_depth_ = mark.remaining_depth;
+    failed_ = false;
+  }
 
  private:
+  bool take_zero(std::uint64_t& out) {
+    const char* p = p_ + 1;
+    if (p < end_ && ((*p >= '0' && *p <= '9') || *p == '.' || *p == 'e' || *p == 'E')) return false;
+    out = 0;
+    p_ = p;
+    return true;
+  }
+  static bool is_space(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
+  Step next_element_slow(bool& first);
+  Step next_member_slow(bool& first);
+  bool colon_slow();
   // Reads any value, into `out` when it is given.
   bool walk_value(nlohmann::json* out);
   bool read_escape();
   bool read_hex4(std::uint32_t& out);
-  void append_code_point(std::uint32_t code_point);
   void leave() { ++remaining_depth_; }
   bool fail(std::string message, std::size_t index);
 

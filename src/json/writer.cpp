@@ -1,74 +1,87 @@
 #include "json/writer.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "json/number_text.h"
-#include "json/utf8_bytes.h"
+#include "json/string_bytes.h"
 
 namespace tarvo::json {
 
+void Writer::grow(std::size_t n) { out_.resize(std::max(out_.size() * 2, size_ + n + 256)); }
+
 void Writer::u64(std::uint64_t value) {
   separate();
-  append_u64(out_, value);
+  char* at = room(20);
+  size_ += static_cast<std::size_t>(std::to_chars(at, at + 20, value).ptr - at);
 }
 
 void Writer::i64(std::int64_t value) {
   separate();
-  append_i64(out_, value);
+  char* at = room(20);
+  size_ += static_cast<std::size_t>(std::to_chars(at, at + 20, value).ptr - at);
 }
 
 void Writer::f64(double value) {
   separate();
-  if (std::isfinite(value)) {
-    append_float(out_, value);
-  } else {
-    out_.append("null", 4);
+  if (!std::isfinite(value)) {
+    append("null", 4);
+    return;
   }
+  char* at = room(FLOAT_TEXT_MAX);
+  size_ += format_float(at, value);
 }
 
-void Writer::append_string(std::string& out, std::string_view text) {
+void Writer::append_string(std::string_view text) {
   static constexpr char HEX[] = "0123456789abcdef";
-  out.push_back('"');
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const auto* end = p + text.size();
-  const auto* run = p;  // start of the bytes not yet appended
-  auto flush = [&] { out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run)); };
+  // At most six bytes out for every byte in, and the quotes.
+  char* const start = room(text.size() * 6 + 2);
+  char* out = start;
+  *out++ = '"';
+  const char* p = text.data();
+  const char* const end = p + text.size();
   while (p < end) {
-    const unsigned char c = *p;
-    if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
-      ++p;
-      continue;
-    }
+    const char* run = p;
+    p = skip_plain_string_bytes(p, end);
+    std::memcpy(out, run, static_cast<std::size_t>(p - run));
+    out += p - run;
+    if (p == end) break;
+    const auto c = static_cast<unsigned char>(*p);
     if (c >= 0x80) {
-      const std::size_t length = utf8_multibyte_length(p, end);
+      const std::size_t length = utf8_multibyte_length(reinterpret_cast<const unsigned char*>(p),
+                                                       reinterpret_cast<const unsigned char*>(end));
       if (length != 0) {
+        std::memcpy(out, p, length);
+        out += length;
         p += length;
-        continue;
+      } else {
+        std::memcpy(out, "\xEF\xBF\xBD", 3);
+        out += 3;
+        ++p;
       }
-      flush();
-      out.append("\xEF\xBF\xBD");
-      run = ++p;
       continue;
     }
-    flush();
+    *out++ = '\\';
     switch (c) {
-      case '"': out.append("\\\""); break;
-      case '\\': out.append("\\\\"); break;
-      case '\b': out.append("\\b"); break;
-      case '\t': out.append("\\t"); break;
-      case '\n': out.append("\\n"); break;
-      case '\f': out.append("\\f"); break;
-      case '\r': out.append("\\r"); break;
+      case '"': *out++ = '"'; break;
+      case '\\': *out++ = '\\'; break;
+      case '\b': *out++ = 'b'; break;
+      case '\t': *out++ = 't'; break;
+      case '\n': *out++ = 'n'; break;
+      case '\f': *out++ = 'f'; break;
+      case '\r': *out++ = 'r'; break;
       default:
-        out.append("\\u00");
-        out.push_back(HEX[c >> 4]);
-        out.push_back(HEX[c & 0xF]);
+        std::memcpy(out, "u00", 3);
+        out[3] = HEX[c >> 4];
+        out[4] = HEX[c & 0xF];
+        out += 5;
         break;
     }
-    run = ++p;
+    ++p;
   }
-  flush();
-  out.push_back('"');
+  *out++ = '"';
+  size_ += static_cast<std::size_t>(out - start);
 }
 
 }  // namespace tarvo::json

@@ -3,14 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
 
 #include "db/database.h"
 #include "db_test_helpers.h"
+#include "support/killed_child.h"
 #include "support/temp_folder.h"
 
 namespace tarvo {
@@ -34,8 +33,7 @@ constexpr std::string_view INSERT_NOTE =
       auto r = c.execute(INSERT_NOTE, "uncommitted " + std::to_string(i), std::string(500, 'u'));
       if (!r) _exit(3);
     }
-    const char byte = 'r';
-    if (write(ready_fd, &byte, 1) != 1) _exit(4);
+    testing::tell_parent_ready(ready_fd);
     for (;;) pause();
   });
   _exit(5);
@@ -45,22 +43,9 @@ TEST(KillTest, AKilledWriterLeavesTheLastCommittedData) {
   for (int committed : {0, 1, 37}) {
     testing::TempFolder folder;
     const auto path = folder / "tarvo-hud.sqlite";
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      child_writes(path, committed, fds[1]);
-    }
-    close(fds[1]);
-    char byte = 0;
-    ASSERT_EQ(read(fds[0], &byte, 1), 1) << "the child did not reach its open transaction";
-    close(fds[0]);
-    ASSERT_EQ(kill(child, SIGKILL), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    const pid_t child = testing::start_child([&](int ready_fd) { child_writes(path, committed, ready_fd); });
+    ASSERT_GT(child, 0) << "the child did not reach its open transaction";
+    testing::kill_child(child);
     ASSERT_TRUE(std::filesystem::exists(path.string() + "-wal"));
 
     auto opened = open_database(path);

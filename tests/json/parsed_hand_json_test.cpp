@@ -1,10 +1,12 @@
 // The parsed hand as the pages receive it, on composed hands.
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "hands/hand_text.h"
 #include "hands/parsed_hand_json.h"
 #include "json/json.h"
+#include "parsed_hand_checks.h"
 
 namespace tarvo {
 namespace {
@@ -47,6 +49,7 @@ TEST(ParsedHandJson, CashHandWithoutTheLeftOutMembers) {
             R"("board":[],"shown":[],"uncalled":[{"player":"bob","amount":20}],"collected":[{"player":"bob","amount":15}],)"
             R"("totalPot":15,"rake":0,"tournament":null,"finishes":[],"bounties":[]})");
   EXPECT_EQ(json::parse_text(text)->size(), 22u);
+  testing::expect_parsed_hand_json(text, cash_hand(), "cash hand");
 }
 
 TEST(ParsedHandJson, TournamentHandWithEveryMember) {
@@ -66,6 +69,7 @@ TEST(ParsedHandJson, TournamentHandWithEveryMember) {
   const nlohmann::json written = *json::parse_text(json::to_compact(hand));
   EXPECT_EQ(written.size(), 24u);
   const std::string text = json::to_compact(hand);
+  testing::expect_parsed_hand_json(text, hand, "tournament hand");
   EXPECT_NE(text.find(R"({"site":"pokerstars","id":250000000001,"siteNumber":"RC1234","format":"fastFold",)"), std::string::npos);
   EXPECT_NE(text.find(R"("currency":null,)"), std::string::npos);
   EXPECT_NE(text.find(R"("hero":null,)"), std::string::npos);
@@ -79,6 +83,20 @@ TEST(ParsedHandJson, TournamentHandWithEveryMember) {
   EXPECT_NE(text.find(R"({"kind":"check"})"), std::string::npos);
   EXPECT_NE(text.find(R"({"street":"river","player":"bob","kind":{"kind":"bet","amount":7},"allIn":false})"),
             std::string::npos);
+}
+
+std::string reordered_blinds() {
+  std::string text = json::to_compact(cash_hand());
+  text.replace(text.find(R"("smallBlind":5,"bigBlind":10)"), 28, R"("bigBlind":10,"smallBlind":5)");
+  return text;
+}
+
+// The member check used on the corpus notices a member that does not match the hand.
+TEST(ParsedHandJson, MemberCheckNoticesAWrongMember) {
+  std::string text = json::to_compact(cash_hand());
+  text.replace(text.find(R"("rake":0)"), 8, R"("rake":1)");
+  EXPECT_NONFATAL_FAILURE(testing::expect_parsed_hand_json(text, cash_hand(), "changed rake"), "changed rake");
+  EXPECT_FATAL_FAILURE(testing::expect_parsed_hand_json(reordered_blinds(), cash_hand(), "reordered"), "reordered");
 }
 
 TEST(ParsedHandJson, OptionalHandsAndLists) {

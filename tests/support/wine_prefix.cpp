@@ -13,14 +13,6 @@ fs::path make_folder(const fs::path& folder) {
   return folder;
 }
 
-fs::path write_file(const fs::path& file, std::string_view bytes) {
-  fs::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("could not write " + file.string());
-  return file;
-}
-
 WinePrefix::WinePrefix() {
   make_folder(local());
   make_folder(roaming());

@@ -10,13 +10,12 @@
 #include "platform/linux/wine_folders.h"
 #include "platform/linux/wine_registry.h"
 #include "support/temp_folder.h"
+#include "support/text_files.h"
 
 namespace tarvo::testing {
 
 // Creates the folder and those above it; answers it.
 std::filesystem::path make_folder(const std::filesystem::path& folder);
-// Writes the file (making its folder); answers its path.
-std::filesystem::path write_file(const std::filesystem::path& file, std::string_view bytes = {});
 
 class WinePrefix {
  public:

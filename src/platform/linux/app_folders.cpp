@@ -1,0 +1,46 @@
+#include "platform/app_folders.h"
+
+#include <cstdlib>
+
+namespace tarvo::platform {
+namespace {
+
+// An XDG base folder: the variable when it holds an absolute path (relative ones are to be
+// ignored), else HOME joined with the default.
+Result<std::filesystem::path> base_folder(const EnvironmentReader& env, std::string_view variable,
+                                          std::string_view home_default) {
+  if (auto value = env(variable); value && !value->empty()) {
+    std::filesystem::path path(*value);
+    if (path.is_absolute()) return path;
+  }
+  auto home = env("HOME");
+  if (!home || home->empty() || !std::filesystem::path(*home).is_absolute()) {
+    return fail("no home folder is known (HOME is not set)");
+  }
+  return std::filesystem::path(*home) / home_default;
+}
+
+}  // namespace
+
+EnvironmentReader process_environment() {
+  return [](std::string_view name) -> std::optional<std::string> {
+    const char* value = std::getenv(std::string(name).c_str());
+    if (!value) return std::nullopt;
+    return std::string(value);
+  };
+}
+
+Result<AppFolders> resolve_app_folders(std::string_view identifier, const EnvironmentReader& env) {
+  auto data = base_folder(env, "XDG_DATA_HOME", ".local/share");
+  if (!data) return std::unexpected(data.error());
+  auto state = base_folder(env, "XDG_STATE_HOME", ".local/state");
+  if (!state) return std::unexpected(state.error());
+  AppFolders folders;
+  folders.config = *data / identifier;
+  folders.data = folders.config;
+  folders.logs = *state / identifier / "logs";
+  folders.web_profile = *state / identifier / "webview";
+  return folders;
+}
+
+}  // namespace tarvo::platform

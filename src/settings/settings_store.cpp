@@ -1,0 +1,79 @@
+#include "settings/settings_store.h"
+
+#include <system_error>
+
+#include "logging/log.h"
+#include "platform/file_operations.h"
+#include "settings/settings_file.h"
+
+namespace tarvo {
+namespace fs = std::filesystem;
+
+namespace {
+
+Status remove_settings_file(const fs::path& path) {
+  std::error_code ec;
+  fs::remove(path, ec);
+  if (ec) return fail(ec.message());
+  return {};
+}
+
+void info(std::string_view message, std::initializer_list<logging::Field> fields = {}) {
+  logging::event(logging::Level::info, TARGET_SETTINGS, message, fields);
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(const fs::path& folder, ReportSwitch report_switch)
+    : path_(folder / SETTINGS_FILE_NAME), report_switch_(std::move(report_switch)) {
+  replace_locked(load_settings_file(path_));
+}
+
+Settings SettingsStore::snapshot() const {
+  std::lock_guard lock(mutex_);
+  return clone_settings(settings_);
+}
+
+Result<Settings> SettingsStore::keep_locked(Settings&& copy) {
+  if (settings_equal(copy, settings_)) return clone_settings(settings_);
+  if (auto written = write_settings_file(path_, copy); !written) {
+    return std::unexpected(written.error());
+  }
+  info("Settings saved", {{"settings", describe_settings(copy)}});
+  replace_locked(std::move(copy));
+  return clone_settings(settings_);
+}
+
+void SettingsStore::replace_locked(Settings&& settings) {
+  settings_ = std::move(settings);
+  if (report_switch_) report_switch_->store(settings_.error_reports && settings_.error_reports_disclosed);
+}
+
+Status SettingsStore::reset_to_defaults() {
+  std::lock_guard lock(mutex_);
+  if (auto removed = remove_settings_file(path_); !removed) return removed;
+  settings_ = Settings{};
+  if (report_switch_) report_switch_->store(false);
+  info("Settings reset to the defaults");
+  return {};
+}
+
+Status SettingsStore::restore_file(const std::optional<fs::path>& source) {
+  std::lock_guard lock(mutex_);
+  if (source) {
+    auto bytes = platform::read_whole_file(*source);
+    if (!bytes) return fail(bytes.error().message());
+    if (auto written = write_settings_bytes(path_, *bytes); !written) return written;
+  } else if (auto removed = remove_settings_file(path_); !removed) {
+    return removed;
+  }
+  replace_locked(load_settings_file(path_));
+  info("Settings restored");
+  return {};
+}
+
+std::shared_ptr<SettingsStore> open_settings_store(const fs::path& folder, ReportSwitch report_switch) {
+  return std::make_shared<SettingsStore>(folder, std::move(report_switch));
+}
+
+}  // namespace tarvo
