@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <limits>
 #include <unordered_map>
 #include <utility>
 
@@ -21,9 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view LOG_TARGET = "tarvo_hud_lib::db";
-
-// A file of the watched folders is read whole.
-constexpr std::uint64_t WHOLE_FILE = std::numeric_limits<std::size_t>::max() - 1;
 
 struct KnownFile {
   std::int64_t size = 0;
@@ -125,7 +121,7 @@ Result<ChangedFilesResult> read_changed_files(const sqlite::Connection& connecti
     }
     if (is_simulator_path(file.path)) continue;
 
-    ImportFileContent content = read_text_file(file.path, WHOLE_FILE);
+    ImportFileContent content = read_text_file(file.path, NO_TEXT_LIMIT);
     std::string_view text;
     if (const auto* failure = std::get_if<ReadFailure>(&content)) {
       if (!failure->invalid_data) {

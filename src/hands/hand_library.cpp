@@ -1,7 +1,6 @@
 #include "hands/hand_library.h"
 
 #include <algorithm>
-#include <limits>
 #include <map>
 
 #include "db/hand_facts.h"
@@ -14,8 +13,6 @@
 
 namespace tarvo {
 namespace {
-
-constexpr std::uint64_t WHOLE_FILE = std::numeric_limits<std::size_t>::max() - 1;
 
 bool is_summary_text(std::string_view text) {
   return is_winamax_summary(text) || is_ggpoker_summary(text) ||
@@ -45,7 +42,7 @@ Result<HandLibrary> load_library_hands(std::span<const LibraryFolder> folders, P
     }
     any_read = true;
     for (const HandHistoryFile& file : *listed) {
-      const ImportFileContent content = read_text_file(file.path, WHOLE_FILE);
+      const ImportFileContent content = read_text_file(file.path, NO_TEXT_LIMIT);
       const auto* text = std::get_if<std::string>(&content);
       if (!text || is_summary_text(*text)) continue;
       for (HandTextResult& pair : parse_hand_results_of_site(folder.site, *text)) {

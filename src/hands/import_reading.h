@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -49,6 +50,9 @@ using ImportRecogniser =
 // Reads one collected path: a ".zip" as an archive, anything else as a plain file.
 DbResult<void> read_import_file(const std::filesystem::path& path, const ImportRecogniser& recognise,
                                 ImportReport& report, const ImportLimits& limits = {});
+
+// The limit of a file that is read whole (the watched folders' files).
+inline constexpr std::uint64_t NO_TEXT_LIMIT = std::numeric_limits<std::size_t>::max() - 1;
 
 // A plain file's content.
 ImportFileContent read_text_file(const std::filesystem::path& path, std::uint64_t limit = IMPORT_TEXT_LIMIT);
