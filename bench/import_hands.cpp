@@ -12,7 +12,11 @@
 //   {"files":N,"hands":N,"stored":N,"duplicates":N,"notYours":N,"refused":N,"seconds":S,
 //    "handsPerSecond":R,"peakRssMb":M}
 // where seconds is the time spent in the stores (transaction begin to commit) and hands are
-// all hands met (stored, duplicates, not the user's, refused).
+// all hands met (stored, duplicates, not the user's, refused). The line before it gives the
+// thread's CPU time of the same stores, which waits for the disk (and, on a busy machine,
+// for the processor) leave out.
+// IMPORT_PRAGMA in the environment: statements run on the connection once it is open, to
+// compare settings (for example "PRAGMA synchronous = NORMAL").
 
 #include <sys/resource.h>
 #include <time.h>

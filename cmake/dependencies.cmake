@@ -10,8 +10,10 @@ find_package(SQLite3 REQUIRED)
 find_package(date REQUIRED)
 # ZIP archives of hand histories, read entry by entry from the file (libzip-dev).
 find_package(libzip REQUIRED)
+# brotli: the pages embedded in the executable stay compressed until served.
+pkg_check_modules(BROTLIDEC REQUIRED IMPORTED_TARGET libbrotlidec)
 
 add_library(tarvo_deps INTERFACE)
 target_link_libraries(tarvo_deps INTERFACE
   Threads::Threads fmt::fmt spdlog::spdlog nlohmann_json::nlohmann_json
-  SQLite::SQLite3 date::date-tz libzip::zip)
+  SQLite::SQLite3 date::date-tz libzip::zip PkgConfig::BROTLIDEC)

@@ -135,4 +135,12 @@ std::optional<std::pair<std::string_view, std::string_view>> split_last(std::str
   return std::pair{text.substr(0, at), text.substr(at + sep.size())};
 }
 
+std::string_view cut_at_char_boundary(std::string_view text, std::size_t max_bytes) {
+  if (text.size() <= max_bytes) return text;
+  std::size_t end = max_bytes;
+  // A continuation byte (10xxxxxx) is inside a character: step back to its lead byte.
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
 }  // namespace tarvo

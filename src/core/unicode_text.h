@@ -35,6 +35,10 @@ class LineSplitter {
   bool done_;
 };
 
+// The first bytes of `text`, at most `max_bytes`, ending at the last UTF-8 character boundary
+// at or below that length (a shorter text stays whole).
+std::string_view cut_at_char_boundary(std::string_view text, std::size_t max_bytes);
+
 // The text up to its first "\n", a trailing "\r" removed.
 std::string_view first_line_of(std::string_view text);
 

@@ -181,9 +181,14 @@ HandSummary summarize_hand(const ParsedHand& hand, const PlayerStatsMap& hand_st
 
 HandFacts hand_columns(HandSummary summary, std::vector<std::string> dealt_in,
                        const UserZone& zone) {
+  return hand_columns(std::move(summary), std::move(dealt_in), HandClocks::of(zone));
+}
+
+HandFacts hand_columns(HandSummary summary, std::vector<std::string> dealt_in,
+                       const HandClocks& clocks) {
   HandFacts facts;
-  facts.played_at_ms = parse_timestamp_ms(summary.playedAt);
-  LocalTimeParts local = local_time_parts(facts.played_at_ms, zone);
+  facts.played_at_ms = parse_timestamp_ms(summary.playedAt, clocks.computer);
+  LocalTimeParts local = local_time_parts(facts.played_at_ms, clocks.user);
   facts.day = std::move(local.day);
   facts.hour = local.hour;
   facts.weekday = local.weekday;
@@ -221,15 +226,15 @@ HandFacts hand_columns(HandSummary summary, std::vector<std::string> dealt_in,
 HandFacts count_hand_facts(const ParsedHand& hand, const UserZone& zone) {
   PlayerStatsMap stats;
   hand_player_counters(stats, hand);
-  return count_hand_facts(hand, zone, stats);
+  return count_hand_facts(hand, HandClocks::of(zone), stats);
 }
 
-HandFacts count_hand_facts(const ParsedHand& hand, const UserZone& zone,
+HandFacts count_hand_facts(const ParsedHand& hand, const HandClocks& clocks,
                            const PlayerStatsMap& hand_stats) {
   std::vector<std::string> dealt_in;
   for (const HandSeat* seat : dealt_in_seats(hand)) dealt_in.push_back(seat->player);
   HeroStreetFacts street = classify_preflop_spot(hand);
-  HandFacts facts = hand_columns(summarize_hand(hand, hand_stats), std::move(dealt_in), zone);
+  HandFacts facts = hand_columns(summarize_hand(hand, hand_stats), std::move(dealt_in), clocks);
   facts.street = std::move(street);
   return facts;
 }

@@ -51,11 +51,20 @@ struct HandFacts {
   const HeroSummary* hero() const { return summary.hero ? &*summary.hero : nullptr; }
 };
 
+// The zones a hand's times are read in: the user's, and the computer's own for sites that
+// write local time (asked of the system once for many hands rather than once per hand).
+struct HandClocks {
+  UserZone user;
+  ComputerZone computer;
+
+  static HandClocks of(const UserZone& user) { return {user, ComputerZone::from_system()}; }
+};
+
 // The facts of one hand. The same hand and zone always give the same facts.
 HandFacts count_hand_facts(const ParsedHand& hand, const UserZone& zone);
 // The same, given the hand's statistics (`hand_player_counters` of this hand alone), for a
 // caller that needs them too.
-HandFacts count_hand_facts(const ParsedHand& hand, const UserZone& zone,
+HandFacts count_hand_facts(const ParsedHand& hand, const HandClocks& clocks,
                            const PlayerStatsMap& hand_stats);
 
 // The hand's summary with the hero's part (none without a hero).
@@ -71,6 +80,8 @@ PostflopMoves hero_postflop_moves(const ParsedHand& hand, std::string_view hero)
 // file again a hand whose summary is read back from the database.
 HandFacts hand_columns(HandSummary summary, std::vector<std::string> dealt_in,
                        const UserZone& zone);
+HandFacts hand_columns(HandSummary summary, std::vector<std::string> dealt_in,
+                       const HandClocks& clocks);
 
 // The starting hand of two cards: ranks in "AKQJT98765432" order, then s (suited) or o;
 // none for any other count or an unknown rank.

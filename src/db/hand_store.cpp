@@ -10,24 +10,13 @@
 #include "db/sessions.h"
 #include "db/stat_tally.h"
 #include "db/summary_rows.h"
-#include "logging/log.h"
+#include "hands/hand_dispatch.h"
 
 namespace tarvo {
 namespace {
 
 // GGPoker writes the user as "Hero" in every hand and summary.
 constexpr std::string_view GGPOKER_HERO = "Hero";
-
-// Logs a refused hand or summary with the site and the refusal's reason. Refusals of Winamax
-// and GGPoker texts stay in the local log.
-void log_parser_refusal(SiteId site, logging::Level level, std::string_view message,
-                        const HandRefusal& refusal) {
-  const bool local = site == SiteId::winamax || site == SiteId::ggpoker;
-  logging::event(level, local ? logging::TARGET_LOCAL_ONLY : logging::TARGET_HANDS, message,
-                 {{"site", std::string(site_name(site))},
-                  {"reason", refusal.reason},
-                  {"line", std::to_string(refusal.line_number)}});
-}
 
 const std::string& insert_hand_sql() {
   static const std::string sql = fmt::format(
@@ -95,6 +84,11 @@ Status insert_hand(const sqlite::Connection& connection, std::string_view site,
 
 std::string_view site_of_code(SiteId site) { return site_name(site); }
 
+void report_stored_hand_refused(std::string_view text, const HandRefusal& refusal) {
+  log_parser_refusal(detect_hand_site(text), RefusalLogLevel::error, STORED_HAND_NO_LONGER_PARSES,
+                     refusal);
+}
+
 std::vector<std::string> collect_screen_names(
     std::span<const std::string> screen_names,
     const std::map<std::string, std::vector<SiteId>, std::less<>>& account_sites, SiteId site) {
@@ -116,11 +110,13 @@ Status store_hand_results(const sqlite::Connection& connection, SiteId site,
                           FileStoreResult& result) {
   const std::string_view site_text = site_of_code(site);
   CounterDeltas deltas = empty_counter_deltas();
+  const HandClocks clocks = HandClocks::of(zone);
+  SessionFiler sessions(connection);
   const std::uint64_t stored_before = result.stored;
   for (const HandTextResult& pair : results) {
     if (!pair.result.parsed()) {
       const HandRefusal& refusal = pair.result.refusal();
-      log_parser_refusal(site, logging::Level::warn, "The parser refused a hand", refusal);
+      log_parser_refusal(site, RefusalLogLevel::warning, PARSER_REFUSED_A_HAND, refusal);
       reporter.report_parser_refusal(site, pair.text, refusal);
       result.refused.push_back(refusal);
       continue;
@@ -145,13 +141,14 @@ Status store_hand_results(const sqlite::Connection& connection, SiteId site,
     }
     PlayerStatsMap hand_stats;
     hand_player_counters(hand_stats, hand);
-    HandFacts facts = count_hand_facts(hand, zone, hand_stats);
-    auto session_id = file_hand_session(connection, site_text, facts);
+    HandFacts facts = count_hand_facts(hand, clocks, hand_stats);
+    auto session_id = sessions.file(site_text, facts);
     if (!session_id) return std::unexpected(session_id.error());
     if (auto s = insert_hand(connection, site_text, pair, facts, source, *session_id); !s) return s;
     tally_hand_counters(deltas, hand, facts, hand_stats);
     ++result.stored;
   }
+  if (auto s = sessions.flush(); !s) return s;
   if (auto s = apply_counter_deltas(connection, deltas, site_text, +1); !s) return s;
   if (result.stored > stored_before) return bump_data_version(connection);
   return {};
@@ -162,7 +159,7 @@ Status store_tournament_summaries(const sqlite::Connection& connection,
                                   SiteId log_site, std::string_view store_site,
                                   FileStoreResult& result) {
   if (!summary) {
-    log_parser_refusal(log_site, logging::Level::warn, "Could not read a tournament summary",
+    log_parser_refusal(log_site, RefusalLogLevel::warning, COULD_NOT_READ_A_TOURNAMENT_SUMMARY,
                        summary.error());
     ++result.summaries_skipped;
     return {};

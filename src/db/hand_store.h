@@ -60,6 +60,10 @@ class ParserRefusalReporter {
 // The `site` column text of a site: "pokerstars", "winamax", "partypoker", "ggpoker".
 std::string_view site_of_code(SiteId site);
 
+// Logs a stored hand whose text no longer parses ("A stored hand no longer parses", at error
+// level, under the site its text shows).
+void report_stored_hand_refused(std::string_view text, const HandRefusal& refusal);
+
 // The user's screen names, in order, that apply to `site`: a name applies to every site
 // unless `account_sites` lists the sites it is used on (an empty list: none).
 std::vector<std::string> collect_screen_names(

@@ -3,25 +3,44 @@
 #include <vector>
 
 #include "db/hand_store.h"
-#include "hands/partypoker/ipoker_session.h"
+#include "hands/ggpoker_files.h"
+#include "hands/ggpoker_summary.h"
+#include "hands/hand_dispatch.h"
 #include "hands/partypoker/ipoker_tournament.h"
-#include "hands/pokerstars_hands.h"
 #include "hands/pokerstars_summary.h"
-#include "hands/winamax_hands.h"
 #include "hands/winamax_summary.h"
 
 namespace tarvo {
 namespace {
 
-// The file's hands as the site's parser cuts and reads them.
-std::vector<HandTextResult> hand_results_of_site(SiteId site, std::string_view text) {
-  switch (site) {
-    case SiteId::pokerstars: return parse_pokerstars_hand_results(text);
-    case SiteId::winamax: return parse_winamax_hand_results(text);
-    case SiteId::partypoker: return parse_ipoker_session(text);
-    case SiteId::ggpoker: return {};
+// Stores the text as a tournament summary when it is one and answers whether it was. A
+// summary is stored under the site of the reader that read it, whatever folder it was found
+// in, so that it never overwrites another site's tournament of the same number.
+Result<bool> store_if_summary(const sqlite::Connection& connection, std::string_view text, SiteId site,
+                              std::span<const std::string> names, FileStoreResult& result) {
+  auto offer = [&](const std::expected<TournamentSummary, HandRefusal>& summary, SiteId log_site,
+                   SiteId reader) -> Result<bool> {
+    auto status = store_tournament_summaries(connection, summary, log_site, site_of_code(reader), result);
+    if (!status) return std::unexpected(status.error());
+    return true;
+  };
+  if (site == SiteId::ggpoker) {
+    if (is_ggpoker_summary(text)) return offer(parse_ggpoker_summary(text), SiteId::ggpoker, SiteId::ggpoker);
+    return false;
   }
-  return {};
+  if (is_winamax_summary(text)) {
+    return offer(parse_winamax_summary(text, names), SiteId::winamax, SiteId::winamax);
+  }
+  switch (is_pokerstars_summary(text)) {
+    case PokerStarsSummaryKind::english:
+      return offer(parse_pokerstars_summary(text, names), site, SiteId::pokerstars);
+    case PokerStarsSummaryKind::other_language:
+      ++result.summaries_skipped;
+      return true;
+    case PokerStarsSummaryKind::none:
+      break;
+  }
+  return false;
 }
 
 }  // namespace
@@ -32,34 +51,15 @@ Result<FileStoreResult> store_file_hands(const sqlite::Connection& connection, s
                                          ParserRefusalReporter& reporter) {
   FileStoreResult result;
   std::vector<std::string> names(screen_names.begin(), screen_names.end());
-  if (site == SiteId::ggpoker) {
-    names.emplace_back("Hero");
-    return result;
-  }
+  // GGPoker writes the user as "Hero" in every file.
+  if (site == SiteId::ggpoker) names.emplace_back("Hero");
 
-  // A summary is stored under the site of the reader that read it, whatever folder it was
-  // found in, so that it never overwrites another site's tournament of the same number.
-  if (is_winamax_summary(text)) {
-    auto status = store_tournament_summaries(connection, parse_winamax_summary(text, names),
-                                             SiteId::winamax, site_of_code(SiteId::winamax), result);
-    if (!status) return std::unexpected(status.error());
-    return result;
-  }
-  switch (is_pokerstars_summary(text)) {
-    case PokerStarsSummaryKind::english: {
-      auto status = store_tournament_summaries(connection, parse_pokerstars_summary(text, names), site,
-                                               site_of_code(SiteId::pokerstars), result);
-      if (!status) return std::unexpected(status.error());
-      return result;
-    }
-    case PokerStarsSummaryKind::other_language:
-      ++result.summaries_skipped;
-      return result;
-    case PokerStarsSummaryKind::none:
-      break;
-  }
+  auto summary = store_if_summary(connection, text, site, names, result);
+  if (!summary) return std::unexpected(summary.error());
+  if (*summary) return result;
+  if (site == SiteId::ggpoker && !is_ggpoker_hand(text)) return result;
 
-  std::vector<HandTextResult> hands = hand_results_of_site(site, text);
+  std::vector<HandTextResult> hands = parse_hand_results_of_site(site, text);
   if (auto status = store_hand_results(connection, site, hands, names, zone, source, reporter, result);
       !status) {
     return std::unexpected(status.error());

@@ -42,13 +42,19 @@ std::optional<Currency> read_currency(const std::optional<std::string>& text) {
   return text ? currency_from_name(*text) : std::nullopt;
 }
 
-const std::string& cash_lookup_sql() {
+// The ids of the cash sessions whose stored span, widened by the break, holds ?3.
+const std::string& cash_ids_sql() {
   static const std::string sql = fmt::format(
-      "SELECT {} FROM sessions\n"
+      "SELECT id FROM sessions\n"
       "WHERE site = ?1 AND format = 'cash' AND currency IS ?2\n"
       "AND started_ms <= ?3 + {} AND ended_ms >= ?3 - {}\n"
       "ORDER BY started_ms",
-      SESSION_COLUMNS, SESSION_BREAK_MS, SESSION_BREAK_MS);
+      SESSION_BREAK_MS, SESSION_BREAK_MS);
+  return sql;
+}
+
+const std::string& session_by_id_sql() {
+  static const std::string sql = fmt::format("SELECT {} FROM sessions WHERE id = ?1", SESSION_COLUMNS);
   return sql;
 }
 
@@ -67,7 +73,37 @@ constexpr std::string_view WRITE_SESSION_SQL =
     "stakes = excluded.stakes, max_seats = excluded.max_seats, finishes = excluded.finishes, "
     "bounties = excluded.bounties, level = excluded.level";
 
-// Reads every row of a session query.
+bool fits(const SessionRow& session, InstantMs t) {
+  return session.started - SESSION_BREAK_MS <= t && t <= session.ended + SESSION_BREAK_MS;
+}
+
+// Every step of adding a hand but listing its table.
+void add_hand_but_table(SessionRow& session, const HandFacts& facts) {
+  const InstantMs t = facts.played_at_ms;
+  session.started = std::min(session.started, t);
+  session.ended = std::max(session.ended, t);
+  session.hands += 1;
+  if (!facts.is_tournament && append_new(session.stakes, Stakes{facts.small_blind, facts.big_blind})) {
+    order_stakes(session.stakes);
+  }
+  if (append_new(session.table_sizes, facts.max_seats)) order_sizes(session.table_sizes);
+  if (facts.has_hero) {
+    session.net += facts.net;
+    session.net_bb += facts.net_bb;
+    session.bounties += static_cast<std::int64_t>(facts.bounties);
+    if (facts.finish) {
+      session.finishes.push_back(SessionFinish{t, facts.finish->place, facts.finish->prize});
+      order_finishes(session.finishes);
+    }
+  }
+  if (facts.is_tournament && facts.tournament && session.buy_in && t >= session.buy_in->level_time) {
+    session.buy_in->level = facts.tournament->level;
+    session.buy_in->level_time = t;
+  }
+}
+
+}  // namespace
+
 Result<std::vector<SessionRow>> collect_session_rows(const sqlite::Statement& statement) {
   std::vector<SessionRow> rows;
   while (true) {
@@ -79,12 +115,6 @@ Result<std::vector<SessionRow>> collect_session_rows(const sqlite::Statement& st
     rows.push_back(std::move(*row));
   }
 }
-
-bool fits(const SessionRow& session, InstantMs t) {
-  return session.started - SESSION_BREAK_MS <= t && t <= session.ended + SESSION_BREAK_MS;
-}
-
-}  // namespace
 
 SessionRow session_from_hand(std::string_view site, const HandFacts& facts) {
   SessionRow session;
@@ -107,28 +137,8 @@ SessionRow session_from_hand(std::string_view site, const HandFacts& facts) {
 }
 
 void add_hand_to_session(SessionRow& session, const HandFacts& facts) {
-  const InstantMs t = facts.played_at_ms;
-  session.started = std::min(session.started, t);
-  session.ended = std::max(session.ended, t);
-  session.hands += 1;
   append_new(session.tables, facts.table);
-  if (!facts.is_tournament && append_new(session.stakes, Stakes{facts.small_blind, facts.big_blind})) {
-    order_stakes(session.stakes);
-  }
-  if (append_new(session.table_sizes, facts.max_seats)) order_sizes(session.table_sizes);
-  if (facts.has_hero) {
-    session.net += facts.net;
-    session.net_bb += facts.net_bb;
-    session.bounties += static_cast<std::int64_t>(facts.bounties);
-    if (facts.finish) {
-      session.finishes.push_back(SessionFinish{t, facts.finish->place, facts.finish->prize});
-      order_finishes(session.finishes);
-    }
-  }
-  if (facts.is_tournament && facts.tournament && session.buy_in && t >= session.buy_in->level_time) {
-    session.buy_in->level = facts.tournament->level;
-    session.buy_in->level_time = t;
-  }
+  add_hand_but_table(session, facts);
 }
 
 void merge_sessions(SessionRow& first, const SessionRow& second) {
@@ -213,47 +223,125 @@ Result<std::int64_t> write_session(const sqlite::Connection& connection, const S
 
 Result<std::int64_t> file_hand_session(const sqlite::Connection& connection, std::string_view site,
                                        const HandFacts& facts) {
+  SessionFiler filer(connection);
+  auto id = filer.file(site, facts);
+  if (!id) return id;
+  if (auto s = filer.flush(); !s) return std::unexpected(s.error());
+  return id;
+}
+
+Result<SessionFiler::Kept*> SessionFiler::kept(std::int64_t id) {
+  if (auto it = sessions_.find(id); it != sessions_.end()) return &it->second;
+  auto query = connection_.prepare_cached(session_by_id_sql());
+  if (!query) return std::unexpected(query.error());
+  if (auto s = query->bind_all(id); !s) return std::unexpected(s.error());
+  auto rows = collect_session_rows(*query);
+  if (!rows) return std::unexpected(rows.error());
+  if (rows->empty()) return fail("the session " + std::to_string(id) + " is gone");
+  return &sessions_.emplace(id, Kept(std::move(rows->front()))).first->second;
+}
+
+Result<std::int64_t> SessionFiler::start(std::string_view site, const HandFacts& facts) {
+  SessionRow row = session_from_hand(site, facts);
+  auto id = write_session(connection_, row);
+  if (!id) return id;
+  row.id = *id;
+  sessions_.emplace(*id, Kept(std::move(row)));
+  return id;
+}
+
+Result<std::int64_t> SessionFiler::file(std::string_view site, const HandFacts& facts) {
   const InstantMs t = facts.played_at_ms;
-  std::optional<SessionRow> session;
   if (facts.is_tournament && facts.tournament) {
-    auto lookup = connection.prepare_cached(tournament_lookup_sql());
-    if (!lookup) return std::unexpected(lookup.error());
-    if (auto s = lookup->bind_all(site, static_cast<std::int64_t>(facts.tournament->id)); !s) {
-      return std::unexpected(s.error());
-    }
-    auto rows = collect_session_rows(*lookup);
-    if (!rows) return std::unexpected(rows.error());
-    if (!rows->empty()) session = std::move(rows->front());
-  } else {
-    std::vector<SessionRow> rows;
-    {
-      auto lookup = connection.prepare_cached(cash_lookup_sql());
-      if (!lookup) return std::unexpected(lookup.error());
-      std::optional<std::string_view> currency;
-      if (facts.currency) currency = currency_name(*facts.currency);
-      if (auto s = lookup->bind_all(site, currency, t); !s) return std::unexpected(s.error());
-      auto read = collect_session_rows(*lookup);
-      if (!read) return std::unexpected(read.error());
-      rows = std::move(*read);
-    }
-    if (!rows.empty()) {
-      session = std::move(rows.front());
-      for (std::size_t i = 1; i < rows.size(); ++i) {
-        merge_sessions(*session, rows[i]);
-        auto moved = connection.execute("UPDATE hands SET session_id = ?1 WHERE session_id = ?2",
-                                        *session->id, *rows[i].id);
-        if (!moved) return std::unexpected(moved.error());
-        auto deleted = connection.execute("DELETE FROM sessions WHERE id = ?1", *rows[i].id);
-        if (!deleted) return std::unexpected(deleted.error());
+    const auto tournament_id = static_cast<std::int64_t>(facts.tournament->id);
+    for (auto& [id, entry] : sessions_) {
+      if (entry.row.tournament && entry.row.tournament_id == tournament_id && entry.row.site == site) {
+        entry.add(facts);
+        return id;
       }
     }
+    auto lookup = connection_.prepare_cached(tournament_lookup_sql());
+    if (!lookup) return std::unexpected(lookup.error());
+    if (auto s = lookup->bind_all(site, tournament_id); !s) return std::unexpected(s.error());
+    auto rows = collect_session_rows(*lookup);
+    if (!rows) return std::unexpected(rows.error());
+    if (rows->empty()) return start(site, facts);
+    const std::int64_t id = *rows->front().id;
+    sessions_.emplace(id, Kept(std::move(rows->front()))).first->second.add(facts);
+    return id;
   }
-  if (session) {
-    add_hand_to_session(*session, facts);
-  } else {
-    session = session_from_hand(site, facts);
+
+  // The cash sessions of the site and currency whose span, widened by the break, holds t:
+  // those the table says, and those of this filer whose span has grown since it was read.
+  std::vector<std::int64_t> ids;
+  {
+    auto lookup = connection_.prepare_cached(cash_ids_sql());
+    if (!lookup) return std::unexpected(lookup.error());
+    std::optional<std::string_view> currency;
+    if (facts.currency) currency = currency_name(*facts.currency);
+    if (auto s = lookup->bind_all(site, currency, t); !s) return std::unexpected(s.error());
+    while (true) {
+      auto more = lookup->step();
+      if (!more) return std::unexpected(more.error());
+      if (!*more) break;
+      auto id = lookup->get<std::int64_t>(0);
+      if (!id) return std::unexpected(id.error());
+      ids.push_back(*id);
+    }
   }
-  return write_session(connection, *session);
+  for (const auto& [id, entry] : sessions_) {
+    const SessionRow& row = entry.row;
+    if (!row.tournament && row.site == site && row.currency == facts.currency && fits(row, t) &&
+        std::find(ids.begin(), ids.end(), id) == ids.end()) {
+      ids.push_back(id);
+    }
+  }
+  std::vector<Kept*> found;
+  for (std::int64_t id : ids) {
+    auto entry = kept(id);
+    if (!entry) return std::unexpected(entry.error());
+    found.push_back(*entry);
+  }
+  if (found.empty()) return start(site, facts);
+  stable_sort_small(found.begin(), found.end(),
+                    [](const Kept* a, const Kept* b) { return a->row.started < b->row.started; });
+
+  Kept& survivor = *found.front();
+  const std::int64_t survivor_id = *survivor.row.id;
+  for (std::size_t i = 1; i < found.size(); ++i) {
+    const std::int64_t gone = *found[i]->row.id;
+    survivor.merge(*found[i]);
+    auto moved = connection_.execute("UPDATE hands SET session_id = ?1 WHERE session_id = ?2",
+                                     survivor_id, gone);
+    if (!moved) return std::unexpected(moved.error());
+    auto deleted = connection_.execute("DELETE FROM sessions WHERE id = ?1", gone);
+    if (!deleted) return std::unexpected(deleted.error());
+    sessions_.erase(gone);
+  }
+  survivor.add(facts);
+  return survivor_id;
+}
+
+void SessionFiler::Kept::add(const HandFacts& facts) {
+  if (tables.insert(facts.table).second) row.tables.push_back(facts.table);
+  add_hand_but_table(row, facts);
+  changed = true;
+}
+
+void SessionFiler::Kept::merge(const Kept& other) {
+  merge_sessions(row, other.row);
+  tables.insert(other.tables.begin(), other.tables.end());
+  changed = true;
+}
+
+Status SessionFiler::flush() {
+  for (auto& [id, entry] : sessions_) {
+    if (!entry.changed) continue;
+    auto written = write_session(connection_, entry.row);
+    if (!written) return std::unexpected(written.error());
+    entry.changed = false;
+  }
+  return {};
 }
 
 Status refile_sessions(const sqlite::Connection& connection, std::span<const std::int64_t> ids,
@@ -267,6 +355,7 @@ Status refile_sessions(const sqlite::Connection& connection, std::span<const std
   std::string sql = "SELECT rowid, site, summary FROM hands WHERE session_id IN (";
   for (std::size_t i = 0; i < ids.size(); ++i) sql += i == 0 ? "?" : ", ?";
   sql += ") ORDER BY played_at_ms, id";
+  const HandClocks clocks = HandClocks::of(zone);
   std::vector<std::tuple<std::int64_t, std::string, std::string>> hands;
   {
     auto query = connection.prepare(sql);
@@ -283,18 +372,19 @@ Status refile_sessions(const sqlite::Connection& connection, std::span<const std
       hands.push_back(std::move(*row));
     }
   }
+  SessionFiler filer(connection);
   for (const auto& [rowid, site, summary_text] : hands) {
     auto summary = json::from_text<HandSummary>(summary_text);
     if (!summary) return std::unexpected(summary.error());
     std::vector<std::string> no_names;
-    HandFacts facts = hand_columns(std::move(*summary), std::move(no_names), zone);
-    auto session_id = file_hand_session(connection, site, facts);
+    HandFacts facts = hand_columns(std::move(*summary), std::move(no_names), clocks);
+    auto session_id = filer.file(site, facts);
     if (!session_id) return std::unexpected(session_id.error());
     auto updated = connection.execute("UPDATE hands SET session_id = ?1 WHERE rowid = ?2",
                                       *session_id, rowid);
     if (!updated) return std::unexpected(updated.error());
   }
-  return {};
+  return filer.flush();
 }
 
 void SessionsInMemory::file(std::string_view site, const HandFacts& facts, std::int64_t hand_rowid) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_set>
 #include <vector>
 
 #include "core/result.h"
@@ -78,6 +79,39 @@ void merge_sessions(SessionRow& first, const SessionRow& second);
 Result<std::int64_t> file_hand_session(const sqlite::Connection& connection, std::string_view site,
                                        const HandFacts& facts);
 
+// Files many hands one after the other by the rule of `file_hand_session`, keeping the
+// sessions they touch in memory and writing each changed one once, at `flush`: a fast-fold
+// session names thousands of tables, and reading and writing its lists again for every hand
+// would cost in proportion to its size. New sessions are inserted at once, so every hand gets
+// its session's id; merges move hands and delete rows at once. Nothing filed is complete in
+// the database before `flush`.
+class SessionFiler {
+ public:
+  explicit SessionFiler(const sqlite::Connection& connection) : connection_(connection) {}
+
+  Result<std::int64_t> file(std::string_view site, const HandFacts& facts);
+  Status flush();
+
+ private:
+  // A session being filed, with its tables as a set: a fast-fold session lists a table per
+  // hand.
+  struct Kept {
+    explicit Kept(SessionRow kept) : row(std::move(kept)), tables(row.tables.begin(), row.tables.end()) {}
+    void add(const HandFacts& facts);
+    void merge(const Kept& other);
+
+    SessionRow row;
+    std::unordered_set<std::string> tables;
+    bool changed = false;
+  };
+
+  Result<Kept*> kept(std::int64_t id);
+  Result<std::int64_t> start(std::string_view site, const HandFacts& facts);
+
+  const sqlite::Connection& connection_;
+  std::map<std::int64_t, Kept> sessions_;  // by id
+};
+
 // Rebuilds the given sessions from the hands that still point at them, filing them again in
 // time order (after hands were removed).
 Status refile_sessions(const sqlite::Connection& connection, std::span<const std::int64_t> ids,
@@ -85,6 +119,9 @@ Status refile_sessions(const sqlite::Connection& connection, std::span<const std
 
 // One row of the 19 session columns.
 Result<SessionRow> read_session_row(const sqlite::Statement& row);
+// Every row of a bound query over the 19 session columns, in row order; the first read error
+// ends it.
+Result<std::vector<SessionRow>> collect_session_rows(const sqlite::Statement& statement);
 
 // Inserts the session, or updates it when it has an id; answers its id.
 Result<std::int64_t> write_session(const sqlite::Connection& connection, const SessionRow& session);

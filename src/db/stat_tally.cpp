@@ -59,7 +59,11 @@ class HandTally {
   }
 
   void chance(std::string_view player, CountTotal Stats::*field, bool event) {
-    CountTotal& pair = of(player).*field;
+    chance(of(player), field, event);
+  }
+
+  static void chance(Stats& stats, CountTotal Stats::*field, bool event) {
+    CountTotal& pair = stats.*field;
     pair.total = 1;
     if (event) pair.count = 1;
   }
@@ -114,12 +118,13 @@ void tally_dealt_in(const Context& c, HandTally& tally) {
       if (puts_money_in(a->kind.type)) vpip = true;
       if (a->kind.type == ActionType::raise) pfr = true;
     }
-    tally.of(p).hands = 1;
-    tally.chance(p, &Stats::vpip, vpip);
-    tally.chance(p, &Stats::pfr, pfr);
+    Stats& stats = tally.of(p);
+    stats.hands = 1;
+    HandTally::chance(stats, &Stats::vpip, vpip);
+    HandTally::chance(stats, &Stats::pfr, pfr);
     if (auto position = position_of(c.positions, p)) {
-      tally.chance(p, VPIP_BY_GROUP[position_group(*position)], vpip);
-      tally.chance(p, PFR_BY_GROUP[position_group(*position)], pfr);
+      HandTally::chance(stats, VPIP_BY_GROUP[position_group(*position)], vpip);
+      HandTally::chance(stats, PFR_BY_GROUP[position_group(*position)], pfr);
     }
   }
 }

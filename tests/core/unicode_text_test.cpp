@@ -61,6 +61,15 @@ TEST(UnicodeText, ReadsBoundedNumbers) {
 namespace tarvo {
 namespace {
 
+TEST(UnicodeText, CutsAtTheLastCharacterBoundary) {
+  EXPECT_EQ(cut_at_char_boundary("abc", 5), "abc");
+  EXPECT_EQ(cut_at_char_boundary("abc", 2), "ab");
+  // "é" (2 bytes) and "€" (3 bytes) are never split.
+  EXPECT_EQ(cut_at_char_boundary("a\xC3\xA9", 2), "a");
+  EXPECT_EQ(cut_at_char_boundary("\xE2\x82\xAC\xE2\x82\xAC", 5), "\xE2\x82\xAC");
+  EXPECT_EQ(cut_at_char_boundary("\xE2\x82\xAC", 0), "");
+}
+
 TEST(UnicodeText, SplitLastCutsAtTheLastSeparator) {
   using Parts = std::pair<std::string_view, std::string_view>;
   EXPECT_EQ(split_last("a (b (c", " ("), (Parts{"a (b", "c"}));

@@ -12,6 +12,7 @@
 
 #include "db/hand_store.h"
 #include "store_fixture.h"
+#include "support/log_capture.h"
 
 namespace tarvo {
 namespace {
@@ -79,6 +80,37 @@ const std::string WINAMAX_SUMMARY =
     "Tournament started 2024/03/07 20:00:00 UTC\n"
     "You finished in 3rd place\n";
 
+// A GGPoker tournament hand: the user is Hero, the opponent is relabelled by seat.
+std::string ggpoker_hand(std::string_view id) {
+  return "Poker Hand #" + std::string(id) + ": Tournament #777888, Daily Test $5 Hold'em No Limit - "
+         "Level3(1,000/2,000(300)) - 2024/02/01 20:00:00\n"
+         "Table '12' 8-max Seat #2 is the button\n"
+         "Seat 1: Hero (15,000 in chips)\n"
+         "Seat 2: cobra (22,500 in chips)\n"
+         "Hero: posts the ante 300\n"
+         "cobra: posts the ante 300\n"
+         "cobra: posts small blind 1,000\n"
+         "Hero: posts big blind 2,000\n"
+         "*** HOLE CARDS ***\n"
+         "Dealt to Hero [9c 9d]\n"
+         "cobra: folds\n"
+         "Uncalled bet (1,000) returned to Hero\n"
+         "*** SHOWDOWN ***\n"
+         "Hero collected 2,600 from pot\n"
+         "*** SUMMARY ***\n"
+         "Total pot 2,600 | Rake 0\n"
+         "Seat 1: Hero (big blind) collected (2,600)\n";
+}
+
+const std::string GGPOKER_SUMMARY =
+    "Tournament #777888, Daily Test $5, Hold'em No Limit\n"
+    "Buy-in: $4.60+$0.40\n"
+    "120 Players\n"
+    "Total Prize Pool: $552\n"
+    "Tournament started 2024/02/01 20:00:00\n"
+    "3rd : Hero, $55.20\n"
+    "You finished the tournament in 3rd place.\n";
+
 class FileStoreTest : public testing::StoreTest {
  protected:
   FileStoreResult store(std::string_view text, SiteId site = SiteId::pokerstars,
@@ -119,6 +151,20 @@ TEST_F(FileStoreTest, RefusedHandsAreReportedAndTheRestStored) {
   EXPECT_NE(reporter_.calls[0].hand_text.find("Zed: dances"), std::string::npos);
 }
 
+TEST_F(FileStoreTest, RefusalsAreLogged) {
+  testing::LogCapture log;
+  store(file_of({refused_hand_text(61)}));
+  store("PokerStars Tournament #12a, x\nBuy-In: $1/$0.10 USD\n");
+  report_stored_hand_refused(refused_hand_text(62), HandRefusal{"a line the parser does not know", 12, "x"});
+  std::vector<std::string> messages;
+  for (const logging::Record& r : log.records()) {
+    if (r.level >= logging::Level::warn) messages.push_back(r.message + " " + std::string(logging::level_name(r.level)));
+  }
+  EXPECT_EQ(messages, (std::vector<std::string>{"The parser refused a hand warn",
+                                                "Could not read a tournament summary warn",
+                                                "A stored hand no longer parses error"}));
+}
+
 TEST_F(FileStoreTest, HandsOfOtherPlayers) {
   FileStoreResult result = store(file_of({hand_text(31, "2024/03/07 9:05:00", "Moth"), hand_text(32)}),
                                  SiteId::pokerstars, {"lark"});
@@ -155,6 +201,43 @@ TEST_F(FileStoreTest, SummariesThatAreSkipped) {
   EXPECT_TRUE(reporter_.calls.empty());  // a refused summary is never reported
   EXPECT_EQ(count("SELECT count(*) FROM tournament_summaries"), 0);
   EXPECT_EQ(version(), 0);
+}
+
+TEST_F(FileStoreTest, GgpokerHeroIsAlwaysTheUser) {
+  FileStoreResult result = store(ggpoker_hand("TM5000001") + "\n\n" + ggpoker_hand("TM5000002"),
+                                 SiteId::ggpoker, {});
+  EXPECT_EQ(result.stored, 2u);
+  EXPECT_TRUE(result.heroes.empty());
+  EXPECT_TRUE(result.not_yours_heroes.empty());
+  EXPECT_EQ(count("SELECT count(*) FROM counters WHERE site = 'ggpoker'"), 1);  // Hero's only
+  EXPECT_EQ(count("SELECT hands FROM counters WHERE player = 'Hero'"), 2);
+  EXPECT_EQ(count("SELECT count(*) FROM players_seen"), 1);
+  EXPECT_EQ(count("SELECT count(*) FROM player_tournaments"), 1);
+  EXPECT_EQ(count("SELECT count(*) FROM hand_players WHERE site = 'ggpoker'"), 4);
+  EXPECT_EQ(version(), 1);
+
+  FileStoreResult summary = store(GGPOKER_SUMMARY, SiteId::ggpoker, {});
+  EXPECT_EQ(summary.summaries_stored, 1u);
+  EXPECT_EQ(count("SELECT place FROM tournament_summaries WHERE site = 'ggpoker' AND hero = 'Hero'"), 3);
+  EXPECT_EQ(version(), 2);
+}
+
+TEST_F(FileStoreTest, GgpokerFileOfAnotherFormGivesNothing) {
+  // A PokerStars hand and summary handed to the GGPoker reader are no GGPoker file.
+  EXPECT_EQ(store(file_of({hand_text(41)}), SiteId::ggpoker), FileStoreResult{});
+  EXPECT_EQ(store(POKERSTARS_SUMMARY, SiteId::ggpoker), FileStoreResult{});
+  EXPECT_EQ(count("SELECT count(*) FROM hands") + count("SELECT count(*) FROM tournament_summaries"), 0);
+}
+
+TEST_F(FileStoreTest, HeroOfPokerStarsCountsOnlyAsAScreenName) {
+  std::string text = hand_text(51);
+  for (std::size_t at = text.find("Lark"); at != std::string::npos; at = text.find("Lark", at)) {
+    text.replace(at, 4, "Hero");
+  }
+  FileStoreResult result = store(text, SiteId::pokerstars, {"Lark"});
+  EXPECT_EQ(result.not_yours, 1u);
+  EXPECT_EQ(result.heroes, (std::set<std::string>{"Hero"}));
+  EXPECT_EQ(result.not_yours_heroes, (std::set<std::string>{"Hero"}));
 }
 
 TEST_F(FileStoreTest, TextOfNoKnownFormStoresNothing) {

@@ -243,3 +243,61 @@ TEST(SessionsInMemoryTest, FilesByTheSameRule) {
 
 }  // namespace
 }  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+// Hands at pseudo-random times, in two currencies and two tournaments, filed once per hand
+// and once through one filer: the same sessions and the same session of every hand.
+TEST(SessionFilerTest, FilingManyAtOnceEqualsFilingEachAlone) {
+  std::vector<HandFacts> hands;
+  std::uint64_t seed = 12345;
+  auto next = [&seed] { return (seed = seed * 6364136223846793005ULL + 1442695040888963407ULL) >> 33; };
+  for (int i = 0; i < 300; ++i) {
+    HandSpec spec;
+    spec.at = T0 + static_cast<InstantMs>(next() % (600 * MINUTE));
+    spec.currency = next() % 3 == 0 ? std::optional(Currency::eur) : std::optional(Currency::usd);
+    spec.table = "T" + std::to_string(next() % 7);
+    if (next() % 5 == 0) {
+      spec.currency.reset();
+      spec.tournament = Tournament{100 + next() % 2, "$1", static_cast<std::uint32_t>(next() % 9), 100, Currency::usd};
+    }
+    hands.push_back(facts_of(spec));
+  }
+  auto file_all = [&](const sqlite::Connection& db, bool one_filer) {
+    SessionFiler filer(db);
+    std::int64_t hand_id = 1;
+    for (const HandFacts& facts : hands) {
+      auto id = one_filer ? filer.file("pokerstars", facts) : file_hand_session(db, "pokerstars", facts);
+      ASSERT_TRUE(id) << id.error().message;
+      ASSERT_TRUE(db.execute("INSERT INTO hands (site, id, played_at, table_name, small_blind, big_blind, "
+                             "hero, raw_text, source, played_at_ms, session_id) VALUES ('pokerstars', ?1, "
+                             "'t', 'T', 1, 2, 'Ann', 'x', 'folder', ?2, ?3)",
+                             hand_id++, facts.played_at_ms, *id));
+    }
+    ASSERT_TRUE(filer.flush());
+  };
+  auto dump = [](const sqlite::Connection& db) {
+    return sqlite::query_value<std::string>(
+               db, "SELECT group_concat(row, ' | ') FROM (SELECT id || ',' || site || ',' || format || ',' || "
+                   "ifnull(currency, '-') || ',' || ifnull(tournament_id, '-') || ',' || started_ms || ',' || "
+                   "ended_ms || ',' || hands || ',' || net || ',' || tables || stakes || max_seats || "
+                   "finishes || ',' || level AS row FROM sessions ORDER BY id)")
+               .value_or("?") +
+           sqlite::query_value<std::string>(
+               db, "SELECT group_concat(session_id) FROM (SELECT session_id FROM hands ORDER BY id)")
+               .value_or("?");
+  };
+  testing::TempFolder folder;
+  auto each = open_database(folder / "each.sqlite");
+  auto many = open_database(folder / "many.sqlite");
+  ASSERT_TRUE(each && many);
+  file_all(*each, false);
+  file_all(*many, true);
+  const std::string expected = dump(*each);
+  EXPECT_GT(sqlite::query_value<std::int64_t>(*each, "SELECT count(*) FROM sessions").value_or(0), 3);
+  EXPECT_EQ(dump(*many), expected);
+}
+
+}  // namespace
+}  // namespace tarvo

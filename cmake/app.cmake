@@ -1,0 +1,63 @@
+# The desktop application `tarvo-hud`: the Qt WebEngine shell over the core, with the pages of
+# web/ built by npm and Vite and embedded in the executable, compressed.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets WebEngineCore WebEngineWidgets WebChannel)
+find_program(TARVO_NPM npm REQUIRED)
+find_program(TARVO_NODE node REQUIRED)
+
+set(TARVO_WEB_DIR ${CMAKE_SOURCE_DIR}/web)
+set(TARVO_WEB_DIST ${TARVO_WEB_DIR}/dist)
+set(TARVO_WEB_STAMPS ${CMAKE_BINARY_DIR}/web)
+file(MAKE_DIRECTORY ${TARVO_WEB_STAMPS})
+
+# npm ci only when the lock file changed since the last install (scripts/setup leaves the same
+# mark, a copy of the lock file it installed from).
+set(TARVO_WEB_INSTALLED ${TARVO_WEB_DIR}/node_modules/.installed-lock)
+add_custom_command(
+  OUTPUT ${TARVO_WEB_INSTALLED}
+  COMMAND ${TARVO_NPM} ci --no-audit --no-fund --loglevel=error
+  COMMAND ${CMAKE_COMMAND} -E copy ${TARVO_WEB_DIR}/package-lock.json ${TARVO_WEB_INSTALLED}
+  DEPENDS ${TARVO_WEB_DIR}/package.json ${TARVO_WEB_DIR}/package-lock.json
+  WORKING_DIRECTORY ${TARVO_WEB_DIR}
+  COMMENT "Installing the pages' npm packages"
+  VERBATIM)
+
+file(GLOB_RECURSE TARVO_WEB_SOURCES CONFIGURE_DEPENDS
+  ${TARVO_WEB_DIR}/src/* ${TARVO_WEB_DIR}/public/*)
+list(FILTER TARVO_WEB_SOURCES EXCLUDE REGEX "\\.test\\.tsx?$")
+add_custom_command(
+  OUTPUT ${TARVO_WEB_STAMPS}/pages.stamp
+  COMMAND ${TARVO_NPM} run --silent build -- --logLevel warn
+  COMMAND ${CMAKE_COMMAND} -E touch ${TARVO_WEB_STAMPS}/pages.stamp
+  DEPENDS ${TARVO_WEB_INSTALLED} ${TARVO_WEB_SOURCES}
+    ${TARVO_WEB_DIR}/index.html ${TARVO_WEB_DIR}/vite.config.ts ${TARVO_WEB_DIR}/tailwind.config.js
+    ${TARVO_WEB_DIR}/postcss.config.js ${TARVO_WEB_DIR}/tsconfig.json
+  WORKING_DIRECTORY ${TARVO_WEB_DIR}
+  COMMENT "Building the pages with Vite"
+  VERBATIM)
+
+set(TARVO_PAGES_TABLE ${CMAKE_BINARY_DIR}/generated/embedded_pages.cpp)
+set(TARVO_PAGES_BLOB ${CMAKE_BINARY_DIR}/generated/embedded_pages.bin)
+add_custom_command(
+  OUTPUT ${TARVO_PAGES_TABLE} ${TARVO_PAGES_BLOB}
+  COMMAND ${TARVO_NODE} ${TARVO_WEB_DIR}/scripts/embed-pages.mjs ${TARVO_WEB_DIST} ${TARVO_PAGES_TABLE} ${TARVO_PAGES_BLOB}
+  DEPENDS ${TARVO_WEB_STAMPS}/pages.stamp ${TARVO_WEB_DIR}/scripts/embed-pages.mjs
+  COMMENT "Embedding the pages"
+  VERBATIM)
+set_source_files_properties(${TARVO_PAGES_TABLE} PROPERTIES OBJECT_DEPENDS ${TARVO_PAGES_BLOB})
+
+file(GLOB TARVO_APP_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/platform/qt/*.cpp)
+add_executable(tarvo-hud ${TARVO_APP_SOURCES} ${TARVO_PAGES_TABLE})
+set_target_properties(tarvo-hud PROPERTIES AUTOMOC ON)
+target_link_libraries(tarvo-hud PRIVATE tarvo_core tarvo_warnings
+  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::WebEngineCore Qt6::WebEngineWidgets Qt6::WebChannel)
+if(TARVO_DEV_PAGES)
+  target_compile_definitions(tarvo-hud PRIVATE TARVO_DEV_PAGES=1)
+endif()
+
+if(TARVO_TESTS)
+  # The pages' own unit tests (Vitest) and the end-to-end checks of the real application.
+  add_test(NAME web_units COMMAND ${TARVO_NPM} test --silent WORKING_DIRECTORY ${TARVO_WEB_DIR})
+  add_test(NAME e2e_shell COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run $<TARGET_FILE:tarvo-hud>)
+  set_tests_properties(e2e_shell PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
+endif()

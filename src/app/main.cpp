@@ -1,0 +1,18 @@
+// The executable's entry: "--table-sim" as the first argument runs the table simulator and
+// nothing else; any other command line runs the application.
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/run_app.h"
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--table-sim") == 0) {
+    // TODO(simulator): `run_table_simulator` with the arguments after "--table-sim".
+    std::fputs("table_sim: the table simulator is not part of this build\n", stderr);
+    return 1;
+  }
+  return tarvo::run_app(argc, argv);
+}

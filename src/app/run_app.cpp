@@ -1,0 +1,72 @@
+#include "app/run_app.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <cstdio>
+#include <memory>
+
+#include "lib/app_context.h"
+#include "lib/app_setup.h"
+#include "lib/interim_dispatcher.h"
+#include "lib/managed_state.h"
+#include "platform/app_folders.h"
+#include "platform/qt/app_scheme.h"
+#include "platform/qt/desktop_services.h"
+#include "platform/qt/desktop_shell.h"
+#include "platform/qt/shell_window.h"
+
+namespace tarvo {
+namespace {
+
+int fatal(const std::string& description) {
+  std::fprintf(stderr, "error while running Tarvo HUD: %s\n", description.c_str());
+  return 1;
+}
+
+// The shell's own states, registered before the set-up hook runs.
+void manage_shell_states(ManagedState& state, qt::DesktopShell& shell) {
+  state.manage<EventEmitter>(shell.event_emitter());
+  auto find = [&shell](std::string_view label) -> QWidget* {
+    return shell.find_window(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
+  };
+  state.manage<platform::FileDialogs>(std::make_shared<qt::QtFileDialogs>(find));
+  state.manage<platform::Opener>(std::make_shared<qt::QtOpener>());
+  state.manage<platform::Clipboard>(std::make_shared<qt::QtClipboard>());
+}
+
+}  // namespace
+
+int run_app(int argc, char** argv) {
+  auto folders = platform::resolve_app_folders(app::IDENTIFIER, platform::process_environment());
+  if (!folders) return fatal(folders.error().message);
+
+  qt::register_app_scheme();
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QString::fromUtf8(app::PRODUCT_NAME.data(), app::PRODUCT_NAME.size()));
+  QApplication::setApplicationVersion(QString::fromUtf8(app::VERSION.data(), app::VERSION.size()));
+  QApplication::setDesktopFileName(QString::fromUtf8(app::IDENTIFIER.data(), app::IDENTIFIER.size()));
+  // Overlay and replay windows may outlive a closed window; only the main window's end quits.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  ManagedState state;
+  // TODO(command core): the dispatcher of the command table, given `state`.
+  InterimDispatcher dispatcher(state);
+  int exit_code = 0;
+  {
+    qt::DesktopShell shell(state, dispatcher, *folders);
+    manage_shell_states(state, shell);
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, [&state] { handle_exit(state); });
+
+    shell.open_main_window();
+    if (auto set_up = setup_app(shell, state); !set_up) {
+      std::fprintf(stderr, "Tarvo HUD could not start: %s\n", set_up.error().message.c_str());
+      return 1;
+    }
+    exit_code = QApplication::exec();
+  }
+  return exit_code;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,94 @@
+#include "lib/app_setup.h"
+
+#include <atomic>
+
+#include "db/database.h"
+#include "db/open_database.h"
+#include "lib/app_context.h"
+#include "logging/log.h"
+#include "platform/system_info.h"
+#include "settings/settings_store.h"
+
+namespace tarvo {
+namespace {
+
+constexpr std::string_view TARGET_APP = "tarvo_hud_lib";
+
+}  // namespace
+
+Status setup_app(ShellAccess& shell, ManagedState& state) {
+  // 1. The report switch, off until the settings say otherwise.
+  auto report_switch = std::make_shared<std::atomic<bool>>(false);
+
+  // 2. TODO(error reports): `start_error_reports(report_switch)` gives the ReportGate, the
+  //    client's guard and a failure text; until then there is no client.
+  ExitGuards guards;
+  std::optional<std::string> report_start_failure;
+
+  // 3. The log folder.
+  auto folders = shell.folders();
+  if (!folders) return std::unexpected(folders.error());
+
+  // 4. TODO(command core): `set_up_logging(folders->logs)` installs the log files and the
+  //    crash handler and returns the log writer's guard into `guards.log_writer`. Until then
+  //    events go to the console.
+
+  // 5. The error-report client's start-up failure, once logging runs.
+  if (report_start_failure) logging::event(logging::Level::warn, TARGET_APP, *report_start_failure);
+
+  // 6. TODO(error reports): register the ReportGate.
+
+  // 7.
+  state.manage(std::make_shared<FlushedOnExit>(std::move(guards)));
+
+  // 8.
+  logging::event(logging::Level::info, TARGET_APP, "Tarvo HUD started",
+                 {{"version", std::string(app::VERSION)},
+                  {"os", std::string(platform::os_name())},
+                  {"arch", platform::machine_architecture()}});
+
+  // 9. The page's own title bar on the main window.
+  if (shell.main_window_exists()) {
+    if (auto put = shell.put_custom_title_bar_on_main(); !put) return put;
+  }
+
+  // 10. The configuration folder (resolved with the others above).
+  // 11. The settings; a missing or unreadable file gives the defaults.
+  state.manage(std::make_shared<SettingsStore>(folders->config, report_switch));
+  // 12-13. TODO(feature flags): `load_feature_flags(folders->config)`; register the FlagStore;
+  //     `start_flags_refresh`.
+  // 14. TODO(ideas board): `new_ideas_client()`; register it as IdeasBoard.
+  // 15. TODO(commands): register LastDetection, HandLibrary, Importing, PendingUpdate and
+  //     UpdateRequired, empty, in that order.
+  // 16. TODO(settings store): the user's time zone from the settings' `timeZone`, for the
+  //     Database below.
+  // 17-18. The database, registered also when it did not open: its commands then answer
+  //     "the database is not open" and `database_problem` tells the page why.
+  const std::filesystem::path database_path = folders->data / "tarvo-hud.sqlite";
+  state.manage(std::make_shared<Database>(database_path, open_database(database_path)));
+  // 19. TODO(exchange rates): `start_exchange_rates(folders->data)`; registers ExchangeRates
+  //     and starts "rates".
+  // 20. TODO(watcher): `start_hand_watcher`; registers Watcher and starts "hands". It sends
+  //     "hands:changed" through the EventEmitter that the shell registered.
+  // 21. TODO(overlay): `start_overlay_threads`; registers Started and Overlay.
+  return {};
+}
+
+void handle_exit(ManagedState& state) {
+  // 1. TODO(simulator): `stop_simulator` on the Started state when it is registered.
+  auto flushed = state.find<FlushedOnExit>();
+  if (!flushed) return;
+  std::optional<ExitGuards> guards = flushed->take();
+  if (!guards) return;
+  logging::event(logging::Level::info, TARGET_APP, "Tarvo HUD is closing");
+  // The report client first (its queued reports go out), then the log writer, so that the
+  // closing line reaches the file.
+  guards->report_client.reset();
+  guards->log_writer.reset();
+}
+
+void handle_main_focus_gained(ManagedState& /*state*/) {
+  // TODO(feature flags): `wake_flags_refresh` on the FlagStore when it is registered.
+}
+
+}  // namespace tarvo

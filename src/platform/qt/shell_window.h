@@ -1,0 +1,64 @@
+#pragma once
+// A top-level window of the application with its one web view, labelled "main", "replay",
+// "hud" or "overlay-N". A window whose page draws its own title bar has no system frame;
+// the shell then moves and resizes it for the page (edges of the view resize it). Files
+// dropped on it reach its page as events with their paths. A window whose page listens for
+// "window:close-requested" closes only when its page lets it, or after 1,500 ms.
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QWebChannel;
+class QWebEngineProfile;
+class QWebEngineView;
+
+namespace tarvo::qt {
+
+class CommandBridge;
+class DesktopShell;
+class ShellPage;
+
+class ShellWindow final : public QWidget {
+  Q_OBJECT
+ public:
+  ShellWindow(DesktopShell& shell, QString label, QWebEngineProfile* profile);
+  ~ShellWindow() override;
+
+  const QString& label() const { return label_; }
+  CommandBridge& bridge() { return *bridge_; }
+  QWebEngineView& view() { return *view_; }
+
+  // The page draws the title bar: the system frame goes.
+  void set_custom_title_bar(bool on);
+  // Closes at once, without asking the page.
+  void destroy_now();
+
+ signals:
+  void focus_gained();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool filter_drag(QEvent* event);
+  bool filter_edge(QObject* watched, QEvent* event);
+  Qt::Edges edges_at(const QPoint& global) const;
+
+  DesktopShell& shell_;
+  QString label_;
+  QWebEngineView* view_ = nullptr;
+  ShellPage* page_ = nullptr;
+  QWebChannel* channel_ = nullptr;
+  CommandBridge* bridge_ = nullptr;
+  QPointer<QObject> view_child_;
+  bool custom_title_bar_ = false;
+  bool close_asked_ = false;
+  bool closing_ = false;
+  bool edge_cursor_ = false;
+  bool dragging_files_ = false;
+};
+
+}  // namespace tarvo::qt

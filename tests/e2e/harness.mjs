@@ -1,0 +1,188 @@
+// Starts the real application for end-to-end checks: a private X display (Xvfb with openbox
+// and xcompmgr), a temporary home with empty data folders and Wine prefix, remote debugging
+// on a free loopback port, and a playwright-core connection to its windows over CDP.
+import { spawn, execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, rmSync, mkdirSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { chromium } from 'playwright-core';
+
+export const APP_PAGE = 'tarvo://localhost/index.html';
+
+async function until(what, test, timeoutMs = 60000, everyMs = 25) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await test();
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await sleep(everyMs);
+  }
+}
+
+export function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.unref();
+    server.on('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+function freeDisplay() {
+  for (let n = 90; n < 190; n++) {
+    if (!existsSync(`/tmp/.X${n}-lock`) && !existsSync(`/tmp/.X11-unix/X${n}`)) return n;
+  }
+  throw new Error('no free X display number');
+}
+
+// Xvfb with a window manager and a compositor, as a user's desktop would have.
+export async function startDisplay() {
+  const number = freeDisplay();
+  const display = `:${number}`;
+  const children = [];
+  const xvfb = spawn('Xvfb', [display, '-screen', '0', '1920x1080x24', '-nolisten', 'tcp'], { stdio: 'ignore' });
+  children.push(xvfb);
+  await until('the X display', () => existsSync(`/tmp/.X11-unix/X${number}`), 10000);
+  const env = { ...process.env, DISPLAY: display };
+  children.push(spawn('openbox', [], { env, stdio: 'ignore' }));
+  children.push(spawn('xcompmgr', [], { env, stdio: 'ignore' }));
+  // The window manager owns the screen before the first window maps.
+  await until('the window manager', () => {
+    try {
+      return execFileSync('xprop', ['-root', '_NET_SUPPORTING_WM_CHECK'], { env }).toString().includes('window id');
+    } catch {
+      return false;
+    }
+  }, 10000, 50);
+  return {
+    display,
+    stop() {
+      for (const child of children.reverse()) child.kill('SIGTERM');
+    },
+  };
+}
+
+export class RunningApp {
+  constructor(child, home, port, output) {
+    this.child = child;
+    this.home = home;
+    this.port = port;
+    this.output = output;
+    this.browser = null;
+    this.exit = new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal })));
+  }
+
+  log() {
+    return this.output.join('');
+  }
+
+  async connect() {
+    this.browser = await chromium.connectOverCDP(`http://127.0.0.1:${this.port}`, { noDefaults: true });
+  }
+
+  async waitForLog(test, timeoutMs = 20000) {
+    try {
+      return await until(`the log line ${test}`, () => {
+        const text = this.log();
+        return typeof test === 'string' ? text.includes(test) : test.test(text);
+      }, timeoutMs, 50);
+    } catch (error) {
+      error.message += `\nThe application's output ends:\n${this.log().slice(-3000)}`;
+      throw error;
+    }
+  }
+
+  // The page of the window whose address starts with `prefix`.
+  async page(prefix = APP_PAGE) {
+    return until(`a window at ${prefix}`, () => {
+      for (const context of this.browser.contexts()) {
+        for (const page of context.pages()) {
+          if (page.url().startsWith(prefix)) return page;
+        }
+      }
+      return null;
+    });
+  }
+
+  async stop() {
+    try {
+      await this.browser?.close();
+    } catch {
+      // already gone
+    }
+    if (this.child.exitCode === null && this.child.signalCode === null) {
+      this.child.kill('SIGTERM');
+      const ended = await Promise.race([this.exit, sleep(5000).then(() => null)]);
+      if (!ended) this.child.kill('SIGKILL');
+      await this.exit;
+    }
+    if (this.home) rmSync(this.home, { recursive: true, force: true });
+  }
+}
+
+// The folders of a fresh user: data, state, a Wine prefix.
+export function freshHome() {
+  const home = mkdtempSync(join(tmpdir(), 'tarvo-e2e-'));
+  const folders = {
+    home,
+    data: join(home, 'data'),
+    state: join(home, 'state'),
+    runtime: join(home, 'runtime'),
+    winePrefix: join(home, 'wine'),
+  };
+  for (const folder of Object.values(folders)) mkdirSync(folder, { recursive: true, mode: 0o700 });
+  return folders;
+}
+
+// `connect: false` leaves the windows alone until `app.connect()`, so that the debugging
+// connection costs the start-up nothing (the start-up benchmark).
+export async function startApp({ binary, display, folders = freshHome(), env = {}, connect = true }) {
+  const port = await freePort();
+  const appEnv = {
+    ...process.env,
+    DISPLAY: display,
+    HOME: folders.home,
+    XDG_DATA_HOME: folders.data,
+    XDG_STATE_HOME: folders.state,
+    XDG_RUNTIME_DIR: folders.runtime,
+    WINEPREFIX: folders.winePrefix,
+    QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}`,
+    NO_COLOR: '1',
+    ...env,
+  };
+  if (typeof process.getuid === 'function' && process.getuid() === 0) appEnv.QTWEBENGINE_DISABLE_SANDBOX = '1';
+  const output = [];
+  const child = spawn(binary, [], { env: appEnv, stdio: ['ignore', 'pipe', 'pipe'] });
+  child.stdout.on('data', (chunk) => output.push(chunk.toString()));
+  child.stderr.on('data', (chunk) => output.push(chunk.toString()));
+  const app = new RunningApp(child, folders.home, port, output);
+  app.folders = folders;
+  try {
+    await until('the remote-debugging endpoint', async () => {
+      if (child.exitCode !== null) throw new Error(`the application ended early:\n${app.log()}`);
+      try {
+        const answer = await fetch(`http://127.0.0.1:${port}/json/version`);
+        return answer.ok;
+      } catch {
+        return false;
+      }
+    });
+    if (connect) await app.connect();
+  } catch (error) {
+    await app.stop();
+    throw error;
+  }
+  return app;
+}
+
+// The main window once its application has drawn itself.
+export async function mainPage(app) {
+  const page = await app.page(APP_PAGE);
+  await page.waitForFunction(() => document.documentElement.dataset.shown === 'true', null, { timeout: 60000 });
+  return page;
+}

@@ -1,0 +1,325 @@
+// End-to-end checks of the desktop shell: the real application under Xvfb, driven over CDP.
+//   TARVO_HUD_BINARY  the executable (tests/e2e/run passes it)
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { createServer } from 'node:http';
+import { existsSync, readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { freshHome, mainPage, startApp, startDisplay } from './harness.mjs';
+
+const binary = process.env.TARVO_HUD_BINARY;
+const repo = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+// The watcher check runs once the hand-history watcher is part of the build.
+const watcherBuilt = existsSync(join(repo, 'src', 'watcher'));
+if (!binary || !existsSync(binary)) throw new Error('TARVO_HUD_BINARY must name the built tarvo-hud');
+
+let display;
+let app;
+let page;
+
+before(async () => {
+  display = await startDisplay();
+  const folders = freshHome();
+  let env = {};
+  if (watcherBuilt) {
+    const { preparePokerStarsPrefix, WINE_USER } = await import('./watched_hand.mjs');
+    preparePokerStarsPrefix(folders);
+    env = { USER: WINE_USER };
+  }
+  app = await startApp({ binary, display: display.display, folders, env });
+  page = await mainPage(app);
+});
+
+after(async () => {
+  await app?.stop();
+  display?.stop();
+});
+
+const call = (command, args) =>
+  page.evaluate(
+    ([c, a]) => window.__TARVO_SHELL__.invoke(c, a).then((value) => ({ ok: true, value }), (error) => ({ ok: false, error: String(error) })),
+    [command, args],
+  );
+const operation = (p, op, args) =>
+  p.evaluate(
+    ([o, a]) => window.__TARVO_SHELL__.shell(o, a).then((value) => ({ ok: true, value }), (error) => ({ ok: false, error: String(error) })),
+    [op, args],
+  );
+
+describe('the main window', () => {
+  test('opens at 1280 by 800 with the page-drawn title bar and the navigation', async () => {
+    assert.deepEqual(await page.evaluate(() => [window.innerWidth, window.innerHeight]), [1280, 800]);
+    const size = await operation(page, 'window:inner_size');
+    assert.deepEqual(size, { ok: true, value: { width: 1280, height: 800 } });
+    // The title bar across the top, 32 pixels high (Chromium 102 cannot run playwright's
+    // visibility checks, so boxes are measured in the page).
+    const bar = await page.evaluate(() => {
+      const box = document.querySelector('[data-title-bar]')?.getBoundingClientRect();
+      return box && [box.top, box.width, box.height];
+    });
+    assert.deepEqual(bar, [0, 1280, 32]);
+    assert.equal(await page.locator('nav [data-nav="dashboard"]').getAttribute('aria-current'), 'page');
+    assert.equal(await page.title(), 'Tarvo HUD');
+  });
+
+  test('navigates when a navigation item is clicked', async () => {
+    await page.locator('nav [data-nav="sessions"]').click({ force: true });
+    await page.waitForFunction(() => document.querySelector('main[data-page="sessions"] h1')?.textContent === 'Sessions');
+    assert.equal(await page.locator('nav [data-nav="sessions"]').getAttribute('aria-current'), 'page');
+  });
+
+  test('finds every file its page refers to among the embedded pages', async () => {
+    const failed = [];
+    const refused = [];
+    const onFailed = (request) => failed.push(request.url());
+    const onConsole = (message) => {
+      if (/Refused to|Failed to load/.test(message.text())) refused.push(message.text());
+    };
+    page.on('requestfailed', onFailed);
+    page.on('console', onConsole);
+    try {
+      await page.evaluate(() => window.location.reload());
+      await page.waitForFunction(() => document.documentElement.dataset.shown === 'true', null, { timeout: 60000 });
+      const loaded = await page.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name));
+      assert.ok(loaded.length > 0);
+      for (const address of loaded) assert.match(address, /^tarvo:\/\/localhost\//);
+    } finally {
+      page.off('requestfailed', onFailed);
+      page.off('console', onConsole);
+    }
+    assert.deepEqual(failed, []);
+    assert.deepEqual(refused, []);
+  });
+
+  test('serves every page only from the app scheme under the release policy', async () => {
+    const policy = await page.evaluate(() => document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.getAttribute('content'));
+    assert.match(policy, /connect-src ipc: http:\/\/ipc\.localhost(;|$)/);
+    assert.match(policy, /script-src 'self'(;|$)/);
+    assert.match(policy, /frame-src 'none'/);
+    assert.equal(page.url(), 'tarvo://localhost/index.html');
+  });
+});
+
+describe('the page-drawn frame', () => {
+  const x = (...args) => execFileSync('xdotool', args, { env: { ...process.env, DISPLAY: display.display } }).toString();
+  const geometry = (id) => {
+    const shell = Object.fromEntries(x('getwindowgeometry', '--shell', id).trim().split('\n').map((line) => line.split('=')));
+    return { x: Number(shell.X), y: Number(shell.Y), width: Number(shell.WIDTH), height: Number(shell.HEIGHT) };
+  };
+  const settle = () => new Promise((resolve) => setTimeout(resolve, 600));
+
+  test('moves, resizes and maximises the main window through the system', async () => {
+    const id = x('search', '--name', '^Tarvo HUD$').trim().split('\n').pop();
+    const start = geometry(id);
+    // Dragging the title bar moves the window.
+    x('mousemove', String(start.x + 600), String(start.y + 16), 'mousedown', '1', 'sleep', '0.2',
+      'mousemove', String(start.x + 610), String(start.y + 22), 'sleep', '0.2',
+      'mousemove', String(start.x + 700), String(start.y + 116), 'sleep', '0.3', 'mouseup', '1');
+    await settle();
+    const moved = geometry(id);
+    assert.ok(moved.x > start.x + 50 && moved.y > start.y + 50, `not moved: ${JSON.stringify([start, moved])}`);
+    // Its right edge resizes it, never below the minimum width.
+    const edge = [String(moved.x + moved.width - 2), String(moved.y + 400)];
+    x('mousemove', ...edge, 'sleep', '0.2', 'mousedown', '1', 'sleep', '0.2',
+      'mousemove', String(moved.x + moved.width + 60), edge[1], 'sleep', '0.3', 'mouseup', '1');
+    await settle();
+    const wider = geometry(id);
+    assert.ok(wider.width > moved.width + 30, `not resized: ${JSON.stringify([moved, wider])}`);
+    x('mousemove', String(wider.x + wider.width - 2), edge[1], 'sleep', '0.2', 'mousedown', '1', 'sleep', '0.2',
+      'mousemove', String(wider.x + wider.width - 400), edge[1], 'sleep', '0.3', 'mouseup', '1');
+    await settle();
+    assert.equal(geometry(id).width, 1180);
+    // A double click on the title bar maximises, and another restores.
+    const restored = geometry(id);
+    x('mousemove', String(restored.x + 600), String(restored.y + 16), 'click', '--repeat', '2', '--delay', '80', '1');
+    await settle();
+    assert.deepEqual(await operation(page, 'window:is_maximized'), { ok: true, value: true });
+    const full = geometry(id);
+    x('mousemove', String(full.x + 600), String(full.y + 16), 'click', '--repeat', '2', '--delay', '80', '1');
+    await settle();
+    assert.deepEqual(await operation(page, 'window:is_maximized'), { ok: true, value: false });
+  });
+});
+
+describe('commands from the page', () => {
+  test('are answered by the core', async () => {
+    assert.deepEqual(await call('check_permissions'), { ok: true, value: [] });
+    // A fresh data folder: the database was made and opened at start.
+    assert.deepEqual(await call('database_problem'), { ok: true, value: null });
+    assert.equal(existsSync(join(app.folders.data, 'tarvo-hud', 'tarvo-hud.sqlite')), true);
+    assert.deepEqual(await call('log_from_frontend', { level: 'warning', what: 'An e2e warning', detail: 'from the page' }), { ok: true, value: null });
+    await app.waitForLog(/WARN.*frontend: An e2e warning detail=.?from the page/i);
+  });
+
+  test('read the settings', async () => {
+    const answer = await call('get_settings');
+    assert.equal(answer.ok, true, answer.error);
+    // A first start: the defaults.
+    assert.equal(answer.value.themeMode, 'system');
+    assert.deepEqual(answer.value.screenNames, []);
+    assert.equal(answer.value.overlay.live, true);
+    assert.equal(app.log().includes('Could not load settings'), false);
+  });
+
+  test('that the window may not call fail with the permission sentence', async () => {
+    assert.deepEqual(await operation(page, 'window:set_title', { title: 'x' }), { ok: false, error: 'Command window:set_title not allowed by ACL' });
+    assert.deepEqual(await operation(page, 'opener:open_url', { url: 'https://example.invalid/' }), { ok: false, error: 'Command opener:open_url not allowed by ACL' });
+    assert.deepEqual(await operation(page, 'menu:new'), { ok: false, error: 'Command menu:new not allowed by ACL' });
+    assert.deepEqual(await call('no_such_command'), { ok: false, error: 'Command no_such_command not allowed by ACL' });
+    assert.deepEqual(await operation(page, 'app:version'), { ok: true, value: '0.7.4' });
+  });
+
+  test('of another window are checked against that window', async () => {
+    const opened = await operation(page, 'webview:create_webview_window', {
+      label: 'replay', url: 'index.html?replay=example', title: 'Replay', width: 1180, height: 780, minWidth: 1180, minHeight: 780,
+    });
+    assert.deepEqual(opened, { ok: true, value: null });
+    const replay = await app.page('tarvo://localhost/index.html?replay=example');
+    await replay.waitForFunction(() => document.documentElement.dataset.shown === 'true');
+    assert.deepEqual(await operation(replay, 'window:set_title', { title: 'Replay 1' }), { ok: true, value: null });
+    assert.deepEqual(await operation(replay, 'webview:create_webview_window', { label: 'x', url: 'index.html' }), {
+      ok: false,
+      error: 'Command webview:create_webview_window not allowed by ACL',
+    });
+    assert.deepEqual(await operation(replay, 'window:minimize'), { ok: false, error: 'Command window:minimize not allowed by ACL' });
+    const labels = await operation(page, 'window:get_all_windows');
+    assert.deepEqual([...labels.value].sort(), ['main', 'replay']);
+    // Closing the replay window leaves the application running.
+    assert.deepEqual(await operation(page, 'window:close', { label: 'replay' }), { ok: true, value: null });
+    await page.waitForFunction(
+      () => window.__TARVO_SHELL__.shell('window:get_all_windows').then((l) => l.length === 1),
+      null,
+      { polling: 100 },
+    );
+    assert.equal(app.child.exitCode, null);
+  });
+});
+
+describe('window closing', () => {
+  test('a page that handles its close request closes its window when done', async () => {
+    assert.deepEqual(await operation(page, 'webview:create_webview_window', { label: 'hud', url: 'index.html?hud=1&seats=6', width: 508, height: 800 }), { ok: true, value: null });
+    const hud = await app.page('tarvo://localhost/index.html?hud=1');
+    await hud.waitForFunction(() => document.documentElement.dataset.shown === 'true');
+    // The page hears its close request (and tells the main window, which notes it).
+    await page.evaluate(() => window.__TARVO_SHELL__.listen('e2e:close-heard', () => {
+      window.e2eCloseHeard = true;
+    }));
+    await hud.evaluate(() => window.__TARVO_SHELL__.listen('window:close-requested', () => {
+      window.__TARVO_SHELL__.shell('event:emit_to', { target: 'main', event: 'e2e:close-heard' });
+    }));
+    const asked = Date.now();
+    assert.deepEqual(await operation(page, 'window:close', { label: 'hud' }), { ok: true, value: null });
+    await page.waitForFunction(
+      () => window.__TARVO_SHELL__.shell('window:get_all_windows').then((labels) => !labels.includes('hud')),
+      null,
+      { polling: 50, timeout: 5000 },
+    );
+    assert.ok(Date.now() - asked < 1500, 'the window waited for the time limit instead of its page');
+    await page.waitForFunction(() => window.e2eCloseHeard === true, null, { timeout: 5000 });
+  });
+});
+
+describe('events', () => {
+  test('"hands:changed" raises the data version of the page', async () => {
+    const before = Number(await page.locator('main').getAttribute('data-data-version'));
+    assert.deepEqual(await operation(page, 'event:emit', { event: 'hands:changed', payload: { version: 'db:1' } }), { ok: true, value: null });
+    await page.waitForFunction((v) => Number(document.querySelector('main').dataset.dataVersion) > v, before);
+  });
+
+  test('a hand appended in the Wine prefix reaches the page as "hands:changed"', async (t) => {
+    if (!watcherBuilt) {
+      t.skip('the hand-history watcher is not part of this build yet');
+      return;
+    }
+    const { appendHandToWatchedFolder } = await import('./watched_hand.mjs');
+    const before = Number(await page.locator('main').getAttribute('data-data-version'));
+    await appendHandToWatchedFolder(app.folders);
+    await page.waitForFunction((v) => Number(document.querySelector('main').dataset.dataVersion) > v, before, { timeout: 45000 });
+  });
+});
+
+describe('failures and the security policy', () => {
+  test('an uncaught page error reaches the core log', async () => {
+    await page.evaluate(() => {
+      setTimeout(() => {
+        throw new Error('e2e uncaught marker 7341');
+      });
+    });
+    await app.waitForLog(/error.*frontend: Uncaught error detail=.*Error: e2e uncaught marker 7341/i);
+  });
+
+  test('a fetch to the page origin or to 127.0.0.1 is refused', async () => {
+    let requests = 0;
+    const server = createServer((_, response) => {
+      requests += 1;
+      response.end('reached');
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    const { port } = server.address();
+    try {
+      const outcome = await page.evaluate(async (p) => {
+        const violations = [];
+        document.addEventListener('securitypolicyviolation', (event) => violations.push(event.effectiveDirective));
+        const attempt = (address) => fetch(address).then(() => 'fetched', () => 'refused');
+        const own = await attempt('tarvo://localhost/index.html');
+        const loopback = await attempt(`http://127.0.0.1:${p}/`);
+        await new Promise((resolve) => setTimeout(resolve, 100));
+        return { own, loopback, violations };
+      }, port);
+      assert.deepEqual(outcome, { own: 'refused', loopback: 'refused', violations: ['connect-src', 'connect-src'] });
+      assert.equal(requests, 0);
+    } finally {
+      server.close();
+    }
+  });
+
+  test('an outside address never loads in a window', async () => {
+    await page.evaluate(() => {
+      window.location.href = 'https://example.invalid/';
+    });
+    await app.waitForLog('An outside address was kept out of a window');
+    assert.equal(page.url(), 'tarvo://localhost/index.html');
+    // The page stays as it was, its subscriptions too.
+    const before = Number(await page.locator('main').getAttribute('data-data-version'));
+    await operation(page, 'event:emit', { event: 'hands:changed', payload: null });
+    await page.waitForFunction((v) => Number(document.querySelector('main').dataset.dataVersion) > v, before, { timeout: 5000 });
+  });
+});
+
+describe('the command line', () => {
+  test('"--table-sim" runs no application and ends with an error line', () => {
+    const run = spawnSync(binary, ['--table-sim', '--folder', '/nowhere'], { encoding: 'utf8', timeout: 10000, env: { ...process.env, DISPLAY: '' } });
+    assert.equal(run.status, 1);
+    assert.match(run.stderr, /^table_sim: /);
+  });
+});
+
+describe('closing', () => {
+  test('the main window ends the application with code 0, other windows open or not', async () => {
+    assert.deepEqual(await operation(page, 'webview:create_webview_window', { label: 'replay', url: 'index.html?replay=7', width: 1180, height: 780 }), { ok: true, value: null });
+    await app.page('tarvo://localhost/index.html?replay=7');
+    // The page goes with its window, so its call may never be answered.
+    await page.evaluate(() => {
+      window.__TARVO_SHELL__.shell('window:close');
+    }).catch(() => {});
+    const { code } = await app.exit;
+    assert.equal(code, 0);
+    assert.match(app.log(), /tarvo_hud_lib: Tarvo HUD is closing/);
+    // Its place is kept for the next start: the width the frame check left it at.
+    const kept = JSON.parse(readFileSync(join(app.folders.data, 'tarvo-hud', '.window-state.json'), 'utf8'));
+    assert.equal(kept.main.width, 1180);
+    assert.equal(kept.main.maximized, false);
+    assert.deepEqual(Object.keys(kept), ['main']);
+  });
+
+  test('the next start opens the main window where it was kept', async () => {
+    const folders = app.folders;
+    app.home = null;
+    await app.stop();
+    app = await startApp({ binary, display: display.display, folders });
+    const again = await mainPage(app);
+    assert.deepEqual(await operation(again, 'window:inner_size'), { ok: true, value: { width: 1180, height: 800 } });
+  });
+});

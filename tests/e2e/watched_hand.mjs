@@ -1,0 +1,54 @@
+// A PokerStars client in the test's Wine prefix, as the site detection finds one (its
+// install folder and its hand-history folder under the Windows user's local application
+// data), and hands appended to a hand-history file there. The hands are composed here with
+// made-up names.
+import { appendFileSync, mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+
+export const WINE_USER = 'tarvo';
+export const HERO = 'Hero1';
+
+function historyFolder(folders) {
+  return join(folders.winePrefix, 'drive_c', 'users', WINE_USER, 'AppData', 'Local', 'PokerStars', 'HandHistory', HERO);
+}
+
+// Before the application starts.
+export function preparePokerStarsPrefix(folders) {
+  const install = join(folders.winePrefix, 'drive_c', 'Program Files (x86)', 'PokerStars');
+  mkdirSync(install, { recursive: true });
+  writeFileSync(join(install, 'PokerStars.exe'), '');
+  mkdirSync(historyFolder(folders), { recursive: true });
+  writeFileSync(join(historyFolder(folders), `HH20261215 Altair II - $0.01-$0.02 - USD No Limit Hold'em.txt`), '');
+}
+
+let next = 0;
+
+function composedHand() {
+  const id = 250000000000 + (Date.now() % 1000000) * 100 + next++;
+  return [
+    `PokerStars Hand #${id}:  Hold'em No Limit ($0.01/$0.02 USD) - 2026/12/15 21:00:00 CET [2026/12/15 15:00:00 ET]`,
+    `Table 'Altair II' 6-max Seat #1 is the button`,
+    `Seat 1: ${HERO} ($2.00 in chips)`,
+    'Seat 2: Villain2 ($2.00 in chips)',
+    `${HERO}: posts small blind $0.01`,
+    'Villain2: posts big blind $0.02',
+    '*** HOLE CARDS ***',
+    `Dealt to ${HERO} [Ah Kd]`,
+    `${HERO}: raises $0.04 to $0.06`,
+    'Villain2: folds',
+    `Uncalled bet ($0.04) returned to ${HERO}`,
+    `${HERO} collected $0.04 from pot`,
+    `${HERO}: doesn't show hand`,
+    '*** SUMMARY ***',
+    'Total pot $0.04 | Rake $0',
+    `Seat 1: ${HERO} (button) (small blind) collected ($0.04)`,
+    'Seat 2: Villain2 (big blind) folded before Flop',
+    '',
+    '',
+    '',
+  ].join('\r\n');
+}
+
+export async function appendHandToWatchedFolder(folders) {
+  appendFileSync(join(historyFolder(folders), `HH20261215 Altair II - $0.01-$0.02 - USD No Limit Hold'em.txt`), composedHand());
+}

@@ -1,0 +1,92 @@
+#include "lib/app_setup.h"
+
+#include <gtest/gtest.h>
+
+#include "db/database.h"
+#include "settings/settings_store.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+
+namespace tarvo {
+namespace {
+
+class FakeShell final : public ShellAccess {
+ public:
+  Result<platform::AppFolders> folders() override {
+    if (!folders_ok) return fail("no home folder is known");
+    return platform::AppFolders{folder / "config", folder / "config", folder / "logs", folder / "webview"};
+  }
+  bool main_window_exists() override { return has_main; }
+  Status put_custom_title_bar_on_main() override {
+    ++title_bars;
+    if (!title_bar_ok) return fail("the frame cannot change");
+    return {};
+  }
+  testing::TempFolder folder;
+  bool folders_ok = true;
+  bool has_main = true;
+  bool title_bar_ok = true;
+  int title_bars = 0;
+};
+
+TEST(AppSetupTest, LogsTheStartFirstAndGivesMainItsTitleBar) {
+  testing::LogCapture capture;
+  FakeShell shell;
+  ManagedState state;
+  ASSERT_TRUE(setup_app(shell, state));
+  EXPECT_EQ(shell.title_bars, 1);
+  EXPECT_NE(state.find<FlushedOnExit>(), nullptr);
+  // No settings file yet: the defaults; the database made and opened in the data folder.
+  ASSERT_NE(state.find<SettingsStore>(), nullptr);
+  EXPECT_EQ(state.find<SettingsStore>()->path(), shell.folder / "config" / "settings.json");
+  ASSERT_NE(state.find<Database>(), nullptr);
+  EXPECT_TRUE(state.find<Database>()->is_open());
+  EXPECT_TRUE(std::filesystem::exists(shell.folder / "config" / "tarvo-hud.sqlite"));
+  const auto records = capture.records();
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records[0].target, "tarvo_hud_lib");
+  EXPECT_EQ(records[0].message, "Tarvo HUD started");
+  ASSERT_EQ(records[0].fields.size(), 3u);
+  EXPECT_EQ(records[0].fields[0], (std::pair<std::string, std::string>{"version", "0.7.4"}));
+  EXPECT_EQ(records[0].fields[1], (std::pair<std::string, std::string>{"os", "linux"}));
+  EXPECT_EQ(records[0].fields[2].first, "arch");
+  EXPECT_FALSE(records[0].fields[2].second.empty());
+}
+
+TEST(AppSetupTest, FailsWithoutFoldersOrTitleBarAndSkipsAMissingMainWindow) {
+  ManagedState state;
+  FakeShell no_folders;
+  no_folders.folders_ok = false;
+  EXPECT_FALSE(setup_app(no_folders, state));
+
+  FakeShell bad_frame;
+  bad_frame.title_bar_ok = false;
+  auto failed = setup_app(bad_frame, state);
+  ASSERT_FALSE(failed);
+  EXPECT_EQ(failed.error().message, "the frame cannot change");
+
+  FakeShell no_main;
+  no_main.has_main = false;
+  EXPECT_TRUE(setup_app(no_main, state));
+  EXPECT_EQ(no_main.title_bars, 0);
+}
+
+TEST(AppSetupTest, ExitHandlingRunsOnceAndReleasesTheGuards) {
+  testing::LogCapture capture;
+  ManagedState state;
+  auto report = std::make_shared<int>(1);
+  auto log_writer = std::make_shared<int>(2);
+  std::weak_ptr<int> report_alive = report;
+  std::weak_ptr<int> log_alive = log_writer;
+  state.manage(std::make_shared<FlushedOnExit>(ExitGuards{std::move(report), std::move(log_writer)}));
+  handle_exit(state);
+  handle_exit(state);
+  EXPECT_TRUE(report_alive.expired());
+  EXPECT_TRUE(log_alive.expired());
+  int closing = 0;
+  for (const auto& record : capture.records()) closing += record.message == "Tarvo HUD is closing" ? 1 : 0;
+  EXPECT_EQ(closing, 1);
+}
+
+}  // namespace
+}  // namespace tarvo

@@ -1,0 +1,63 @@
+// Start-up of every window: the failure hooks first, then the address decides the application
+// (main window, replay window or HUD editor); the settings are read, the theme applied and the
+// application rendered inside the poker-client restrictions.
+import { installFailureHooks } from './platform/logging';
+installFailureHooks();
+
+import { createRoot } from 'react-dom/client';
+import { QueryClientProvider } from '@tanstack/react-query';
+import { ReactNode, useEffect, useState } from 'react';
+import './styles.css';
+import { startTranslations } from './i18n';
+import { desktopShell } from './platform/desktop';
+import { loadSettings, Settings } from './query/settings';
+import { queryClient } from './query/useAsk';
+import { HudEditorApp } from './hud/HudEditorApp';
+import { ReplayApp } from './replay/ReplayApp';
+import { MainApp } from './shell/MainApp';
+import { RestrictionsProvider } from './shell/RestrictionsProvider';
+import { chooseApplication } from './shell/route';
+import { applyThemeMode } from './shell/theme';
+import { clockStore } from './query/useClock';
+
+declare global {
+  interface Window {
+    __tarvoShownAt?: number;
+  }
+}
+
+// Marks the moment the first drawing of the application is on screen.
+function Shown({ children }: { children: ReactNode }) {
+  useEffect(() => {
+    requestAnimationFrame(() => {
+      window.__tarvoShownAt = Date.now();
+      document.documentElement.dataset.shown = 'true';
+    });
+  }, []);
+  return <>{children}</>;
+}
+
+function MainWindow({ settings, titleBar }: { settings: Settings; titleBar: boolean }) {
+  const [custom, setCustom] = useState(titleBar);
+  useEffect(() => desktopShell()?.onCustomTitleBar(setCustom), []);
+  return <MainApp initialSettings={settings} customTitleBar={custom} />;
+}
+
+async function start() {
+  const route = chooseApplication(window.location.search);
+  const shell = desktopShell();
+  const [, facts, settings] = await Promise.all([startTranslations(), shell ? shell.ready : Promise.resolve(null), loadSettings()]);
+  applyThemeMode(settings.themeMode);
+  clockStore.setZone(settings.timeZone);
+  const app =
+    route.app === 'hud' ? <HudEditorApp seats={route.seats} /> : route.app === 'replay' ? <ReplayApp hand={route.hand} /> : <MainWindow settings={settings} titleBar={facts?.customTitleBar ?? false} />;
+  createRoot(document.getElementById('root')!).render(
+    <QueryClientProvider client={queryClient}>
+      <RestrictionsProvider>
+        <Shown>{app}</Shown>
+      </RestrictionsProvider>
+    </QueryClientProvider>,
+  );
+}
+
+start();

@@ -1,0 +1,76 @@
+// Asking a data query from a page, on TanStack Query: the key holds the query name, its
+// arguments' JSON text, the data version and the page's refresh number, so the call is made
+// again whenever one of them changes; the page keeps showing its cached or last answer until
+// the new one comes.
+import { createContext, use, useContext, useEffect, useRef, useSyncExternalStore } from 'react';
+import { QueryClient, useQuery } from '@tanstack/react-query';
+import { callCommand } from '../platform/commands';
+import { logFailure } from '../platform/logging';
+import { dataVersion } from './dataVersion';
+import { QueryArgs, QueryLayer, QueryName, queryKey } from './queryLayer';
+
+export const queryLayer = new QueryLayer((command, args) => callCommand(command, args));
+
+export const queryClient = new QueryClient({
+  defaultOptions: {
+    queries: { retry: false, refetchOnWindowFocus: false, refetchOnReconnect: false, staleTime: 0, gcTime: 300_000 },
+  },
+});
+
+// True inside the main content area, where a page just opened may wait for its answers.
+export const MainContentContext = createContext(false);
+
+export function useDataVersion() {
+  return useSyncExternalStore(dataVersion.subscribe, dataVersion.snapshot);
+}
+
+const waits = new Map<string, Promise<void>>();
+
+// A promise that settles with the query's answer or when the navigation window closes.
+function waitForFirstAnswer(name: QueryName, args: QueryArgs, version: number, remaining: number): Promise<void> {
+  const id = `${name}\u0000${version}\u0000${queryKey(args)}`;
+  let wait = waits.get(id);
+  if (!wait) {
+    wait = Promise.race([
+      queryLayer.fetch(name, args, version).then(
+        () => undefined,
+        () => undefined,
+      ),
+      new Promise<void>((resolve) => setTimeout(resolve, remaining)),
+    ]).finally(() => setTimeout(() => waits.delete(id), 0));
+    waits.set(id, wait);
+  }
+  return wait;
+}
+
+export function useAsk<T = unknown>(name: QueryName, args: QueryArgs | null | undefined, refresh = 0): T | undefined {
+  const { version } = useDataVersion();
+  const inMainContent = useContext(MainContentContext);
+  const firstDraw = useRef(true);
+  const last = useRef<T | undefined>(undefined);
+  const key = args ? queryKey(args) : null;
+
+  if (firstDraw.current && args && key !== null && inMainContent && !queryLayer.cache.has(name, key)) {
+    const remaining = queryLayer.navigationRemaining();
+    if (remaining > 0) use(waitForFirstAnswer(name, args, version, remaining));
+  }
+  firstDraw.current = false;
+
+  const query = useQuery({
+    queryKey: ['tarvo', name, key, version, refresh],
+    queryFn: () => queryLayer.fetch(name, args ?? {}, version) as Promise<T>,
+    enabled: key !== null,
+  });
+
+  useEffect(() => {
+    if (query.error) logFailure(`Could not ask for ${name}`, query.error);
+  }, [query.error, name]);
+
+  if (key === null) return undefined;
+  // Until this key's answer comes: its cached answer, else the page's last answer.
+  if (query.data !== undefined) {
+    last.current = query.data as T;
+    return query.data as T;
+  }
+  return queryLayer.cache.has(name, key) ? (queryLayer.cache.get(name, key) as T) : last.current;
+}

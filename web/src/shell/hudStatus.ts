@@ -1,0 +1,60 @@
+// The HUD status line of the navigation, from the overlay status poll and the overlay settings.
+import type { OverlaySettings } from '../query/settings';
+
+export interface OpenTable {
+  site: string;
+  name?: string | null;
+  stakes?: string | null;
+  currency?: string | null;
+  players?: number | null;
+  seats?: number | null;
+  heroStack?: string | null;
+  tournamentId?: string | null;
+  table?: string | null;
+  buyIn?: string | null;
+  level?: string | number | null;
+}
+
+export interface OverlayStatus {
+  tables: number;
+  canReadTitles: boolean;
+  simulated: boolean;
+  open: OpenTable[];
+  winamaxPlayground: boolean;
+}
+
+export const INITIAL_OVERLAY_STATUS: OverlayStatus = { tables: 0, canReadTitles: true, simulated: false, open: [], winamaxPlayground: false };
+
+export function sameOverlayStatus(a: OverlayStatus, b: OverlayStatus): boolean {
+  return (
+    a.tables === b.tables &&
+    a.canReadTitles === b.canReadTitles &&
+    a.simulated === b.simulated &&
+    a.winamaxPlayground === b.winamaxPlayground &&
+    JSON.stringify(a.open) === JSON.stringify(b.open)
+  );
+}
+
+// The sites whose HUD this build may show: Winamax; PokerStars only in its own testing.
+export const HUD_SITES = [
+  { site: 'pokerstars', hud: false, hudTesting: true },
+  { site: 'winamax', hud: true, hudTesting: false },
+  { site: 'partypoker', hud: false, hudTesting: false },
+] as const;
+
+export function hudIsOn(overlay: OverlaySettings, status: OverlayStatus): boolean {
+  if (status.simulated) return true;
+  if (!overlay.live) return false;
+  return HUD_SITES.some(
+    ({ site, hud, hudTesting }) =>
+      (hud || (hudTesting && overlay.pokerstarsTesting)) && (overlay.hudSites == null || overlay.hudSites.includes(site)),
+  );
+}
+
+export type HudLine = { text: 'No tables open'; live: false } | { text: 'HUD over {{count}} tables'; count: number; live: true } | { text: 'HUD off'; live: false };
+
+export function hudLine(overlay: OverlaySettings, status: OverlayStatus): HudLine {
+  if (!hudIsOn(overlay, status)) return { text: 'HUD off', live: false };
+  if (status.tables === 0) return { text: 'No tables open', live: false };
+  return { text: 'HUD over {{count}} tables', count: status.tables, live: true };
+}

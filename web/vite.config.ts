@@ -1,0 +1,24 @@
+import { defineConfig } from 'vitest/config';
+
+// Debian 12's Qt WebEngine runs Chromium 102: nothing newer than that may reach the pages.
+export default defineConfig({
+  base: '/',
+  esbuild: { jsx: 'automatic' },
+  build: {
+    target: 'chrome102',
+    outDir: 'dist',
+    emptyOutDir: true,
+    assetsInlineLimit: 0,
+    modulePreload: { polyfill: false },
+    reportCompressedSize: false,
+    rollupOptions: {
+      onwarn(warning, warn) {
+        // React libraries mark their modules "use client", which means nothing to a bundle.
+        if (warning.code === 'MODULE_LEVEL_DIRECTIVE') return;
+        warn(warning);
+      },
+    },
+  },
+  server: { port: 5173, strictPort: true },
+  test: { include: ['src/**/*.test.ts'], environment: 'node' },
+});
