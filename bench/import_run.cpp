@@ -8,7 +8,8 @@
 //   {"files":N,"hands":N,"stored":N,"duplicates":N,"notYours":N,"refused":N,"skipped":N,
 //    "seconds":S,"handsPerSecond":R}
 // where seconds is the whole run and hands are all hands met (stored, duplicates, not the
-// user's, refused), as bench/import_hands counts them.
+// user's, refused), as bench/import_hands counts them. The line before it gives the
+// thread's CPU time of the run.
 
 #include <atomic>
 #include <chrono>
@@ -22,6 +23,7 @@
 #include "db/open_database.h"
 #include "hands/import_run.h"
 #include "platform/linux/proc_processes.h"
+#include "thread_cpu_time.h"
 
 namespace {
 
@@ -69,15 +71,19 @@ int main(int argc, char** argv) {
   const tarvo::ImportServices services{processes, reporter, [&](std::string_view, std::string) { ++events; }};
   const std::atomic<bool> stop = false;
 
+  const auto started_cpu = thread_cpu_time();
   const auto started = std::chrono::steady_clock::now();
   auto report = tarvo::run_import(db, inputs, accounts, std::nullopt, stop, services);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  const double cpu_seconds = std::chrono::duration<double>(thread_cpu_time() - started_cpu).count();
   if (!report) {
     std::cerr << "the import failed: " << report.error().text() << "\n";
     return 1;
   }
   const std::uint64_t hands = std::uint64_t{report->imported} + report->duplicates + report->notYours +
                               report->refused.size();
+  std::printf("CPU time of the run: %.3f s, %.0f hands per CPU second\n", cpu_seconds,
+              cpu_seconds > 0 ? static_cast<double>(hands) / cpu_seconds : 0.0);
   std::printf(
       "{\"files\":%u,\"hands\":%llu,\"stored\":%u,\"duplicates\":%u,\"notYours\":%u,\"refused\":%zu,"
       "\"skipped\":%zu,\"seconds\":%.3f,\"handsPerSecond\":%.0f}\n",

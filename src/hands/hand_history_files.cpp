@@ -48,9 +48,8 @@ Result<std::vector<HandHistoryFile>> list_hand_history_files(const fs::path& roo
     }
     at_root = false;
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-      std::error_code type_error;
-      const fs::file_type type = it->symlink_status(type_error).type();
-      if (type_error) continue;
+      const fs::file_type type = listed_entry_type(*it);
+      if (type == fs::file_type::none) continue;
       if (type == fs::file_type::directory) {
         folders.push_back(it->path());
         continue;

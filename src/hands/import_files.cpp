@@ -35,9 +35,7 @@ void walk_chosen_folder(const fs::path& root, std::vector<fs::path>& collected) 
       const fs::path& entry = it->path();
       const std::string name = entry.filename().native();
       if (name.starts_with('.') || !is_valid_utf8(name)) continue;
-      std::error_code type_error;
-      const fs::file_type type = it->symlink_status(type_error).type();
-      if (type_error) continue;
+      const fs::file_type type = listed_entry_type(*it);
       if (type == fs::file_type::directory) {
         if (!holds_simulator_marker(entry)) folders.push_back(entry);
       } else if (type == fs::file_type::regular && is_import_file(entry)) {
@@ -49,6 +47,16 @@ void walk_chosen_folder(const fs::path& root, std::vector<fs::path>& collected) 
 }
 
 }  // namespace
+
+fs::file_type listed_entry_type(const fs::directory_entry& entry) {
+  std::error_code ec;
+  if (entry.is_symlink(ec)) return fs::file_type::symlink;
+  if (ec) return fs::file_type::none;
+  if (entry.is_directory(ec)) return fs::file_type::directory;
+  if (ec) return fs::file_type::none;
+  if (entry.is_regular_file(ec)) return fs::file_type::regular;
+  return ec ? fs::file_type::none : fs::file_type::unknown;
+}
 
 std::string display_file_name(const fs::path& path) {
   if (auto last = last_component_text(path)) return std::move(*last);

@@ -29,6 +29,10 @@ std::string display_file_name(const std::filesystem::path& path);
 bool name_has_extension(std::string_view name, std::string_view extension);
 bool has_extension(const std::filesystem::path& path, std::string_view extension);
 
+// An entry's kind as the folder listing gives it, without a further system call where the
+// listing tells it: a link is `symlink`, whatever it points to; `none` when it cannot be read.
+std::filesystem::file_type listed_entry_type(const std::filesystem::directory_entry& entry);
+
 // The sorted, de-duplicated files of the chosen paths, at most IMPORT_FILE_LIMIT of them
 // (`tooManyFiles` set when more were found). Never fails.
 std::vector<std::filesystem::path> collect_import_files(std::span<const std::filesystem::path> paths,
