@@ -39,7 +39,7 @@ void manage_shell_states(ManagedState& state, qt::DesktopShell& shell) {
   state.manage<platform::Clipboard>(std::make_shared<qt::QtClipboard>());
 }
 
-// The platform's pieces the core's background work uses: the folder watch, the process list
+// What the core's background work uses of the system: the folder watch, the process list
 // and the poker clients' folders and registry in the Wine prefix.
 void manage_platform_states(ManagedState& state) {
   state.manage<platform::FsWatch>(std::make_shared<platform::InotifyFsWatch>());

@@ -1,5 +1,5 @@
 #pragma once
-// Starting the hand-history watcher from the set-up hook: its pieces are the managed states
+// Starting the hand-history watcher from the set-up hook: it is made of the managed states
 // (the database, the settings store, the shell's event emitter, the site searches' memory)
 // and the platform's folder watch, process list, folders and registry, which the executable
 // registers before the set-up runs.
@@ -8,7 +8,7 @@
 
 namespace tarvo {
 
-// Starts the thread "hands" and registers `Watcher`. Without the platform's pieces (set-ups
+// Starts the thread "hands" and registers `Watcher`. Without the platform's services (set-ups
 // run by tests that give none), or without the database or the settings store, no watcher
 // is started.
 void start_app_watcher(ManagedState& state);

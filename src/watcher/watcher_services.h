@@ -1,5 +1,5 @@
 #pragma once
-// The watcher's services made of the application's real pieces: the folders from the site
+// The watcher's services made of the application's real services: the folders from the site
 // searches, partypoker's client from the process list, each folder read into the database
 // through the hand store.
 

@@ -76,7 +76,7 @@ TEST(AppSetupTest, FailsWithoutFoldersOrTitleBarAndSkipsAMissingMainWindow) {
   EXPECT_EQ(no_main.title_bars, 0);
 }
 
-TEST(AppSetupTest, StartsTheWatcherWhenThePlatformPiecesAreThere) {
+TEST(AppSetupTest, StartsTheWatcherWhenThePlatformServicesAreThere) {
   FakeShell bare;
   ManagedState without;
   ASSERT_TRUE(setup_app(bare, without));
