@@ -3,11 +3,11 @@
 //   build/bench/import_hands --db PATH --hero NAME... [--renumber N] FILES_OR_FOLDERS...
 // --hero takes the names that follow it up to the next option or the first argument that
 // names an existing file or folder; it may be given more than once.
-// --renumber N stores every PokerStars file N times: the file's text is stored as one file
-// holding N copies of its hands, the first as they are, each further copy under new hand
-// ids, moved later in time and with the opponents renamed (the user's names kept), so that
-// a large database grows in sessions and players as a real one does. Files of other sites
-// are stored once.
+// --renumber N stores every PokerStars and GGPoker hand file N times: the file's text is
+// stored as one file holding N copies of its hands, the first as they are, each further copy
+// under new hand ids, moved later in time and, for PokerStars, with the opponents renamed
+// (the user's names kept; GGPoker names every opponent by seat anyway), so that a large
+// database grows in sessions and players as a real one does. Other files are stored once.
 // The last line printed is the JSON object
 //   {"files":N,"hands":N,"stored":N,"duplicates":N,"notYours":N,"refused":N,"seconds":S,
 //    "handsPerSecond":R,"peakRssMb":M}
@@ -76,7 +76,10 @@ class SilentReporter : public tarvo::ParserRefusalReporter {
 
 // --- Copies of PokerStars texts ---
 
-constexpr std::uint64_t ID_STEP = 1'000'000'000'000ULL;
+// How far each copy moves the hand ids: PokerStars ids are numbers; GGPoker ids are two
+// capitals and at most 13 digits, of which the corpus uses about 10.
+constexpr std::uint64_t POKERSTARS_ID_STEP = 1'000'000'000'000ULL;
+constexpr std::uint64_t GGPOKER_ID_STEP = 10'000'000'000ULL;
 constexpr int DAYS_PER_COPY = 400;
 
 std::vector<std::string_view> split_lines(std::string_view text) {
@@ -119,11 +122,12 @@ std::string shift_dates(std::string line, int days) {
   return line;
 }
 
-// The hand id after "Hand #" moved by `offset`.
+// The hand id after "Hand #" (and the capitals that may lead it) moved by `offset`.
 std::string shift_hand_id(std::string line, std::uint64_t offset) {
   std::size_t at = line.find("Hand #");
   if (at == std::string::npos) return line;
   at += 6;
+  while (at < line.size() && line[at] >= 'A' && line[at] <= 'Z') ++at;
   std::size_t end = at;
   while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
   if (end == at || end - at > 18) return line;
@@ -169,7 +173,8 @@ std::string rename_in_line(std::string line, const std::string& name, const std:
   return line;
 }
 
-std::string pokerstars_copy(std::string_view text, int copy, const std::vector<std::string>& heroes) {
+std::string hands_copy(std::string_view text, int copy, tarvo::SiteId site,
+                       const std::vector<std::string>& heroes) {
   if (copy == 0) return std::string(text);
   while (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   std::vector<std::string_view> lines = split_lines(text);
@@ -181,10 +186,12 @@ std::string pokerstars_copy(std::string_view text, int copy, const std::vector<s
     while (end < lines.size() && !lines[end].empty() && lines[end] != "\r") ++end;
     std::vector<std::string_view> hand(lines.begin() + static_cast<std::ptrdiff_t>(start),
                                        lines.begin() + static_cast<std::ptrdiff_t>(end));
-    std::vector<std::string> names = seat_names(hand);
+    const bool ggpoker = site == tarvo::SiteId::ggpoker;
+    std::vector<std::string> names = ggpoker ? std::vector<std::string>{} : seat_names(hand);
+    const std::uint64_t id_step = ggpoker ? GGPOKER_ID_STEP : POKERSTARS_ID_STEP;
     for (std::size_t i = 0; i < hand.size(); ++i) {
       std::string line(hand[i]);
-      if (i == 0) line = shift_dates(shift_hand_id(std::move(line), ID_STEP * static_cast<std::uint64_t>(copy)),
+      if (i == 0) line = shift_dates(shift_hand_id(std::move(line), id_step * static_cast<std::uint64_t>(copy)),
                                      DAYS_PER_COPY * copy);
       for (const std::string& name : names) {
         if (std::find(heroes.begin(), heroes.end(), name) != heroes.end()) continue;
@@ -255,8 +262,11 @@ int main(int argc, char** argv) {
     ++files;
     {
       std::string text = original;
-      if (kind.site == tarvo::SiteId::pokerstars && kind.kind == tarvo::HandFileKind::hands) {
-        for (int copy = 1; copy < copies; ++copy) text += "\n\n" + pokerstars_copy(original, copy, heroes);
+      if ((kind.site == tarvo::SiteId::pokerstars || kind.site == tarvo::SiteId::ggpoker) &&
+          kind.kind == tarvo::HandFileKind::hands) {
+        for (int copy = 1; copy < copies; ++copy) {
+          text += "\n\n" + hands_copy(original, copy, kind.site, heroes);
+        }
       }
       const auto started = std::chrono::steady_clock::now();
       const auto started_cpu = thread_cpu_time();

@@ -84,6 +84,11 @@ GgpokerFault deal_street(GgpokerHandState& state, GgpokerSection& section, Run r
     return std::nullopt;
   }
   if (state.section == GgpokerSection::second_board) return "the first board dealt after the second";
+  // A street out of order is named as such before its cards are compared with the board:
+  // a flop after the turn never matches the board, but its fault is the order.
+  if (!ggpoker_section_may_follow(state.section, section)) {
+    return "the hand's sections are out of order";
+  }
   if (out != state.hand.board || out.size() != count.out) {
     return "the board does not follow from the street before";
   }

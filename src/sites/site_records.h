@@ -5,8 +5,11 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "core/types.h"
+#include "json/fwd.h"
 
 namespace tarvo {
 
@@ -26,13 +29,18 @@ SiteLocations site_entry(const SitesMap& sites, SiteId site);
 
 // The state of a set-up check: written "ok" and "actionNeeded".
 enum class ReviewState : unsigned char { ok = 0, action_needed = 1 };
+inline constexpr std::string_view REVIEW_STATE_NAMES[] = {"ok", "actionNeeded"};
+constexpr std::span<const std::string_view> json_enum_names(ReviewState) {
+  return REVIEW_STATE_NAMES;
+}
 
 inline ReviewState review_state(bool ok) {
   return ok ? ReviewState::ok : ReviewState::action_needed;
 }
 
 // One site's line of the detection answer. The folder is kept as a path (the watcher reads
-// it); pages are given it as lossy text.
+// it); pages are given it as lossy text. Written with all seven keys, a folder that was not
+// found as null; never read back.
 struct SiteStatus {
   SiteId site = SiteId::pokerstars;
   ReviewState status = ReviewState::action_needed;
@@ -44,5 +52,6 @@ struct SiteStatus {
 
   friend bool operator==(const SiteStatus&, const SiteStatus&) = default;
 };
+TARVO_JSON_WRITER(SiteStatus);
 
 }  // namespace tarvo

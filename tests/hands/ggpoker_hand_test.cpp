@@ -262,6 +262,7 @@ TEST(GgpokerHand, RefusesMarkersOutOfPlace) {
       {"turn without flop cards", 19, "*** TURN *** [Jh]",
        "the board does not follow from the street before"},
       {"bad flop cards", 15, "*** FLOP *** [2c 7d Tx]", "unreadable cards"},
+      {"flop after turn", 20, "*** FLOP *** [2c 7d Ts]", "the hand's sections are out of order"},
       {"hole cards after flop", 16, "*** HOLE CARDS ***", "the hand's sections are out of order"},
       {"second summary", 30, "*** SUMMARY ***", "the hand's sections are out of order"},
       {"second flop short", 24, "*** SECOND FLOP *** [2c 7d]",
