@@ -26,29 +26,6 @@
 namespace tarvo {
 
 inline constexpr std::string_view IMPORT_PROGRESS_EVENT = "import-progress";
-inline constexpr std::string_view IMPORT_ALREADY_RUNNING = "An import is already running";
-
-// The managed state of the import commands: one import at a time, and the stop the user asks
-// for (`cancel_import`). The run itself only reads the stop.
-class Importing {
- public:
-  // Claims the one import (false when one runs already) and clears a stop asked before.
-  bool start() {
-    if (running_.exchange(true)) return false;
-    stop_asked_.store(false);
-    return true;
-  }
-  // The import ended, however it ended.
-  void finish() { running_.store(false); }
-  // Asks the running import to stop before its next file; set while none runs, it is
-  // cleared by the next start.
-  void cancel() { stop_asked_.store(true); }
-  const std::atomic<bool>& stop_asked() const { return stop_asked_; }
-
- private:
-  std::atomic<bool> running_ = false;
-  std::atomic<bool> stop_asked_ = false;
-};
 
 // What the run uses of the application.
 struct ImportServices {

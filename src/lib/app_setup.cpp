@@ -6,6 +6,7 @@
 #include "db/open_database.h"
 #include "lib/app_context.h"
 #include "lib/app_watcher.h"
+#include "lib/importing.h"
 #include "logging/log.h"
 #include "platform/system_info.h"
 #include "settings/settings_store.h"
@@ -17,7 +18,7 @@ constexpr std::string_view TARGET_APP = "tarvo_hud_lib";
 
 }  // namespace
 
-Status setup_app(ShellAccess& shell, ManagedState& state) {
+Status setup_app(ShellAccess& shell, ManagedState& state, const LoggingSetUp& set_up_logging) {
   // 1. The report switch, off until the settings say otherwise.
   auto report_switch = std::make_shared<std::atomic<bool>>(false);
 
@@ -30,9 +31,8 @@ Status setup_app(ShellAccess& shell, ManagedState& state) {
   auto folders = shell.folders();
   if (!folders) return std::unexpected(folders.error());
 
-  // 4. TODO(command core): `set_up_logging(folders->logs)` installs the log files and the
-  //    crash handler and returns the log writer's guard into `guards.log_writer`. Until then
-  //    events go to the console.
+  // 4. The log files and the crash handler; the log writer's guard is kept until exit.
+  if (set_up_logging) guards.log_writer = set_up_logging(folders->logs);
 
   // 5. The error-report client's start-up failure, once logging runs.
   if (report_start_failure) logging::event(logging::Level::warn, TARGET_APP, *report_start_failure);
@@ -60,7 +60,8 @@ Status setup_app(ShellAccess& shell, ManagedState& state) {
   //     `start_flags_refresh`.
   // 14. TODO(ideas board): `new_ideas_client()`; register it as IdeasBoard.
   // 15. TODO(commands): register LastDetection, HandLibrary, Importing, PendingUpdate and
-  //     UpdateRequired, empty, in that order.
+  //     UpdateRequired, empty, in that order; so far Importing, for `cancel_import`.
+  state.manage(std::make_shared<Importing>());
   // 16. TODO(settings store): the user's time zone from the settings' `timeZone`, for the
   //     Database below.
   // 17-18. The database, registered also when it did not open: its commands then answer

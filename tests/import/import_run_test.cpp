@@ -14,6 +14,7 @@
 #include "hands/pokerstars_fixtures.h"
 #include "hands/winamax_fixtures.h"
 #include "json/json.h"
+#include "lib/importing.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 #include "support/zip_archive.h"
@@ -245,12 +246,11 @@ TEST_F(ImportRun, ADatabaseFailureEndsTheRun) {
 
 TEST(Importing, OneImportAtATimeAndAStopClearedByTheNextStart) {
   Importing importing;
-  importing.cancel();
+  importing.stop_asked.store(true);
   ASSERT_TRUE(importing.start());
-  EXPECT_FALSE(importing.stop_asked()) << "a stop asked while none ran is forgotten";
+  EXPECT_FALSE(importing.stop_asked.load()) << "a stop asked while none ran is forgotten";
   EXPECT_FALSE(importing.start()) << "a second import is refused";
-  importing.cancel();
-  EXPECT_TRUE(importing.stop_asked());
+  importing.stop_asked.store(true);
   importing.finish();
   EXPECT_TRUE(importing.start());
 }

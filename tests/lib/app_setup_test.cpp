@@ -7,6 +7,7 @@
 #include "fakes/fake_fs_watch.h"
 #include "fakes/fake_processes.h"
 #include "fakes/fake_registry.h"
+#include "lib/importing.h"
 #include "settings/settings_store.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
@@ -56,6 +57,27 @@ TEST(AppSetupTest, LogsTheStartFirstAndGivesMainItsTitleBar) {
   EXPECT_EQ(records[0].fields[1], (std::pair<std::string, std::string>{"os", "linux"}));
   EXPECT_EQ(records[0].fields[2].first, "arch");
   EXPECT_FALSE(records[0].fields[2].second.empty());
+}
+
+TEST(AppSetupTest, LoggingStartsInTheLogFolderBeforeTheStartLineAndItsGuardIsReleasedAtExit) {
+  testing::LogCapture capture;
+  FakeShell shell;
+  ManagedState state;
+  std::filesystem::path asked;
+  std::size_t lines_before = 0;
+  auto guard = std::make_shared<int>(3);
+  std::weak_ptr<int> guard_alive = guard;
+  ASSERT_TRUE(setup_app(shell, state, [&](const std::filesystem::path& folder) -> std::shared_ptr<void> {
+    asked = folder;
+    lines_before = capture.records().size();
+    return std::exchange(guard, nullptr);
+  }));
+  EXPECT_EQ(asked, shell.folder / "logs");
+  EXPECT_EQ(lines_before, 0u);
+  EXPECT_NE(state.find<Importing>(), nullptr);
+  EXPECT_FALSE(guard_alive.expired());
+  handle_exit(state);
+  EXPECT_TRUE(guard_alive.expired());
 }
 
 TEST(AppSetupTest, FailsWithoutFoldersOrTitleBarAndSkipsAMissingMainWindow) {
