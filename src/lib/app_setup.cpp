@@ -55,19 +55,22 @@ Status setup_app(ShellAccess& shell, ManagedState& state, const LoggingSetUp& se
 
   // 10. The configuration folder (resolved with the others above).
   // 11. The settings; a missing or unreadable file gives the defaults.
-  state.manage(std::make_shared<SettingsStore>(folders->config, report_switch));
+  const auto settings_store = std::make_shared<SettingsStore>(folders->config, report_switch);
+  state.manage(settings_store);
   // 12-13. TODO(feature flags): `load_feature_flags(folders->config)`; register the FlagStore;
   //     `start_flags_refresh`.
   // 14. TODO(ideas board): `new_ideas_client()`; register it as IdeasBoard.
   // 15. TODO(commands): register LastDetection, HandLibrary, Importing, PendingUpdate and
   //     UpdateRequired, empty, in that order; so far Importing, for `cancel_import`.
   state.manage(std::make_shared<Importing>());
-  // 16. TODO(settings store): the user's time zone from the settings' `timeZone`, for the
-  //     Database below.
+  // 16. The user's time zone: the zone the `timeZone` setting names exactly, else the
+  //     computer's own.
+  const Settings settings = settings_snapshot(*settings_store);
+  const UserZone zone = UserZone::from_setting(settings.time_zone_picked);
   // 17-18. The database, registered also when it did not open: its commands then answer
   //     "the database is not open" and `database_problem` tells the page why.
   const std::filesystem::path database_path = folders->data / "tarvo-hud.sqlite";
-  state.manage(std::make_shared<Database>(database_path, open_database(database_path)));
+  state.manage(std::make_shared<Database>(database_path, open_database(database_path), zone));
   // 19. TODO(exchange rates): `start_exchange_rates(folders->data)`; registers ExchangeRates
   //     and starts "rates".
   // 20. The hand-history watcher: registers Watcher and starts "hands". It sends
