@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "db/files_read.h"
+#include "db/hand_store_reads.h"
 #include "hands/hand_history_files.h"
 #include "hands/import_reading.h"
 #include "json/json.h"
@@ -45,13 +46,9 @@ Result<std::unordered_map<std::string, KnownFile>> read_known_files(const sqlite
 }
 
 Result<std::set<std::string>> known_heroes(const sqlite::Connection& connection) {
-  auto files = heroes_in_files(connection, std::nullopt);
-  if (!files) return std::unexpected(files.error());
-  std::set<std::string> heroes;
-  for (FileHeroes& file : *files) {
-    for (std::string& hero : file.heroes) heroes.insert(std::move(hero));
-  }
-  return heroes;
+  auto names = heroes_in_files(connection, std::nullopt);
+  if (!names) return std::unexpected(names.error());
+  return std::set<std::string>(std::make_move_iterator(names->begin()), std::make_move_iterator(names->end()));
 }
 
 // One file's store with its `files_read` row, in one transaction.

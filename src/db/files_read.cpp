@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "json/json.h"
 #include "sites/path_text.h"
 
 namespace tarvo {
@@ -17,25 +16,6 @@ std::int64_t parser_version(SiteId site) {
     case SiteId::ggpoker: return 1;
   }
   return 1;
-}
-
-Result<std::vector<FileHeroes>> heroes_in_files(const sqlite::Connection& connection,
-                                                const std::optional<fs::path>& folder) {
-  auto statement = connection.prepare_cached("SELECT path, heroes FROM files_read");
-  if (!statement) return std::unexpected(statement.error());
-  std::vector<FileHeroes> files;
-  for (;;) {
-    auto row = statement->step();
-    if (!row) return std::unexpected(row.error());
-    if (!*row) break;
-    auto columns = statement->get_row<std::string, std::string>();
-    if (!columns) return std::unexpected(columns.error());
-    auto& [path, heroes_json] = *columns;
-    if (folder && !path_begins_with(fs::path(path), *folder)) continue;
-    auto heroes = json::from_text<std::vector<std::string>>(heroes_json);
-    files.push_back({std::move(path), heroes ? std::move(*heroes) : std::vector<std::string>{}});
-  }
-  return files;
 }
 
 Result<std::int64_t> forget_all_files(const sqlite::Connection& connection) {
@@ -68,10 +48,6 @@ Result<std::int64_t> forget_site_files(const sqlite::Connection& connection,
     deleted += *n;
   }
   return deleted;
-}
-
-DbResult<std::vector<FileHeroes>> db_heroes_in_files(Database& db, const std::optional<fs::path>& folder) {
-  return db.write([&](const sqlite::Connection& connection) { return heroes_in_files(connection, folder); });
 }
 
 DbResult<std::int64_t> db_forget_all_files(Database& db) {

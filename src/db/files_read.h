@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,15 +18,6 @@ namespace tarvo {
 // The version of a site's parser; rows of another version are read again.
 std::int64_t parser_version(SiteId site);
 
-struct FileHeroes {
-  std::string path;
-  std::vector<std::string> heroes;  // a column that does not parse reads as none
-};
-
-// The heroes recorded per file; only files under `folder` when one is given.
-Result<std::vector<FileHeroes>> heroes_in_files(const sqlite::Connection& connection,
-                                                const std::optional<std::filesystem::path>& folder);
-
 // "DELETE FROM files_read": every file is read again. Answers the rows deleted.
 Result<std::int64_t> forget_all_files(const sqlite::Connection& connection);
 
@@ -37,7 +27,6 @@ Result<std::int64_t> forget_site_files(const sqlite::Connection& connection,
                                        std::span<const std::filesystem::path> folders);
 
 // The same through the database handle, under its write lock.
-DbResult<std::vector<FileHeroes>> db_heroes_in_files(Database& db, const std::optional<std::filesystem::path>& folder);
 DbResult<std::int64_t> db_forget_all_files(Database& db);
 DbResult<std::int64_t> db_forget_site_files(Database& db, std::span<const std::filesystem::path> folders);
 

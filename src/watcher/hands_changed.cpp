@@ -1,6 +1,6 @@
 #include "watcher/hands_changed.h"
 
-#include "db/data_version.h"
+#include "db/hand_store_reads.h"
 #include "json/json.h"
 #include "json/record.h"
 
@@ -16,7 +16,7 @@ TARVO_JSON_DEFINE_HOOKS(HandsChanged, HANDS_CHANGED)
 
 void notify_hands_changed(const Database& db, const EmitToAllWindows& emit,
                           const std::function<void()>& refresh_overlays) {
-  auto version = db_read_data_version(db);
+  auto version = db_read_version_for_watcher(db);
   emit(HANDS_CHANGED_EVENT, json::to_compact(HandsChanged{version ? std::move(*version) : std::string()}));
   if (refresh_overlays) refresh_overlays();
 }

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "db/files_read.h"
+#include "db/hand_store_reads.h"
 #include "db/open_database.h"
 #include "hands/pokerstars_fixtures.h"
 #include "store/store_fixture.h"
@@ -187,8 +188,7 @@ TEST(ChangedFilesThroughTheHandle, AnUnreadSiteReadsNothing) {
   EXPECT_EQ(read->stored, 1u);
   auto heroes = db_heroes_in_files(db, temp / "HandHistory");
   ASSERT_TRUE(heroes.has_value());
-  ASSERT_EQ(heroes->size(), 1u);
-  EXPECT_EQ((*heroes)[0].heroes, (std::vector<std::string>{"Amsel"}));
+  EXPECT_EQ(*heroes, (std::vector<std::string>{"Amsel"}));
   EXPECT_TRUE(db_heroes_in_files(db, temp / "Elsewhere")->empty());
 }
 
