@@ -18,6 +18,9 @@
 // IMPORT_PRAGMA in the environment: statements run on the connection once it is open, to
 // compare settings (for example "PRAGMA synchronous = NORMAL").
 
+#include <sys/resource.h>
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -31,16 +34,14 @@
 #include <vector>
 
 #include "db/hand_store.h"
-#include "process_figures.h"
 #include "db/local_time.h"
 #include "db/open_database.h"
 #include "hands/hand_file_kind.h"
+#include "thread_cpu_time.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using tarvo::bench::peak_rss_mb;
-using tarvo::bench::thread_cpu_time;
 
 std::string read_file(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -203,6 +204,12 @@ std::string hands_copy(std::string_view text, int copy, tarvo::SiteId site,
     start = end;
   }
   return out;
+}
+
+double peak_rss_mb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 int usage() {

@@ -7,6 +7,8 @@
 // where seconds is the wall-clock time of the whole rebuild and batches the progress events.
 // Work on a copy: the database is rewritten.
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -16,12 +18,9 @@
 
 #include "db/open_database.h"
 #include "db/rebuild/rebuild_derived.h"
-#include "process_figures.h"
+#include "thread_cpu_time.h"
 
 namespace {
-
-using tarvo::bench::peak_rss_mb;
-using tarvo::bench::thread_cpu_time;
 
 class CountingEvents final : public tarvo::EventEmitter {
  public:
@@ -29,6 +28,12 @@ class CountingEvents final : public tarvo::EventEmitter {
   void emit_to(std::string_view, std::string_view, std::string) override {}
   std::uint64_t sent = 0;
 };
+
+double peak_rss_mb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
 
 int usage() {
   std::cerr << "usage: rebuild_derived --db PATH [--zone NAME]\n";

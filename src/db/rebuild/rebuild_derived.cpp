@@ -15,10 +15,12 @@
 #include "db/hand_row_values.h"
 #include "db/hand_store.h"
 #include "db/open_database.h"
+#include "db/page_records.h"
 #include "db/row_reads.h"
 #include "db/sessions.h"
 #include "db/stat_tally.h"
 #include "hands/hand_dispatch.h"
+#include "json/json.h"
 #include "logging/log.h"
 
 namespace tarvo {
@@ -246,7 +248,7 @@ Result<std::optional<std::int64_t>> read_meta_value(const sqlite::Connection& co
 }
 
 void emit_data_rebuilding(EventEmitter& events, std::uint64_t done, std::uint64_t total) {
-  events.emit_all(DATA_REBUILDING_EVENT, fmt::format(R"({{"done":{},"total":{}}})", done, total));
+  events.emit_all(DATA_REBUILDING_EVENT, json::to_compact(DoneTotal{done, total}));
 }
 
 Result<bool> rebuild_derived(const sqlite::Connection& connection, const std::optional<UserZone>& zone,
