@@ -44,6 +44,7 @@ Result<bool> already_stored(const sqlite::Connection& connection, std::string_vi
   return row->has_value();
 }
 
+// The texts are bound without copies: they all outlive the statements' runs.
 Status insert_hand(const sqlite::Connection& connection, std::string_view site,
                    const HandTextResult& pair, const HandFacts& facts, const FileSource& source,
                    std::int64_t session_id) {
@@ -53,28 +54,31 @@ Status insert_hand(const sqlite::Connection& connection, std::string_view site,
   if (!statement) return std::unexpected(statement.error());
   const ParsedHand& hand = pair.result.hand();
   const HeroSummary* hero = facts.hero();
-  for (auto s : {statement->bind(1, site), statement->bind(2, static_cast<std::int64_t>(facts.id)),
-                 statement->bind(3, std::string_view(hand.playedAt.local)),
-                 statement->bind(4, std::string_view(facts.table)),
+  for (auto s : {statement->bind_borrowed(1, site),
+                 statement->bind(2, static_cast<std::int64_t>(facts.id)),
+                 statement->bind_borrowed(3, hand.playedAt.local),
+                 statement->bind_borrowed(4, facts.table),
                  statement->bind(5, static_cast<std::int64_t>(facts.small_blind)),
                  statement->bind(6, static_cast<std::int64_t>(facts.big_blind)),
-                 statement->bind(7, hero ? std::string_view(hero->player) : std::string_view()),
-                 statement->bind(8, std::string_view(pair.text)),
+                 statement->bind_borrowed(7, hero ? std::string_view(hero->player) : std::string_view()),
+                 statement->bind_borrowed(8, pair.text),
                  statement->bind(9, source.kind == HandSource::imported ? "imported" : "folder"),
                  statement->bind(10, source.import_id)}) {
     if (!s) return s;
   }
-  if (auto s = bind_values(*statement, 11, *values); !s) return s;
+  if (auto s = bind_values_borrowed(*statement, 11, *values); !s) return s;
   if (auto s = statement->bind(46, session_id); !s) return s;
   auto ran = statement->run();
   if (!ran) return std::unexpected(ran.error());
 
   auto players = connection.prepare_cached(HAND_PLAYER_SQL);
   if (!players) return std::unexpected(players.error());
+  for (auto s : {players->bind(2, facts.played_at_ms), players->bind_borrowed(3, site),
+                 players->bind(4, static_cast<std::int64_t>(facts.id))}) {
+    if (!s) return s;
+  }
   for (const std::string& player : facts.dealt_in) {
-    auto bound = players->bind_all(std::string_view(player), facts.played_at_ms, site,
-                                   static_cast<std::int64_t>(facts.id));
-    if (!bound) return bound;
+    if (auto bound = players->bind_borrowed(1, player); !bound) return bound;
     if (auto r = players->run(); !r) return std::unexpected(r.error());
   }
   return {};
