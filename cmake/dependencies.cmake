@@ -15,3 +15,8 @@ add_library(tarvo_deps INTERFACE)
 target_link_libraries(tarvo_deps INTERFACE
   Threads::Threads fmt::fmt spdlog::spdlog nlohmann_json::nlohmann_json
   SQLite::SQLite3 date::date-tz PkgConfig::BROTLIDEC)
+
+# The command tasks' thread pool: standalone asio (libasio-dev), headers only.
+find_path(ASIO_INCLUDE_DIR asio/thread_pool.hpp REQUIRED)
+target_include_directories(tarvo_deps INTERFACE ${ASIO_INCLUDE_DIR})
+target_compile_definitions(tarvo_deps INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)

@@ -8,8 +8,9 @@
 
 #include "lib/app_context.h"
 #include "lib/app_setup.h"
-#include "lib/interim_dispatcher.h"
+#include "lib/command_core.h"
 #include "lib/managed_state.h"
+#include "logging/set_up_logging.h"
 #include "platform/app_folders.h"
 #include "platform/qt/app_scheme.h"
 #include "platform/qt/desktop_services.h"
@@ -35,6 +36,27 @@ void manage_shell_states(ManagedState& state, qt::DesktopShell& shell) {
   state.manage<platform::Clipboard>(std::make_shared<qt::QtClipboard>());
 }
 
+// The core's events: the shell makes the emitter that delivers them, and the shell needs the
+// dispatcher first. The shell's emitter is put in before the first call is served; it stays
+// safe to use after the shell has gone (events for a gone shell are dropped).
+class ShellEvents final : public EventEmitter {
+ public:
+  void connect(std::shared_ptr<EventEmitter> shell_emitter) { target_ = std::move(shell_emitter); }
+  void emit_all(std::string_view event, std::string payload_json) override {
+    if (target_) target_->emit_all(event, std::move(payload_json));
+  }
+  void emit_to(std::string_view window_label, std::string_view event, std::string payload_json) override {
+    if (target_) target_->emit_to(window_label, event, std::move(payload_json));
+  }
+
+ private:
+  std::shared_ptr<EventEmitter> target_;
+};
+
+std::shared_ptr<void> start_logging(const std::filesystem::path& log_folder) {
+  return logging::set_up_logging(log_folder);
+}
+
 }  // namespace
 
 int run_app(int argc, char** argv) {
@@ -51,16 +73,19 @@ int run_app(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   ManagedState state;
-  // TODO(command core): the dispatcher of the command table, given `state`.
-  InterimDispatcher dispatcher(state);
+  ShellEvents events;
+  // Declared after the state and the emitter: at exit it waits for the running tasks, which
+  // use both, before they go.
+  CommandCore dispatcher(state, events);
   int exit_code = 0;
   {
     qt::DesktopShell shell(state, dispatcher, *folders);
+    events.connect(shell.event_emitter());
     manage_shell_states(state, shell);
     QObject::connect(&application, &QCoreApplication::aboutToQuit, [&state] { handle_exit(state); });
 
     shell.open_main_window();
-    if (auto set_up = setup_app(shell, state); !set_up) {
+    if (auto set_up = setup_app(shell, state, start_logging); !set_up) {
       std::fprintf(stderr, "Tarvo HUD could not start: %s\n", set_up.error().message.c_str());
       return 1;
     }

@@ -4,7 +4,11 @@
 
 namespace tarvo {
 
-Database::Database(std::filesystem::path path, OpenedDatabase opened) : path_(std::move(path)) {
+Database::Database(std::filesystem::path path, OpenedDatabase opened)
+    : Database(std::move(path), std::move(opened), UserZone::from_setting(std::nullopt)) {}
+
+Database::Database(std::filesystem::path path, OpenedDatabase opened, UserZone zone)
+    : path_(std::move(path)), zone_(zone) {
   set_state(std::move(opened));
 }
 

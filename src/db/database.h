@@ -32,6 +32,7 @@
 
 #include "core/result.h"
 #include "db/database_check.h"
+#include "db/local_time.h"
 #include "db/database_error.h"
 #include "db/open_database.h"
 #include "db/sqlite_connection.h"
@@ -66,12 +67,16 @@ DbResult<T> from_work(Result<T>&& result) {
 class Database {
  public:
   // From what `open_database` answered at start: the connection, or why there is none.
+  // `zone` is the user's time zone found at start (the `timeZone` setting, else the
+  // computer's own zone), in which the database's hands count their days and hours.
   Database(std::filesystem::path path, OpenedDatabase opened);
+  Database(std::filesystem::path path, OpenedDatabase opened, UserZone zone);
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
   ~Database();
 
   const std::filesystem::path& path() const { return path_; }
+  const UserZone& user_zone() const { return zone_; }
 
   // Read without the write lock: whether the write connection is there, and the
   // DatabaseCheck of the last open when it is not (none while the file is being replaced).
@@ -131,6 +136,7 @@ class Database {
   void close_connection();
 
   const std::filesystem::path path_;
+  const UserZone zone_;
 
   std::mutex write_mutex_;
   std::optional<sqlite::Connection> connection_;  // guarded by write_mutex_

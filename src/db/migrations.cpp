@@ -530,7 +530,7 @@ Status migration_24_kept(const sqlite::Connection& connection) {
   if (*hands > 0 || *players > 0) {
     logging::event(logging::Level::warn, logging::TARGET_DB,
                    "Some GGPoker hands keep their old numbers: their new numbers were taken",
-                   {{"hands", std::to_string(*hands)}, {"hand_players", std::to_string(*players)}});
+                   {logging::number("hands", *hands), logging::number("hand_players", *players)});
   }
   return {};
 }

@@ -96,7 +96,7 @@ OpenedDatabase open_database(const fs::path& path) {
   if (v > LATEST_SCHEMA_VERSION) {
     logging::event(logging::Level::warn, logging::TARGET_DB,
                    "The database is from a newer version of the app",
-                   {{"found", std::to_string(v)}, {"supported", std::to_string(LATEST_SCHEMA_VERSION)}});
+                   {logging::number("found", v), logging::number("supported", LATEST_SCHEMA_VERSION)});
     connection.keep_file_untouched_on_close();
     (void)connection.close();
     return std::unexpected(DatabaseCheck::newer_version(v, LATEST_SCHEMA_VERSION));
@@ -129,7 +129,7 @@ OpenedDatabase open_database(const fs::path& path) {
       return could_not_open(&connection);
     }
     logging::event(logging::Level::info, logging::TARGET_DB, "Database updated",
-                   {{"version", std::to_string(n)}});
+                   {logging::number("version", n)});
   }
   return std::move(connection);
 }

@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "db/open_database.h"
 #include "lib/app_context.h"
+#include "lib/importing.h"
 #include "logging/log.h"
 #include "platform/system_info.h"
 #include "settings/settings_store.h"
@@ -16,7 +17,7 @@ constexpr std::string_view TARGET_APP = "tarvo_hud_lib";
 
 }  // namespace
 
-Status setup_app(ShellAccess& shell, ManagedState& state) {
+Status setup_app(ShellAccess& shell, ManagedState& state, const LoggingSetUp& set_up_logging) {
   // 1. The report switch, off until the settings say otherwise.
   auto report_switch = std::make_shared<std::atomic<bool>>(false);
 
@@ -29,9 +30,8 @@ Status setup_app(ShellAccess& shell, ManagedState& state) {
   auto folders = shell.folders();
   if (!folders) return std::unexpected(folders.error());
 
-  // 4. TODO(command core): `set_up_logging(folders->logs)` installs the log files and the
-  //    crash handler and returns the log writer's guard into `guards.log_writer`. Until then
-  //    events go to the console.
+  // 4. The log files and the crash handler; the log writer's guard is kept until exit.
+  if (set_up_logging) guards.log_writer = set_up_logging(folders->logs);
 
   // 5. The error-report client's start-up failure, once logging runs.
   if (report_start_failure) logging::event(logging::Level::warn, TARGET_APP, *report_start_failure);
@@ -54,18 +54,22 @@ Status setup_app(ShellAccess& shell, ManagedState& state) {
 
   // 10. The configuration folder (resolved with the others above).
   // 11. The settings; a missing or unreadable file gives the defaults.
-  state.manage(std::make_shared<SettingsStore>(folders->config, report_switch));
+  const auto settings_store = std::make_shared<SettingsStore>(folders->config, report_switch);
+  state.manage(settings_store);
   // 12-13. TODO(feature flags): `load_feature_flags(folders->config)`; register the FlagStore;
   //     `start_flags_refresh`.
   // 14. TODO(ideas board): `new_ideas_client()`; register it as IdeasBoard.
   // 15. TODO(commands): register LastDetection, HandLibrary, Importing, PendingUpdate and
-  //     UpdateRequired, empty, in that order.
-  // 16. TODO(settings store): the user's time zone from the settings' `timeZone`, for the
-  //     Database below.
+  //     UpdateRequired, empty, in that order; so far Importing, for `cancel_import`.
+  state.manage(std::make_shared<Importing>());
+  // 16. The user's time zone: the zone the `timeZone` setting names exactly, else the
+  //     computer's own.
+  const Settings settings = settings_snapshot(*settings_store);
+  const UserZone zone = UserZone::from_setting(settings.time_zone_picked);
   // 17-18. The database, registered also when it did not open: its commands then answer
   //     "the database is not open" and `database_problem` tells the page why.
   const std::filesystem::path database_path = folders->data / "tarvo-hud.sqlite";
-  state.manage(std::make_shared<Database>(database_path, open_database(database_path)));
+  state.manage(std::make_shared<Database>(database_path, open_database(database_path), zone));
   // 19. TODO(exchange rates): `start_exchange_rates(folders->data)`; registers ExchangeRates
   //     and starts "rates".
   // 20. TODO(watcher): `start_hand_watcher`; registers Watcher and starts "hands". It sends

@@ -4,6 +4,8 @@
 // served; it builds the managed states in their fixed order. The exit handling runs once when
 // the event loop ends.
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -47,8 +49,13 @@ class ShellAccess {
   virtual Status put_custom_title_bar_on_main() = 0;
 };
 
+// Starts the application's logging in the log folder and gives the log writer's guard, or
+// null (logging::set_up_logging in the application). Tests leave it empty: their events stay
+// with the sink they installed.
+using LoggingSetUp = std::function<std::shared_ptr<void>(const std::filesystem::path& log_folder)>;
+
 // The set-up hook; an error is fatal to the start-up.
-Status setup_app(ShellAccess& shell, ManagedState& state);
+Status setup_app(ShellAccess& shell, ManagedState& state, const LoggingSetUp& set_up_logging = {});
 
 // The exit handling: everything in it happens at most once per process.
 void handle_exit(ManagedState& state);

@@ -1,41 +1,30 @@
 #include "logging/log.h"
 
+#include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <shared_mutex>
 
-#include <spdlog/sinks/stdout_color_sinks.h>
-#include <spdlog/spdlog.h>
+#include "logging/console_layer.h"
+#include "logging/log_line.h"
 
 namespace tarvo::logging {
 namespace {
 
-// Default sink: spdlog on standard error until the application sets up its files.
-class SpdlogSink final : public Sink {
+// Default sink of tools and tests: the console copy on standard error, until the application
+// sets up its layers.
+class DefaultConsoleSink final : public Sink {
  public:
-  SpdlogSink() : logger_(spdlog::stderr_color_mt("tarvo-hud-console")) {
-    logger_->set_level(spdlog::level::trace);
-  }
-  void write(const Record& record) override {
-    std::string line = record.message;
-    for (const auto& [key, value] : record.fields) {
-      line.append(" ").append(key).append("=").append(value);
-    }
-    logger_->log(to_spdlog(record.level), "{}: {}", record.target, line);
-  }
+  DefaultConsoleSink() : console_(colours(), ConsoleLayer::Stream::error) {}
+  void write(const Record& record) override { console_.write(record, format_log_line(record)); }
+  void flush() override { console_.flush(); }
 
  private:
-  static spdlog::level::level_enum to_spdlog(Level level) {
-    switch (level) {
-      case Level::trace: return spdlog::level::trace;
-      case Level::debug: return spdlog::level::debug;
-      case Level::info: return spdlog::level::info;
-      case Level::warn: return spdlog::level::warn;
-      case Level::error: return spdlog::level::err;
-      case Level::off: break;
-    }
-    return spdlog::level::off;
+  static bool colours() {
+    const char* no_color = std::getenv("NO_COLOR");
+    return console_colours(no_color ? std::optional<std::string_view>(no_color) : std::nullopt);
   }
-  std::shared_ptr<spdlog::logger> logger_;
+  ConsoleLayer console_;
 };
 
 // The one process-wide logging state.
@@ -50,17 +39,6 @@ LogState& state() {
   return s;
 }
 
-std::shared_ptr<Sink> current_sink() {
-  LogState& s = state();
-  {
-    std::shared_lock lock(s.mutex);
-    if (s.sink) return s.sink;
-  }
-  std::unique_lock lock(s.mutex);
-  if (!s.sink) s.sink = std::make_shared<SpdlogSink>();
-  return s.sink;
-}
-
 }  // namespace
 
 std::string_view level_name(Level level) {
@@ -73,6 +51,13 @@ std::string_view level_name(Level level) {
     case Level::off: break;
   }
   return "off";
+}
+
+const std::string* Record::field(std::string_view key) const {
+  for (const auto& [k, v] : fields) {
+    if (k == key) return &v;
+  }
+  return nullptr;
 }
 
 void Filter::set(std::string target, Level level) {
@@ -100,6 +85,17 @@ Level Filter::level_for(std::string_view target) const {
   return level;
 }
 
+std::shared_ptr<Sink> current_sink() {
+  LogState& s = state();
+  {
+    std::shared_lock lock(s.mutex);
+    if (s.sink) return s.sink;
+  }
+  std::unique_lock lock(s.mutex);
+  if (!s.sink) s.sink = std::make_shared<DefaultConsoleSink>();
+  return s.sink;
+}
+
 std::shared_ptr<Sink> set_sink(std::shared_ptr<Sink> sink) {
   LogState& s = state();
   std::unique_lock lock(s.mutex);
@@ -123,9 +119,12 @@ bool enabled(Level level, std::string_view target) {
 void event(Level level, std::string_view target, std::string_view message,
            std::initializer_list<Field> fields) {
   if (!enabled(level, target)) return;
-  Record record{level, std::string(target), std::string(message), {}};
+  Record record{level, std::string(target), std::string(message), {}, 0, std::chrono::system_clock::now()};
   record.fields.reserve(fields.size());
-  for (const Field& f : fields) record.fields.emplace_back(std::string(f.key), f.value);
+  for (const Field& f : fields) {
+    if (!f.quoted && record.fields.size() < 64) record.unquoted |= std::uint64_t{1} << record.fields.size();
+    record.fields.emplace_back(std::string(f.key), f.value);
+  }
   current_sink()->write(record);
 }
 

@@ -1,12 +1,15 @@
 #pragma once
-// The listing record of one table the overlay follows (cash tables included): the fields
-// that identify the table and order the list of followed tables.
+// One table the overlay follows (cash tables included), as the main window's HUD status lists
+// it in `overlay_status`'s "open": what identifies and orders the table (hands/
+// followed_tables_order.h), then its stakes, players and the user's stack. Written with all
+// twelve keys, none as null.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "core/types.h"
+#include "json/fwd.h"
 
 namespace tarvo {
 
@@ -17,8 +20,17 @@ struct TournamentInfo {
   // Absent for a table that is not a tournament's.
   std::optional<std::uint64_t> tournamentId;
   std::optional<std::string> table;
+  std::optional<std::string> buyIn;     // as text
+  std::optional<std::uint32_t> level;   // the blind level
+  std::uint64_t smallBlind = 0;         // cents (cash) or chips (tournament)
+  std::uint64_t bigBlind = 0;
+  std::optional<Currency> currency;     // none for play money and tournaments
+  std::uint8_t players = 0;             // capped at 255
+  std::uint8_t maxSeats = 0;
+  std::optional<std::uint64_t> heroStack;
 
   friend bool operator==(const TournamentInfo&, const TournamentInfo&) = default;
 };
+TARVO_JSON_WRITER(TournamentInfo);
 
 }  // namespace tarvo

@@ -153,6 +153,23 @@ describe('commands from the page', () => {
     await app.waitForLog(/WARN.*frontend: An e2e warning detail=.?from the page/i);
   });
 
+  test('go through the command table, and the log reaches the day\'s file', async () => {
+    // A command of the table whose body is not part of the build yet.
+    assert.deepEqual(await call('data_summary'), { ok: false, error: 'command data_summary not found' });
+    assert.deepEqual(await call('log_from_frontend', { level: 'loud' }), {
+      ok: false,
+      error: 'invalid args `level` for command `log_from_frontend`: unknown variant `loud`, expected `error` or `warning`',
+    });
+    assert.deepEqual(await call('log_from_frontend', { level: 'error', what: 'An e2e error', detail: 'for the file' }), { ok: true, value: null });
+    const day = new Date().toISOString().slice(0, 10);
+    const file = join(app.folders.state, 'tarvo-hud', 'logs', `tarvo-hud.${day}.log`);
+    const deadline = Date.now() + 10000;
+    const written = () => existsSync(file) && readFileSync(file, 'utf8').includes('ERROR frontend: An e2e error detail="for the file"');
+    while (!written() && Date.now() < deadline) await new Promise((resolve) => setTimeout(resolve, 100));
+    assert.equal(written(), true, `the log file ${file} lacks the page's error`);
+    assert.match(readFileSync(file, 'utf8'), /^\d{4}-\d\d-\d\dT[\d:.]+Z  INFO tarvo_hud_lib: Tarvo HUD started version="/m);
+  });
+
   test('read the settings', async () => {
     const answer = await call('get_settings');
     assert.equal(answer.ok, true, answer.error);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <date/tz.h>
+#include <fstream>
+
 #include "db/database.h"
+#include "lib/importing.h"
 #include "settings/settings_store.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
@@ -51,6 +55,54 @@ TEST(AppSetupTest, LogsTheStartFirstAndGivesMainItsTitleBar) {
   EXPECT_EQ(records[0].fields[1], (std::pair<std::string, std::string>{"os", "linux"}));
   EXPECT_EQ(records[0].fields[2].first, "arch");
   EXPECT_FALSE(records[0].fields[2].second.empty());
+}
+
+TEST(AppSetupTest, TheDatabaseCountsInTheZoneTheSettingNamesExactly) {
+  struct Case {
+    const char* setting;  // the file's "timeZone", or none
+    const char* zone;     // the database's zone, or none for the computer's own
+  };
+  const Case cases[] = {{"Asia/Tokyo", "Asia/Tokyo"}, {"asia/tokyo", nullptr},
+                        {"Nowhere/Else", nullptr}, {nullptr, nullptr}};
+  for (const Case& c : cases) {
+    testing::LogCapture capture;
+    FakeShell shell;
+    std::filesystem::create_directories(shell.folder / "config");
+    std::ofstream(shell.folder / "config" / "settings.json")
+        << (c.setting ? std::string(R"({"timeZone":")") + c.setting + "\"}" : std::string("{}"));
+    ManagedState state;
+    ASSERT_TRUE(setup_app(shell, state));
+    const UserZone& zone = state.find<Database>()->user_zone();
+    const char* setting = c.setting ? c.setting : "none";
+    if (c.zone) {
+      EXPECT_FALSE(zone.is_computer_zone()) << setting;
+      ASSERT_NE(zone.rules(), nullptr) << setting;
+      EXPECT_EQ(zone.rules()->name(), c.zone) << setting;
+    } else {
+      EXPECT_TRUE(zone.is_computer_zone()) << setting;
+    }
+  }
+}
+
+TEST(AppSetupTest, LoggingStartsInTheLogFolderBeforeTheStartLineAndItsGuardIsReleasedAtExit) {
+  testing::LogCapture capture;
+  FakeShell shell;
+  ManagedState state;
+  std::filesystem::path asked;
+  std::size_t lines_before = 0;
+  auto guard = std::make_shared<int>(3);
+  std::weak_ptr<int> guard_alive = guard;
+  ASSERT_TRUE(setup_app(shell, state, [&](const std::filesystem::path& folder) -> std::shared_ptr<void> {
+    asked = folder;
+    lines_before = capture.records().size();
+    return std::exchange(guard, nullptr);
+  }));
+  EXPECT_EQ(asked, shell.folder / "logs");
+  EXPECT_EQ(lines_before, 0u);
+  EXPECT_NE(state.find<Importing>(), nullptr);
+  EXPECT_FALSE(guard_alive.expired());
+  handle_exit(state);
+  EXPECT_TRUE(guard_alive.expired());
 }
 
 TEST(AppSetupTest, FailsWithoutFoldersOrTitleBarAndSkipsAMissingMainWindow) {

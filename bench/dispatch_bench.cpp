@@ -1,0 +1,134 @@
+// What dispatching a command costs beyond its body, end to end: from the shell's call of
+// `dispatch` to the responder's delivery, the window's permissions, the name's lookup, reading
+// one argument and the answer's JSON included.
+//   sync_*:  a command answered on the calling thread (goal: under 10 microseconds);
+//   async_*: a command run as a task on the command threads, timed until its answer arrives
+//            back (goal: under 50 microseconds). Most of it is the system waking a sleeping
+//            worker thread, and the caller, which a loaded machine makes slow: compare the
+//            figures with the machine's load. async_handover is the event loop's part alone:
+//            the time until `dispatch` returns with the task handed over.
+// Usage: dispatch_bench [Google Benchmark options]
+
+#include <atomic>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "lib/command_core.h"
+#include "lib/shell_permissions.h"
+
+namespace {
+
+using namespace tarvo;
+
+class NoEvents final : public EventEmitter {
+ public:
+  void emit_all(std::string_view, std::string) override {}
+  void emit_to(std::string_view, std::string_view, std::string) override {}
+};
+
+// Bodies that do nothing but read their argument and answer.
+void echo(CommandCall& call) {
+  auto text = call.argument<std::string>("text");
+  if (!text) return call.reject(text.error());
+  call.resolve(json::to_compact(*text));
+}
+void nothing(CommandCall& call) { call.resolve_null(); }
+
+constexpr CommandEntry TABLE[] = {
+    {"async_echo", PATTERN_MAIN, CommandRun::task, &echo},
+    {"async_nothing", PATTERN_MAIN | PATTERN_OVERLAY, CommandRun::task, &nothing},
+    {"sync_echo", PATTERN_MAIN, CommandRun::on_event_loop, &echo},
+    {"sync_nothing", PATTERN_MAIN | PATTERN_OVERLAY, CommandRun::on_event_loop, &nothing},
+};
+
+struct Fixture {
+  ManagedState state;
+  NoEvents events;
+  CommandCore core{state, events, 4, TABLE};
+};
+
+// The caller sleeps until the answer wakes it (`spin` false), as an idle event loop does, or
+// stays awake looking for it, as a busy one does.
+void dispatch_and_wait(benchmark::State& run, const char* window, const char* command, const char* payload,
+                       bool spin = false) {
+  static Fixture fixture;
+  std::atomic<bool> answered{false};
+  std::size_t bytes = 0;
+  for (auto _ : run) {
+    answered.store(false, std::memory_order_relaxed);
+    fixture.core.dispatch(window, command, std::string(payload), Responder([&](CommandAnswer answer) {
+                            bytes += answer.text.size();
+                            answered.store(true, std::memory_order_release);
+                            answered.notify_one();
+                          }));
+    if (spin) {
+      while (!answered.load(std::memory_order_acquire)) {
+      }
+    } else {
+      answered.wait(false, std::memory_order_acquire);
+    }
+  }
+  benchmark::DoNotOptimize(bytes);
+}
+
+void sync_nothing(benchmark::State& run) { dispatch_and_wait(run, "main", "sync_nothing", "{}"); }
+void sync_echo_argument(benchmark::State& run) {
+  dispatch_and_wait(run, "main", "sync_echo", R"({"text":"a page's text","other":[1,2,3]})");
+}
+void sync_from_an_overlay(benchmark::State& run) { dispatch_and_wait(run, "overlay-12", "sync_nothing", "{}"); }
+void sync_refused(benchmark::State& run) { dispatch_and_wait(run, "overlay-1", "sync_echo", "{}"); }
+void async_nothing(benchmark::State& run) { dispatch_and_wait(run, "main", "async_nothing", "{}"); }
+void async_echo_argument(benchmark::State& run) {
+  dispatch_and_wait(run, "main", "async_echo", R"({"text":"a page's text","other":[1,2,3]})");
+}
+void async_echo_awake_caller(benchmark::State& run) {
+  dispatch_and_wait(run, "main", "async_echo", R"({"text":"a page's text","other":[1,2,3]})", true);
+}
+
+// What the event loop pays for an asynchronous call: `dispatch` returns once the task is handed
+// over; the answers are awaited only after the timing.
+void async_handover(benchmark::State& run) {
+  static Fixture fixture;
+  std::atomic<std::size_t> answers{0};
+  std::size_t calls = 0;
+  for (auto _ : run) {
+    fixture.core.dispatch("main", "async_nothing", std::string("{}"), Responder([&](CommandAnswer) {
+                            answers.fetch_add(1, std::memory_order_release);
+                            answers.notify_one();
+                          }));
+    ++calls;
+  }
+  // The timing has ended with the loop.
+  for (std::size_t seen = answers.load(std::memory_order_acquire); seen < calls;
+       seen = answers.load(std::memory_order_acquire)) {
+    answers.wait(seen, std::memory_order_acquire);
+  }
+}
+
+// The application's own table, a real synchronous body that does next to nothing.
+void sync_check_permissions(benchmark::State& run) {
+  static ManagedState state;
+  static NoEvents events;
+  static CommandCore core(state, events, 2);
+  std::size_t bytes = 0;
+  for (auto _ : run) {
+    core.dispatch("main", "check_permissions", std::string("{}"),
+                  Responder([&](CommandAnswer answer) { bytes += answer.text.size(); }));
+  }
+  benchmark::DoNotOptimize(bytes);
+}
+
+BENCHMARK(sync_nothing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(sync_echo_argument)->Unit(benchmark::kMicrosecond);
+BENCHMARK(sync_from_an_overlay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(sync_refused)->Unit(benchmark::kMicrosecond);
+BENCHMARK(sync_check_permissions)->Unit(benchmark::kMicrosecond);
+BENCHMARK(async_handover)->Unit(benchmark::kMicrosecond);
+BENCHMARK(async_nothing)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(async_echo_argument)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(async_echo_awake_caller)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,177 @@
+#include "lib/command_table.h"
+
+#include <algorithm>
+
+#include "lib/commands/database_commands.h"
+#include "lib/commands/ideas_commands.h"
+#include "lib/commands/import_commands.h"
+#include "lib/commands/link_commands.h"
+#include "lib/commands/log_commands.h"
+#include "lib/commands/permission_commands.h"
+#include "lib/commands/settings_commands.h"
+#include "lib/shell_permissions.h"
+
+namespace tarvo {
+namespace {
+
+constexpr std::uint8_t MAIN = PATTERN_MAIN;
+constexpr std::uint8_t HUD = PATTERN_HUD;
+constexpr std::uint8_t LAB = PATTERN_LAB;
+constexpr std::uint8_t OVERLAY = PATTERN_OVERLAY;
+constexpr std::uint8_t REPLAY = PATTERN_REPLAY;
+constexpr CommandRun INLINE = CommandRun::on_event_loop;
+constexpr CommandRun TASK = CommandRun::task;
+
+// Sorted by name. A row without a body is a command whose body comes with a later piece.
+constexpr CommandEntry COMMANDS[] = {
+    {"add_screen_name", MAIN, TASK, nullptr},
+    {"all_ins_pending", MAIN, TASK, nullptr},
+    {"answer_restored_account", MAIN, TASK, nullptr},
+    {"back_up_data", MAIN, TASK, nullptr},
+    {"cancel_import", MAIN, INLINE, &commands::cancel_import},
+    {"check_for_update", MAIN, TASK, nullptr},
+    {"check_permissions", MAIN, INLINE, &commands::check_permissions},
+    {"clear_practice_hands", MAIN, TASK, nullptr},
+    {"count_pots", MAIN | REPLAY, TASK, nullptr},
+    {"currencies_played", MAIN, TASK, nullptr},
+    {"dashboard", MAIN, TASK, nullptr},
+    {"data_summary", MAIN, TASK, nullptr},
+    {"data_version", MAIN, TASK, nullptr},
+    {"database_problem", MAIN, INLINE, &commands::database_problem},
+    {"delete_all_data", MAIN, TASK, nullptr},
+    {"delete_label_color", MAIN, TASK, nullptr},
+    {"delete_practice_hand", MAIN, TASK, nullptr},
+    {"delete_site_data", MAIN, TASK, nullptr},
+    {"detect_sites", MAIN, TASK, nullptr},
+    {"download_update", MAIN, TASK, nullptr},
+    {"email_an_idea", MAIN, INLINE, &commands::email_an_idea},
+    {"finish_table_video", MAIN | REPLAY, TASK, nullptr},
+    {"get_flags", MAIN, INLINE, nullptr},
+    {"get_hand", MAIN | REPLAY, TASK, nullptr},
+    {"get_hand_history", REPLAY, TASK, nullptr},
+    {"get_mucked", MAIN | REPLAY, TASK, nullptr},
+    {"get_player", MAIN, TASK, nullptr},
+    {"get_player_notes", MAIN | OVERLAY | REPLAY, TASK, nullptr},
+    {"get_session", MAIN, TASK, nullptr},
+    {"get_settings", MAIN | HUD | REPLAY, INLINE, &commands::get_settings},
+    {"get_shown_hands", MAIN | REPLAY, TASK, nullptr},
+    {"habits", MAIN, TASK, nullptr},
+    {"hand_ids", MAIN, TASK, nullptr},
+    {"hand_matrix", MAIN, TASK, nullptr},
+    {"hands_by_site", MAIN, TASK, nullptr},
+    {"hands_page", MAIN, TASK, nullptr},
+    {"hero_statistics", MAIN, TASK, nullptr},
+    {"idea_attach", MAIN, TASK, nullptr},
+    {"idea_follow", MAIN, TASK, nullptr},
+    {"idea_get", MAIN, TASK, nullptr},
+    {"idea_post", MAIN, TASK, nullptr},
+    {"idea_reply", MAIN, TASK, nullptr},
+    {"idea_vote", MAIN, TASK, nullptr},
+    {"ideas_available", MAIN, INLINE, nullptr},
+    {"ideas_list", MAIN, TASK, nullptr},
+    {"ideas_me", MAIN, TASK, nullptr},
+    {"ideas_os", MAIN, INLINE, &commands::ideas_os},
+    {"ideas_set_name", MAIN, TASK, nullptr},
+    {"ideas_similar", MAIN, TASK, nullptr},
+    {"import_hands", MAIN, TASK, nullptr},
+    {"install_update", MAIN, TASK, nullptr},
+    {"keep_all_in_ev", MAIN, TASK, nullptr},
+    {"list_imports", MAIN, TASK, nullptr},
+    {"locate_hand_history", MAIN, TASK, nullptr},
+    {"locate_site", MAIN, TASK, nullptr},
+    {"log_from_frontend", EVERY_WINDOW, INLINE, &commands::log_from_frontend},
+    {"open_data_folder", MAIN, TASK, nullptr},
+    {"open_lab", LAB, TASK, nullptr},
+    {"open_laliga_blocks", MAIN, INLINE, &commands::open_laliga_blocks},
+    {"open_log_folder", MAIN, TASK, nullptr},
+    {"open_poker_sites_page", MAIN, INLINE, &commands::open_poker_sites_page},
+    {"overlay_bar_moved", MAIN | OVERLAY, TASK, nullptr},
+    {"overlay_cursor", OVERLAY, TASK, nullptr},
+    {"overlay_customize_hud", OVERLAY, TASK, nullptr},
+    {"overlay_drag_key", MAIN | OVERLAY, TASK, nullptr},
+    {"overlay_dragging", MAIN | OVERLAY, TASK, nullptr},
+    {"overlay_hero_seat", MAIN | OVERLAY, TASK, nullptr},
+    {"overlay_hud_template", MAIN | OVERLAY, TASK, nullptr},
+    {"overlay_hud_width", OVERLAY, TASK, nullptr},
+    {"overlay_keyboard", OVERLAY, TASK, nullptr},
+    {"overlay_panel_dropped", MAIN | OVERLAY, TASK, nullptr},
+    {"overlay_panel_reset", MAIN | OVERLAY, TASK, nullptr},
+    {"overlay_panel_size", MAIN | OVERLAY, TASK, nullptr},
+    {"overlay_panels", MAIN | OVERLAY, TASK, nullptr},
+    {"overlay_reset_positions", MAIN | OVERLAY, TASK, nullptr},
+    {"overlay_save_hud_template", MAIN | OVERLAY, TASK, nullptr},
+    {"overlay_state", MAIN | OVERLAY, TASK, nullptr},
+    {"overlay_status", MAIN, INLINE, nullptr},
+    {"overlay_table_only_positions", MAIN | OVERLAY, TASK, nullptr},
+    {"pick_hand_histories", MAIN, TASK, nullptr},
+    {"place_panel", MAIN, TASK, nullptr},
+    {"place_panels", MAIN, TASK, nullptr},
+    {"played_together", MAIN, TASK, nullptr},
+    {"player_labels", MAIN | REPLAY, TASK, nullptr},
+    {"players_counters", MAIN | REPLAY, TASK, nullptr},
+    {"players_page", MAIN, TASK, nullptr},
+    {"poker_clients_running", MAIN | HUD | REPLAY, TASK, nullptr},
+    {"practice_hands", MAIN, TASK, nullptr},
+    {"read_site_again", MAIN, TASK, nullptr},
+    {"remove_import", MAIN, TASK, nullptr},
+    {"remove_screen_name", MAIN, TASK, nullptr},
+    {"rename_practice_hand", MAIN, TASK, nullptr},
+    {"report", MAIN, TASK, nullptr},
+    {"report_builder", MAIN, TASK, nullptr},
+    {"request_permission", MAIN, INLINE, &commands::request_permission},
+    {"reset_panel_positions", MAIN, TASK, nullptr},
+    {"reset_table_positions", MAIN, TASK, nullptr},
+    {"restore_backup", MAIN, TASK, nullptr},
+    {"restore_practice_hand", MAIN, TASK, nullptr},
+    {"results_chart", MAIN, TASK, nullptr},
+    {"save_label_color", MAIN, TASK, nullptr},
+    {"save_practice_hand", MAIN, TASK, nullptr},
+    {"save_shared_file", MAIN | REPLAY, TASK, nullptr},
+    {"screen_name_suggestions", MAIN, TASK, nullptr},
+    {"send_bug_report", MAIN, TASK, nullptr},
+    {"session_hand_histories", MAIN, TASK, nullptr},
+    {"sessions_page", MAIN, TASK, nullptr},
+    {"set_hero_seat", MAIN, TASK, nullptr},
+    {"set_hud", MAIN, TASK, nullptr},
+    {"set_player_label", MAIN, TASK, nullptr},
+    {"set_player_note", MAIN | OVERLAY | REPLAY, TASK, nullptr},
+    {"set_site_hud", MAIN, TASK, nullptr},
+    {"share_table_picture", MAIN | REPLAY, TASK, nullptr},
+    {"shown_rate", MAIN | REPLAY, TASK, nullptr},
+    {"simulator_running", MAIN | LAB, INLINE, nullptr},
+    {"sites_played", MAIN, TASK, nullptr},
+    {"start_table_video", MAIN | REPLAY, TASK, nullptr},
+    {"table_video_header", MAIN | REPLAY, TASK, nullptr},
+    {"toggle_simulator", MAIN | LAB, TASK, nullptr},
+    {"tournaments", MAIN, TASK, nullptr},
+    {"update_settings", MAIN | HUD | REPLAY, TASK, nullptr},
+};
+
+static_assert(std::size(COMMANDS) == 121);
+static_assert(std::ranges::is_sorted(COMMANDS, {}, &CommandEntry::name));
+
+// The lengths that names have, as bits: a name of another length is unknown at once.
+constexpr std::uint64_t name_lengths() {
+  std::uint64_t bits = 0;
+  for (const CommandEntry& entry : COMMANDS) bits |= std::uint64_t{1} << entry.name.size();
+  return bits;
+}
+constexpr std::uint64_t NAME_LENGTHS = name_lengths();
+static_assert(NAME_LENGTHS >> 29 == 0, "command names are at most 28 bytes");
+
+}  // namespace
+
+std::span<const CommandEntry> command_table() { return COMMANDS; }
+
+const CommandEntry* find_command(std::string_view name) {
+  if (name.size() >= 64 || ((NAME_LENGTHS >> name.size()) & 1) == 0) return nullptr;
+  return find_command(COMMANDS, name);
+}
+
+const CommandEntry* find_command(std::span<const CommandEntry> table, std::string_view name) {
+  const auto it = std::ranges::lower_bound(table, name, {}, &CommandEntry::name);
+  if (it == table.end() || it->name != name) return nullptr;
+  return &*it;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,11 @@
+#pragma once
+// The ideas board's commands that need no request to the board.
+
+#include "lib/command_call.h"
+
+namespace tarvo::commands {
+
+// The text that names this computer's system for the board (ideas/ideas_os.h).
+void ideas_os(CommandCall& call);
+
+}  // namespace tarvo::commands

@@ -1,0 +1,19 @@
+#include "overlay/overlay_source.h"
+
+#include "json/record.h"
+
+namespace tarvo {
+namespace {
+
+constexpr auto OVERLAY_SOURCE = json::record<OverlaySource>("OverlaySource",
+    json::field("tables", &OverlaySource::tables),
+    json::field("canReadTitles", &OverlaySource::canReadTitles),
+    json::field("simulated", &OverlaySource::simulated),
+    json::field("open", &OverlaySource::open),
+    json::field("winamaxPlayground", &OverlaySource::winamaxPlayground));
+
+}  // namespace
+
+TARVO_JSON_DEFINE_WRITER(OverlaySource, OVERLAY_SOURCE)
+
+}  // namespace tarvo

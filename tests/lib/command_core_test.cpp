@@ -1,0 +1,134 @@
+// The dispatcher: the window's permissions first, then the command's row; synchronous bodies
+// answer before `dispatch` returns, the others on the pool's "commands" threads.
+
+#include <pthread.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "lib/command_permissions.h"
+#include "lib/shell_permissions.h"
+#include "lib/command_test_support.h"
+
+namespace tarvo {
+namespace {
+
+using testing::CommandHarness;
+using testing::PendingAnswer;
+
+TEST(CommandCore, RefusesWhatTheWindowMayNotCall) {
+  CommandHarness harness;
+  for (const auto& [window, command] : std::vector<std::pair<std::string, std::string>>{
+           {"overlay-1", "get_settings"}, {"main", "get_hand_history"}, {"overlay", "log_from_frontend"},
+           {"main", "no_such_command"}, {"main", "Log_from_frontend"}, {"main", "log_from_frontend "},
+           {"main", ""}}) {
+    const CommandAnswer answer = harness.call(window, command);
+    EXPECT_FALSE(answer.ok);
+    EXPECT_EQ(answer.text, "Command " + command + " not allowed by ACL") << window;
+  }
+}
+
+TEST(CommandCore, ACommandWithoutItsBodyIsNotFound) {
+  CommandHarness harness;
+  const CommandAnswer answer = harness.call("main", "get_hand", R"({"id":1})");
+  EXPECT_FALSE(answer.ok);
+  EXPECT_EQ(answer.text, "command get_hand not found");
+}
+
+TEST(CommandCore, SynchronousCommandsAnswerBeforeDispatchReturns) {
+  CommandHarness harness;
+  PendingAnswer pending;
+  harness.core().dispatch("main", "check_permissions", "{}", pending.responder());
+  ASSERT_TRUE(pending.ready());
+  const CommandAnswer answer = pending.get();
+  EXPECT_TRUE(answer.ok);
+  EXPECT_EQ(answer.text, "[]");
+}
+
+// A table of two commands for the paths the application's table has no body for yet.
+std::atomic<int> slow_calls{0};
+
+void thread_name(CommandCall& call) {
+  char name[16] = {};
+  ::pthread_getname_np(::pthread_self(), name, sizeof name);
+  call.resolve(json::to_compact(std::string(name)));
+}
+
+void slow_echo(CommandCall& call) {
+  auto text = call.argument<std::string>("text");
+  if (!text) return call.reject(text.error());
+  slow_calls.fetch_add(1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(*text == "slow" ? 300 : 0));
+  call.resolve(json::to_compact(*text));
+}
+
+constexpr CommandEntry TEST_TABLE[] = {
+    {"slow_echo", PATTERN_MAIN, CommandRun::task, &slow_echo},
+    {"thread_name", PATTERN_MAIN, CommandRun::task, &thread_name},
+};
+
+TEST(CommandCore, TasksRunOnTheCommandThreadsAndAnswerAsTheyFinish) {
+  ManagedState state;
+  testing::RecordingEventEmitter events;
+  CommandCore core(state, events, 2, TEST_TABLE);
+
+  PendingAnswer name;
+  core.dispatch("main", "thread_name", "{}", name.responder());
+  EXPECT_EQ(name.get().text, "\"commands\"");
+
+  PendingAnswer slow;
+  PendingAnswer quick;
+  const auto start = std::chrono::steady_clock::now();
+  core.dispatch("main", "slow_echo", R"({"text":"slow"})", slow.responder());
+  core.dispatch("main", "slow_echo", R"({"text":"quick"})", quick.responder());
+  // Dispatching did not wait for the slow task.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+  EXPECT_EQ(quick.get().text, "\"quick\"");
+  EXPECT_FALSE(slow.ready());
+  EXPECT_EQ(slow.get().text, "\"slow\"");
+}
+
+TEST(CommandCore, ArgumentsAreReadInTheTaskWithTheirSentence) {
+  ManagedState state;
+  testing::RecordingEventEmitter events;
+  CommandCore core(state, events, 2, TEST_TABLE);
+  slow_calls = 0;
+  PendingAnswer missing;
+  core.dispatch("main", "slow_echo", R"({"other":1})", missing.responder());
+  EXPECT_EQ(missing.get().text,
+            "invalid args `text` for command `slow_echo`: command slow_echo missing required key text");
+  PendingAnswer bytes;
+  core.dispatch("main", "slow_echo", RawBody{{1, 2, 3}, "a.png", "image/png"}, bytes.responder());
+  EXPECT_EQ(bytes.get().text,
+            "invalid args `text` for command `slow_echo`: command slow_echo expected a value for key text but "
+            "the IPC call used a bytes payload");
+  EXPECT_EQ(slow_calls.load(), 0);
+}
+
+TEST(CommandCore, QueuedTasksAnswerBeforeTheDispatcherGoes) {
+  ManagedState state;
+  testing::RecordingEventEmitter events;
+  std::vector<PendingAnswer> answers(20);
+  {
+    CommandCore core(state, events, 2, TEST_TABLE);
+    for (auto& answer : answers) core.dispatch("main", "slow_echo", R"({"text":"x"})", answer.responder());
+  }
+  for (auto& answer : answers) {
+    ASSERT_TRUE(answer.ready());
+    EXPECT_EQ(answer.get().text, "\"x\"");
+  }
+}
+
+TEST(CommandCore, AMissingStateNamesItsKey) {
+  CommandHarness harness;  // nothing registered
+  const CommandAnswer answer = harness.call("main", "database_problem");
+  EXPECT_FALSE(answer.ok);
+  EXPECT_EQ(answer.text, "invalid args `database` for command `database_problem`: state not managed");
+}
+
+}  // namespace
+}  // namespace tarvo
