@@ -33,8 +33,23 @@ const std::string& insert_hand_sql() {
 }
 
 constexpr std::string_view DUPLICATE_SQL = "SELECT 1 FROM hands WHERE site = ?1 AND id = ?2";
-constexpr std::string_view HAND_PLAYER_SQL =
-    "INSERT OR IGNORE INTO hand_players (player, dealt_at_ms, site, hand_id) VALUES (?1, ?2, ?3, ?4)";
+// Most players one hand_players insert takes: a hand's dealt-in players go in one statement.
+constexpr std::size_t HAND_PLAYERS_PER_INSERT = 10;
+
+// The insert of `count` hand_players rows (1 to HAND_PLAYERS_PER_INSERT): ?1 the time, ?2 the
+// site, ?3 the hand id, ?4... the players.
+const std::string& hand_players_sql(std::size_t count) {
+  static const std::vector<std::string> sql = [] {
+    std::vector<std::string> all(HAND_PLAYERS_PER_INSERT + 1);
+    for (std::size_t n = 1; n <= HAND_PLAYERS_PER_INSERT; ++n) {
+      std::string text = "INSERT OR IGNORE INTO hand_players (player, dealt_at_ms, site, hand_id) VALUES ";
+      for (std::size_t i = 0; i < n; ++i) text += fmt::format("{}(?{}, ?1, ?2, ?3)", i ? ", " : "", i + 4);
+      all[n] = std::move(text);
+    }
+    return all;
+  }();
+  return sql[count];
+}
 
 Result<bool> already_stored(const sqlite::Connection& connection, std::string_view site,
                             std::uint64_t id) {
@@ -71,14 +86,18 @@ Status insert_hand(const sqlite::Connection& connection, std::string_view site,
   auto ran = statement->run();
   if (!ran) return std::unexpected(ran.error());
 
-  auto players = connection.prepare_cached(HAND_PLAYER_SQL);
-  if (!players) return std::unexpected(players.error());
-  for (auto s : {players->bind(2, facts.played_at_ms), players->bind_borrowed(3, site),
-                 players->bind(4, static_cast<std::int64_t>(facts.id))}) {
-    if (!s) return s;
-  }
-  for (const std::string& player : facts.dealt_in) {
-    if (auto bound = players->bind_borrowed(1, player); !bound) return bound;
+  const std::vector<std::string>& dealt_in = facts.dealt_in;
+  for (std::size_t from = 0; from < dealt_in.size(); from += HAND_PLAYERS_PER_INSERT) {
+    const std::size_t count = std::min(HAND_PLAYERS_PER_INSERT, dealt_in.size() - from);
+    auto players = connection.prepare_cached(hand_players_sql(count));
+    if (!players) return std::unexpected(players.error());
+    for (auto s : {players->bind(1, facts.played_at_ms), players->bind_borrowed(2, site),
+                   players->bind(3, static_cast<std::int64_t>(facts.id))}) {
+      if (!s) return s;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      if (auto s = players->bind_borrowed(static_cast<int>(i) + 4, dealt_in[from + i]); !s) return s;
+    }
     if (auto r = players->run(); !r) return std::unexpected(r.error());
   }
   return {};
