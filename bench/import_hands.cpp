@@ -37,6 +37,7 @@
 #include "db/local_time.h"
 #include "db/open_database.h"
 #include "hands/hand_file_kind.h"
+#include "thread_cpu_time.h"
 
 namespace {
 
@@ -203,14 +204,6 @@ std::string hands_copy(std::string_view text, int copy, tarvo::SiteId site,
     start = end;
   }
   return out;
-}
-
-// CPU time of this thread: the work itself, without the waits for the disk or for the
-// processor on a busy machine.
-std::chrono::nanoseconds thread_cpu_time() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
 }
 
 double peak_rss_mb() {

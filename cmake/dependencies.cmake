@@ -8,13 +8,15 @@ find_package(nlohmann_json REQUIRED)
 find_package(SQLite3 REQUIRED)
 # IANA time zones from the system's tzdata (libhowardhinnant-date-dev, target date::date-tz).
 find_package(date REQUIRED)
+# ZIP archives of hand histories, read entry by entry from the file (libzip-dev).
+find_package(libzip REQUIRED)
 # brotli: the pages embedded in the executable stay compressed until served.
 pkg_check_modules(BROTLIDEC REQUIRED IMPORTED_TARGET libbrotlidec)
 
 add_library(tarvo_deps INTERFACE)
 target_link_libraries(tarvo_deps INTERFACE
   Threads::Threads fmt::fmt spdlog::spdlog nlohmann_json::nlohmann_json
-  SQLite::SQLite3 date::date-tz PkgConfig::BROTLIDEC)
+  SQLite::SQLite3 date::date-tz libzip::zip PkgConfig::BROTLIDEC)
 
 # The command tasks' thread pool: standalone asio (libasio-dev), headers only.
 find_path(ASIO_INCLUDE_DIR asio/thread_pool.hpp REQUIRED)

@@ -12,6 +12,10 @@
 #include "lib/managed_state.h"
 #include "logging/set_up_logging.h"
 #include "platform/app_folders.h"
+#include "platform/linux/inotify_watch.h"
+#include "platform/linux/proc_processes.h"
+#include "platform/linux/wine_folders.h"
+#include "platform/linux/wine_registry.h"
 #include "platform/qt/app_scheme.h"
 #include "platform/qt/desktop_services.h"
 #include "platform/qt/desktop_shell.h"
@@ -34,6 +38,16 @@ void manage_shell_states(ManagedState& state, qt::DesktopShell& shell) {
   state.manage<platform::FileDialogs>(std::make_shared<qt::QtFileDialogs>(find));
   state.manage<platform::Opener>(std::make_shared<qt::QtOpener>());
   state.manage<platform::Clipboard>(std::make_shared<qt::QtClipboard>());
+}
+
+// What the core's background work uses of the system: the folder watch, the process list
+// and the poker clients' folders and registry in the Wine prefix.
+void manage_platform_states(ManagedState& state) {
+  state.manage<platform::FsWatch>(std::make_shared<platform::InotifyFsWatch>());
+  state.manage<platform::Processes>(std::make_shared<platform::ProcProcesses>());
+  auto folders = std::make_shared<platform::WineFolders>(platform::process_wine_environment());
+  state.manage<platform::Registry>(std::make_shared<platform::WineRegistry>(folders->prefix()));
+  state.manage<platform::Folders>(std::move(folders));
 }
 
 // The core's events: the shell makes the emitter that delivers them, and the shell needs the
@@ -82,6 +96,7 @@ int run_app(int argc, char** argv) {
     qt::DesktopShell shell(state, dispatcher, *folders);
     events.connect(shell.event_emitter());
     manage_shell_states(state, shell);
+    manage_platform_states(state);
     QObject::connect(&application, &QCoreApplication::aboutToQuit, [&state] { handle_exit(state); });
 
     shell.open_main_window();

@@ -1,25 +1,21 @@
 #include "db/hero_names.h"
 
+#include "db/row_reads.h"
+
 namespace tarvo {
 
+Result<std::vector<std::string>> hero_names(const sqlite::Connection& connection) {
+  auto statement = connection.prepare(
+      "SELECT hero FROM hands WHERE hero IS NOT NULL AND site != 'ggpoker'\n"
+      "         UNION SELECT hero FROM tournament_summaries WHERE hero IS NOT NULL AND site != "
+      "'ggpoker'\n"
+      "         ORDER BY 1");
+  if (!statement) return std::unexpected(statement.error());
+  return sqlite::collect_texts(*statement);
+}
+
 DbResult<std::vector<std::string>> db_hero_names(Database& db) {
-  return db.write([](const sqlite::Connection& c) -> Result<std::vector<std::string>> {
-    auto statement = c.prepare(
-        "SELECT hero FROM hands WHERE site <> 'ggpoker' AND hero IS NOT NULL "
-        "UNION SELECT hero FROM tournament_summaries WHERE site <> 'ggpoker' AND hero IS NOT NULL "
-        "ORDER BY 1");
-    if (!statement) return std::unexpected(statement.error());
-    std::vector<std::string> names;
-    for (;;) {
-      auto row = statement->step();
-      if (!row) return std::unexpected(row.error());
-      if (!*row) break;
-      auto name = statement->get<std::string>(0);
-      if (!name) return std::unexpected(name.error());
-      names.push_back(std::move(*name));
-    }
-    return names;
-  });
+  return db.write([](const sqlite::Connection& c) { return hero_names(c); });
 }
 
 }  // namespace tarvo

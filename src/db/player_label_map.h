@@ -5,9 +5,15 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
+#include "core/types.h"
+
 namespace tarvo {
+
+// "<site>/<player>", the key of a player in the label and note maps.
+std::string label_key(SiteId site, std::string_view player);
 
 struct PlayerLabelRow {
   std::string site;

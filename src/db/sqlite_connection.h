@@ -246,21 +246,40 @@ Result<std::int64_t> Connection::execute(std::string_view sql, const Args&... ar
   return statement->run();
 }
 
+namespace detail {
+template <typename Row>
+struct TupleRow;
+template <typename... T>
+struct TupleRow<std::tuple<T...>> {
+  static Result<std::tuple<T...>> read(const Statement& statement) { return statement.get_row<T...>(); }
+};
+}  // namespace detail
+
 // Single-row reads: bind the parameters (exactly as many as the statement takes), step once
-// and read the first row's columns as the given types. No row: none (`query_row`) or the
-// NO_ROWS error (`query_value`). The statement is reset before returning.
-template <typename T, typename... Args>
-Result<std::optional<T>> query_row(const Connection& connection, std::string_view sql,
-                                   const Args&... args) {
+// and read the first row's columns as the given types (`query_tuple`: the columns of the
+// tuple `Row`). No row: none (`query_row`, `query_tuple`) or the NO_ROWS error
+// (`query_value`). The statement is reset before returning.
+template <typename Row, typename... Args>
+Result<std::optional<Row>> query_tuple(const Connection& connection, std::string_view sql,
+                                       const Args&... args) {
   auto statement = connection.prepare_cached(sql);
   if (!statement) return std::unexpected(statement.error());
   if (auto s = statement->bind_all(args...); !s) return std::unexpected(s.error());
   auto row = statement->step();
   if (!row) return std::unexpected(row.error());
+  if (!*row) return std::optional<Row>{};
+  auto values = detail::TupleRow<Row>::read(*statement);
+  if (!values) return std::unexpected(values.error());
+  return std::optional<Row>{std::move(*values)};
+}
+
+template <typename T, typename... Args>
+Result<std::optional<T>> query_row(const Connection& connection, std::string_view sql,
+                                   const Args&... args) {
+  auto row = query_tuple<std::tuple<T>>(connection, sql, args...);
+  if (!row) return std::unexpected(row.error());
   if (!*row) return std::optional<T>{};
-  auto value = statement->get<T>(0);
-  if (!value) return std::unexpected(value.error());
-  return std::optional<T>{std::move(*value)};
+  return std::optional<T>{std::move(std::get<0>(**row))};
 }
 
 template <typename T, typename... Args>

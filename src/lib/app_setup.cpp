@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "db/open_database.h"
 #include "lib/app_context.h"
+#include "lib/app_watcher.h"
 #include "lib/importing.h"
 #include "logging/log.h"
 #include "platform/system_info.h"
@@ -72,8 +73,9 @@ Status setup_app(ShellAccess& shell, ManagedState& state, const LoggingSetUp& se
   state.manage(std::make_shared<Database>(database_path, open_database(database_path), zone));
   // 19. TODO(exchange rates): `start_exchange_rates(folders->data)`; registers ExchangeRates
   //     and starts "rates".
-  // 20. TODO(watcher): `start_hand_watcher`; registers Watcher and starts "hands". It sends
+  // 20. The hand-history watcher: registers Watcher and starts "hands". It sends
   //     "hands:changed" through the EventEmitter that the shell registered.
+  start_app_watcher(state);
   // 21. TODO(overlay): `start_overlay_threads`; registers Started and Overlay.
   return {};
 }

@@ -162,4 +162,17 @@ inline std::string with_line_before(std::string_view text, std::string_view befo
   return out;
 }
 
+// CASH_HAND under the hand number 201234567810 + `number`, its first seat (the hand's hero,
+// "Amsel") named `hero`.
+inline std::string numbered_cash_hand(int number, std::string_view hero = "Amsel") {
+  std::string text = with_line(CASH_HAND, "PokerStars Hand #",
+                               "PokerStars Hand #" + std::to_string(201234567810LL + number) +
+                                   ":  Hold'em No Limit ($0.01/$0.02 USD) - 2024/03/07 9:05:00 ET");
+  for (std::size_t at = text.find("Amsel"); at != std::string::npos && hero != "Amsel";
+       at = text.find("Amsel", at + hero.size())) {
+    text.replace(at, 5, hero);
+  }
+  return text;
+}
+
 }  // namespace tarvo::testing

@@ -6,10 +6,15 @@
 #include <fstream>
 
 #include "db/database.h"
+#include "fakes/fake_folders.h"
+#include "fakes/fake_fs_watch.h"
+#include "fakes/fake_processes.h"
+#include "fakes/fake_registry.h"
 #include "lib/importing.h"
 #include "settings/settings_store.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
+#include "watcher/hand_watcher.h"
 
 namespace tarvo {
 namespace {
@@ -121,6 +126,25 @@ TEST(AppSetupTest, FailsWithoutFoldersOrTitleBarAndSkipsAMissingMainWindow) {
   no_main.has_main = false;
   EXPECT_TRUE(setup_app(no_main, state));
   EXPECT_EQ(no_main.title_bars, 0);
+}
+
+TEST(AppSetupTest, StartsTheWatcherWhenThePlatformServicesAreThere) {
+  FakeShell bare;
+  ManagedState without;
+  ASSERT_TRUE(setup_app(bare, without));
+  EXPECT_EQ(without.find<Watcher>(), nullptr);
+
+  FakeShell shell;
+  ManagedState state;
+  state.manage<platform::FsWatch>(std::make_shared<testing::FakeFsWatch>());
+  state.manage<platform::Processes>(std::make_shared<testing::FakeProcesses>());
+  state.manage<platform::Folders>(std::make_shared<testing::FakeFolders>());
+  state.manage<platform::Registry>(std::make_shared<testing::FakeRegistry>());
+  ASSERT_TRUE(setup_app(shell, state));
+  auto watcher = state.find<Watcher>();
+  ASSERT_NE(watcher, nullptr);
+  watcher->watcher_read_again();
+  watcher->stop();
 }
 
 TEST(AppSetupTest, ExitHandlingRunsOnceAndReleasesTheGuards) {

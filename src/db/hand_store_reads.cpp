@@ -1,0 +1,106 @@
+#include "db/hand_store_reads.h"
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+
+#include "db/row_reads.h"
+#include "json/json.h"
+
+namespace tarvo {
+namespace {
+
+constexpr SiteId COUNTED_SITES[] = {SiteId::pokerstars, SiteId::winamax, SiteId::partypoker};
+
+// The folder's components lead the path's, compared one by one as the platform compares
+// names (exactly, here). A trailing separator of the folder adds no component.
+bool lies_inside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+  auto p = path.begin();
+  for (auto f = folder.begin(); f != folder.end(); ++f) {
+    if (f->empty() && std::next(f) == folder.end()) break;
+    if (p == path.end() || *p != *f) return false;
+    ++p;
+  }
+  return true;
+}
+
+}  // namespace
+
+Result<std::uint32_t> count_hands(const sqlite::Connection& connection) {
+  return sqlite::query_value<std::uint32_t>(connection, "SELECT count(*) FROM hands");
+}
+
+Result<std::vector<SiteHands>> count_site_hands(const sqlite::Connection& connection) {
+  auto statement = connection.prepare("SELECT count(*) FROM hands WHERE site = ?1");
+  if (!statement) return std::unexpected(statement.error());
+  std::vector<SiteHands> counts;
+  for (SiteId site : COUNTED_SITES) {
+    statement->reset();
+    if (auto s = statement->bind_all(site_name(site)); !s) return std::unexpected(s.error());
+    auto row = statement->step();
+    if (!row) return std::unexpected(row.error());
+    if (!*row) return fail(std::string(sqlite::NO_ROWS));
+    auto count = statement->get<std::uint32_t>(0);
+    if (!count) return std::unexpected(count.error());
+    counts.push_back(SiteHands{site, *count});
+  }
+  return counts;
+}
+
+Result<std::vector<std::string>> heroes_in_files(const sqlite::Connection& connection,
+                                                 const std::optional<std::filesystem::path>& folder) {
+  auto statement = connection.prepare_cached("SELECT path, heroes FROM files_read");
+  if (!statement) return std::unexpected(statement.error());
+  std::map<std::string, std::uint64_t, std::less<>> files_of;
+  Status walked = sqlite::each_row(*statement, [&](const sqlite::Statement& row) -> Status {
+    auto values = row.get_row<std::string, std::string>();
+    if (!values) return std::unexpected(values.error());
+    const auto& [path, heroes] = *values;
+    if (folder && !lies_inside(std::filesystem::path(path), *folder)) return {};
+    auto names = json::from_text<std::vector<std::string>>(heroes);
+    if (!names) return std::unexpected(names.error());
+    for (std::string& name : *names) ++files_of[std::move(name)];
+    return {};
+  });
+  if (!walked) return std::unexpected(walked.error());
+  std::vector<std::pair<std::string, std::uint64_t>> ranked(files_of.begin(), files_of.end());
+  std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+    return a.second != b.second ? a.second > b.second : a.first < b.first;
+  });
+  std::vector<std::string> names;
+  names.reserve(ranked.size());
+  for (auto& [name, files] : ranked) names.push_back(std::move(name));
+  return names;
+}
+
+Result<std::string> read_data_version(const sqlite::Connection& connection) {
+  auto value =
+      sqlite::query_row<std::int64_t>(connection, "SELECT value FROM meta WHERE key = 'version'");
+  if (!value) return std::unexpected(value.error());
+  return "db:" + std::to_string(value->value_or(0));
+}
+
+DbResult<std::uint32_t> db_count_hands(Database& db) {
+  return db.write([](const sqlite::Connection& c) { return count_hands(c); });
+}
+
+DbResult<std::vector<SiteHands>> db_count_site_hands(Database& db) {
+  return db.write([](const sqlite::Connection& c) { return count_site_hands(c); });
+}
+
+DbResult<std::vector<std::string>> db_heroes_in_files(
+    Database& db, const std::optional<std::filesystem::path>& folder) {
+  return db.write([&](const sqlite::Connection& c) { return heroes_in_files(c, folder); });
+}
+
+DbResult<std::string> db_read_data_version(const Database& db) {
+  return db.read([](const sqlite::Connection& c) { return read_data_version(c); });
+}
+
+DbResult<std::string> db_read_version_for_watcher(const Database& db) {
+  return db.read([](const sqlite::Connection& c) -> Result<std::string> {
+    return read_data_version(c).value_or(std::string());
+  });
+}
+
+}  // namespace tarvo

@@ -1,0 +1,14 @@
+#include "db/stored_hand_parse.h"
+
+#include "db/hand_store.h"
+#include "hands/hand_dispatch.h"
+
+namespace tarvo {
+
+HandResult parse_hand_by_site(std::string_view text) {
+  HandResult result = parse_stored_hand(text);
+  if (!result.parsed()) report_stored_hand_refused(text, result.refusal());
+  return result;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,53 @@
+#include "lib/app_watcher.h"
+
+#include "db/database.h"
+#include "lib/command_dispatcher.h"
+#include "platform/folders.h"
+#include "platform/fs_watch.h"
+#include "platform/processes.h"
+#include "platform/registry.h"
+#include "settings/settings_store.h"
+#include "sites/site_locations.h"
+#include "watcher/watcher_services.h"
+
+namespace tarvo {
+namespace {
+
+// TODO(error reports): the error-report client takes the refused hands; until it exists they
+// are only logged, which the hand store does itself.
+class UnreportedRefusals final : public ParserRefusalReporter {
+ public:
+  void report_parser_refusal(SiteId, std::string_view, const HandRefusal&) override {}
+};
+
+}  // namespace
+
+void start_app_watcher(ManagedState& state) {
+  WatcherDependencies deps;
+  deps.database = state.find<Database>();
+  deps.fs_watch = state.find<platform::FsWatch>();
+  deps.processes = state.find<platform::Processes>();
+  deps.folders = state.find<platform::Folders>();
+  deps.registry = state.find<platform::Registry>();
+  auto settings = state.find<SettingsStore>();
+  if (!deps.database || !deps.fs_watch || !deps.processes || !deps.folders || !deps.registry || !settings) return;
+
+  state.manage(std::make_shared<SiteSearchMemory>());
+  deps.site_memory = state.find<SiteSearchMemory>();
+  deps.refusals = std::make_shared<UnreportedRefusals>();
+  deps.read_settings = settings_reader(settings);
+  // TODO(rebuild): `db_rebuild_derived`; until the rebuild exists there is never anything to
+  // remake.
+  deps.rebuild_derived = [](const UserZone&) -> DbResult<bool> { return false; };
+  if (auto emitter = state.find<EventEmitter>()) {
+    deps.emit = [emitter](std::string_view event, std::string payload) {
+      emitter->emit_all(event, std::move(payload));
+    };
+  } else {
+    deps.emit = [](std::string_view, std::string) {};
+  }
+  // TODO(overlay): `refresh_all_overlays` once the overlay state exists.
+  state.manage(start_hand_watcher(hand_watcher_services(deps)));
+}
+
+}  // namespace tarvo

@@ -1,0 +1,118 @@
+// Collecting the files of an import from the chosen paths: accepted extensions, folder
+// walks without links, hidden entries or simulator folders, order, duplicates and the limit.
+
+#include "hands/import_files.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/temp_folder.h"
+
+namespace tarvo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+
+void touch(const fs::path& path) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path) << "x";
+}
+
+std::vector<fs::path> collect(std::vector<fs::path> paths, ImportReport& report) {
+  return collect_import_files(paths, report);
+}
+
+TEST(ImportFileNames, ExtensionsAndDisplayNames) {
+  struct Case {
+    std::string_view name;
+    bool txt;
+    bool zip;
+  };
+  const Case cases[] = {
+      {"HH.TXT", true, false},   {"hands.Zip", false, true}, {"hands.txt.bak", false, false},
+      {"README", false, false},  {".txt", false, false},     {"..txt", true, false},
+      {"a.tx", false, false},    {"a.txtx", false, false},   {"notes.docx", false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(has_extension(fs::path("/h") / std::string(c.name), "txt"), c.txt) << c.name;
+    EXPECT_EQ(has_extension(fs::path("/h") / std::string(c.name), "zip"), c.zip) << c.name;
+  }
+  EXPECT_EQ(display_file_name("/h/2026/HH20260918 Keid III.txt"), "HH20260918 Keid III.txt");
+  EXPECT_EQ(display_file_name("/h/bad\xFFname.txt"), "bad\xEF\xBF\xBDname.txt");
+  EXPECT_EQ(display_file_name("/"), "/");
+}
+
+TEST(CollectImportFiles, ChosenFilesAreTakenOrSkippedWithAReason) {
+  TempFolder temp;
+  for (const char* name : {"HH.TXT", "hands.Zip", "notes.docx", ".txt", "README"}) touch(temp / name);
+  touch(temp / "sim" / ".tarvo-hud-simulator");
+  ImportReport report;
+  const auto files = collect({temp / "notes.docx", temp / "HH.TXT", temp / "hands.Zip", temp / ".txt",
+                              temp / "gone.txt", temp / "sim" / "gone.txt", temp / "README"},
+                             report);
+  EXPECT_EQ(files, (std::vector<fs::path>{temp / "HH.TXT", temp / "hands.Zip"}));
+  EXPECT_EQ(report.skipped, (std::vector<SkippedFile>{
+                                {"notes.docx", SkipReason::notHandHistory},
+                                {".txt", SkipReason::notHandHistory},
+                                {"gone.txt", SkipReason::unreadable},
+                                {"README", SkipReason::notHandHistory},
+                            }));
+  EXPECT_FALSE(report.tooManyFiles);
+}
+
+TEST(CollectImportFiles, FolderWalksPassOverHiddenLinkedAndSimulatorEntries) {
+  TempFolder temp;
+  const fs::path chosen = temp / "chosen";
+  touch(chosen / "b.txt");
+  touch(chosen / "a" / "z.txt");
+  touch(chosen / "B.txt");
+  touch(chosen / "deep" / "er" / "hands.zip");
+  touch(chosen / "notes.docx");
+  touch(chosen / ".hidden.txt");
+  touch(chosen / ".cache" / "c.txt");
+  touch(chosen / "simulated" / ".tarvo-hud-simulator");
+  touch(chosen / "simulated" / "HandHistory" / "s.txt");
+  touch(temp / "elsewhere" / "e.txt");
+  fs::create_directory_symlink(temp / "elsewhere", chosen / "junction");
+  fs::create_symlink(temp / "elsewhere" / "e.txt", chosen / "link.txt");
+  fs::create_directory_symlink(chosen, temp / "linked-choice");
+
+  ImportReport report;
+  const auto files = collect({chosen, chosen / "b.txt", chosen}, report);
+  EXPECT_EQ(files, (std::vector<fs::path>{chosen / "B.txt", chosen / "a" / "z.txt", chosen / "b.txt",
+                                          chosen / "deep" / "er" / "hands.zip"}));
+  EXPECT_TRUE(report.skipped.empty());
+
+  ImportReport through_link;
+  EXPECT_EQ(collect({temp / "linked-choice"}, through_link).size(), 4u) << "a chosen link is walked";
+
+  ImportReport inside_simulator;
+  EXPECT_TRUE(collect({chosen / "simulated" / "HandHistory"}, inside_simulator).empty());
+  EXPECT_TRUE(inside_simulator.skipped.empty());
+}
+
+TEST(CollectImportFiles, AtMostTwentyThousandFilesInPathOrder) {
+  TempFolder temp;
+  const fs::path chosen = temp / "many";
+  fs::create_directories(chosen);
+  char name[32];
+  for (int i = 0; i < 20'000; ++i) {
+    std::snprintf(name, sizeof name, "HH%05d.txt", i);
+    std::ofstream(chosen / name).put('x');
+  }
+  ImportReport all;
+  EXPECT_EQ(collect({chosen}, all).size(), 20'000u);
+  EXPECT_FALSE(all.tooManyFiles);
+
+  std::ofstream(chosen / "HH99999.txt").put('x');
+  ImportReport cut;
+  const auto files = collect({chosen}, cut);
+  ASSERT_EQ(files.size(), 20'000u);
+  EXPECT_TRUE(cut.tooManyFiles);
+  EXPECT_EQ(files.back(), chosen / "HH19999.txt");
+}
+
+}  // namespace
+}  // namespace tarvo
