@@ -85,14 +85,17 @@ Result<HandRowValues> hand_insert_values(const HandFacts& facts) {
   return v;
 }
 
-Status bind_values(const sqlite::Statement& statement, int first, std::span<const SqlValue> values) {
+namespace {
+
+Status bind_each(const sqlite::Statement& statement, int first, std::span<const SqlValue> values,
+                 bool borrowed) {
   int index = first;
   for (const SqlValue& value : values) {
     Status bound = std::visit(
         [&](const auto& v) -> Status {
           using V = std::decay_t<decltype(v)>;
           if constexpr (std::is_same_v<V, std::string>) {
-            return statement.bind(index, std::string_view(v));
+            return borrowed ? statement.bind_borrowed(index, v) : statement.bind(index, std::string_view(v));
           } else {
             return statement.bind(index, v);
           }
@@ -102,6 +105,17 @@ Status bind_values(const sqlite::Statement& statement, int first, std::span<cons
     ++index;
   }
   return {};
+}
+
+}  // namespace
+
+Status bind_values(const sqlite::Statement& statement, int first, std::span<const SqlValue> values) {
+  return bind_each(statement, first, values, false);
+}
+
+Status bind_values_borrowed(const sqlite::Statement& statement, int first,
+                            std::span<const SqlValue> values) {
+  return bind_each(statement, first, values, true);
 }
 
 }  // namespace tarvo

@@ -41,5 +41,8 @@ Result<std::string> ser_hand_row(const HandFacts& facts);
 
 // Binds the values to ?first, ?first+1, ...
 Status bind_values(const sqlite::Statement& statement, int first, std::span<const SqlValue> values);
+// The same without copying the texts, which must outlive the statement's run.
+Status bind_values_borrowed(const sqlite::Statement& statement, int first,
+                            std::span<const SqlValue> values);
 
 }  // namespace tarvo

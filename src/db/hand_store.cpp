@@ -33,8 +33,23 @@ const std::string& insert_hand_sql() {
 }
 
 constexpr std::string_view DUPLICATE_SQL = "SELECT 1 FROM hands WHERE site = ?1 AND id = ?2";
-constexpr std::string_view HAND_PLAYER_SQL =
-    "INSERT OR IGNORE INTO hand_players (player, dealt_at_ms, site, hand_id) VALUES (?1, ?2, ?3, ?4)";
+// Most players one hand_players insert takes: a hand's dealt-in players go in one statement.
+constexpr std::size_t HAND_PLAYERS_PER_INSERT = 10;
+
+// The insert of `count` hand_players rows (1 to HAND_PLAYERS_PER_INSERT): ?1 the time, ?2 the
+// site, ?3 the hand id, ?4... the players.
+const std::string& hand_players_sql(std::size_t count) {
+  static const std::vector<std::string> sql = [] {
+    std::vector<std::string> all(HAND_PLAYERS_PER_INSERT + 1);
+    for (std::size_t n = 1; n <= HAND_PLAYERS_PER_INSERT; ++n) {
+      std::string text = "INSERT OR IGNORE INTO hand_players (player, dealt_at_ms, site, hand_id) VALUES ";
+      for (std::size_t i = 0; i < n; ++i) text += fmt::format("{}(?{}, ?1, ?2, ?3)", i ? ", " : "", i + 4);
+      all[n] = std::move(text);
+    }
+    return all;
+  }();
+  return sql[count];
+}
 
 Result<bool> already_stored(const sqlite::Connection& connection, std::string_view site,
                             std::uint64_t id) {
@@ -44,6 +59,7 @@ Result<bool> already_stored(const sqlite::Connection& connection, std::string_vi
   return row->has_value();
 }
 
+// The texts are bound without copies: they all outlive the statements' runs.
 Status insert_hand(const sqlite::Connection& connection, std::string_view site,
                    const HandTextResult& pair, const HandFacts& facts, const FileSource& source,
                    std::int64_t session_id) {
@@ -53,28 +69,35 @@ Status insert_hand(const sqlite::Connection& connection, std::string_view site,
   if (!statement) return std::unexpected(statement.error());
   const ParsedHand& hand = pair.result.hand();
   const HeroSummary* hero = facts.hero();
-  for (auto s : {statement->bind(1, site), statement->bind(2, static_cast<std::int64_t>(facts.id)),
-                 statement->bind(3, std::string_view(hand.playedAt.local)),
-                 statement->bind(4, std::string_view(facts.table)),
+  for (auto s : {statement->bind_borrowed(1, site),
+                 statement->bind(2, static_cast<std::int64_t>(facts.id)),
+                 statement->bind_borrowed(3, hand.playedAt.local),
+                 statement->bind_borrowed(4, facts.table),
                  statement->bind(5, static_cast<std::int64_t>(facts.small_blind)),
                  statement->bind(6, static_cast<std::int64_t>(facts.big_blind)),
-                 statement->bind(7, hero ? std::string_view(hero->player) : std::string_view()),
-                 statement->bind(8, std::string_view(pair.text)),
+                 statement->bind_borrowed(7, hero ? std::string_view(hero->player) : std::string_view()),
+                 statement->bind_borrowed(8, pair.text),
                  statement->bind(9, source.kind == HandSource::imported ? "imported" : "folder"),
                  statement->bind(10, source.import_id)}) {
     if (!s) return s;
   }
-  if (auto s = bind_values(*statement, 11, *values); !s) return s;
+  if (auto s = bind_values_borrowed(*statement, 11, *values); !s) return s;
   if (auto s = statement->bind(46, session_id); !s) return s;
   auto ran = statement->run();
   if (!ran) return std::unexpected(ran.error());
 
-  auto players = connection.prepare_cached(HAND_PLAYER_SQL);
-  if (!players) return std::unexpected(players.error());
-  for (const std::string& player : facts.dealt_in) {
-    auto bound = players->bind_all(std::string_view(player), facts.played_at_ms, site,
-                                   static_cast<std::int64_t>(facts.id));
-    if (!bound) return bound;
+  const std::vector<std::string>& dealt_in = facts.dealt_in;
+  for (std::size_t from = 0; from < dealt_in.size(); from += HAND_PLAYERS_PER_INSERT) {
+    const std::size_t count = std::min(HAND_PLAYERS_PER_INSERT, dealt_in.size() - from);
+    auto players = connection.prepare_cached(hand_players_sql(count));
+    if (!players) return std::unexpected(players.error());
+    for (auto s : {players->bind(1, facts.played_at_ms), players->bind_borrowed(2, site),
+                   players->bind(3, static_cast<std::int64_t>(facts.id))}) {
+      if (!s) return s;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      if (auto s = players->bind_borrowed(static_cast<int>(i) + 4, dealt_in[from + i]); !s) return s;
+    }
     if (auto r = players->run(); !r) return std::unexpected(r.error());
   }
   return {};

@@ -42,16 +42,22 @@ std::optional<Currency> read_currency(const std::optional<std::string>& text) {
   return text ? currency_from_name(*text) : std::nullopt;
 }
 
-// The ids of the cash sessions whose stored span, widened by the break, holds ?3.
+// The ids of the cash sessions whose stored span, widened by the break, holds ?3, given that
+// no stored span of theirs is longer than ?4: the bound lets the index on the start skip every
+// older session, which would otherwise be read for each hand.
 const std::string& cash_ids_sql() {
   static const std::string sql = fmt::format(
       "SELECT id FROM sessions\n"
       "WHERE site = ?1 AND format = 'cash' AND currency IS ?2\n"
-      "AND started_ms <= ?3 + {} AND ended_ms >= ?3 - {}\n"
+      "AND started_ms <= ?3 + {} AND started_ms >= ?3 - {} - ?4 AND ended_ms >= ?3 - {}\n"
       "ORDER BY started_ms",
-      SESSION_BREAK_MS, SESSION_BREAK_MS);
+      SESSION_BREAK_MS, SESSION_BREAK_MS, SESSION_BREAK_MS);
   return sql;
 }
+
+constexpr std::string_view LONGEST_CASH_SPAN_SQL =
+    "SELECT max(ended_ms - started_ms) FROM sessions\n"
+    "WHERE site = ?1 AND format = 'cash' AND currency IS ?2";
 
 const std::string& session_by_id_sql() {
   static const std::string sql = fmt::format("SELECT {} FROM sessions WHERE id = ?1", SESSION_COLUMNS);
@@ -275,11 +281,13 @@ Result<std::int64_t> SessionFiler::file(std::string_view site, const HandFacts& 
   // those the table says, and those of this filer whose span has grown since it was read.
   std::vector<std::int64_t> ids;
   {
-    auto lookup = connection_.prepare_cached(cash_ids_sql());
-    if (!lookup) return std::unexpected(lookup.error());
     std::optional<std::string_view> currency;
     if (facts.currency) currency = currency_name(*facts.currency);
-    if (auto s = lookup->bind_all(site, currency, t); !s) return std::unexpected(s.error());
+    auto longest = longest_cash_span(site, facts.currency);
+    if (!longest) return std::unexpected(longest.error());
+    auto lookup = connection_.prepare_cached(cash_ids_sql());
+    if (!lookup) return std::unexpected(lookup.error());
+    if (auto s = lookup->bind_all(site, currency, t, *longest); !s) return std::unexpected(s.error());
     while (true) {
       auto more = lookup->step();
       if (!more) return std::unexpected(more.error());
@@ -322,6 +330,23 @@ Result<std::int64_t> SessionFiler::file(std::string_view site, const HandFacts& 
   return survivor_id;
 }
 
+Result<InstantMs> SessionFiler::longest_cash_span(std::string_view site,
+                                                  const std::optional<Currency>& currency) {
+  for (const auto& [key, span] : longest_spans_) {
+    if (key.first == site && key.second == currency) return span;
+  }
+  std::optional<std::string_view> currency_text;
+  if (currency) currency_text = currency_name(*currency);
+  auto longest = sqlite::query_row<std::optional<std::int64_t>>(connection_, LONGEST_CASH_SPAN_SQL,
+                                                                 site, currency_text);
+  if (!longest) return std::unexpected(longest.error());
+  // Sessions this filer inserts are stored with their first hand alone, a span of 0, and the
+  // stored spans grow only at `flush`.
+  const InstantMs span = std::max<InstantMs>(0, longest->value_or(std::nullopt).value_or(0));
+  longest_spans_.emplace_back(std::pair{std::string(site), currency}, span);
+  return span;
+}
+
 void SessionFiler::Kept::add(const HandFacts& facts) {
   if (tables.insert(facts.table).second) row.tables.push_back(facts.table);
   add_hand_but_table(row, facts);
@@ -335,6 +360,7 @@ void SessionFiler::Kept::merge(const Kept& other) {
 }
 
 Status SessionFiler::flush() {
+  longest_spans_.clear();  // the stored spans grow now
   for (auto& [id, entry] : sessions_) {
     if (!entry.changed) continue;
     auto written = write_session(connection_, entry.row);

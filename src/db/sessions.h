@@ -15,6 +15,7 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/result.h"
@@ -107,9 +108,12 @@ class SessionFiler {
 
   Result<Kept*> kept(std::int64_t id);
   Result<std::int64_t> start(std::string_view site, const HandFacts& facts);
+  // The longest stored span of the site's cash sessions in the currency, read once.
+  Result<InstantMs> longest_cash_span(std::string_view site, const std::optional<Currency>& currency);
 
   const sqlite::Connection& connection_;
   std::map<std::int64_t, Kept> sessions_;  // by id
+  std::vector<std::pair<std::pair<std::string, std::optional<Currency>>, InstantMs>> longest_spans_;
 };
 
 // Rebuilds the given sessions from the hands that still point at them, filing them again in

@@ -238,6 +238,14 @@ Status Statement::bind(int index, std::string_view value) const {
   return {};
 }
 
+Status Statement::bind_borrowed(int index, std::string_view value) const {
+  if (sqlite3_bind_text64(stmt_, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8) !=
+      SQLITE_OK) {
+    return std::unexpected(error());
+  }
+  return {};
+}
+
 Result<bool> Statement::step() const {
   const int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) return true;

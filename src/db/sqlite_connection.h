@@ -28,8 +28,9 @@ inline constexpr int OPEN_CREATE = 0x00000004;
 inline constexpr int OPEN_URI = 0x00000040;
 inline constexpr int OPEN_NOMUTEX = 0x00008000;
 
-// How many prepared statements a connection keeps for reuse.
-inline constexpr std::size_t STATEMENT_CACHE_SIZE = 16;
+// How many prepared statements a connection keeps for reuse: storing one file alone uses
+// about 20 distinct statements, so a smaller cache would prepare them again for every file.
+inline constexpr std::size_t STATEMENT_CACHE_SIZE = 64;
 // How long a statement retries against a lock held by another connection.
 inline constexpr int BUSY_TIMEOUT_MS = 5000;
 
@@ -115,6 +116,9 @@ class Statement {
     return bind(index, std::string_view(value));
   }
   Status bind(int index, const char* value) const { return bind(index, std::string_view(value)); }
+  // Binds the text without copying it: it must stay alive and unchanged until the statement
+  // has run (is reset, bound again or given back). For large texts such as a hand's.
+  Status bind_borrowed(int index, std::string_view value) const;
   template <typename T>
   Status bind(int index, const std::optional<T>& value) const {
     if (!value) return bind(index, nullptr);

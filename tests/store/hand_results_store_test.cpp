@@ -48,6 +48,24 @@ class HandResultsStoreTest : public testing::StoreTest {
   }
 };
 
+// Every dealt-in player of a crowded table gets a hand_players row, past the rows one insert
+// takes.
+TEST_F(HandResultsStoreTest, CrowdedHandListsEveryPlayer) {
+  HandBuilder h;
+  h.hand().id = 102;
+  h.hand().playedAt = SiteTime{"2024-05-01T12:00:00", "UTC"};
+  for (int seat = 1; seat <= 12; ++seat) h.seat(seat, "P" + std::to_string(seat));
+  h.button(1).hero("P1", {"Ah", "Kd"}).small_blind("P2", 5).big_blind("P3", 10);
+  for (int seat = 4; seat <= 12; ++seat) h.fold("P" + std::to_string(seat));
+  h.raise("P1", 30).fold("P2").fold("P3").uncalled("P1", 20).collect("P1", 25);
+  FileStoreResult result = store({HandTextResult{"crowded", HandResult(h.build())}}, {"P1"});
+  EXPECT_EQ(result.stored, 1u);
+  EXPECT_EQ(count("SELECT count(*) FROM hand_players WHERE site = 'pokerstars' AND hand_id = 102 AND "
+                  "dealt_at_ms = (SELECT played_at_ms FROM hands WHERE id = 102)"),
+            12);
+  EXPECT_EQ(count("SELECT count(DISTINCT player) FROM hand_players"), 12);
+}
+
 TEST_F(HandResultsStoreTest, NewHandWritesItsRows) {
   ASSERT_TRUE(db().execute("INSERT INTO imports (id, imported_at, files, hands) VALUES (7, 'now', '[]', 0)"));
   FileStoreResult result = store({hand_of(101)}, {"Ann"}, SiteId::pokerstars, FileSource::imported(7));

@@ -87,6 +87,18 @@ TEST_F(SessionsTest, BreakOfThirtyMinutesIsInclusive) {
   EXPECT_EQ(count("SELECT count(*) FROM sessions"), 2);
 }
 
+// A stored session far longer than the break still takes hands at either end, and a hand
+// just beyond the break after its end starts another.
+TEST_F(SessionsTest, LongStoredSessionTakesHandsAtBothEnds) {
+  std::int64_t id = file({.at = T0});
+  for (int minutes = 20; minutes <= 300; minutes += 20) ASSERT_EQ(file({.at = T0 + minutes * MINUTE}), id);
+  EXPECT_EQ(file({.at = T0 + 330 * MINUTE}), id);
+  EXPECT_EQ(file({.at = T0 - 30 * MINUTE}), id);
+  EXPECT_NE(file({.at = T0 + 360 * MINUTE + 1}), id);
+  EXPECT_EQ(count("SELECT count(*) FROM sessions"), 2);
+  EXPECT_EQ(session(id).hands, 18u);
+}
+
 TEST_F(SessionsTest, HandBeforeTheFirstMovesTheStartBack) {
   std::int64_t id = file({.at = T0});
   EXPECT_EQ(file({.at = T0 - 30 * MINUTE}), id);
