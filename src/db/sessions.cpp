@@ -378,11 +378,13 @@ Status refile_sessions(const sqlite::Connection& connection, std::span<const std
       return std::unexpected(s.error());
     }
   }
-  std::string sql = "SELECT rowid, site, summary FROM hands WHERE session_id IN (";
+  // A hand is filed at the instant stored with it: its text's time, read again, can name
+  // another instant once the computer's zone has changed ("local" site times).
+  std::string sql = "SELECT rowid, site, summary, played_at_ms FROM hands WHERE session_id IN (";
   for (std::size_t i = 0; i < ids.size(); ++i) sql += i == 0 ? "?" : ", ?";
   sql += ") ORDER BY played_at_ms, id";
   const HandClocks clocks = HandClocks::of(zone);
-  std::vector<std::tuple<std::int64_t, std::string, std::string>> hands;
+  std::vector<std::tuple<std::int64_t, std::string, std::string, InstantMs>> hands;
   {
     auto query = connection.prepare(sql);
     if (!query) return std::unexpected(query.error());
@@ -393,17 +395,18 @@ Status refile_sessions(const sqlite::Connection& connection, std::span<const std
       auto more = query->step();
       if (!more) return std::unexpected(more.error());
       if (!*more) break;
-      auto row = query->get_row<std::int64_t, std::string, std::string>();
+      auto row = query->get_row<std::int64_t, std::string, std::string, InstantMs>();
       if (!row) return std::unexpected(row.error());
       hands.push_back(std::move(*row));
     }
   }
   SessionFiler filer(connection);
-  for (const auto& [rowid, site, summary_text] : hands) {
+  for (const auto& [rowid, site, summary_text, played_at_ms] : hands) {
     auto summary = json::from_text<HandSummary>(summary_text);
     if (!summary) return std::unexpected(summary.error());
     std::vector<std::string> no_names;
     HandFacts facts = hand_columns(std::move(*summary), std::move(no_names), clocks);
+    facts.played_at_ms = played_at_ms;
     auto session_id = filer.file(site, facts);
     if (!session_id) return std::unexpected(session_id.error());
     auto updated = connection.execute("UPDATE hands SET session_id = ?1 WHERE rowid = ?2",

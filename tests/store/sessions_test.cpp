@@ -214,6 +214,21 @@ TEST_F(SessionsTest, RefilingKeepsOneSessionWhenTheGapIsShort) {
   EXPECT_EQ(count("SELECT hands FROM sessions"), 2);
 }
 
+TEST_F(SessionsTest, RefilingTakesEachHandsStoredInstant) {
+  // The stored texts now read three hours later, as "local" times do after the computer's
+  // zone changed; the sessions keep the instants stored with the hands.
+  for (InstantMs minutes : {0, 20}) file({.at = T0 + minutes * MINUTE});
+  std::int64_t id = count("SELECT id FROM sessions");
+  ASSERT_TRUE(db().execute("UPDATE hands SET summary = replace(summary, ?1, ?2)",
+                           utc_timestamp_text(T0).substr(0, 13),
+                           utc_timestamp_text(T0 + 180 * MINUTE).substr(0, 13)));
+  std::vector<std::int64_t> ids{id};
+  ASSERT_TRUE(refile_sessions(db(), ids, zone_));
+  SessionRow row = session(count("SELECT id FROM sessions"));
+  EXPECT_EQ(row.started, T0);
+  EXPECT_EQ(row.ended, T0 + 20 * MINUTE);
+}
+
 TEST_F(SessionsTest, RefilingFailsOnASummaryThatDoesNotRead) {
   std::int64_t id = file({.at = T0});
   ASSERT_TRUE(db().execute("UPDATE hands SET summary = 'not json'"));
