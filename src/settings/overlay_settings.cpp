@@ -98,7 +98,7 @@ void erase_unless(Map& map, Keep&& keep) {
   }
 }
 
-// Rust-like debug text of the shared pieces.
+// The debug text of the shared pieces, in the form the messages show them.
 std::string describe_fraction(const Fraction& point) {
   return "Fraction { x: " + json::float_text(point.x) + ", y: " + json::float_text(point.y) + " }";
 }
