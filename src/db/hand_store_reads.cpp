@@ -6,23 +6,12 @@
 
 #include "db/row_reads.h"
 #include "json/json.h"
+#include "sites/path_text.h"
 
 namespace tarvo {
 namespace {
 
 constexpr SiteId COUNTED_SITES[] = {SiteId::pokerstars, SiteId::winamax, SiteId::partypoker};
-
-// The folder's components lead the path's, compared one by one as the platform compares
-// names (exactly, here). A trailing separator of the folder adds no component.
-bool lies_inside(const std::filesystem::path& path, const std::filesystem::path& folder) {
-  auto p = path.begin();
-  for (auto f = folder.begin(); f != folder.end(); ++f) {
-    if (f->empty() && std::next(f) == folder.end()) break;
-    if (p == path.end() || *p != *f) return false;
-    ++p;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -56,7 +45,7 @@ Result<std::vector<std::string>> heroes_in_files(const sqlite::Connection& conne
     auto values = row.get_row<std::string, std::string>();
     if (!values) return std::unexpected(values.error());
     const auto& [path, heroes] = *values;
-    if (folder && !lies_inside(std::filesystem::path(path), *folder)) return {};
+    if (folder && !path_begins_with(std::filesystem::path(path), *folder)) return {};
     auto names = json::from_text<std::vector<std::string>>(heroes);
     if (!names) return std::unexpected(names.error());
     for (std::string& name : *names) ++files_of[std::move(name)];
