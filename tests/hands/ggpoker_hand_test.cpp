@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hands/ggpoker_files.h"
+#include "support/ggpoker_hands.h"
 
 namespace tarvo {
 namespace {
@@ -109,25 +110,7 @@ TEST(GgpokerHand, ReadsACashHand) {
 }
 
 TEST(GgpokerHand, ReadsATournamentHandInChips) {
-  const std::string text =
-      "Poker Hand #TM5000001: Tournament #777888, Daily Hyper $5 Hold'em No Limit - "
-      "Level3(1,000/2,000(300)) - 2024/02/01 20:00:00\n"
-      "Table '12' 8-max Seat #2 is the button\n"
-      "Seat 1: Hero (15,000 in chips)\n"
-      "Seat 2: cobra (22,500 in chips)\n"
-      "Hero: posts the ante 300\n"
-      "cobra: posts the ante 300\n"
-      "cobra: posts small blind 1,000\n"
-      "Hero: posts big blind 2,000\n"
-      "*** HOLE CARDS ***\n"
-      "Dealt to Hero [9c 9d]\n"
-      "cobra: folds\n"
-      "Uncalled bet (1,000) returned to Hero\n"
-      "*** SHOWDOWN ***\n"
-      "Hero collected 2,600 from pot\n"
-      "*** SUMMARY ***\n"
-      "Total pot 2,600 | Rake 0\n"
-      "Seat 1: Hero (big blind) collected (2,600)\n";
+  const std::string text = testing::ggpoker_tournament_hand("TM5000001", "Daily Hyper $5");
   const HandResult result = parse(text);
   ASSERT_TRUE(result.parsed()) << result.refusal().reason;
   const ParsedHand& hand = result.hand();

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "db/hand_store.h"
-#include "store_fixture.h"
+#include "stored_hands_fixture.h"
+#include "support/ggpoker_hands.h"
 #include "support/log_capture.h"
 
 namespace tarvo {
@@ -20,17 +21,7 @@ namespace {
 // A PokerStars cash hand of Lark (the user), Moth and Newt; Lark raises and wins uncalled.
 std::string hand_text(std::uint64_t id, std::string_view time = "2024/03/07 9:05:00",
                       std::string_view hero = "Lark") {
-  std::string text =
-      "PokerStars Hand #" + std::to_string(id) + ":  Hold'em No Limit ($0.01/$0.02 USD) - " +
-      std::string(time) + " ET\n"
-      "Table 'Tethys' 6-max Seat #1 is the button\n"
-      "Seat 1: Lark ($2 in chips)\n"
-      "Seat 2: Moth ($2 in chips)\n"
-      "Seat 3: Newt ($2 in chips)\n"
-      "Moth: posts small blind $0.01\n"
-      "Newt: posts big blind $0.02\n"
-      "*** HOLE CARDS ***\n"
-      "Dealt to " + std::string(hero) + " [Ah Kd]\n"
+  std::string text = testing::cash_opening(id, time, hero) +
       "Lark: raises $0.04 to $0.06\n"
       "Moth: folds\n"
       "Newt: folds\n"
@@ -82,24 +73,7 @@ const std::string WINAMAX_SUMMARY =
 
 // A GGPoker tournament hand: the user is Hero, the opponent is relabelled by seat.
 std::string ggpoker_hand(std::string_view id) {
-  return "Poker Hand #" + std::string(id) + ": Tournament #777888, Daily Test $5 Hold'em No Limit - "
-         "Level3(1,000/2,000(300)) - 2024/02/01 20:00:00\n"
-         "Table '12' 8-max Seat #2 is the button\n"
-         "Seat 1: Hero (15,000 in chips)\n"
-         "Seat 2: cobra (22,500 in chips)\n"
-         "Hero: posts the ante 300\n"
-         "cobra: posts the ante 300\n"
-         "cobra: posts small blind 1,000\n"
-         "Hero: posts big blind 2,000\n"
-         "*** HOLE CARDS ***\n"
-         "Dealt to Hero [9c 9d]\n"
-         "cobra: folds\n"
-         "Uncalled bet (1,000) returned to Hero\n"
-         "*** SHOWDOWN ***\n"
-         "Hero collected 2,600 from pot\n"
-         "*** SUMMARY ***\n"
-         "Total pot 2,600 | Rake 0\n"
-         "Seat 1: Hero (big blind) collected (2,600)\n";
+  return testing::ggpoker_tournament_hand(id, "Daily Test $5");
 }
 
 const std::string GGPOKER_SUMMARY =

@@ -20,7 +20,7 @@ using testing::HandBuilder;
 constexpr InstantMs T0 = 1'714'564'800'000;  // 2024-05-01 12:00:00 UTC
 constexpr InstantMs MINUTE = 60'000;
 
-struct HandSpec {
+struct HandShape {
   InstantMs at = T0;
   std::optional<Currency> currency = Currency::usd;
   std::string table = "Alpha";
@@ -32,28 +32,28 @@ struct HandSpec {
 };
 
 // The facts of a small hand the hero wins 10 chips in; the time is set to the millisecond.
-HandFacts facts_of(const HandSpec& spec) {
+HandFacts facts_of(const HandShape& shape) {
   HandBuilder h;
-  h.hand().currency = spec.currency;
-  h.hand().table = spec.table;
-  h.hand().smallBlind = spec.small_blind;
-  h.hand().bigBlind = spec.big_blind;
-  h.hand().tournament = spec.tournament;
-  h.hand().maxSeats = spec.max_seats;
+  h.hand().currency = shape.currency;
+  h.hand().table = shape.table;
+  h.hand().smallBlind = shape.small_blind;
+  h.hand().bigBlind = shape.big_blind;
+  h.hand().tournament = shape.tournament;
+  h.hand().maxSeats = shape.max_seats;
   h.seat(1, "Ann").seat(2, "Bob").button(1).small_blind("Ann", 5).big_blind("Bob", 10);
   h.raise("Ann", 30).fold("Bob").uncalled("Ann", 20).collect("Ann", 20);
-  if (spec.hero) h.hero("Ann");
-  h.hand().playedAt = SiteTime{utc_timestamp_text(spec.at).substr(0, 19), "UTC"};
+  if (shape.hero) h.hero("Ann");
+  h.hand().playedAt = SiteTime{utc_timestamp_text(shape.at).substr(0, 19), "UTC"};
   HandFacts facts = count_hand_facts(h, *UserZone::named("UTC"));
-  facts.played_at_ms = spec.at;
+  facts.played_at_ms = shape.at;
   return facts;
 }
 
 class SessionsTest : public testing::StoreTest {
  protected:
   // Files a hand and stores a hands row pointing at its session, as the hand store does.
-  std::int64_t file(const HandSpec& spec, std::string_view site = "pokerstars") {
-    HandFacts facts = facts_of(spec);
+  std::int64_t file(const HandShape& shape, std::string_view site = "pokerstars") {
+    HandFacts facts = facts_of(shape);
     auto id = file_hand_session(db(), site, facts);
     EXPECT_TRUE(id) << id.error().message;
     auto summary = json::to_compact(facts.summary);
@@ -61,7 +61,7 @@ class SessionsTest : public testing::StoreTest {
         "INSERT INTO hands (site, id, played_at, table_name, small_blind, big_blind, hero, raw_text, "
         "source, played_at_ms, summary, session_id) VALUES (?1, ?2, 't', 'T', 1, 2, 'Ann', 'x', "
         "'folder', ?3, ?4, ?5)",
-        site, next_hand_id_++, spec.at, std::string_view(summary), id.value_or(0));
+        site, next_hand_id_++, shape.at, std::string_view(summary), id.value_or(0));
     EXPECT_TRUE(inserted) << inserted.error().message;
     return id.value_or(0);
   }
@@ -281,15 +281,15 @@ TEST(SessionFilerTest, FilingManyAtOnceEqualsFilingEachAlone) {
   std::uint64_t seed = 12345;
   auto next = [&seed] { return (seed = seed * 6364136223846793005ULL + 1442695040888963407ULL) >> 33; };
   for (int i = 0; i < 300; ++i) {
-    HandSpec spec;
-    spec.at = T0 + static_cast<InstantMs>(next() % (600 * MINUTE));
-    spec.currency = next() % 3 == 0 ? std::optional(Currency::eur) : std::optional(Currency::usd);
-    spec.table = "T" + std::to_string(next() % 7);
+    HandShape shape;
+    shape.at = T0 + static_cast<InstantMs>(next() % (600 * MINUTE));
+    shape.currency = next() % 3 == 0 ? std::optional(Currency::eur) : std::optional(Currency::usd);
+    shape.table = "T" + std::to_string(next() % 7);
     if (next() % 5 == 0) {
-      spec.currency.reset();
-      spec.tournament = Tournament{100 + next() % 2, "$1", static_cast<std::uint32_t>(next() % 9), 100, Currency::usd};
+      shape.currency.reset();
+      shape.tournament = Tournament{100 + next() % 2, "$1", static_cast<std::uint32_t>(next() % 9), 100, Currency::usd};
     }
-    hands.push_back(facts_of(spec));
+    hands.push_back(facts_of(shape));
   }
   auto file_all = [&](const sqlite::Connection& db, bool one_filer) {
     SessionFiler filer(db);

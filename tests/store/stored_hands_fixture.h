@@ -14,8 +14,10 @@
 
 namespace tarvo::testing {
 
-// The first lines of a cash hand of Lark (the user), Moth and Newt, to the hole cards.
-inline std::string cash_opening(std::uint64_t id, std::string_view time) {
+// The first lines of a cash hand of Lark (the user), Moth and Newt, to the hole cards dealt
+// to `hero`.
+inline std::string cash_opening(std::uint64_t id, std::string_view time,
+                                std::string_view hero = "Lark") {
   return "PokerStars Hand #" + std::to_string(id) +
          ":  Hold'em No Limit ($0.01/$0.02 USD) - " + std::string(time) + " ET\n"
          "Table 'Tethys' 6-max Seat #1 is the button\n"
@@ -25,7 +27,7 @@ inline std::string cash_opening(std::uint64_t id, std::string_view time) {
          "Moth: posts small blind $0.01\n"
          "Newt: posts big blind $0.02\n"
          "*** HOLE CARDS ***\n"
-         "Dealt to Lark [Ah Kd]\n";
+         "Dealt to " + std::string(hero) + " [Ah Kd]\n";
 }
 
 // A cash hand that goes to showdown: Moth shows, Newt mucks and the summary reveals his
