@@ -33,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+#include "db/bulk_writes.h"
 #include "db/hand_store.h"
 #include "db/local_time.h"
 #include "db/open_database.h"
@@ -255,6 +256,8 @@ int main(int argc, char** argv) {
   std::uint64_t files = 0, hands = 0, stored = 0, duplicates = 0, not_yours = 0, refused = 0;
   std::chrono::nanoseconds storing{0};
   std::chrono::nanoseconds storing_cpu{0};
+  // As an import does: the run's commits wait for the disk once, at its end (timed too).
+  auto bulk = std::getenv("IMPORT_NOT_BULK") ? nullptr : tarvo::BulkWrites::start(connection).value_or(nullptr);
   for (const fs::path& path : collect_files(inputs)) {
     const std::string original = read_file(path);
     const tarvo::RecognisedFile kind = tarvo::recognise_hand_file(original);
@@ -295,6 +298,16 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (bulk) {
+    const auto started = std::chrono::steady_clock::now();
+    const auto started_cpu = thread_cpu_time();
+    if (auto finished = bulk->finish(); !finished) {
+      std::cerr << "finishing the run: " << finished.error().message << "\n";
+      return 1;
+    }
+    storing += std::chrono::steady_clock::now() - started;
+    storing_cpu += thread_cpu_time() - started_cpu;
+  }
   const double seconds = std::chrono::duration<double>(storing).count();
   const double rate = seconds > 0 ? static_cast<double>(hands) / seconds : 0.0;
   const double cpu_seconds = std::chrono::duration<double>(storing_cpu).count();

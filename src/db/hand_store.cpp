@@ -1,11 +1,17 @@
 #include "db/hand_store.h"
 
 #include <algorithm>
+#include <optional>
+#include <unordered_set>
+
 #include <fmt/format.h>
+
+#include "core/ordered_work.h"
 
 #include "db/counter_deltas.h"
 #include "db/counter_writes.h"
 #include "db/hand_facts.h"
+#include "db/hand_preparation.h"
 #include "db/hand_row_values.h"
 #include "db/sessions.h"
 #include "db/stat_tally.h"
@@ -32,7 +38,6 @@ const std::string& insert_hand_sql() {
   return sql;
 }
 
-constexpr std::string_view DUPLICATE_SQL = "SELECT 1 FROM hands WHERE site = ?1 AND id = ?2";
 // Most players one hand_players insert takes: a hand's dealt-in players go in one statement.
 constexpr std::size_t HAND_PLAYERS_PER_INSERT = 10;
 
@@ -51,20 +56,11 @@ const std::string& hand_players_sql(std::size_t count) {
   return sql[count];
 }
 
-Result<bool> already_stored(const sqlite::Connection& connection, std::string_view site,
-                            std::uint64_t id) {
-  auto row = sqlite::query_row<std::int64_t>(connection, DUPLICATE_SQL, site,
-                                             static_cast<std::int64_t>(id));
-  if (!row) return std::unexpected(row.error());
-  return row->has_value();
-}
-
 // The texts are bound without copies: they all outlive the statements' runs.
 Status insert_hand(const sqlite::Connection& connection, std::string_view site,
-                   const HandTextResult& pair, const HandFacts& facts, const FileSource& source,
-                   std::int64_t session_id) {
-  auto values = hand_insert_values(facts);
-  if (!values) return std::unexpected(values.error());
+                   const HandTextResult& pair, const PreparedHand& prepared,
+                   const FileSource& source, std::int64_t session_id) {
+  const HandFacts& facts = prepared.facts;
   auto statement = connection.prepare_cached(insert_hand_sql());
   if (!statement) return std::unexpected(statement.error());
   const ParsedHand& hand = pair.result.hand();
@@ -81,7 +77,7 @@ Status insert_hand(const sqlite::Connection& connection, std::string_view site,
                  statement->bind(10, source.import_id)}) {
     if (!s) return s;
   }
-  if (auto s = bind_values_borrowed(*statement, 11, *values); !s) return s;
+  if (auto s = bind_values_borrowed(*statement, 11, prepared.values); !s) return s;
   if (auto s = statement->bind(46, session_id); !s) return s;
   auto ran = statement->run();
   if (!ran) return std::unexpected(ran.error());
@@ -102,6 +98,86 @@ Status insert_hand(const sqlite::Connection& connection, std::string_view site,
   }
   return {};
 }
+
+// The writing side of a file's store, on the write connection, in file order: `sort` counts
+// the skips (refused, not the user's, stored already, or met earlier in the file) and picks
+// the user's new hands; `write` stores each with its session; `finish` writes the counters.
+class HandWriter {
+ public:
+  HandWriter(const sqlite::Connection& connection, SiteId site,
+             std::span<const std::string> screen_names, const FileSource& source,
+             ParserRefusalReporter& reporter, FileStoreResult& result)
+      : connection_(connection), site_(site), site_text_(site_of_code(site)),
+        screen_names_(screen_names), source_(source), reporter_(reporter), result_(result),
+        deltas_(empty_counter_deltas()), sessions_(connection), stored_before_(result.stored) {}
+
+  // Whether the hand is a new hand of the user's, to be written.
+  Result<bool> sort(const HandTextResult& pair) {
+    if (!pair.result.parsed()) {
+      const HandRefusal& refusal = pair.result.refusal();
+      log_parser_refusal(site_, RefusalLogLevel::warning, PARSER_REFUSED_A_HAND, refusal);
+      reporter_.report_parser_refusal(site_, pair.text, refusal);
+      result_.refused.push_back(refusal);
+      return false;
+    }
+    const ParsedHand& hand = pair.result.hand();
+    if (!hand.hero) {
+      ++result_.not_yours;
+      return false;
+    }
+    const std::string& hero = hand.hero->player;
+    if (!(site_ == SiteId::ggpoker && hero == GGPOKER_HERO)) result_.heroes.insert(hero);
+    if (!is_screen_name(screen_names_, hero)) {
+      ++result_.not_yours;
+      result_.not_yours_heroes.insert(hero);
+      return false;
+    }
+    if (!new_ids_.insert(hand.id).second) {
+      ++result_.duplicates;
+      return false;
+    }
+    auto duplicate = hand_is_stored(connection_, site_text_, hand.id);
+    if (!duplicate) return std::unexpected(duplicate.error());
+    if (*duplicate) {
+      ++result_.duplicates;
+      return false;
+    }
+    return true;
+  }
+
+  Status write(const HandTextResult& pair, const Result<PreparedHand>& prepared) {
+    if (!prepared) return std::unexpected(prepared.error());
+    const ParsedHand& hand = pair.result.hand();
+    auto session_id = sessions_.file(site_text_, prepared->facts);
+    if (!session_id) return std::unexpected(session_id.error());
+    if (auto s = insert_hand(connection_, site_text_, pair, *prepared, source_, *session_id); !s) return s;
+    tally_hand_counters(deltas_, hand, prepared->facts, prepared->stats);
+    ++result_.stored;
+    return {};
+  }
+
+  Status finish() {
+    if (auto s = sessions_.flush(); !s) return s;
+    if (auto s = apply_counter_deltas(connection_, deltas_, site_text_, +1); !s) return s;
+    if (result_.stored > stored_before_) return bump_data_version(connection_);
+    return {};
+  }
+
+ private:
+  const sqlite::Connection& connection_;
+  SiteId site_;
+  std::string_view site_text_;
+  std::span<const std::string> screen_names_;
+  const FileSource& source_;
+  ParserRefusalReporter& reporter_;
+  FileStoreResult& result_;
+  CounterDeltas deltas_;
+  SessionFiler sessions_;
+  std::uint64_t stored_before_;
+  std::unordered_set<std::uint64_t> new_ids_;  // the ids of the new hands sorted so far
+};
+
+std::size_t run_count(std::size_t hands) { return (hands + HANDS_PER_RUN - 1) / HANDS_PER_RUN; }
 
 }  // namespace
 
@@ -131,50 +207,75 @@ Status store_hand_results(const sqlite::Connection& connection, SiteId site,
                           std::span<const std::string> screen_names, const UserZone& zone,
                           const FileSource& source, ParserRefusalReporter& reporter,
                           FileStoreResult& result) {
-  const std::string_view site_text = site_of_code(site);
-  CounterDeltas deltas = empty_counter_deltas();
-  const HandClocks clocks = HandClocks::of(zone);
-  SessionFiler sessions(connection);
-  const std::uint64_t stored_before = result.stored;
-  for (const HandTextResult& pair : results) {
-    if (!pair.result.parsed()) {
-      const HandRefusal& refusal = pair.result.refusal();
-      log_parser_refusal(site, RefusalLogLevel::warning, PARSER_REFUSED_A_HAND, refusal);
-      reporter.report_parser_refusal(site, pair.text, refusal);
-      result.refused.push_back(refusal);
-      continue;
+  return store_hands(connection, site, HandsToStore{results, {}}, screen_names, zone, source,
+                     reporter, result);
+}
+
+Status store_hands(const sqlite::Connection& connection, SiteId site, const HandsToStore& hands,
+                   std::span<const std::string> screen_names, const UserZone& zone,
+                   const FileSource& source, ParserRefusalReporter& reporter,
+                   FileStoreResult& result) {
+  HandWriter writer(connection, site, screen_names, source, reporter, result);
+  std::vector<std::size_t> fresh;  // the new hands of the user's, by index
+
+  // 1. Parsing on the helpers, sorting on the write connection as the parsed runs come.
+  std::vector<HandTextResult> parsed;
+  if (!hands.blocks.empty()) {
+    const std::size_t count = hands.blocks.size();
+    const std::size_t runs = run_count(count);
+    const unsigned helpers = preparing_helpers(runs);
+    parsed.reserve(count);
+    auto parse_run = [&](std::size_t run) {
+      const std::size_t first = run * HANDS_PER_RUN;
+      return parse_hand_blocks(site, hands.blocks.subspan(first, std::min(count - first, HANDS_PER_RUN)));
+    };
+    auto sort_run = [&](std::size_t, std::vector<HandTextResult>& run) -> Status {
+      for (HandTextResult& pair : run) {
+        auto is_new = writer.sort(pair);
+        if (!is_new) return std::unexpected(is_new.error());
+        if (*is_new) fresh.push_back(parsed.size());
+        parsed.push_back(std::move(pair));
+      }
+      return {};
+    };
+    if (auto s = make_on_helpers_use_in_order<std::vector<HandTextResult>>(
+            runs, helpers, RUNS_AHEAD_PER_HELPER * helpers, "hand-parse", parse_run, sort_run);
+        !s) {
+      return s;
     }
-    const ParsedHand& hand = pair.result.hand();
-    if (!hand.hero) {
-      ++result.not_yours;
-      continue;
+  } else {
+    for (std::size_t i = 0; i < hands.parsed.size(); ++i) {
+      auto is_new = writer.sort(hands.parsed[i]);
+      if (!is_new) return std::unexpected(is_new.error());
+      if (*is_new) fresh.push_back(i);
     }
-    const std::string& hero = hand.hero->player;
-    if (!(site == SiteId::ggpoker && hero == GGPOKER_HERO)) result.heroes.insert(hero);
-    if (std::find(screen_names.begin(), screen_names.end(), hero) == screen_names.end()) {
-      ++result.not_yours;
-      result.not_yours_heroes.insert(hero);
-      continue;
-    }
-    auto duplicate = already_stored(connection, site_text, hand.id);
-    if (!duplicate) return std::unexpected(duplicate.error());
-    if (*duplicate) {
-      ++result.duplicates;
-      continue;
-    }
-    PlayerStatsMap hand_stats;
-    hand_player_counters(hand_stats, hand);
-    HandFacts facts = count_hand_facts(hand, clocks, hand_stats);
-    auto session_id = sessions.file(site_text, facts);
-    if (!session_id) return std::unexpected(session_id.error());
-    if (auto s = insert_hand(connection, site_text, pair, facts, source, *session_id); !s) return s;
-    tally_hand_counters(deltas, hand, facts, hand_stats);
-    ++result.stored;
   }
-  if (auto s = sessions.flush(); !s) return s;
-  if (auto s = apply_counter_deltas(connection, deltas, site_text, +1); !s) return s;
-  if (result.stored > stored_before) return bump_data_version(connection);
-  return {};
+  const std::span<const HandTextResult> all = hands.blocks.empty() ? hands.parsed : parsed;
+
+  // 2. The new hands' statistics, facts and row values on the helpers, written in order.
+  const HandClocks clocks = HandClocks::of(zone);
+  const std::size_t runs = run_count(fresh.size());
+  const unsigned helpers = preparing_helpers(runs);
+  auto prepare = [&](std::size_t run) {
+    const std::size_t first = run * HANDS_PER_RUN;
+    const std::size_t last = std::min(fresh.size(), first + HANDS_PER_RUN);
+    std::vector<Result<PreparedHand>> made;
+    made.reserve(last - first);
+    for (std::size_t i = first; i < last; ++i) made.push_back(prepare_hand(all[fresh[i]].result.hand(), clocks));
+    return made;
+  };
+  auto write = [&](std::size_t run, const std::vector<Result<PreparedHand>>& made) -> Status {
+    for (std::size_t i = 0; i < made.size(); ++i) {
+      if (auto s = writer.write(all[fresh[run * HANDS_PER_RUN + i]], made[i]); !s) return s;
+    }
+    return {};
+  };
+  if (auto s = make_on_helpers_use_in_order<std::vector<Result<PreparedHand>>>(
+          runs, helpers, RUNS_AHEAD_PER_HELPER * helpers, "hand-prepare", prepare, write);
+      !s) {
+    return s;
+  }
+  return writer.finish();
 }
 
 Status store_tournament_summaries(const sqlite::Connection& connection,

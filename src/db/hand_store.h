@@ -90,6 +90,20 @@ Status store_hand_results(const sqlite::Connection& connection, SiteId site,
                           const FileSource& source, ParserRefusalReporter& reporter,
                           FileStoreResult& result);
 
+// A file's hands, either already parsed or as blocks that the store parses itself (on
+// helper threads, with `parse_hand_block`).
+struct HandsToStore {
+  std::span<const HandTextResult> parsed;
+  std::span<const HandBlock> blocks;
+};
+
+// `store_hand_results` for either kind of hands: the hands' parsing, statistics and facts are
+// made on helper threads for a file of many hands, while the calling thread writes them.
+Status store_hands(const sqlite::Connection& connection, SiteId site, const HandsToStore& hands,
+                   std::span<const std::string> screen_names, const UserZone& zone,
+                   const FileSource& source, ParserRefusalReporter& reporter,
+                   FileStoreResult& result);
+
 // Offers one summary read by the reader of `log_site` to the summary table under the site
 // text `store_site`. A refused summary is logged and counted as skipped, never reported.
 Status store_tournament_summaries(const sqlite::Connection& connection,

@@ -59,10 +59,18 @@ Result<FileStoreResult> store_file_hands(const sqlite::Connection& connection, s
   if (*summary) return result;
   if (site == SiteId::ggpoker && !is_ggpoker_hand(text)) return result;
 
-  std::vector<HandTextResult> hands = parse_hand_results_of_site(site, text);
-  if (auto status = store_hand_results(connection, site, hands, names, zone, source, reporter, result);
-      !status) {
-    return std::unexpected(status.error());
+  if (auto blocks = split_hand_blocks(site, text)) {
+    if (auto status = store_hands(connection, site, HandsToStore{{}, *blocks}, names, zone, source,
+                                  reporter, result);
+        !status) {
+      return std::unexpected(status.error());
+    }
+  } else {
+    std::vector<HandTextResult> hands = parse_hand_results_of_site(site, text);
+    if (auto status = store_hand_results(connection, site, hands, names, zone, source, reporter, result);
+        !status) {
+      return std::unexpected(status.error());
+    }
   }
   if (site == SiteId::partypoker) {
     if (auto tournament = parse_ipoker_tournament(text, names)) {

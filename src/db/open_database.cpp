@@ -102,6 +102,15 @@ OpenedDatabase open_database(const fs::path& path) {
     return std::unexpected(DatabaseCheck::newer_version(v, LATEST_SCHEMA_VERSION));
   }
 
+  // A new database gets pages of 8 KiB, which halve the log frames each commit writes for
+  // rows of a hand's size; the size is fixed once the first page is written.
+  if (v == 0) {
+    if (auto s = connection.execute_batch(NEW_DATABASE_PAGE_SIZE); !s) {
+      log_database_failure("set up", s.error());
+      return could_not_open(&connection);
+    }
+  }
+
   // Write-ahead logging, so that read-only connections read beside the writer.
   if (auto s = connection.execute_batch("PRAGMA journal_mode = WAL;"); !s) {
     log_database_failure("set up", s.error());

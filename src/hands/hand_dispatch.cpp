@@ -57,6 +57,21 @@ std::vector<HandTextResult> parse_hand_results_of_site(SiteId site, std::string_
   return parse_pokerstars_hand_results(text);
 }
 
+std::optional<std::vector<HandBlock>> split_hand_blocks(SiteId site, std::string_view text) {
+  switch (site) {
+    case SiteId::ggpoker: return split_ggpoker_hands(text);
+    case SiteId::pokerstars: return split_pokerstars_hands(text);
+    case SiteId::winamax:
+    case SiteId::partypoker: break;
+  }
+  return std::nullopt;
+}
+
+HandTextResult parse_hand_block(SiteId site, const HandBlock& block) {
+  if (site == SiteId::ggpoker) return parse_ggpoker_block(block);
+  return parse_pokerstars_block(block);
+}
+
 HandResult parse_stored_hand(std::string_view text) {
   switch (detect_hand_site(text)) {
     case SiteId::winamax: return parse_one_winamax_hand(text);

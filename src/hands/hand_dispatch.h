@@ -2,6 +2,7 @@
 // The single door into the hand parsers: which site wrote a text, a whole file's hands by
 // site, one stored hand read again, and the log event of a refused hand. Pure text work.
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,12 @@ std::vector<HandResult> parse_hands_of_site(SiteId site, std::string_view text);
 
 // One (stored text, result) pair per hand of the file, in file order.
 std::vector<HandTextResult> parse_hand_results_of_site(SiteId site, std::string_view text);
+
+// The hand blocks of a file of a site whose hands read one block at a time (PokerStars and
+// GGPoker), for readers that parse the blocks on several threads; none for the other sites.
+// Reading every block with `parse_hand_block` gives `parse_hand_results_of_site`.
+std::optional<std::vector<HandBlock>> split_hand_blocks(SiteId site, std::string_view text);
+HandTextResult parse_hand_block(SiteId site, const HandBlock& block);
 
 // A stored hand's text read again with the one-hand parser of the site it shows.
 HandResult parse_stored_hand(std::string_view text);

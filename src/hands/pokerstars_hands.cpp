@@ -337,13 +337,15 @@ std::vector<HandResult> parse_pokerstars_hands(std::string_view text) {
   return results;
 }
 
+HandTextResult parse_pokerstars_block(const HandBlock& block) {
+  return {joined_lines(block), parse_pokerstars_hand(block, pokerstars_markers())};
+}
+
 std::vector<HandTextResult> parse_pokerstars_hand_results(std::string_view text) {
   std::vector<HandTextResult> results;
   HandBlockReader reader(text);
   HandBlock block;
-  while (reader.next(block)) {
-    results.push_back({joined_lines(block), parse_pokerstars_hand(block, pokerstars_markers())});
-  }
+  while (reader.next(block)) results.push_back(parse_pokerstars_block(block));
   return results;
 }
 

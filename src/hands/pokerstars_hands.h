@@ -23,6 +23,9 @@ HandResult parse_pokerstars_hand(const HandBlock& block, const PokerStarsMarkers
 // One result per block of the file.
 std::vector<HandResult> parse_pokerstars_hands(std::string_view text);
 
+// A block's stored text (its lines joined by "\n" with no final line feed) and result.
+HandTextResult parse_pokerstars_block(const HandBlock& block);
+
 // One (stored text, result) per block; the stored text is the block's lines joined by
 // "\n" with no final line feed.
 std::vector<HandTextResult> parse_pokerstars_hand_results(std::string_view text);
