@@ -9,10 +9,13 @@ namespace tarvo {
 namespace {
 
 // Log frames after which the checkpoint thread copies the log back (SQLite's own automatic
-// checkpoint also waits for 1000), and the count at which the writer does it itself, so the
-// log stays bounded when the thread cannot keep up.
+// checkpoint also waits for 1000), and the count at which the writer does it itself. The log
+// starts again from its beginning only once everything in it is copied back, which the
+// thread cannot reach while the writer keeps appending; the writer's own checkpoint, between
+// its transactions, can (it waits for a checkpoint of the thread to end first), so the log
+// stays below about 32 MiB and one file's pages.
 constexpr int CHECKPOINT_FRAMES = 1000;
-constexpr int WRITER_CHECKPOINT_FRAMES = 16 * CHECKPOINT_FRAMES;
+constexpr int WRITER_CHECKPOINT_FRAMES = 4 * CHECKPOINT_FRAMES;
 
 }  // namespace
 
@@ -41,6 +44,8 @@ BulkWrites::~BulkWrites() { (void)finish(); }
 int BulkWrites::on_commit(void* self, sqlite3* db, const char* name, int frames) {
   auto* bulk = static_cast<BulkWrites*>(self);
   if (frames >= WRITER_CHECKPOINT_FRAMES) {
+    // After the thread's checkpoint, if one runs: a second checkpoint meanwhile is refused.
+    std::lock_guard checkpointing(bulk->checkpointing_);
     sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   } else if (frames >= CHECKPOINT_FRAMES) {
     {
@@ -63,6 +68,7 @@ void BulkWrites::run_checkpoints() {
     }
     // Passive: copies what no reader still needs, never waits for the writer. A busy answer
     // only means the next commit asks again.
+    std::lock_guard checkpointing(checkpointing_);
     sqlite3_wal_checkpoint_v2(checkpointer_->handle(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr,
                               nullptr);
   }

@@ -40,6 +40,7 @@ class BulkWrites {
 
   const sqlite::Connection& writer_;
   std::unique_ptr<sqlite::Connection> checkpointer_;
+  std::mutex checkpointing_;  // held by whichever connection checkpoints
   std::mutex mutex_;
   std::condition_variable wanted_or_stopped_;
   bool wanted_ = false;

@@ -37,6 +37,7 @@ std::optional<sqlite::Connection> Database::open_reader() const {
 }
 
 void Database::set_state(OpenedDatabase opened) {
+  end_bulk_run();
   std::lock_guard lock(state_mutex_);
   if (opened) {
     connection_.emplace(std::move(*opened));
@@ -50,10 +51,50 @@ void Database::set_state(OpenedDatabase opened) {
 }
 
 void Database::close_connection() {
+  end_bulk_run();
   std::lock_guard lock(state_mutex_);
   connection_.reset();
   open_ = false;
   check_.reset();
+}
+
+void Database::end_bulk_run() {
+  bulk_depth_ = 0;
+  if (!bulk_) return;
+  if (auto finished = bulk_->finish(); !finished) {
+    logging::event(logging::Level::error, logging::TARGET_DB,
+                   "Could not end a bulk run: " + finished.error().message);
+  }
+  bulk_.reset();
+}
+
+DbResult<void> Database::begin_bulk_writes() {
+  std::lock_guard lock(write_mutex_);
+  if (!connection_) return std::unexpected(DbError::not_open());
+  if (bulk_depth_++ > 0) return {};
+  auto started = BulkWrites::start(*connection_);
+  if (!started) {
+    logging::event(logging::Level::warn, logging::TARGET_DB,
+                   "Could not begin a bulk run: " + started.error().message);
+    return {};
+  }
+  bulk_ = std::move(*started);
+  return {};
+}
+
+DbResult<void> Database::end_bulk_writes() {
+  std::lock_guard lock(write_mutex_);
+  if (!connection_) return std::unexpected(DbError::not_open());
+  if (bulk_depth_ == 0 || --bulk_depth_ > 0) return {};
+  if (!bulk_) return {};
+  auto finished = bulk_->finish();
+  bulk_.reset();
+  if (!finished) {
+    logging::event(logging::Level::error, logging::TARGET_DB,
+                   "Could not end a bulk run: " + finished.error().message);
+    return std::unexpected(DbError::failed(finished.error()));
+  }
+  return {};
 }
 
 }  // namespace tarvo

@@ -23,6 +23,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <shared_mutex>
@@ -31,6 +32,7 @@
 #include <utility>
 
 #include "core/result.h"
+#include "db/bulk_writes.h"
 #include "db/database_check.h"
 #include "db/local_time.h"
 #include "db/database_error.h"
@@ -111,6 +113,13 @@ class Database {
     return database_detail::from_work(std::move(result));
   }
 
+  // A bulk run on the write connection (an import's one transaction per file, see
+  // bulk_writes.h) from `begin_bulk_writes` to the matching `end_bulk_writes`; runs may nest,
+  // and closing or replacing the connection ends them. Not open answers not open; a failure
+  // to begin leaves the usual commits.
+  DbResult<void> begin_bulk_writes();
+  DbResult<void> end_bulk_writes();
+
   // Runs `work` on a fresh read-only connection of its own, closed afterwards. Not open, or
   // a read connection that cannot be opened (logged), answers not open.
   template <typename Work>
@@ -134,12 +143,16 @@ class Database {
   // Both under the write mutex (and the exclusive gate when the file changes).
   void set_state(OpenedDatabase opened);
   void close_connection();
+  // Under the write mutex: ends a bulk run before its connection goes.
+  void end_bulk_run();
 
   const std::filesystem::path path_;
   const UserZone zone_;
 
   std::mutex write_mutex_;
   std::optional<sqlite::Connection> connection_;  // guarded by write_mutex_
+  std::unique_ptr<BulkWrites> bulk_;               // guarded by write_mutex_
+  unsigned bulk_depth_ = 0;                        // guarded by write_mutex_
 
   // Exclusive while the file is replaced or reset; shared by each read.
   mutable std::shared_mutex file_gate_;

@@ -10,6 +10,12 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
+#include <memory>
+#include <string_view>
+
+#include "db/bulk_writes.h"
 #include "db/hand_store.h"
 #include "stored_hands_fixture.h"
 #include "support/ggpoker_hands.h"
@@ -222,12 +228,18 @@ TEST_F(FileStoreTest, TextOfNoKnownFormStoresNothing) {
 }
 
 // In the child: commits one file, then dies by SIGKILL while the second is half stored (at
-// the report of its refused middle hand).
+// its 100th hand row), in a bulk run or not.
 [[noreturn]] void child_stores_and_dies(const std::filesystem::path& path, const std::string& first,
-                                        const std::string& second) {
+                                        const std::string& second, bool bulk_run) {
   auto opened = open_database(path);
   if (!opened) _exit(2);
   const sqlite::Connection& connection = *opened;
+  std::unique_ptr<BulkWrites> bulk;
+  if (bulk_run) {
+    auto started = BulkWrites::start(connection);
+    if (!started) _exit(8);
+    bulk = std::move(*started);
+  }
   testing::RecordingRefusalReporter reporter;
   const UserZone zone = *UserZone::named("UTC");
   const std::vector<std::string> names{"Lark"};
@@ -239,14 +251,24 @@ TEST_F(FileStoreTest, TextOfNoKnownFormStoresNothing) {
     }
     if (!transaction->commit()) _exit(5);
   }
-  reporter.on_report = [] { raise(SIGKILL); };
+  static int hand_rows = 0;
+  sqlite3_update_hook(
+      connection.handle(),
+      [](void*, int operation, const char*, const char* table, sqlite3_int64) {
+        if (operation == SQLITE_INSERT && std::string_view(table) == "hands" && ++hand_rows == 100) {
+          raise(SIGKILL);
+        }
+      },
+      nullptr);
   auto transaction = connection.begin();
   if (!transaction) _exit(6);
   (void)store_file_hands(connection, second, SiteId::pokerstars, names, zone, FileSource::folder(), reporter);
   _exit(7);
 }
 
-TEST(FileStoreKillTest, KilledMidFileLeavesNoneOfThatFilesHands) {
+class FileStoreKillTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(FileStoreKillTest, KilledMidFileLeavesNoneOfThatFilesHands) {
   testing::TempFolder folder;
   const auto path = folder / "tarvo-hud.sqlite";
   std::vector<std::string> second_hands;
@@ -257,7 +279,7 @@ TEST(FileStoreKillTest, KilledMidFileLeavesNoneOfThatFilesHands) {
 
   const pid_t child = fork();
   ASSERT_GE(child, 0);
-  if (child == 0) child_stores_and_dies(path, first, second);
+  if (child == 0) child_stores_and_dies(path, first, second, GetParam());
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "exit " << WEXITSTATUS(status);
@@ -272,6 +294,10 @@ TEST(FileStoreKillTest, KilledMidFileLeavesNoneOfThatFilesHands) {
   EXPECT_EQ(sqlite::query_value<std::int64_t>(*opened, "SELECT sum(hands) FROM counters WHERE player = 'Lark'").value_or(-1), 2);
   EXPECT_EQ(sqlite::query_value<std::int64_t>(*opened, "SELECT value FROM meta WHERE key = 'version'").value_or(-1), 1);
 }
+
+// A bulk run's commits wait for no disk, yet a crash of the application keeps them.
+INSTANTIATE_TEST_SUITE_P(Commits, FileStoreKillTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "InABulkRun" : "OneByOne"; });
 
 }  // namespace
 }  // namespace tarvo

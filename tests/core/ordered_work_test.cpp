@@ -1,0 +1,103 @@
+// Items made on helper threads and used in order on the calling thread.
+
+#include "core/ordered_work.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace tarvo {
+namespace {
+
+class OrderedWorkTest : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(OrderedWorkTest, UsesEveryItemInOrderOnTheCallingThread) {
+  const std::thread::id caller = std::this_thread::get_id();
+  std::vector<std::size_t> used;
+  std::atomic<std::size_t> made{0};
+  auto status = make_on_helpers_use_in_order<std::string>(
+      200, GetParam(), 3, "test-helper",
+      [&](std::size_t i) {
+        ++made;
+        return std::to_string(i);
+      },
+      [&](std::size_t i, std::string& item) -> Status {
+        EXPECT_EQ(std::this_thread::get_id(), caller);
+        EXPECT_EQ(item, std::to_string(i));
+        used.push_back(i);
+        return {};
+      });
+  ASSERT_TRUE(status);
+  ASSERT_EQ(used.size(), 200u);
+  for (std::size_t i = 0; i < used.size(); ++i) EXPECT_EQ(used[i], i);
+  EXPECT_EQ(made.load(), 200u);
+}
+
+TEST_P(OrderedWorkTest, NeverMakesMoreThanTheWindowAhead) {
+  constexpr std::size_t window = 4;
+  std::atomic<std::size_t> done{0};  // items whose use has ended
+  std::atomic<std::size_t> furthest_ahead{0};
+  auto status = make_on_helpers_use_in_order<std::size_t>(
+      100, GetParam(), window, "test-helper",
+      [&](std::size_t i) {
+        const std::size_t ahead = i - std::min(i, done.load());
+        std::size_t seen = furthest_ahead.load();
+        while (ahead > seen && !furthest_ahead.compare_exchange_weak(seen, ahead)) {
+        }
+        return i;
+      },
+      [&](std::size_t i, std::size_t&) -> Status {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        done = i + 1;
+        return {};
+      });
+  ASSERT_TRUE(status);
+  EXPECT_LE(furthest_ahead.load(), window);
+}
+
+TEST_P(OrderedWorkTest, AFailingUseStopsTheWork) {
+  std::atomic<std::size_t> made{0};
+  std::vector<std::size_t> used;
+  auto status = make_on_helpers_use_in_order<std::size_t>(
+      1000, GetParam(), 2, "test-helper",
+      [&](std::size_t i) {
+        ++made;
+        return i;
+      },
+      [&](std::size_t i, std::size_t&) -> Status {
+        used.push_back(i);
+        if (i == 10) return fail("the disk is full");
+        return {};
+      });
+  ASSERT_FALSE(status);
+  EXPECT_EQ(status.error().message, "the disk is full");
+  EXPECT_EQ(used.size(), 11u);
+  EXPECT_LE(made.load(), 11u + 2u) << "no more than the window past the failing item";
+}
+
+TEST_P(OrderedWorkTest, AnExceptionOfMakeReachesTheCallerInItsTurn) {
+  std::vector<std::size_t> used;
+  EXPECT_THROW(
+      (void)make_on_helpers_use_in_order<std::size_t>(
+          50, GetParam(), 3, "test-helper",
+          [&](std::size_t i) -> std::size_t {
+            if (i == 7) throw std::runtime_error("out of memory");
+            return i;
+          },
+          [&](std::size_t i, std::size_t&) -> Status {
+            used.push_back(i);
+            return {};
+          }),
+      std::runtime_error);
+  EXPECT_EQ(used.size(), 7u) << "every item before the one that threw was used";
+}
+
+INSTANTIATE_TEST_SUITE_P(Helpers, OrderedWorkTest, ::testing::Values(0u, 1u, 3u),
+                         [](const auto& info) { return "helpers" + std::to_string(info.param); });
+
+}  // namespace
+}  // namespace tarvo

@@ -1,0 +1,111 @@
+// Bulk runs on the write connection: commits that do not wait for the disk, the log copied
+// back on a thread of its own, and the usual commits again at the end.
+
+#include "db/bulk_writes.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <string>
+
+#include "db/database.h"
+#include "db/open_database.h"
+#include "db_test_helpers.h"
+#include "support/temp_folder.h"
+
+namespace tarvo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::count_of;
+using testing::TempFolder;
+
+constexpr std::int64_t NORMAL = 1;
+constexpr std::int64_t FULL = 2;
+
+// Commits `count` transactions of one note each, about 3 KiB, as an import's files do.
+void commit_notes(const sqlite::Connection& c, int first, int count) {
+  const std::string note(3000, 'n');
+  for (int i = first; i < first + count; ++i) {
+    auto transaction = c.begin();
+    ASSERT_TRUE(transaction);
+    ASSERT_TRUE(c.execute("INSERT INTO player_notes (site, player, note, updated_at) VALUES ('pokerstars', ?1, ?2, '')",
+                          "player " + std::to_string(i), note));
+    ASSERT_TRUE(transaction->commit());
+  }
+}
+
+// The log frames and those copied back, as a passive checkpoint answers them.
+std::pair<int, int> log_frames(const sqlite::Connection& c) {
+  int log = -1, copied = -1;
+  EXPECT_EQ(sqlite3_wal_checkpoint_v2(c.handle(), "main", SQLITE_CHECKPOINT_PASSIVE, &log, &copied), SQLITE_OK);
+  return {log, copied};
+}
+
+TEST(BulkWritesTest, CommitsWaitForTheDiskOnlyAtTheEnd) {
+  TempFolder folder;
+  auto opened = open_database(folder / "tarvo-hud.sqlite");
+  ASSERT_TRUE(opened);
+  const sqlite::Connection& c = *opened;
+  EXPECT_EQ(count_of(c, "PRAGMA synchronous"), FULL);
+  {
+    auto bulk = BulkWrites::start(c);
+    ASSERT_TRUE(bulk);
+    EXPECT_EQ(count_of(c, "PRAGMA synchronous"), NORMAL);
+    commit_notes(c, 0, 2000);
+    ASSERT_TRUE((*bulk)->finish());
+    EXPECT_EQ(count_of(c, "PRAGMA synchronous"), FULL);
+    auto [log, copied] = log_frames(c);
+    EXPECT_EQ(log, copied) << "the end copies the whole log back";
+    ASSERT_TRUE((*bulk)->finish()) << "a second end does nothing";
+  }
+  // Another connection reads every commit.
+  auto reader = open_read_connection(folder / "tarvo-hud.sqlite");
+  ASSERT_TRUE(reader);
+  EXPECT_EQ(count_of(*reader, "SELECT count(*) FROM player_notes"), 2000);
+  // The writer checkpoints by itself again.
+  EXPECT_EQ(count_of(c, "PRAGMA wal_autocheckpoint"), 1000);
+}
+
+TEST(BulkWritesTest, TheLogIsCopiedBackDuringTheRun) {
+  TempFolder folder;
+  auto opened = open_database(folder / "tarvo-hud.sqlite");
+  ASSERT_TRUE(opened);
+  const sqlite::Connection& c = *opened;
+  auto bulk = BulkWrites::start(c);
+  ASSERT_TRUE(bulk);
+  // 6000 commits of two pages or more each: without checkpoints the log would pass 12000
+  // frames; it starts again before it holds 4000 and one commit's frames.
+  commit_notes(c, 0, 6000);
+  const auto log_bytes = fs::file_size(folder / "tarvo-hud.sqlite-wal");
+  EXPECT_LT(log_bytes, 4010u * (8192u + 24u)) << "the log was restarted after a checkpoint";
+  EXPECT_GT(fs::file_size(folder / "tarvo-hud.sqlite"), 6000u * 3000u) << "pages reached the file";
+  ASSERT_TRUE((*bulk)->finish());
+}
+
+TEST(BulkWritesTest, TheDatabaseNestsRunsAndEndsThemWithItsConnection) {
+  TempFolder folder;
+  const fs::path path = folder / "tarvo-hud.sqlite";
+  Database db(path, open_database(path));
+  auto synchronous = [&] {
+    return db.write([](const sqlite::Connection& c) { return sqlite::query_value<std::int64_t>(c, "PRAGMA synchronous"); })
+        .value_or(-1);
+  };
+  ASSERT_TRUE(db.begin_bulk_writes());
+  ASSERT_TRUE(db.begin_bulk_writes());
+  EXPECT_EQ(synchronous(), NORMAL);
+  ASSERT_TRUE(db.end_bulk_writes());
+  EXPECT_EQ(synchronous(), NORMAL) << "the outer run goes on";
+  ASSERT_TRUE(db.end_bulk_writes());
+  EXPECT_EQ(synchronous(), FULL);
+  ASSERT_TRUE(db.end_bulk_writes()) << "an end without a run does nothing";
+
+  ASSERT_TRUE(db.begin_bulk_writes());
+  Database closed(folder / "other.sqlite", std::unexpected(DatabaseCheck::could_not_open()));
+  EXPECT_FALSE(closed.begin_bulk_writes());
+  EXPECT_FALSE(closed.end_bulk_writes());
+}
+
+}  // namespace
+}  // namespace tarvo
