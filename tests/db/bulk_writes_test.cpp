@@ -43,11 +43,15 @@ std::pair<int, int> log_frames(const sqlite::Connection& c) {
   return {log, copied};
 }
 
-TEST(BulkWritesTest, CommitsWaitForTheDiskOnlyAtTheEnd) {
+// A new database on disk and its write connection.
+class BulkWritesTest : public ::testing::Test {
+ protected:
   TempFolder folder;
-  auto opened = open_database(folder / "tarvo-hud.sqlite");
-  ASSERT_TRUE(opened);
-  const sqlite::Connection& c = *opened;
+  OpenedDatabase opened = open_database(folder / "tarvo-hud.sqlite");
+  const sqlite::Connection& c = opened.value();
+};
+
+TEST_F(BulkWritesTest, CommitsWaitForTheDiskOnlyAtTheEnd) {
   EXPECT_EQ(count_of(c, "PRAGMA synchronous"), FULL);
   {
     auto bulk = BulkWrites::start(c);
@@ -68,11 +72,7 @@ TEST(BulkWritesTest, CommitsWaitForTheDiskOnlyAtTheEnd) {
   EXPECT_EQ(count_of(c, "PRAGMA wal_autocheckpoint"), 1000);
 }
 
-TEST(BulkWritesTest, TheLogIsCopiedBackDuringTheRun) {
-  TempFolder folder;
-  auto opened = open_database(folder / "tarvo-hud.sqlite");
-  ASSERT_TRUE(opened);
-  const sqlite::Connection& c = *opened;
+TEST_F(BulkWritesTest, TheLogIsCopiedBackDuringTheRun) {
   auto bulk = BulkWrites::start(c);
   ASSERT_TRUE(bulk);
   // 6000 commits of two pages or more each: without checkpoints the log would pass 12000
@@ -84,7 +84,7 @@ TEST(BulkWritesTest, TheLogIsCopiedBackDuringTheRun) {
   ASSERT_TRUE((*bulk)->finish());
 }
 
-TEST(BulkWritesTest, TheDatabaseNestsRunsAndEndsThemWithItsConnection) {
+TEST(BulkWritesDatabaseTest, NestsRunsAndEndsThemWithItsConnection) {
   TempFolder folder;
   const fs::path path = folder / "tarvo-hud.sqlite";
   Database db(path, open_database(path));
