@@ -120,7 +120,28 @@ Status make_on_helpers_use_in_order(std::size_t count, unsigned helpers, std::si
     {
       std::unique_lock lock(slots.mutex);
       if (item) slots.spent.push_back(std::move(*item));
-      slots.made.wait(lock, [&] { return slots.items[i].has_value() || slots.thrown[i]; });
+      // While its item is not ready, the calling thread makes one too rather than wait.
+      while (!slots.items[i].has_value() && !slots.thrown[i]) {
+        if (slots.next < count && slots.next < slots.used + window) {
+          const std::size_t j = slots.next++;
+          lock.unlock();
+          std::optional<Item> made;
+          std::exception_ptr thrown;
+          try {
+            made.emplace(make(j));
+          } catch (...) {
+            thrown = std::current_exception();
+          }
+          lock.lock();
+          if (thrown) {
+            slots.thrown[j] = thrown;
+          } else {
+            slots.items[j] = std::move(made);
+          }
+          continue;
+        }
+        slots.made.wait(lock);
+      }
       if (slots.thrown[i]) std::rethrow_exception(slots.thrown[i]);
       item = std::move(slots.items[i]);
       slots.items[i].reset();
