@@ -39,6 +39,26 @@ struct Slots {
   bool stop = false;
 };
 
+// Makes item `i` outside the lock and files it, or the exception it threw, under the lock
+// (which `lock` holds again on return).
+template <typename Item, typename Make>
+void make_and_file(Slots<Item>& slots, Make& make, std::size_t i, std::unique_lock<std::mutex>& lock) {
+  lock.unlock();
+  std::optional<Item> item;
+  std::exception_ptr thrown;
+  try {
+    item.emplace(make(i));
+  } catch (...) {
+    thrown = std::current_exception();
+  }
+  lock.lock();
+  if (thrown) {
+    slots.thrown[i] = thrown;
+  } else {
+    slots.items[i] = std::move(item);
+  }
+}
+
 // Stops and joins the helpers however the calling thread leaves.
 template <typename Item>
 class Helpers {
@@ -84,33 +104,19 @@ Status make_on_helpers_use_in_order(std::size_t count, unsigned helpers, std::si
     threads.start([&slots, &make, name, count, window] {
       ::pthread_setname_np(::pthread_self(), name.c_str());
       for (;;) {
-        std::size_t i = 0;
         std::vector<Item> spent;
-        {
-          std::unique_lock lock(slots.mutex);
-          slots.room.wait(lock, [&] {
-            return slots.stop || slots.next >= count || slots.next < slots.used + window;
-          });
-          if (slots.stop || slots.next >= count) return;
-          i = slots.next++;
-          spent.swap(slots.spent);
-        }
+        std::unique_lock lock(slots.mutex);
+        slots.room.wait(lock, [&] {
+          return slots.stop || slots.next >= count || slots.next < slots.used + window;
+        });
+        if (slots.stop || slots.next >= count) return;
+        const std::size_t i = slots.next++;
+        spent.swap(slots.spent);
+        lock.unlock();
         spent.clear();
-        std::optional<Item> item;
-        std::exception_ptr thrown;
-        try {
-          item.emplace(make(i));
-        } catch (...) {
-          thrown = std::current_exception();
-        }
-        {
-          std::lock_guard lock(slots.mutex);
-          if (thrown) {
-            slots.thrown[i] = thrown;
-          } else {
-            slots.items[i] = std::move(item);
-          }
-        }
+        lock.lock();
+        make_and_file(slots, make, i, lock);
+        lock.unlock();
         slots.made.notify_all();
       }
     });
@@ -123,21 +129,7 @@ Status make_on_helpers_use_in_order(std::size_t count, unsigned helpers, std::si
       // While its item is not ready, the calling thread makes one too rather than wait.
       while (!slots.items[i].has_value() && !slots.thrown[i]) {
         if (slots.next < count && slots.next < slots.used + window) {
-          const std::size_t j = slots.next++;
-          lock.unlock();
-          std::optional<Item> made;
-          std::exception_ptr thrown;
-          try {
-            made.emplace(make(j));
-          } catch (...) {
-            thrown = std::current_exception();
-          }
-          lock.lock();
-          if (thrown) {
-            slots.thrown[j] = thrown;
-          } else {
-            slots.items[j] = std::move(made);
-          }
+          make_and_file(slots, make, slots.next++, lock);
           continue;
         }
         slots.made.wait(lock);
