@@ -15,8 +15,10 @@
 // all hands met (stored, duplicates, not the user's, refused). The line before it gives the
 // thread's CPU time of the same stores, which waits for the disk (and, on a busy machine,
 // for the processor) leave out.
-// IMPORT_PRAGMA in the environment: statements run on the connection once it is open, to
-// compare settings (for example "PRAGMA synchronous = NORMAL").
+// The files are stored in one bulk run, as an import stores them (db/bulk_writes.h); the
+// run's end, which waits for the disk, is timed too. IMPORT_NOT_BULK in the environment
+// stores them with the usual commits instead. IMPORT_PRAGMA in the environment: statements
+// run on the connection once it is open, to compare settings.
 
 #include <sys/resource.h>
 #include <time.h>
