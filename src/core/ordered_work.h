@@ -15,6 +15,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -75,8 +76,16 @@ class Helpers {
     for (std::thread& thread : threads_) thread.join();
   }
 
+  // Whether the thread started (the system may refuse one; the work goes on without it).
   template <typename Body>
-  void start(Body body) { threads_.emplace_back(std::move(body)); }
+  bool start(Body body) {
+    try {
+      threads_.emplace_back(std::move(body));
+      return true;
+    } catch (const std::system_error&) {
+      return false;
+    }
+  }
 
  private:
   Slots<Item>& slots_;

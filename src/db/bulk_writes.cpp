@@ -3,6 +3,9 @@
 #include <pthread.h>
 #include <sqlite3.h>
 
+#include <string>
+#include <system_error>
+
 #include "db/open_database.h"
 
 namespace tarvo {
@@ -31,10 +34,17 @@ Result<std::unique_ptr<BulkWrites>> BulkWrites::start(const sqlite::Connection& 
       bulk->checkpointer_ = std::make_unique<sqlite::Connection>(std::move(*opened));
     }
   }
+  auto synchronous = sqlite::query_value<std::int64_t>(writer, "PRAGMA synchronous");
+  if (!synchronous) return std::unexpected(synchronous.error());
+  bulk->synchronous_ = *synchronous;
   if (auto s = writer.execute_batch("PRAGMA synchronous = NORMAL;"); !s) return std::unexpected(s.error());
   if (bulk->checkpointer_) {
-    sqlite3_wal_hook(writer.handle(), &BulkWrites::on_commit, bulk.get());
-    bulk->thread_ = std::thread([raw = bulk.get()] { raw->run_checkpoints(); });
+    try {
+      bulk->thread_ = std::thread([raw = bulk.get()] { raw->run_checkpoints(); });
+      sqlite3_wal_hook(writer.handle(), &BulkWrites::on_commit, bulk.get());
+    } catch (const std::system_error&) {
+      // No thread: the writer checkpoints as usual.
+    }
   }
   return bulk;
 }
@@ -86,11 +96,27 @@ Status BulkWrites::finish() {
     thread_.join();
   }
   sqlite3_wal_autocheckpoint(writer_.handle(), CHECKPOINT_FRAMES);
-  if (auto s = writer_.execute_batch("PRAGMA synchronous = FULL;"); !s) return s;
-  // A checkpoint syncs the log before it copies it back, which makes every commit durable.
+  const Status restored =
+      writer_.execute_batch("PRAGMA synchronous = " + std::to_string(synchronous_) + ";");
+  // Copying the log back syncs it first, but only when there is something a reader does not
+  // hold back; so the log is synced here in any case.
   const int code = sqlite3_wal_checkpoint_v2(writer_.handle(), "main", SQLITE_CHECKPOINT_PASSIVE,
                                              nullptr, nullptr);
   if (code != SQLITE_OK && code != SQLITE_BUSY) return std::unexpected(writer_.last_error());
+  if (auto synced = sync_log(); !synced) return synced;
+  return restored;
+}
+
+Status BulkWrites::sync_log() {
+  sqlite3_file* file = nullptr;
+  if (sqlite3_file_control(writer_.handle(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &file) != SQLITE_OK) {
+    return fail("the database log could not be reached to sync it");
+  }
+  // No log file open (nothing was ever written through it): nothing to sync.
+  if (file == nullptr || file->pMethods == nullptr) return {};
+  if (file->pMethods->xSync(file, SQLITE_SYNC_NORMAL) != SQLITE_OK) {
+    return fail("the database log could not be synced to the disk");
+  }
   return {};
 }
 

@@ -9,6 +9,7 @@
 // read yet (their "files_read" rows go with them), so they are read again.
 
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -29,16 +30,19 @@ class BulkWrites {
   BulkWrites& operator=(const BulkWrites&) = delete;
   ~BulkWrites();
 
-  // Back to the usual commits, and the log forced to the disk: every commit of the run is
-  // then durable. Called once, outside a transaction; the destructor calls it otherwise.
+  // Back to the connection's own commits and checkpoints, and the log forced to the disk:
+  // every commit of the run is then durable, or the failure is answered. Called once, outside
+  // a transaction; the destructor calls it otherwise.
   Status finish();
 
  private:
   explicit BulkWrites(const sqlite::Connection& writer);
   static int on_commit(void* self, sqlite3* db, const char* name, int frames);
   void run_checkpoints();
+  Status sync_log();
 
   const sqlite::Connection& writer_;
+  std::int64_t synchronous_ = 2;  // the writer's setting before the run (FULL)
   std::unique_ptr<sqlite::Connection> checkpointer_;
   std::mutex checkpointing_;  // held by whichever connection checkpoints
   std::mutex mutex_;

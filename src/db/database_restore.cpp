@@ -161,6 +161,8 @@ Status replace_database_file(Database& db, const std::optional<fs::path>& replac
   std::lock_guard write(db.write_mutex_);
   std::unique_lock gate(db.file_gate_);
   if (db.connection_) {
+    // A bulk run's checkpoint thread would hold the checkpoint this needs.
+    db.end_bulk_run();
     // The old file stays as it is, and open, when it cannot be made whole.
     if (auto s = checkpoint_fully(*db.connection_); !s) return s;
     db.close_connection();

@@ -91,7 +91,7 @@ Status store_hand_results(const sqlite::Connection& connection, SiteId site,
                           FileStoreResult& result);
 
 // A file's hands, either already parsed or as blocks that the store parses itself (on
-// helper threads, with `parse_hand_block`).
+// helper threads, with `parse_hand_block`); the blocks are read when there are any.
 struct HandsToStore {
   std::span<const HandTextResult> parsed;
   std::span<const HandBlock> blocks;

@@ -6,13 +6,32 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "db/database.h"
+#include "db/database_restore.h"
 #include "db/open_database.h"
 #include "db_test_helpers.h"
 #include "support/temp_folder.h"
+
+// Every disk sync of this test program passes here, so that a test can count those of the
+// database log ("-wal").
+std::atomic<int> log_syncs{0};
+
+extern "C" int fdatasync(int fd) {
+  char link[64];
+  char target[4096];
+  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+  const ssize_t n = readlink(link, target, sizeof target - 1);
+  if (n > 4 && std::string_view(target, static_cast<std::size_t>(n)).ends_with("-wal")) ++log_syncs;
+  return static_cast<int>(syscall(SYS_fdatasync, fd));
+}
 
 namespace tarvo {
 namespace {
@@ -72,6 +91,38 @@ TEST_F(BulkWritesTest, CommitsWaitForTheDiskOnlyAtTheEnd) {
   EXPECT_EQ(count_of(c, "PRAGMA wal_autocheckpoint"), 1000);
 }
 
+TEST_F(BulkWritesTest, TheEndSyncsTheLogEvenWhenAReaderHoldsItBack) {
+  auto bulk = BulkWrites::start(c);
+  ASSERT_TRUE(bulk);
+  commit_notes(c, 0, 10);
+  // A reader's snapshot keeps the checkpoint from copying back, and so from syncing, the
+  // commits made after it.
+  auto reader = open_read_connection(folder / "tarvo-hud.sqlite");
+  ASSERT_TRUE(reader);
+  ASSERT_TRUE(reader->execute_batch("BEGIN; SELECT count(*) FROM player_notes;"));
+  ASSERT_EQ(sqlite3_wal_checkpoint_v2(c.handle(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr),
+            SQLITE_OK);
+  commit_notes(c, 10, 10);
+  const int before = log_syncs.load();
+  ASSERT_TRUE((*bulk)->finish());
+  EXPECT_GT(log_syncs.load(), before) << "the run's last commits are on the disk";
+  ASSERT_TRUE(reader->execute_batch("COMMIT;"));
+}
+
+TEST_F(BulkWritesTest, TheThreadCopiesTheLogBackBeforeTheWriterWould) {
+  const auto file = folder / "tarvo-hud.sqlite";
+  const auto size_before = fs::file_size(file);
+  auto bulk = BulkWrites::start(c);
+  ASSERT_TRUE(bulk);
+  // About 1200 frames: past the thread's 1000, short of the writer's own 4000.
+  commit_notes(c, 0, 600);
+  for (int waited = 0; waited < 200 && fs::file_size(file) <= size_before + 600u * 3000u; ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_GT(fs::file_size(file), size_before + 600u * 3000u) << "the notes reached the database file";
+  ASSERT_TRUE((*bulk)->finish());
+}
+
 TEST_F(BulkWritesTest, TheLogIsCopiedBackDuringTheRun) {
   auto bulk = BulkWrites::start(c);
   ASSERT_TRUE(bulk);
@@ -101,7 +152,17 @@ TEST(BulkWritesDatabaseTest, NestsRunsAndEndsThemWithItsConnection) {
   EXPECT_EQ(synchronous(), FULL);
   ASSERT_TRUE(db.end_bulk_writes()) << "an end without a run does nothing";
 
+  // Replacing the file ends the run first (its checkpoint thread would hold the checkpoint
+  // the replacement needs); the new connection commits as usual.
   ASSERT_TRUE(db.begin_bulk_writes());
+  ASSERT_TRUE(db.write([](const sqlite::Connection& c) -> Status {
+    commit_notes(c, 0, 600);
+    return {};
+  }));
+  ASSERT_TRUE(replace_database_file(db, std::nullopt));
+  EXPECT_EQ(synchronous(), FULL);
+  ASSERT_TRUE(db.end_bulk_writes());
+
   Database closed(folder / "other.sqlite", std::unexpected(DatabaseCheck::could_not_open()));
   EXPECT_FALSE(closed.begin_bulk_writes());
   EXPECT_FALSE(closed.end_bulk_writes());

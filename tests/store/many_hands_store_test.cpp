@@ -17,7 +17,6 @@ using testing::COUNTER_TABLES;
 using testing::file_of;
 using testing::gg_hand;
 using testing::stars_hand;
-using testing::store_file;
 using testing::table_rows;
 
 // "2024/03/07 9:05:00" moved `minutes` later, on the same day.
@@ -89,24 +88,30 @@ TEST_P(ManyHandsStoreTest, OneFileEqualsEachHandOnItsOwn) {
     one = *stored;
   }
   FileStoreResult sum;
-  std::vector<std::string> refused_in_turn;
+  testing::RecordingRefusalReporter each_reporter;
   for (const std::string& hand : many.hands) {
-    FileStoreResult r = store_file(*each, file_of({hand}), many.site, many.names, zone, FileSource::folder());
-    sum.stored += r.stored;
-    sum.duplicates += r.duplicates;
-    sum.not_yours += r.not_yours;
-    for (const HandRefusal& refusal : r.refused) refused_in_turn.push_back(refusal.reason);
+    auto transaction = each->begin();
+    ASSERT_TRUE(transaction);
+    auto r = store_file_hands(*each, file_of({hand}), many.site, many.names, zone,
+                              FileSource::folder(), each_reporter);
+    ASSERT_TRUE(r) << r.error().message;
+    ASSERT_TRUE(transaction->commit());
+    sum.stored += r->stored;
+    sum.duplicates += r->duplicates;
+    sum.not_yours += r->not_yours;
+    sum.refused.insert(sum.refused.end(), r->refused.begin(), r->refused.end());
   }
 
   EXPECT_EQ(one.stored, sum.stored);
   EXPECT_EQ(one.duplicates, 1u);
   EXPECT_EQ(one.duplicates, sum.duplicates);
   EXPECT_EQ(one.not_yours, sum.not_yours);
-  ASSERT_EQ(one.refused.size(), refused_in_turn.size());
-  ASSERT_EQ(whole_reporter.calls.size(), one.refused.size());
-  for (std::size_t i = 0; i < one.refused.size(); ++i) {
-    EXPECT_EQ(one.refused[i].reason, refused_in_turn[i]);
-    EXPECT_EQ(whole_reporter.calls[i].refusal, one.refused[i]) << "reported in file order";
+  ASSERT_EQ(one.refused.size(), sum.refused.size());
+  ASSERT_EQ(whole_reporter.calls.size(), each_reporter.calls.size());
+  for (std::size_t i = 0; i < whole_reporter.calls.size(); ++i) {
+    EXPECT_EQ(whole_reporter.calls[i].hand_text, each_reporter.calls[i].hand_text) << "reported in file order";
+    EXPECT_EQ(whole_reporter.calls[i].refusal.reason, each_reporter.calls[i].refusal.reason);
+    EXPECT_EQ(one.refused[i].reason, sum.refused[i].reason);
   }
   EXPECT_GT(one.stored, 250u);
 
