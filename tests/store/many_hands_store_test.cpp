@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "derived_rows.h"
+#include "hands/hand_dispatch.h"
 #include "store_fixture.h"
 
 namespace tarvo {
@@ -66,22 +67,38 @@ ManyHands ggpoker_hands() {
   return many;
 }
 
-class ManyHandsStoreTest : public ::testing::TestWithParam<ManyHands (*)()> {};
+// The hands of the parameter, and two new databases to store them in two ways.
+class ManyHandsStoreTest : public ::testing::TestWithParam<ManyHands (*)()> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(first && second); }
 
-TEST_P(ManyHandsStoreTest, OneFileEqualsEachHandOnItsOwn) {
+  // The rows of every table a store writes are the same in both databases.
+  void expect_same_rows() const {
+    for (std::string_view table : {std::string_view("hands"), std::string_view("sessions")}) {
+      EXPECT_EQ(table_rows(*first, table), table_rows(*second, table)) << table;
+    }
+    for (std::string_view table : COUNTER_TABLES) {
+      EXPECT_EQ(table_rows(*first, table), table_rows(*second, table)) << table;
+    }
+  }
+
   const ManyHands many = GetParam()();
   const UserZone zone = *UserZone::named("UTC");
   testing::TempFolder folder;
-  auto whole = open_database(folder / "whole.sqlite");
-  auto each = open_database(folder / "each.sqlite");
-  ASSERT_TRUE(whole && each);
+  OpenedDatabase first = open_database(folder / "first.sqlite");
+  OpenedDatabase second = open_database(folder / "second.sqlite");
+};
+
+TEST_P(ManyHandsStoreTest, OneFileEqualsEachHandOnItsOwn) {
+  const sqlite::Connection& whole = *first;
+  const sqlite::Connection& each = *second;
 
   testing::RecordingRefusalReporter whole_reporter;
   FileStoreResult one;
   {
-    auto transaction = whole->begin();
+    auto transaction = whole.begin();
     ASSERT_TRUE(transaction);
-    auto stored = store_file_hands(*whole, file_of(many.hands), many.site, many.names, zone,
+    auto stored = store_file_hands(whole, file_of(many.hands), many.site, many.names, zone,
                                    FileSource::folder(), whole_reporter);
     ASSERT_TRUE(stored) << stored.error().message;
     ASSERT_TRUE(transaction->commit());
@@ -90,9 +107,9 @@ TEST_P(ManyHandsStoreTest, OneFileEqualsEachHandOnItsOwn) {
   FileStoreResult sum;
   testing::RecordingRefusalReporter each_reporter;
   for (const std::string& hand : many.hands) {
-    auto transaction = each->begin();
+    auto transaction = each.begin();
     ASSERT_TRUE(transaction);
-    auto r = store_file_hands(*each, file_of({hand}), many.site, many.names, zone,
+    auto r = store_file_hands(each, file_of({hand}), many.site, many.names, zone,
                               FileSource::folder(), each_reporter);
     ASSERT_TRUE(r) << r.error().message;
     ASSERT_TRUE(transaction->commit());
@@ -115,13 +132,34 @@ TEST_P(ManyHandsStoreTest, OneFileEqualsEachHandOnItsOwn) {
   }
   EXPECT_GT(one.stored, 250u);
 
-  for (std::string_view table : {std::string_view("hands"), std::string_view("sessions")}) {
-    EXPECT_EQ(table_rows(*whole, table), table_rows(*each, table)) << table;
-  }
-  for (std::string_view table : COUNTER_TABLES) {
-    EXPECT_EQ(table_rows(*whole, table), table_rows(*each, table)) << table;
-  }
-  EXPECT_EQ(sqlite::query_value<std::int64_t>(*whole, "SELECT count(*) FROM sessions").value_or(0), 2);
+  expect_same_rows();
+  EXPECT_EQ(sqlite::query_value<std::int64_t>(whole, "SELECT count(*) FROM sessions").value_or(0), 2);
+}
+
+// Hands a caller parsed itself (the path of Winamax and partypoker files) go the same way.
+TEST_P(ManyHandsStoreTest, HandsParsedBeforeAreStoredAlike) {
+  const sqlite::Connection& from_text = *first;
+  const sqlite::Connection& from_parsed = *second;
+  const std::string text = file_of(many.hands);
+  std::vector<std::string> names = many.names;
+  if (many.site == SiteId::ggpoker) names.emplace_back("Hero");
+
+  testing::RecordingRefusalReporter reporter;
+  auto transaction = from_text.begin();
+  ASSERT_TRUE(transaction);
+  ASSERT_TRUE(store_file_hands(from_text, text, many.site, names, zone, FileSource::folder(), reporter));
+  ASSERT_TRUE(transaction->commit());
+
+  const std::vector<HandTextResult> parsed = parse_hand_results_of_site(many.site, text);
+  FileStoreResult result;
+  auto again = from_parsed.begin();
+  ASSERT_TRUE(again);
+  ASSERT_TRUE(store_hand_results(from_parsed, many.site, parsed, names, zone, FileSource::folder(),
+                                 reporter, result));
+  ASSERT_TRUE(again->commit());
+
+  EXPECT_GT(result.stored, 250u);
+  expect_same_rows();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sites, ManyHandsStoreTest, ::testing::Values(&pokerstars_hands, &ggpoker_hands),
