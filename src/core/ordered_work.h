@@ -76,14 +76,13 @@ class Helpers {
     for (std::thread& thread : threads_) thread.join();
   }
 
-  // Whether the thread started (the system may refuse one; the work goes on without it).
+  // The system may refuse a thread; the work then goes on with fewer helpers, or the calling
+  // thread alone.
   template <typename Body>
-  bool start(Body body) {
+  void start(Body body) {
     try {
       threads_.emplace_back(std::move(body));
-      return true;
     } catch (const std::system_error&) {
-      return false;
     }
   }
 
@@ -119,12 +118,8 @@ Status make_on_helpers_use_in_order(std::size_t count, unsigned helpers, std::si
           return slots.stop || slots.next >= count || slots.next < slots.used + window;
         });
         if (slots.stop || slots.next >= count) return;
-        const std::size_t i = slots.next++;
-        spent.swap(slots.spent);
-        lock.unlock();
-        spent.clear();
-        lock.lock();
-        make_and_file(slots, make, i, lock);
+        spent.swap(slots.spent);  // destroyed at the end of the turn, outside the lock
+        make_and_file(slots, make, slots.next++, lock);
         lock.unlock();
         slots.made.notify_all();
       }

@@ -58,14 +58,20 @@ void Database::close_connection() {
   check_.reset();
 }
 
-void Database::end_bulk_run() {
-  bulk_depth_ = 0;
-  if (!bulk_) return;
-  if (auto finished = bulk_->finish(); !finished) {
+Status Database::finish_bulk_run() {
+  if (!bulk_) return {};
+  auto finished = bulk_->finish();
+  bulk_.reset();
+  if (!finished) {
     logging::event(logging::Level::error, logging::TARGET_DB,
                    "Could not end a bulk run: " + finished.error().message);
   }
-  bulk_.reset();
+  return finished;
+}
+
+void Database::end_bulk_run() {
+  bulk_depth_ = 0;
+  (void)finish_bulk_run();
 }
 
 DbResult<void> Database::begin_bulk_writes() {
@@ -86,15 +92,18 @@ DbResult<void> Database::end_bulk_writes() {
   std::lock_guard lock(write_mutex_);
   if (!connection_) return std::unexpected(DbError::not_open());
   if (bulk_depth_ == 0 || --bulk_depth_ > 0) return {};
-  if (!bulk_) return {};
-  auto finished = bulk_->finish();
-  bulk_.reset();
-  if (!finished) {
-    logging::event(logging::Level::error, logging::TARGET_DB,
-                   "Could not end a bulk run: " + finished.error().message);
-    return std::unexpected(DbError::failed(finished.error()));
-  }
+  if (auto finished = finish_bulk_run(); !finished) return std::unexpected(DbError::failed(finished.error()));
   return {};
+}
+
+BulkRun::BulkRun(Database& db) : db_(db) { (void)db_.begin_bulk_writes(); }
+
+BulkRun::~BulkRun() { end(); }
+
+void BulkRun::end() {
+  if (ended_) return;
+  ended_ = true;
+  (void)db_.end_bulk_writes();
 }
 
 }  // namespace tarvo

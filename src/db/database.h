@@ -145,6 +145,8 @@ class Database {
   void close_connection();
   // Under the write mutex: ends a bulk run before its connection goes.
   void end_bulk_run();
+  // Under the write mutex: ends the run there is, logging a failure.
+  Status finish_bulk_run();
 
   const std::filesystem::path path_;
   const UserZone zone_;
@@ -160,6 +162,20 @@ class Database {
   mutable std::mutex state_mutex_;
   bool open_ = false;                  // guarded by state_mutex_
   std::optional<DatabaseCheck> check_;  // guarded by state_mutex_
+};
+
+// A bulk run for one scope (failures are logged by the handle); `end` ends it sooner.
+class BulkRun {
+ public:
+  explicit BulkRun(Database& db);
+  BulkRun(const BulkRun&) = delete;
+  BulkRun& operator=(const BulkRun&) = delete;
+  ~BulkRun();
+  void end();
+
+ private:
+  Database& db_;
+  bool ended_ = false;
 };
 
 }  // namespace tarvo

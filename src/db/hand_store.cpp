@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <unordered_set>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -36,6 +37,19 @@ const std::string& insert_hand_sql() {
         return list;
       }());
   return sql;
+}
+
+constexpr std::string_view STORED_SQL = "SELECT 1 FROM hands WHERE site = ?1 AND id = ?2";
+
+Result<bool> hand_is_stored(const sqlite::Connection& connection, std::string_view site,
+                            std::uint64_t id) {
+  auto row = sqlite::query_row<std::int64_t>(connection, STORED_SQL, site, static_cast<std::int64_t>(id));
+  if (!row) return std::unexpected(row.error());
+  return row->has_value();
+}
+
+bool is_screen_name(std::span<const std::string> screen_names, std::string_view name) {
+  return std::find(screen_names.begin(), screen_names.end(), name) != screen_names.end();
 }
 
 // Most players one hand_players insert takes: a hand's dealt-in players go in one statement.
@@ -179,6 +193,12 @@ class HandWriter {
 
 std::size_t run_count(std::size_t hands) { return (hands + HANDS_PER_RUN - 1) / HANDS_PER_RUN; }
 
+// The first of the run's `count` hands and how many it holds.
+std::pair<std::size_t, std::size_t> run_at(std::size_t run, std::size_t count) {
+  const std::size_t first = run * HANDS_PER_RUN;
+  return {first, std::min(HANDS_PER_RUN, count - first)};
+}
+
 }  // namespace
 
 std::string_view site_of_code(SiteId site) { return site_name(site); }
@@ -226,8 +246,8 @@ Status store_hands(const sqlite::Connection& connection, SiteId site, const Hand
     const unsigned helpers = preparing_helpers(runs);
     parsed.reserve(count);
     auto parse_run = [&](std::size_t run) {
-      const std::size_t first = run * HANDS_PER_RUN;
-      return parse_hand_blocks(site, hands.blocks.subspan(first, std::min(count - first, HANDS_PER_RUN)));
+      const auto [first, size] = run_at(run, count);
+      return parse_hand_blocks(site, hands.blocks.subspan(first, size));
     };
     auto sort_run = [&](std::size_t, std::vector<HandTextResult>& run) -> Status {
       for (HandTextResult& pair : run) {
@@ -257,16 +277,16 @@ Status store_hands(const sqlite::Connection& connection, SiteId site, const Hand
   const std::size_t runs = run_count(fresh.size());
   const unsigned helpers = preparing_helpers(runs);
   auto prepare = [&](std::size_t run) {
-    const std::size_t first = run * HANDS_PER_RUN;
-    const std::size_t last = std::min(fresh.size(), first + HANDS_PER_RUN);
+    const auto [first, size] = run_at(run, fresh.size());
     std::vector<Result<PreparedHand>> made;
-    made.reserve(last - first);
-    for (std::size_t i = first; i < last; ++i) made.push_back(prepare_hand(all[fresh[i]].result.hand(), clocks));
+    made.reserve(size);
+    for (std::size_t i = first; i < first + size; ++i) made.push_back(prepare_hand(all[fresh[i]].result.hand(), clocks));
     return made;
   };
   auto write = [&](std::size_t run, const std::vector<Result<PreparedHand>>& made) -> Status {
+    const std::size_t first = run_at(run, fresh.size()).first;
     for (std::size_t i = 0; i < made.size(); ++i) {
-      if (auto s = writer.write(all[fresh[run * HANDS_PER_RUN + i]], made[i]); !s) return s;
+      if (auto s = writer.write(all[fresh[first + i]], made[i]); !s) return s;
     }
     return {};
   };

@@ -1,5 +1,6 @@
 // store_file_hands: which reader a file's text goes to, in the order of the site tests.
 
+#include <optional>
 #include <vector>
 
 #include "db/hand_store.h"
@@ -59,18 +60,13 @@ Result<FileStoreResult> store_file_hands(const sqlite::Connection& connection, s
   if (*summary) return result;
   if (site == SiteId::ggpoker && !is_ggpoker_hand(text)) return result;
 
-  if (auto blocks = split_hand_blocks(site, text)) {
-    if (auto status = store_hands(connection, site, HandsToStore{{}, *blocks}, names, zone, source,
-                                  reporter, result);
-        !status) {
-      return std::unexpected(status.error());
-    }
-  } else {
-    std::vector<HandTextResult> hands = parse_hand_results_of_site(site, text);
-    if (auto status = store_hand_results(connection, site, hands, names, zone, source, reporter, result);
-        !status) {
-      return std::unexpected(status.error());
-    }
+  // PokerStars and GGPoker blocks are parsed by the store's helpers; other files whole here.
+  const std::optional<std::vector<HandBlock>> blocks = split_hand_blocks(site, text);
+  const std::vector<HandTextResult> parsed =
+      blocks ? std::vector<HandTextResult>{} : parse_hand_results_of_site(site, text);
+  const HandsToStore hands = blocks ? HandsToStore{{}, *blocks} : HandsToStore{parsed, {}};
+  if (auto status = store_hands(connection, site, hands, names, zone, source, reporter, result); !status) {
+    return std::unexpected(status.error());
   }
   if (site == SiteId::partypoker) {
     if (auto tournament = parse_ipoker_tournament(text, names)) {

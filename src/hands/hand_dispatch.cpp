@@ -72,6 +72,13 @@ HandTextResult parse_hand_block(SiteId site, const HandBlock& block) {
   return parse_pokerstars_block(block);
 }
 
+std::vector<HandTextResult> parse_hand_blocks(SiteId site, std::span<const HandBlock> blocks) {
+  std::vector<HandTextResult> results;
+  results.reserve(blocks.size());
+  for (const HandBlock& block : blocks) results.push_back(parse_hand_block(site, block));
+  return results;
+}
+
 HandResult parse_stored_hand(std::string_view text) {
   switch (detect_hand_site(text)) {
     case SiteId::winamax: return parse_one_winamax_hand(text);

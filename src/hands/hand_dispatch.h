@@ -3,6 +3,7 @@
 // site, one stored hand read again, and the log event of a refused hand. Pure text work.
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,7 @@ std::vector<HandTextResult> parse_hand_results_of_site(SiteId site, std::string_
 // Reading every block with `parse_hand_block` gives `parse_hand_results_of_site`.
 std::optional<std::vector<HandBlock>> split_hand_blocks(SiteId site, std::string_view text);
 HandTextResult parse_hand_block(SiteId site, const HandBlock& block);
+std::vector<HandTextResult> parse_hand_blocks(SiteId site, std::span<const HandBlock> blocks);
 
 // A stored hand's text read again with the one-hand parser of the site it shows.
 HandResult parse_stored_hand(std::string_view text);

@@ -88,12 +88,7 @@ DbResult<ImportReport> run_import(Database& db, std::span<const std::filesystem:
 
   // The import's files commit one by one without waiting for the disk; the run ends, and
   // all of them are on the disk, before the import is recorded as finished.
-  (void)db.begin_bulk_writes();
-  struct EndBulk {
-    Database& db;
-    ~EndBulk() { (void)db.end_bulk_writes(); }
-  };
-  std::optional<EndBulk> end_bulk(std::in_place, db);
+  BulkRun bulk(db);
 
   std::uint32_t done = 0;
   for (const std::filesystem::path& file : files) {
@@ -109,7 +104,7 @@ DbResult<ImportReport> run_import(Database& db, std::span<const std::filesystem:
                   json::to_compact(ImportProgress{done, static_cast<std::uint32_t>(files.size()), report.imported}));
   }
 
-  end_bulk.reset();
+  bulk.end();
   if (auto finished = db_finish_import(db, report.imported != 0, report.imported, *import_id); !finished) {
     return std::unexpected(finished.error());
   }
