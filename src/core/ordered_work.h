@@ -1,11 +1,16 @@
 #pragma once
-// Items made on helper threads and used in order on the calling thread: item i is made by
-// `make(i)` on a helper, at most `window` items ahead of the one in use, and handed to
-// `use(i, item)` (an lvalue) on the calling thread in index order; the helpers destroy the
-// used items, so the calling thread spends its time on use alone. `make` runs on several
-// helpers at once. A failing `use` stops the work; an exception thrown by `make` is thrown
-// again on the calling thread when its item's turn comes. Without helpers every item is made
-// and used in turn on the calling thread.
+// Work on helper threads around two steps that must run in order on the calling thread.
+// Item i is made by `make(i)` on a helper; the calling thread passes it to `sort(i, item)`
+// in index order, which tells whether it needs completing; a helper then completes it with
+// `complete(i, item)`; and the calling thread hands it to `use(i, item)`, again in index
+// order. So the calling thread sorts ahead while the helpers complete what it sorted, and
+// uses each item as soon as it is complete. Items are made at most `window` ahead of the
+// one in use, which bounds the items alive at once. The helpers destroy the used items, so the calling thread spends its
+// time on sorting and using; while the item it needs is not ready it makes or completes one,
+// or destroys used ones, itself rather than wait. A failing `sort` or `use` stops the work;
+// an exception thrown by `make` or `complete` is thrown again on the calling thread when its
+// item's turn comes. Without helpers every item is made, sorted, completed and used in turn
+// on the calling thread.
 
 #include <pthread.h>
 
@@ -25,25 +30,44 @@ namespace tarvo {
 
 namespace ordered_work_detail {
 
+enum class Stage : unsigned char { waiting, making, made, sorted, completing, complete, used };
+
 template <typename Item>
 struct Slots {
-  explicit Slots(std::size_t count) : items(count), thrown(count) {}
+  explicit Slots(std::size_t count) : items(count), stage(count, Stage::waiting), thrown(count) {}
 
   std::mutex mutex;
-  std::condition_variable made;  // an item or its exception is ready
-  std::condition_variable room;  // an item was taken, or the work stops
+  std::condition_variable ready;  // an item was made or completed
+  std::condition_variable work;   // an item was sorted or taken, or the work stops
   std::vector<std::optional<Item>> items;
+  std::vector<Stage> stage;
   std::vector<std::exception_ptr> thrown;
-  std::vector<Item> spent;  // used items for the helpers to destroy
-  std::size_t next = 0;  // the next item a helper makes
-  std::size_t used = 0;  // items taken by the calling thread
+  std::vector<Item> spent;       // used items for the helpers to destroy
+  std::size_t next_make = 0;     // the next item to make
+  std::size_t sorted = 0;        // items sorted by the calling thread
+  std::size_t next_complete = 0; // the next sorted item to complete
+  std::size_t used = 0;          // items taken by the calling thread
   bool stop = false;
+
+  // Moves `next_complete` past the items that needed no completing.
+  bool can_complete() {
+    while (next_complete < sorted && stage[next_complete] != Stage::sorted) ++next_complete;
+    return next_complete < sorted;
+  }
+  bool can_make(std::size_t window) const {
+    return next_make < items.size() && next_make < used + window;
+  }
+  bool can_sort() const {
+    return sorted < items.size() && stage[sorted] == Stage::made &&
+           !thrown[sorted];
+  }
 };
 
 // Makes item `i` outside the lock and files it, or the exception it threw, under the lock
 // (which `lock` holds again on return).
 template <typename Item, typename Make>
 void make_and_file(Slots<Item>& slots, Make& make, std::size_t i, std::unique_lock<std::mutex>& lock) {
+  slots.stage[i] = Stage::making;
   lock.unlock();
   std::optional<Item> item;
   std::exception_ptr thrown;
@@ -53,11 +77,26 @@ void make_and_file(Slots<Item>& slots, Make& make, std::size_t i, std::unique_lo
     thrown = std::current_exception();
   }
   lock.lock();
-  if (thrown) {
-    slots.thrown[i] = thrown;
-  } else {
-    slots.items[i] = std::move(item);
+  slots.thrown[i] = thrown;
+  slots.items[i] = std::move(item);
+  slots.stage[i] = Stage::made;
+}
+
+// Completes sorted item `i` outside the lock; nobody else touches it meanwhile.
+template <typename Item, typename Complete>
+void complete_and_file(Slots<Item>& slots, Complete& complete, std::size_t i,
+                       std::unique_lock<std::mutex>& lock) {
+  slots.stage[i] = Stage::completing;
+  lock.unlock();
+  std::exception_ptr thrown;
+  try {
+    complete(i, *slots.items[i]);
+  } catch (...) {
+    thrown = std::current_exception();
   }
+  lock.lock();
+  slots.thrown[i] = thrown;
+  slots.stage[i] = Stage::complete;
 }
 
 // Stops and joins the helpers however the calling thread leaves.
@@ -72,7 +111,7 @@ class Helpers {
       std::lock_guard lock(slots_.mutex);
       slots_.stop = true;
     }
-    slots_.room.notify_all();
+    slots_.work.notify_all();
     for (std::thread& thread : threads_) thread.join();
   }
 
@@ -93,12 +132,16 @@ class Helpers {
 
 }  // namespace ordered_work_detail
 
-template <typename Item, typename Make, typename Use>
-Status make_on_helpers_use_in_order(std::size_t count, unsigned helpers, std::size_t window,
-                                    const char* thread_name, Make make, Use use) {
+template <typename Item, typename Make, typename Sort, typename Complete, typename Use>
+Status make_sort_complete_use_in_order(std::size_t count, unsigned helpers, std::size_t window,
+                                       const char* thread_name, Make make, Sort sort,
+                                       Complete complete, Use use) {
   if (helpers == 0 || count < 2) {
     for (std::size_t i = 0; i < count; ++i) {
       Item item = make(i);
+      auto needs = sort(i, item);
+      if (!needs) return std::unexpected(needs.error());
+      if (*needs) complete(i, item);
       if (auto status = use(i, item); !status) return status;
     }
     return {};
@@ -109,44 +152,95 @@ Status make_on_helpers_use_in_order(std::size_t count, unsigned helpers, std::si
   Helpers<Item> threads(slots);
   const std::string name(thread_name);
   for (unsigned h = 0; h < helpers; ++h) {
-    threads.start([&slots, &make, name, count, window] {
+    threads.start([&slots, &make, &complete, name, count, window] {
       ::pthread_setname_np(::pthread_self(), name.c_str());
       for (;;) {
         std::vector<Item> spent;
         std::unique_lock lock(slots.mutex);
-        slots.room.wait(lock, [&] {
-          return slots.stop || slots.next >= count || slots.next < slots.used + window;
+        slots.work.wait(lock, [&] {
+          return slots.stop || slots.can_complete() || slots.can_make(window) ||
+                 (slots.next_make >= count && slots.next_complete >= count);
         });
-        if (slots.stop || slots.next >= count) return;
+        if (slots.stop) return;
         spent.swap(slots.spent);  // destroyed at the end of the turn, outside the lock
-        make_and_file(slots, make, slots.next++, lock);
+        // Completing comes first: the calling thread needs those items sooner.
+        if (slots.can_complete()) {
+          complete_and_file(slots, complete, slots.next_complete++, lock);
+        } else if (slots.can_make(window)) {
+          make_and_file(slots, make, slots.next_make++, lock);
+        } else {
+          return;  // every item is made and completed or taken
+        }
         lock.unlock();
-        slots.made.notify_all();
+        slots.ready.notify_one();  // only the calling thread waits for it
       }
     });
   }
-  std::optional<Item> item;
-  for (std::size_t i = 0; i < count; ++i) {
-    {
-      std::unique_lock lock(slots.mutex);
-      if (item) slots.spent.push_back(std::move(*item));
-      // While its item is not ready, the calling thread makes one too rather than wait.
-      while (!slots.items[i].has_value() && !slots.thrown[i]) {
-        if (slots.next < count && slots.next < slots.used + window) {
-          make_and_file(slots, make, slots.next++, lock);
-          continue;
-        }
-        slots.made.wait(lock);
-      }
-      if (slots.thrown[i]) std::rethrow_exception(slots.thrown[i]);
-      item = std::move(slots.items[i]);
-      slots.items[i].reset();
-      slots.used = i + 1;
+
+  std::unique_lock lock(slots.mutex);
+  while (slots.used < count) {
+    // Sorting first: each sorted item is work for the helpers. An item whose making threw
+    // is never sorted; its exception is thrown when its turn to be used comes.
+    if (slots.can_sort()) {
+      const std::size_t i = slots.sorted;
+      lock.unlock();
+      auto needs = sort(i, *slots.items[i]);
+      lock.lock();
+      if (!needs) return std::unexpected(needs.error());
+      slots.stage[i] = *needs ? Stage::sorted : Stage::complete;
+      slots.sorted = i + 1;
+      if (*needs) slots.work.notify_one();
+      continue;
     }
-    slots.room.notify_all();
-    if (auto status = use(i, *item); !status) return status;
+    const std::size_t i = slots.used;
+    if (slots.thrown[i] && (slots.stage[i] == Stage::made || slots.stage[i] == Stage::complete)) {
+      std::rethrow_exception(slots.thrown[i]);
+    }
+    if (slots.stage[i] == Stage::complete) {
+      Item item = std::move(*slots.items[i]);
+      slots.items[i].reset();
+      slots.stage[i] = Stage::used;
+      slots.used = i + 1;
+      lock.unlock();
+      slots.work.notify_one();  // room to make one more
+      auto status = use(i, item);
+      lock.lock();
+      slots.spent.push_back(std::move(item));
+      if (!status) return status;
+      continue;
+    }
+    // Nothing ready: the calling thread makes or completes an item itself rather than wait,
+    // first the ones it waits for.
+    const bool can_complete = slots.can_complete();
+    if (can_complete && slots.next_complete == i) {
+      complete_and_file(slots, complete, slots.next_complete++, lock);
+    } else if (slots.next_make == slots.sorted && slots.can_make(window)) {
+      make_and_file(slots, make, slots.next_make++, lock);
+    } else if (can_complete) {
+      complete_and_file(slots, complete, slots.next_complete++, lock);
+    } else if (slots.can_make(window)) {
+      make_and_file(slots, make, slots.next_make++, lock);
+    } else if (!slots.spent.empty()) {
+      std::vector<Item> spent;
+      spent.swap(slots.spent);
+      lock.unlock();
+      spent.clear();
+      lock.lock();
+    } else {
+      slots.ready.wait(lock);
+    }
   }
   return {};
+}
+
+// The same without the two middle steps: items made on helpers and used in order.
+template <typename Item, typename Make, typename Use>
+Status make_on_helpers_use_in_order(std::size_t count, unsigned helpers, std::size_t window,
+                                    const char* thread_name, Make make, Use use) {
+  return make_sort_complete_use_in_order<Item>(
+      count, helpers, window, thread_name, std::move(make),
+      [](std::size_t, Item&) -> Result<bool> { return false; }, [](std::size_t, Item&) {},
+      std::move(use));
 }
 
 }  // namespace tarvo

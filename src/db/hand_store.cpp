@@ -191,6 +191,16 @@ class HandWriter {
   std::unordered_set<std::uint64_t> new_ids_;  // the ids of the new hands sorted so far
 };
 
+// One run of a file's hands on its way through the store. `hands` views `parsed` when the
+// store parsed the run itself (a vector's move keeps its elements where they are), else the
+// caller's hands.
+struct HandRun {
+  std::vector<HandTextResult> parsed;
+  std::span<const HandTextResult> hands;
+  std::vector<std::size_t> fresh;  // the new hands of the user's, by index in the run
+  std::vector<Result<PreparedHand>> prepared;  // theirs, in the same order
+};
+
 std::size_t run_count(std::size_t hands) { return (hands + HANDS_PER_RUN - 1) / HANDS_PER_RUN; }
 
 // The first of the run's `count` hands and how many it holds.
@@ -236,62 +246,45 @@ Status store_hands(const sqlite::Connection& connection, SiteId site, const Hand
                    const FileSource& source, ParserRefusalReporter& reporter,
                    FileStoreResult& result) {
   HandWriter writer(connection, site, screen_names, source, reporter, result);
-  std::vector<std::size_t> fresh;  // the new hands of the user's, by index
-
-  // 1. Parsing on the helpers, sorting on the write connection as the parsed runs come.
-  std::vector<HandTextResult> parsed;
-  if (!hands.blocks.empty()) {
-    const std::size_t count = hands.blocks.size();
-    const std::size_t runs = run_count(count);
-    const unsigned helpers = preparing_helpers(runs);
-    parsed.reserve(count);
-    auto parse_run = [&](std::size_t run) {
-      const auto [first, size] = run_at(run, count);
-      return parse_hand_blocks(site, hands.blocks.subspan(first, size));
-    };
-    auto sort_run = [&](std::size_t, std::vector<HandTextResult>& run) -> Status {
-      for (HandTextResult& pair : run) {
-        auto is_new = writer.sort(pair);
-        if (!is_new) return std::unexpected(is_new.error());
-        if (*is_new) fresh.push_back(parsed.size());
-        parsed.push_back(std::move(pair));
-      }
-      return {};
-    };
-    if (auto s = make_on_helpers_use_in_order<std::vector<HandTextResult>>(
-            runs, helpers, RUNS_AHEAD_PER_HELPER * helpers, "hand-parse", parse_run, sort_run);
-        !s) {
-      return s;
-    }
-  } else {
-    for (std::size_t i = 0; i < hands.parsed.size(); ++i) {
-      auto is_new = writer.sort(hands.parsed[i]);
-      if (!is_new) return std::unexpected(is_new.error());
-      if (*is_new) fresh.push_back(i);
-    }
-  }
-  const std::span<const HandTextResult> all = hands.blocks.empty() ? hands.parsed : parsed;
-
-  // 2. The new hands' statistics, facts and row values on the helpers, written in order.
   const HandClocks clocks = HandClocks::of(zone);
-  const std::size_t runs = run_count(fresh.size());
-  const unsigned helpers = preparing_helpers(runs);
-  auto prepare = [&](std::size_t run) {
-    const auto [first, size] = run_at(run, fresh.size());
-    std::vector<Result<PreparedHand>> made;
-    made.reserve(size);
-    for (std::size_t i = first; i < first + size; ++i) made.push_back(prepare_hand(all[fresh[i]].result.hand(), clocks));
+  const bool parsing = !hands.blocks.empty();
+  const std::size_t count = parsing ? hands.blocks.size() : hands.parsed.size();
+
+  // Each run is parsed on a helper, sorted on the write connection in file order, its new
+  // hands of the user's prepared on a helper, and written in order.
+  auto parse = [&](std::size_t run) {
+    const auto [first, size] = run_at(run, count);
+    HandRun made;
+    if (parsing) {
+      made.parsed = parse_hand_blocks(site, hands.blocks.subspan(first, size));
+      made.hands = made.parsed;
+    } else {
+      made.hands = hands.parsed.subspan(first, size);
+    }
     return made;
   };
-  auto write = [&](std::size_t run, const std::vector<Result<PreparedHand>>& made) -> Status {
-    const std::size_t first = run_at(run, fresh.size()).first;
-    for (std::size_t i = 0; i < made.size(); ++i) {
-      if (auto s = writer.write(all[fresh[first + i]], made[i]); !s) return s;
+  auto sort = [&](std::size_t, HandRun& run) -> Result<bool> {
+    for (std::size_t i = 0; i < run.hands.size(); ++i) {
+      auto is_new = writer.sort(run.hands[i]);
+      if (!is_new) return std::unexpected(is_new.error());
+      if (*is_new) run.fresh.push_back(i);
+    }
+    return !run.fresh.empty();
+  };
+  auto prepare = [&](std::size_t, HandRun& run) {
+    run.prepared.reserve(run.fresh.size());
+    for (std::size_t i : run.fresh) run.prepared.push_back(prepare_hand(run.hands[i].result.hand(), clocks));
+  };
+  auto write = [&](std::size_t, HandRun& run) -> Status {
+    for (std::size_t k = 0; k < run.fresh.size(); ++k) {
+      if (auto s = writer.write(run.hands[run.fresh[k]], run.prepared[k]); !s) return s;
     }
     return {};
   };
-  if (auto s = make_on_helpers_use_in_order<std::vector<Result<PreparedHand>>>(
-          runs, helpers, RUNS_AHEAD_PER_HELPER * helpers, "hand-prepare", prepare, write);
+  const std::size_t runs = run_count(count);
+  const unsigned helpers = preparing_helpers(runs);
+  if (auto s = make_sort_complete_use_in_order<HandRun>(runs, helpers, RUNS_AHEAD_PER_HELPER * helpers,
+                                                        "hand-store", parse, sort, prepare, write);
       !s) {
     return s;
   }

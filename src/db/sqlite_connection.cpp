@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <fmt/format.h>
+#include <mutex>
 #include <vector>
 
 namespace tarvo::sqlite {
@@ -69,7 +70,20 @@ Connection& Connection::operator=(Connection&& other) noexcept {
 }
 Connection::~Connection() { (void)close(); }
 
+namespace {
+
+// Before the library's first use: no count of the memory it holds, which nothing here reads
+// and which costs a lock on every allocation. Refused (and harmless) when something in the
+// process used the library before.
+void configure_library_once() {
+  static std::once_flag configured;
+  std::call_once(configured, [] { (void)sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
+}  // namespace
+
 Result<Connection> Connection::open(const std::filesystem::path& path, int flags) {
+  configure_library_once();
   auto state = std::make_unique<ConnectionState>();
   const int rc = sqlite3_open_v2(path.c_str(), &state->db, flags, nullptr);
   if (rc != SQLITE_OK) {

@@ -1,10 +1,11 @@
-// Items made on helper threads and used in order on the calling thread.
+// Items made and completed on helper threads, sorted and used in order on the calling thread.
 
 #include "core/ordered_work.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -94,6 +95,94 @@ TEST_P(OrderedWorkTest, AnExceptionOfMakeReachesTheCallerInItsTurn) {
           }),
       std::runtime_error);
   EXPECT_EQ(used.size(), 7u) << "every item before the one that threw was used";
+}
+
+// An item that remembers which steps it went through.
+struct Tracked {
+  std::size_t index = 0;
+  bool sorted = false;
+  bool needs_completing = false;
+  std::atomic<bool> completed{false};
+};
+using TrackedItem = std::unique_ptr<Tracked>;
+
+TEST_P(OrderedWorkTest, SortsAndUsesInOrderAndCompletesWhatTheSortAsksFor) {
+  const std::thread::id caller = std::this_thread::get_id();
+  std::vector<std::size_t> sorted, used;
+  std::atomic<std::size_t> completed{0};
+  auto status = make_sort_complete_use_in_order<TrackedItem>(
+      300, GetParam(), 5, "test-helper",
+      [](std::size_t i) {
+        auto item = std::make_unique<Tracked>();
+        item->index = i;
+        return item;
+      },
+      [&](std::size_t i, TrackedItem& item) -> Result<bool> {
+        EXPECT_EQ(std::this_thread::get_id(), caller);
+        EXPECT_EQ(item->index, i);
+        sorted.push_back(i);
+        item->sorted = true;
+        item->needs_completing = i % 3 != 0;
+        return item->needs_completing;
+      },
+      [&](std::size_t i, TrackedItem& item) {
+        EXPECT_TRUE(item->sorted) << "item " << i << " completed before it was sorted";
+        EXPECT_TRUE(item->needs_completing) << "item " << i << " needed no completing";
+        EXPECT_FALSE(item->completed.exchange(true)) << "item " << i << " completed twice";
+        ++completed;
+      },
+      [&](std::size_t i, TrackedItem& item) -> Status {
+        EXPECT_EQ(std::this_thread::get_id(), caller);
+        EXPECT_EQ(item->index, i);
+        EXPECT_EQ(item->completed.load(), item->needs_completing) << "item " << i;
+        used.push_back(i);
+        return {};
+      });
+  ASSERT_TRUE(status);
+  ASSERT_EQ(sorted.size(), 300u);
+  ASSERT_EQ(used.size(), 300u);
+  for (std::size_t i = 0; i < 300; ++i) {
+    EXPECT_EQ(sorted[i], i);
+    EXPECT_EQ(used[i], i);
+  }
+  EXPECT_EQ(completed.load(), 200u);
+}
+
+TEST_P(OrderedWorkTest, AFailingSortStopsTheWork) {
+  std::vector<std::size_t> used;
+  std::atomic<std::size_t> completed{0};
+  auto status = make_sort_complete_use_in_order<std::size_t>(
+      1000, GetParam(), 3, "test-helper", [](std::size_t i) { return i; },
+      [](std::size_t i, std::size_t&) -> Result<bool> {
+        if (i == 20) return fail("the database is locked");
+        return true;
+      },
+      [&](std::size_t, std::size_t&) { ++completed; },
+      [&](std::size_t i, std::size_t&) -> Status {
+        used.push_back(i);
+        return {};
+      });
+  ASSERT_FALSE(status);
+  EXPECT_EQ(status.error().message, "the database is locked");
+  EXPECT_LE(used.size(), 20u) << "nothing from the failing item on is used";
+  EXPECT_LE(completed.load(), 20u) << "nothing from the failing item on is completed";
+}
+
+TEST_P(OrderedWorkTest, AnExceptionOfCompleteReachesTheCallerInItsTurn) {
+  std::vector<std::size_t> used;
+  EXPECT_THROW(
+      (void)make_sort_complete_use_in_order<std::size_t>(
+          60, GetParam(), 4, "test-helper", [](std::size_t i) { return i; },
+          [](std::size_t, std::size_t&) -> Result<bool> { return true; },
+          [](std::size_t i, std::size_t&) {
+            if (i == 9) throw std::runtime_error("out of memory");
+          },
+          [&](std::size_t i, std::size_t&) -> Status {
+            used.push_back(i);
+            return {};
+          }),
+      std::runtime_error);
+  EXPECT_EQ(used.size(), 9u) << "every item before the one that threw was used";
 }
 
 INSTANTIATE_TEST_SUITE_P(Helpers, OrderedWorkTest, ::testing::Values(0u, 1u, 3u),
