@@ -16,6 +16,15 @@ std::size_t hero_key_hash(const HeroKey& k) {
          (static_cast<std::size_t>(k.max_seats) << 8) | static_cast<std::size_t>(k.position);
 }
 
+// Moves every entry of `from` into `into`, joining an entry whose key `into` holds already
+// with `join(into_value, from_value)`. New keys move their nodes across without copies.
+template <typename Map, typename Join>
+void merge_entries(Map& into, Map& from, Join join) {
+  into.merge(from);
+  for (auto& [key, value] : from) join(into.find(key)->second, value);
+  from.clear();
+}
+
 // Sites where nothing of another player than the user is kept.
 bool hero_only(SiteId site) { return site == SiteId::partypoker || site == SiteId::ggpoker; }
 
@@ -110,6 +119,33 @@ void tally_hand_counters(CounterDeltas& deltas, const ParsedHand& hand, const Ha
     holding.net_bb += facts.net_bb;
     if (facts.net > 0) holding.won += 1;
   }
+}
+
+void add_counter_deltas(CounterDeltas& into, CounterDeltas&& from) {
+  auto add_stats = [](Stats& a, const Stats& b) { add_stat_counters(a, b); };
+  merge_entries(into.players, from.players, [&](PlayerStatsMap& a, PlayerStatsMap& b) {
+    merge_entries(a, b, add_stats);
+  });
+  merge_entries(into.hero_quarters, from.hero_quarters, add_stats);
+  merge_entries(into.hero_totals, from.hero_totals, [](HeroTotals& a, const HeroTotals& b) {
+    a.hands += b.hands;
+    a.net += b.net;
+    a.net_bb += b.net_bb;
+    a.flops += b.flops;
+    a.showdowns += b.showdowns;
+    a.won_without_showdown += b.won_without_showdown;
+    a.won_at_showdown += b.won_at_showdown;
+  });
+  merge_entries(into.hero_holdings, from.hero_holdings, [](Holding& a, const Holding& b) {
+    a.dealt += b.dealt;
+    a.net_bb += b.net_bb;
+    a.won += b.won;
+  });
+  merge_entries(into.players_seen, from.players_seen, [](SeenAt& a, SeenAt& b) {
+    if (a.played_at < b.played_at) a = std::move(b);
+  });
+  merge_entries(into.player_tournaments, from.player_tournaments,
+                [](std::uint64_t& a, std::uint64_t b) { a += b; });
 }
 
 }  // namespace tarvo

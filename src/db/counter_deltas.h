@@ -61,17 +61,20 @@ struct HeroTotals {
   std::uint64_t showdowns = 0;
   std::uint64_t won_without_showdown = 0;
   std::uint64_t won_at_showdown = 0;
+  friend bool operator==(const HeroTotals&, const HeroTotals&) = default;
 };
 
 struct Holding {
   std::uint64_t dealt = 0;
   double net_bb = 0.0;
   std::uint64_t won = 0;
+  friend bool operator==(const Holding&, const Holding&) = default;
 };
 
 struct SeenAt {
   std::string played_at;  // the site's local time text, compared as text
   std::string zone;
+  friend bool operator==(const SeenAt&, const SeenAt&) = default;
 };
 
 struct CounterKeyHash {
@@ -105,5 +108,9 @@ void tally_hand_counters(CounterDeltas& deltas, const ParsedHand& hand, const Ha
 // The same, given the hand's statistics (`hand_player_counters` of this hand alone).
 void tally_hand_counters(CounterDeltas& deltas, const ParsedHand& hand, const HandFacts& facts,
                          const PlayerStatsMap& hand_stats);
+
+// Adds the increments of `from` (hands tallied after those of `into`) to `into`: the same
+// sums as tallying its hands into `into`. `from` is left empty.
+void add_counter_deltas(CounterDeltas& into, CounterDeltas&& from);
 
 }  // namespace tarvo

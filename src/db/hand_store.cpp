@@ -161,14 +161,15 @@ class HandWriter {
 
   Status write(const HandTextResult& pair, const Result<PreparedHand>& prepared) {
     if (!prepared) return std::unexpected(prepared.error());
-    const ParsedHand& hand = pair.result.hand();
     auto session_id = sessions_.file(site_text_, prepared->facts);
     if (!session_id) return std::unexpected(session_id.error());
     if (auto s = insert_hand(connection_, site_text_, pair, *prepared, source_, *session_id); !s) return s;
-    tally_hand_counters(deltas_, hand, prepared->facts, prepared->stats);
     ++result_.stored;
     return {};
   }
+
+  // The counter increments of hands written, tallied on a helper.
+  void add_counters(CounterDeltas&& deltas) { add_counter_deltas(deltas_, std::move(deltas)); }
 
   Status finish() {
     if (auto s = sessions_.flush(); !s) return s;
@@ -199,6 +200,7 @@ struct HandRun {
   std::span<const HandTextResult> hands;
   std::vector<std::size_t> fresh;  // the new hands of the user's, by index in the run
   std::vector<Result<PreparedHand>> prepared;  // theirs, in the same order
+  CounterDeltas deltas;  // their counter increments
 };
 
 std::size_t run_count(std::size_t hands) { return (hands + HANDS_PER_RUN - 1) / HANDS_PER_RUN; }
@@ -273,12 +275,19 @@ Status store_hands(const sqlite::Connection& connection, SiteId site, const Hand
   };
   auto prepare = [&](std::size_t, HandRun& run) {
     run.prepared.reserve(run.fresh.size());
-    for (std::size_t i : run.fresh) run.prepared.push_back(prepare_hand(run.hands[i].result.hand(), clocks));
+    for (std::size_t i : run.fresh) {
+      const ParsedHand& hand = run.hands[i].result.hand();
+      run.prepared.push_back(prepare_hand(hand, clocks));
+      if (run.prepared.back()) {
+        tally_hand_counters(run.deltas, hand, run.prepared.back()->facts, run.prepared.back()->stats);
+      }
+    }
   };
   auto write = [&](std::size_t, HandRun& run) -> Status {
     for (std::size_t k = 0; k < run.fresh.size(); ++k) {
       if (auto s = writer.write(run.hands[run.fresh[k]], run.prepared[k]); !s) return s;
     }
+    writer.add_counters(std::move(run.deltas));
     return {};
   };
   const std::size_t runs = run_count(count);

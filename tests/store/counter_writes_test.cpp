@@ -89,6 +89,36 @@ TEST_F(CounterWritesTest, PlayersSeenOnlyMoveForward) {
   EXPECT_EQ(deltas.players_seen.at("Bob").played_at, "2024-06-02T10:00:00");
 }
 
+TEST(CounterDeltasTest, AddingDeltasEqualsTallyingTheirHandsTogether) {
+  // Two halves of a file: the second meets players of the first again (one in a newer and
+  // one in an older hand), adds a new player, repeats a quarter hour and a tournament.
+  std::vector<ParsedHand> first{hand_at("2024-05-01T10:00:00"), hand_at("2024-05-01T10:05:00")};
+  first[1].tournament = Tournament{5, "$1", 1, 100, Currency::usd};
+  std::vector<ParsedHand> second{hand_at("2024-05-01T10:10:00"), hand_at("2024-04-30T09:00:00"),
+                                 hand_at("2024-05-03T10:00:00")};
+  second[0].tournament = first[1].tournament;
+  second[2].seats[1].player = "Cid";
+  for (HandAction& action : second[2].actions) {
+    if (action.player == "Bob") action.player = "Cid";
+  }
+  std::vector<ParsedHand> all = first;
+  all.insert(all.end(), second.begin(), second.end());
+
+  CounterDeltas added = deltas_of(first);
+  add_counter_deltas(added, deltas_of(second));
+  const CounterDeltas together = deltas_of(all);
+  EXPECT_EQ(added.players, together.players);
+  EXPECT_EQ(added.hero_quarters, together.hero_quarters);
+  EXPECT_EQ(added.hero_totals, together.hero_totals);
+  EXPECT_EQ(added.hero_holdings, together.hero_holdings);
+  EXPECT_EQ(added.players_seen, together.players_seen);
+  EXPECT_EQ(added.player_tournaments, together.player_tournaments);
+  EXPECT_EQ(added.players_seen.at("Bob").played_at, "2024-05-01T10:10:00");
+  std::size_t entries = 0;
+  for (const auto& [table, players] : added.players) entries += players.size();
+  EXPECT_EQ(entries, 5u);  // Ann, Bob and Cid at the cash table; Ann and Bob in the tournament
+}
+
 TEST_F(CounterWritesTest, HeroTotalsAndHoldings) {
   ASSERT_TRUE(apply_counter_deltas(db(), deltas_of({hand_at("2024-05-01T10:00:00")}), "pokerstars", +1));
   EXPECT_EQ(text("SELECT hands || ' ' || net || ' ' || flops || ' ' || showdowns || ' ' || "
