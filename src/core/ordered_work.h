@@ -4,13 +4,14 @@
 // in index order, which tells whether it needs completing; a helper then completes it with
 // `complete(i, item)`; and the calling thread hands it to `use(i, item)`, again in index
 // order. So the calling thread sorts ahead while the helpers complete what it sorted, and
-// uses each item as soon as it is complete. Items are made at most `window` ahead of the
-// one in use, which bounds the items alive at once. The helpers destroy the used items, so the calling thread spends its
-// time on sorting and using; while the item it needs is not ready it makes or completes one,
-// or destroys used ones, itself rather than wait. A failing `sort` or `use` stops the work;
-// an exception thrown by `make` or `complete` is thrown again on the calling thread when its
-// item's turn comes. Without helpers every item is made, sorted, completed and used in turn
-// on the calling thread.
+// uses each item as soon as it is complete. Items are made at most `window` ahead of the one
+// in use. The helpers destroy the used items, so the calling thread spends its time on
+// sorting and using; while the item it needs is not ready it makes or completes one, or
+// destroys used ones, itself rather than wait, and it destroys them too once more than
+// `window` wait for a helper: the items alive at once stay bounded by the window. A failing
+// `sort` or `use` stops the work; an exception thrown by `make` or `complete` is thrown again
+// on the calling thread when its item's turn comes. Without helpers every item is made,
+// sorted, completed and used in turn on the calling thread.
 
 #include <pthread.h>
 
@@ -97,6 +98,16 @@ void complete_and_file(Slots<Item>& slots, Complete& complete, std::size_t i,
   lock.lock();
   slots.thrown[i] = thrown;
   slots.stage[i] = Stage::complete;
+}
+
+// Destroys the used items outside the lock (which `lock` holds again on return).
+template <typename Item>
+void destroy_spent(Slots<Item>& slots, std::unique_lock<std::mutex>& lock) {
+  std::vector<Item> spent;
+  spent.swap(slots.spent);
+  lock.unlock();
+  spent.clear();
+  lock.lock();
 }
 
 // Stops and joins the helpers however the calling thread leaves.
@@ -207,6 +218,9 @@ Status make_sort_complete_use_in_order(std::size_t count, unsigned helpers, std:
       lock.lock();
       slots.spent.push_back(std::move(item));
       if (!status) return status;
+      // Helpers busy elsewhere may leave the used items to pile up: past the window the
+      // calling thread destroys them itself, so the items alive at once stay bounded.
+      if (slots.spent.size() > window) destroy_spent(slots, lock);
       continue;
     }
     // Nothing ready: the calling thread makes or completes an item itself rather than wait,
@@ -221,11 +235,7 @@ Status make_sort_complete_use_in_order(std::size_t count, unsigned helpers, std:
     } else if (slots.can_make(window)) {
       make_and_file(slots, make, slots.next_make++, lock);
     } else if (!slots.spent.empty()) {
-      std::vector<Item> spent;
-      spent.swap(slots.spent);
-      lock.unlock();
-      spent.clear();
-      lock.lock();
+      destroy_spent(slots, lock);
     } else {
       slots.ready.wait(lock);
     }

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace tarvo {
@@ -58,6 +60,42 @@ TEST_P(OrderedWorkTest, NeverMakesMoreThanTheWindowAhead) {
       });
   ASSERT_TRUE(status);
   EXPECT_LE(furthest_ahead.load(), window);
+}
+
+// Counts the items alive: made and not yet destroyed.
+struct Counted {
+  explicit Counted(std::atomic<int>& alive) : alive(&alive) { ++alive; }
+  Counted(Counted&& other) noexcept : alive(std::exchange(other.alive, nullptr)) {}
+  Counted& operator=(Counted&& other) noexcept {
+    if (this != &other) {
+      if (alive) --*alive;
+      alive = std::exchange(other.alive, nullptr);
+    }
+    return *this;
+  }
+  ~Counted() {
+    if (alive) --*alive;
+  }
+  std::atomic<int>* alive;
+};
+
+TEST_P(OrderedWorkTest, UsedItemsDoNotPileUp) {
+  // Cheap items: the calling thread tends to take every free make itself, so the helpers
+  // seldom get a turn in which to destroy what was used.
+  constexpr std::size_t window = 4;
+  std::atomic<int> alive{0};
+  int most_alive = 0;
+  auto status = make_sort_complete_use_in_order<Counted>(
+      10'000, GetParam(), window, "test-helper", [&](std::size_t) { return Counted(alive); },
+      [](std::size_t, Counted&) -> Result<bool> { return false; }, [](std::size_t, Counted&) {},
+      [&](std::size_t, Counted&) -> Status {
+        most_alive = std::max(most_alive, alive.load());
+        return {};
+      });
+  ASSERT_TRUE(status);
+  const int bound = static_cast<int>((GetParam() + 2) * (window + 1) + 1);
+  EXPECT_LE(most_alive, bound);
+  EXPECT_EQ(alive.load(), 0);
 }
 
 TEST_P(OrderedWorkTest, AFailingUseStopsTheWork) {
