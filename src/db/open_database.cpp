@@ -102,8 +102,9 @@ OpenedDatabase open_database(const fs::path& path) {
     return std::unexpected(DatabaseCheck::newer_version(v, LATEST_SCHEMA_VERSION));
   }
 
-  // A new database gets pages of 8 KiB, which halve the log frames each commit writes for
-  // rows of a hand's size; the size is fixed once the first page is written.
+  // A new database gets pages of 16 KiB: a hand's row and its index entries then take fewer
+  // pages, so each commit writes fewer log frames; the size is fixed once the first page is
+  // written.
   if (v == 0) {
     if (auto s = connection.execute_batch(NEW_DATABASE_PAGE_SIZE); !s) {
       log_database_failure("set up", s.error());

@@ -25,7 +25,7 @@ inline constexpr int CHECK_CONNECTION_FLAGS = sqlite::OPEN_READONLY;
 static_assert(WRITE_CONNECTION_FLAGS == 0x8046 && READ_CONNECTION_FLAGS == 0x8001);
 
 // The page size a database file is created with.
-inline constexpr std::string_view NEW_DATABASE_PAGE_SIZE = "PRAGMA page_size = 8192;";
+inline constexpr std::string_view NEW_DATABASE_PAGE_SIZE = "PRAGMA page_size = 16384;";
 
 // The write connection, or why there is none.
 using OpenedDatabase = std::expected<sqlite::Connection, DatabaseCheck>;

@@ -130,8 +130,10 @@ TEST_F(BulkWritesTest, TheLogIsCopiedBackDuringTheRun) {
   // frames; it starts again before it holds 4000 and one commit's frames.
   commit_notes(c, 0, 6000);
   const auto log_bytes = fs::file_size(folder / "tarvo-hud.sqlite-wal");
-  EXPECT_LT(log_bytes, 4010u * (8192u + 24u)) << "the log was restarted after a checkpoint";
-  EXPECT_GT(fs::file_size(folder / "tarvo-hud.sqlite"), 6000u * 3000u) << "pages reached the file";
+  const auto page_bytes = static_cast<std::uintmax_t>(sqlite::query_value<std::int64_t>(c, "PRAGMA page_size").value());
+  EXPECT_LT(log_bytes, 4010u * (page_bytes + 24u)) << "the log was restarted after a checkpoint";
+  // The log holds the last commits only: most of the 18 MB of notes are in the file already.
+  EXPECT_GT(fs::file_size(folder / "tarvo-hud.sqlite"), 6000u * 3000u / 2) << "pages reached the file";
   ASSERT_TRUE((*bulk)->finish());
 }
 

@@ -56,7 +56,7 @@ TEST(OpenDatabaseTest, CreatesTheFolderAndFileAndMigratesThem) {
   EXPECT_EQ(read_user_version(*opened).value(), 26u);
   EXPECT_EQ(sqlite::query_value<std::string>(*opened, "PRAGMA journal_mode").value(), "wal");
   EXPECT_EQ(count_of(*opened, "PRAGMA foreign_keys"), 1);
-  EXPECT_EQ(count_of(*opened, "PRAGMA page_size"), 8192);
+  EXPECT_EQ(count_of(*opened, "PRAGMA page_size"), 16384);
   EXPECT_FALSE(fs::exists(path.parent_path() / "backups")) << "a new file takes no backup";
 
   std::vector<std::string> versions;
