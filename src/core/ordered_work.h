@@ -59,8 +59,7 @@ struct Slots {
     return next_make < items.size() && next_make < used + window;
   }
   bool can_sort() const {
-    return sorted < items.size() && stage[sorted] == Stage::made &&
-           !thrown[sorted];
+    return sorted < items.size() && stage[sorted] == Stage::made && !thrown[sorted];
   }
 };
 
@@ -241,16 +240,6 @@ Status make_sort_complete_use_in_order(std::size_t count, unsigned helpers, std:
     }
   }
   return {};
-}
-
-// The same without the two middle steps: items made on helpers and used in order.
-template <typename Item, typename Make, typename Use>
-Status make_on_helpers_use_in_order(std::size_t count, unsigned helpers, std::size_t window,
-                                    const char* thread_name, Make make, Use use) {
-  return make_sort_complete_use_in_order<Item>(
-      count, helpers, window, thread_name, std::move(make),
-      [](std::size_t, Item&) -> Result<bool> { return false; }, [](std::size_t, Item&) {},
-      std::move(use));
 }
 
 }  // namespace tarvo

@@ -18,6 +18,16 @@ namespace {
 
 class OrderedWorkTest : public ::testing::TestWithParam<unsigned> {};
 
+// The pipeline without its two middle steps: items made on helpers and used in order.
+template <typename Item, typename Make, typename Use>
+Status make_on_helpers_use_in_order(std::size_t count, unsigned helpers, std::size_t window,
+                                    const char* thread_name, Make make, Use use) {
+  return make_sort_complete_use_in_order<Item>(
+      count, helpers, window, thread_name, std::move(make),
+      [](std::size_t, Item&) -> Result<bool> { return false; }, [](std::size_t, Item&) {},
+      std::move(use));
+}
+
 TEST_P(OrderedWorkTest, UsesEveryItemInOrderOnTheCallingThread) {
   const std::thread::id caller = std::this_thread::get_id();
   std::vector<std::size_t> used;
