@@ -35,6 +35,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/heap_slack.h"
 #include "db/bulk_writes.h"
 #include "db/hand_store.h"
 #include "db/local_time.h"
@@ -223,6 +224,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tarvo::keep_heap_slack();
   fs::path db_path;
   std::vector<std::string> heroes;
   int copies = 1;

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/heap_slack.h"
 #include "db/open_database.h"
 #include "hands/import_run.h"
 #include "platform/linux/proc_processes.h"
@@ -42,6 +43,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tarvo::keep_heap_slack();
   fs::path db_path;
   tarvo::UserAccounts accounts;
   std::vector<fs::path> inputs;

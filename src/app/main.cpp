@@ -7,8 +7,10 @@
 #include <cstring>
 
 #include "app/run_app.h"
+#include "core/heap_slack.h"
 
 int main(int argc, char** argv) {
+  tarvo::keep_heap_slack();
   if (argc > 1 && std::strcmp(argv[1], "--table-sim") == 0) {
     // TODO(simulator): `run_table_simulator` with the arguments after "--table-sim".
     std::fputs("table_sim: the table simulator is not part of this build\n", stderr);
