@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "hands/ggpoker_files.h"
+#include "hands/ggpoker/ggpoker_files.h"
 
 namespace {
 

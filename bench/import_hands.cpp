@@ -38,7 +38,7 @@
 #include "core/heap_slack.h"
 #include "db/bulk_writes.h"
 #include "db/hand_store.h"
-#include "db/local_time.h"
+#include "stats/local_time.h"
 #include "db/open_database.h"
 #include "hands/hand_file_kind.h"
 #include "thread_cpu_time.h"

@@ -22,7 +22,7 @@
 
 #include "core/heap_slack.h"
 #include "db/open_database.h"
-#include "hands/import_run.h"
+#include "import/import_run.h"
 #include "platform/linux/proc_processes.h"
 #include "thread_cpu_time.h"
 

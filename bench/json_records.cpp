@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "db/hand_summary.h"
+#include "stats/hand_summary.h"
 #include "hands/hand_text.h"
 #include "hands/parsed_hand_json.h"
 #include "json/json.h"

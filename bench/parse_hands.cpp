@@ -23,17 +23,17 @@
 #include <vector>
 
 #include "core/utf8.h"
-#include "hands/ggpoker_files.h"
-#include "hands/ggpoker_summary.h"
+#include "hands/ggpoker/ggpoker_files.h"
+#include "hands/ggpoker/ggpoker_summary.h"
 #include "hands/hand_file_kind.h"
 #include "hands/hand_records.h"
 #include "hands/hand_dispatch.h"
 #include "hands/partypoker/ipoker_tournament.h"
-#include "hands/pokerstars_hands.h"
-#include "hands/pokerstars_summary.h"
-#include "hands/winamax_hands.h"
-#include "hands/winamax_summary.h"
-#include "reporting/digit_mask.h"
+#include "hands/pokerstars/pokerstars_hands.h"
+#include "hands/pokerstars/pokerstars_summary.h"
+#include "hands/winamax/winamax_hands.h"
+#include "hands/winamax/winamax_summary.h"
+#include "core/digit_mask.h"
 
 namespace fs = std::filesystem;
 using namespace tarvo;

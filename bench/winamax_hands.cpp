@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "hands/winamax_hands.h"
-#include "hands/winamax_summary.h"
+#include "hands/winamax/winamax_hands.h"
+#include "hands/winamax/winamax_summary.h"
 
 namespace {
 

@@ -46,7 +46,7 @@ add_custom_command(
 set_source_files_properties(${TARVO_PAGES_TABLE} PROPERTIES OBJECT_DEPENDS ${TARVO_PAGES_BLOB})
 
 file(GLOB TARVO_APP_SOURCES CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/platform/qt/*.cpp)
+  ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/shell/*.cpp)
 add_executable(tarvo-hud ${TARVO_APP_SOURCES} ${TARVO_PAGES_TABLE})
 set_target_properties(tarvo-hud PROPERTIES AUTOMOC ON)
 target_link_libraries(tarvo-hud PRIVATE tarvo_core tarvo_warnings

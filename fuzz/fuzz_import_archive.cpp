@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/utf8.h"
-#include "hands/import_reading.h"
+#include "import/import_reading.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string path = "/tmp/fuzz-import-archive-" + std::to_string(::getpid()) + ".zip";

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "db/hand_moves.h"
-#include "db/hand_summary.h"
+#include "stats/hand_moves.h"
+#include "stats/hand_summary.h"
 #include "db/practice_records.h"
 #include "db/session_records.h"
 #include "hands/hand_records_json.h"

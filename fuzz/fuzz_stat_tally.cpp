@@ -11,14 +11,14 @@
 #include <string_view>
 #include <vector>
 
-#include "db/counter_deltas.h"
-#include "db/habit_masks.h"
-#include "db/hand_facts.h"
+#include "stats/counter_deltas.h"
+#include "stats/habit_masks.h"
+#include "stats/hand_facts.h"
 #include "db/hand_row_values.h"
-#include "db/stat_tally.h"
+#include "stats/stat_tally.h"
 #include "hands/partypoker/ipoker_session.h"
-#include "hands/pokerstars_hands.h"
-#include "hands/winamax_hands.h"
+#include "hands/pokerstars/pokerstars_hands.h"
+#include "hands/winamax/winamax_hands.h"
 
 namespace {
 

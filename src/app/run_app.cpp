@@ -16,10 +16,10 @@
 #include "platform/linux/proc_processes.h"
 #include "platform/linux/wine_folders.h"
 #include "platform/linux/wine_registry.h"
-#include "platform/qt/app_scheme.h"
-#include "platform/qt/desktop_services.h"
-#include "platform/qt/desktop_shell.h"
-#include "platform/qt/shell_window.h"
+#include "shell/app_scheme.h"
+#include "shell/desktop_services.h"
+#include "shell/desktop_shell.h"
+#include "shell/shell_window.h"
 
 namespace tarvo {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "db/table_positions.h"
+#include "stats/table_positions.h"
 
 namespace tarvo {
 namespace {

@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "core/result.h"
-#include "db/counter_deltas.h"
+#include "stats/counter_deltas.h"
 #include "db/sqlite_connection.h"
 
 namespace tarvo {

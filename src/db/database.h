@@ -34,7 +34,7 @@
 #include "core/result.h"
 #include "db/bulk_writes.h"
 #include "db/database_check.h"
-#include "db/local_time.h"
+#include "stats/local_time.h"
 #include "db/database_error.h"
 #include "db/open_database.h"
 #include "db/sqlite_connection.h"

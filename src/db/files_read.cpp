@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "sites/path_text.h"
+#include "core/path_text.h"
 
 namespace tarvo {
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "db/counter_deltas.h"
+#include "stats/counter_deltas.h"
 #include "db/counter_writes.h"
 #include "db/hand_store.h"
 #include "db/players_seen.h"
 #include "db/row_reads.h"
 #include "db/sessions.h"
-#include "db/stat_tally.h"
+#include "stats/stat_tally.h"
 #include "db/summary_rows.h"
 #include "hands/hand_dispatch.h"
 #include "json/json.h"

@@ -13,9 +13,9 @@
 #include "core/result.h"
 #include "core/types.h"
 #include "db/database.h"
-#include "db/hand_facts.h"
+#include "stats/hand_facts.h"
 #include "db/hand_row_values.h"
-#include "db/local_time.h"
+#include "stats/local_time.h"
 #include "db/sqlite_connection.h"
 
 namespace tarvo {

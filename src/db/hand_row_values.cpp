@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "db/habit_masks.h"
-#include "db/table_positions.h"
+#include "stats/habit_masks.h"
+#include "stats/table_positions.h"
 #include "json/json.h"
 
 namespace tarvo {

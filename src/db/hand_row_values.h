@@ -11,7 +11,7 @@
 #include <variant>
 
 #include "core/result.h"
-#include "db/hand_facts.h"
+#include "stats/hand_facts.h"
 #include "db/sqlite_connection.h"
 
 namespace tarvo {

@@ -9,13 +9,13 @@
 
 #include "core/ordered_work.h"
 
-#include "db/counter_deltas.h"
+#include "stats/counter_deltas.h"
 #include "db/counter_writes.h"
-#include "db/hand_facts.h"
+#include "stats/hand_facts.h"
 #include "db/hand_preparation.h"
 #include "db/hand_row_values.h"
 #include "db/sessions.h"
-#include "db/stat_tally.h"
+#include "stats/stat_tally.h"
 #include "db/summary_rows.h"
 #include "hands/hand_dispatch.h"
 

@@ -18,8 +18,8 @@
 
 #include "core/result.h"
 #include "core/types.h"
-#include "db/hand_summary.h"
-#include "db/local_time.h"
+#include "stats/hand_summary.h"
+#include "stats/local_time.h"
 #include "db/sqlite_connection.h"
 #include "hands/hand_records.h"
 #include "hands/tournament_summary.h"

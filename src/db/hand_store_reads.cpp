@@ -6,7 +6,7 @@
 
 #include "db/row_reads.h"
 #include "json/json.h"
-#include "sites/path_text.h"
+#include "core/path_text.h"
 
 namespace tarvo {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "db/database.h"
 #include "db/hand_store.h"
-#include "db/local_time.h"
+#include "stats/local_time.h"
 #include "db/user_accounts.h"
 
 namespace tarvo {

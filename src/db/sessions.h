@@ -20,8 +20,8 @@
 
 #include "core/result.h"
 #include "core/types.h"
-#include "db/hand_facts.h"
-#include "db/local_time.h"
+#include "stats/hand_facts.h"
+#include "stats/local_time.h"
 #include "db/session_records.h"
 #include "db/sqlite_connection.h"
 

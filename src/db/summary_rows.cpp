@@ -1,6 +1,6 @@
 #include "db/summary_rows.h"
 
-#include "db/local_time.h"
+#include "stats/local_time.h"
 
 namespace tarvo {
 namespace {

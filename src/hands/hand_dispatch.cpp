@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "hands/ggpoker_files.h"
+#include "hands/ggpoker/ggpoker_files.h"
 #include "hands/hand_text.h"
 #include "hands/partypoker/ipoker_session.h"
-#include "hands/pokerstars_hands.h"
-#include "hands/winamax_hands.h"
-#include "reporting/digit_mask.h"
+#include "hands/pokerstars/pokerstars_hands.h"
+#include "hands/winamax/winamax_hands.h"
+#include "core/digit_mask.h"
 
 namespace tarvo {
 namespace {

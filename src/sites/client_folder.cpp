@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/utf8_text.h"
-#include "sites/path_text.h"
+#include "core/path_text.h"
 
 namespace tarvo {
 

@@ -1,6 +1,6 @@
 #include "sites/client_places.h"
 
-#include "sites/path_text.h"
+#include "core/path_text.h"
 
 namespace tarvo {
 

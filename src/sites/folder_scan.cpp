@@ -4,7 +4,7 @@
 
 #include "core/utf8_text.h"
 #include "sites/partypoker_client.h"
-#include "sites/path_text.h"
+#include "core/path_text.h"
 #include "sites/pokerstars_client.h"
 #include "sites/winamax_client.h"
 

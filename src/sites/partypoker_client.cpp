@@ -4,7 +4,7 @@
 
 #include "logging/log.h"
 #include "sites/folder_scan.h"
-#include "sites/path_text.h"
+#include "core/path_text.h"
 
 namespace tarvo {
 

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "sites/folder_scan.h"
-#include "sites/path_text.h"
+#include "core/path_text.h"
 
 namespace tarvo {
 

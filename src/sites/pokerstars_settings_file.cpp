@@ -4,7 +4,7 @@
 
 #include "core/unicode_text.h"
 #include "sites/client_files.h"
-#include "sites/path_text.h"
+#include "core/path_text.h"
 #include "sites/pokerstars_client.h"
 #include "sites/wine_paths.h"
 

@@ -7,7 +7,7 @@
 
 #include "sites/client_files.h"
 #include "sites/folder_scan.h"
-#include "sites/path_text.h"
+#include "core/path_text.h"
 
 namespace tarvo {
 

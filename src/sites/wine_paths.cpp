@@ -6,7 +6,7 @@
 
 #include "core/unicode_text.h"
 #include "core/utf8_text.h"
-#include "sites/path_text.h"
+#include "core/path_text.h"
 
 namespace tarvo {
 

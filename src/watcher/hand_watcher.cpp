@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "logging/log.h"
-#include "sites/path_text.h"
+#include "core/path_text.h"
 #include "watcher/hands_changed.h"
 
 namespace tarvo {

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "core/window_events.h"
-#include "db/changed_files.h"
+#include "import/changed_files.h"
 #include "db/database.h"
-#include "db/local_time.h"
+#include "stats/local_time.h"
 #include "platform/fs_watch.h"
 #include "watcher/hand_history_folders.h"
 #include "watcher/watch_set.h"

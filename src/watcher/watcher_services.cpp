@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "overlay/client_processes.h"
+#include "sites/client_processes.h"
 
 namespace tarvo {
 

@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "hands/ggpoker_files.h"
-#include "hands/ggpoker_summary.h"
+#include "hands/ggpoker/ggpoker_files.h"
+#include "hands/ggpoker/ggpoker_summary.h"
 #include "support/corpus.h"
 
 namespace tarvo {

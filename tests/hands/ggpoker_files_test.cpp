@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "hands/ggpoker_files.h"
-#include "hands/ggpoker_relabel.h"
+#include "hands/ggpoker/ggpoker_files.h"
+#include "hands/ggpoker/ggpoker_relabel.h"
 #include "hands/hand_file_kind.h"
 
 namespace tarvo {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "hands/ggpoker_files.h"
+#include "hands/ggpoker/ggpoker_files.h"
 #include "support/ggpoker_hands.h"
 
 namespace tarvo {

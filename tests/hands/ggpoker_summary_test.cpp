@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "hands/ggpoker_summary.h"
+#include "hands/ggpoker/ggpoker_summary.h"
 
 namespace tarvo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "reporting/digit_mask.h"
+#include "core/digit_mask.h"
 #include "support/log_capture.h"
 
 namespace tarvo {

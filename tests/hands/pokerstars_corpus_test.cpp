@@ -12,8 +12,8 @@
 #include "core/utf8.h"
 #include "hands/amount_sum.h"
 #include "hands/hand_file_kind.h"
-#include "hands/pokerstars_hands.h"
-#include "hands/pokerstars_summary.h"
+#include "hands/pokerstars/pokerstars_hands.h"
+#include "hands/pokerstars/pokerstars_summary.h"
 #include "support/corpus.h"
 
 namespace tarvo {

@@ -3,7 +3,7 @@
 
 #include "hands/hand_file_kind.h"
 #include "hands/pokerstars_fixtures.h"
-#include "hands/pokerstars_hands.h"
+#include "hands/pokerstars/pokerstars_hands.h"
 
 namespace tarvo {
 namespace {

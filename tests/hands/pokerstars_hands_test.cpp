@@ -1,4 +1,4 @@
-#include "hands/pokerstars_hands.h"
+#include "hands/pokerstars/pokerstars_hands.h"
 
 #include <gtest/gtest.h>
 

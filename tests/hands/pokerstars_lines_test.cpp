@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "hands/pokerstars_fixtures.h"
-#include "hands/pokerstars_hands.h"
+#include "hands/pokerstars/pokerstars_hands.h"
 
 namespace tarvo {
 namespace {

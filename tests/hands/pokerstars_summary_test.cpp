@@ -1,4 +1,4 @@
-#include "hands/pokerstars_summary.h"
+#include "hands/pokerstars/pokerstars_summary.h"
 
 #include <gtest/gtest.h>
 

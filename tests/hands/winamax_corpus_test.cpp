@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "hands/winamax_hands.h"
-#include "hands/winamax_split.h"
-#include "hands/winamax_summary.h"
+#include "hands/winamax/winamax_hands.h"
+#include "hands/winamax/winamax_split.h"
+#include "hands/winamax/winamax_summary.h"
 #include "support/corpus.h"
 
 namespace tarvo {

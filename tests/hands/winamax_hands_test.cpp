@@ -1,4 +1,4 @@
-#include "hands/winamax_hands.h"
+#include "hands/winamax/winamax_hands.h"
 
 #include <gtest/gtest.h>
 

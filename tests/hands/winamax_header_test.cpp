@@ -1,10 +1,10 @@
-#include "hands/winamax_header.h"
+#include "hands/winamax/winamax_header.h"
 
 #include <gtest/gtest.h>
 
-#include "hands/winamax_amounts.h"
-#include "hands/winamax_hands.h"
-#include "hands/winamax_time.h"
+#include "hands/winamax/winamax_amounts.h"
+#include "hands/winamax/winamax_hands.h"
+#include "hands/winamax/winamax_time.h"
 #include "winamax_fixtures.h"
 
 namespace tarvo {

@@ -1,8 +1,8 @@
-#include "hands/winamax_split.h"
+#include "hands/winamax/winamax_split.h"
 
 #include <gtest/gtest.h>
 
-#include "hands/winamax_hands.h"
+#include "hands/winamax/winamax_hands.h"
 #include "winamax_fixtures.h"
 
 namespace tarvo {

@@ -1,4 +1,4 @@
-#include "hands/winamax_summary.h"
+#include "hands/winamax/winamax_summary.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Listing a folder's hand-history files: which names are listed, links, unreadable folders
 // and the modification-time text.
 
-#include "hands/hand_history_files.h"
+#include "import/hand_history_files.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>

@@ -1,7 +1,7 @@
 // The hand library over real folders: every hand of every hero, newest first, summaries
 // passed over, missing folders, reuse while nothing changed, and the screen-name candidates.
 
-#include "hands/hand_library.h"
+#include "import/hand_library.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>

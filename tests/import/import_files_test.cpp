@@ -1,7 +1,7 @@
 // Collecting the files of an import from the chosen paths: accepted extensions, folder
 // walks without links, hidden entries or simulator folders, order, duplicates and the limit.
 
-#include "hands/import_files.h"
+#include "import/import_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Reading collected files: plain files within the size limit and as UTF-8, ZIP archives entry
 // by entry with their skips, and every inflated byte counted toward the archive's limit.
 
-#include "hands/import_reading.h"
+#include "import/import_reading.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The import run on a real database: what is stored, counted and skipped, the imports row,
 // progress events, stopping, clients that are open, and failures of the database.
 
-#include "hands/import_run.h"
+#include "import/import_run.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "db/hand_moves.h"
+#include "stats/hand_moves.h"
 #include "db/session_records.h"
 #include "hands/hand_records_json.h"
 #include "json/json.h"

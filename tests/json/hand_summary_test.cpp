@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "db/hand_summary.h"
+#include "stats/hand_summary.h"
 #include "hands/hand_records_json.h"
 #include "json/json.h"
 

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "db/database_check.h"
-#include "db/habit_names.h"
-#include "db/hand_summary.h"
+#include "stats/habit_names.h"
+#include "stats/hand_summary.h"
 #include "json/json.h"
 #include "logging/frontend_level.h"
 #include "settings/theme_mode.h"

@@ -9,7 +9,7 @@
 
 #include "db/all_in_worth.h"
 #include "db/hand_filter.h"
-#include "db/hand_summary.h"
+#include "stats/hand_summary.h"
 #include "db/list_filters.h"
 #include "db/practice_records.h"
 #include "db/report_scopes.h"

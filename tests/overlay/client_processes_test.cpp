@@ -1,7 +1,7 @@
 // Telling poker clients among the running processes: by the names along a program's path,
 // and by the known install folders.
 
-#include "overlay/client_processes.h"
+#include "sites/client_processes.h"
 
 #include <gtest/gtest.h>
 

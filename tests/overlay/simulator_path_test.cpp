@@ -1,6 +1,6 @@
 // The simulator's marker file protects its folder and everything below it.
 
-#include "overlay/simulator_path.h"
+#include "sites/simulator_path.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "db/habit_masks.h"
-#include "db/habit_names.h"
-#include "db/hand_facts.h"
+#include "stats/habit_masks.h"
+#include "stats/habit_names.h"
+#include "stats/hand_facts.h"
 #include "db/hand_row_values.h"
 #include "json/json.h"
 #include "support/hand_builder.h"

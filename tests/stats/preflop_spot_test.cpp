@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "db/preflop_spot.h"
+#include "stats/preflop_spot.h"
 #include "support/hand_builder.h"
 
 namespace tarvo {

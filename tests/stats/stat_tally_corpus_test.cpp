@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "db/hand_facts.h"
-#include "db/habit_masks.h"
-#include "db/stat_tally.h"
+#include "stats/hand_facts.h"
+#include "stats/habit_masks.h"
+#include "stats/stat_tally.h"
 #include "hands/partypoker/ipoker_session.h"
-#include "hands/pokerstars_hands.h"
-#include "hands/winamax_hands.h"
+#include "hands/pokerstars/pokerstars_hands.h"
+#include "hands/winamax/winamax_hands.h"
 #include "support/corpus.h"
 
 namespace tarvo {

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "db/stat_tally.h"
+#include "stats/stat_tally.h"
 #include "support/hand_builder.h"
 
 namespace tarvo {

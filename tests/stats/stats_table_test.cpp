@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "db/stats_table.h"
+#include "stats/stats_table.h"
 
 namespace tarvo {
 namespace {

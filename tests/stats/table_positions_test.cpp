@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "db/table_positions.h"
+#include "stats/table_positions.h"
 #include "support/hand_builder.h"
 
 namespace tarvo {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "db/counter_deltas.h"
+#include "stats/counter_deltas.h"
 #include "db/counter_writes.h"
-#include "db/hand_facts.h"
+#include "stats/hand_facts.h"
 #include "db/stats_row.h"
 #include "store_fixture.h"
 #include "support/hand_builder.h"

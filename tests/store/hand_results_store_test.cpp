@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "db/hand_store.h"
-#include "db/stat_tally.h"
+#include "stats/stat_tally.h"
 #include "store_fixture.h"
 #include "support/hand_builder.h"
 

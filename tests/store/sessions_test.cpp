@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "db/hand_facts.h"
+#include "stats/hand_facts.h"
 #include "db/sessions.h"
 #include "json/json.h"
 #include "store_fixture.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "db/local_time.h"
+#include "stats/local_time.h"
 #include "db/open_database.h"
 #include "db/sqlite_connection.h"
 #include "fakes/recording_refusal_reporter.h"

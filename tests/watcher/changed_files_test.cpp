@@ -2,7 +2,7 @@
 // alone, simulator folders, files that are no text, other players' files, forgetting files,
 // and a file that fails to store while the others go on.
 
-#include "db/changed_files.h"
+#include "import/changed_files.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>

@@ -9,16 +9,16 @@
 #include <tuple>
 #include <vector>
 
-#include "db/counter_deltas.h"
+#include "stats/counter_deltas.h"
 #include "db/counter_writes.h"
-#include "db/hand_facts.h"
+#include "stats/hand_facts.h"
 #include "db/hand_row_values.h"
 #include "db/hand_store.h"
 #include "db/open_database.h"
 #include "db/page_records.h"
 #include "db/row_reads.h"
 #include "db/sessions.h"
-#include "db/stat_tally.h"
+#include "stats/stat_tally.h"
 #include "hands/hand_dispatch.h"
 #include "json/json.h"
 #include "logging/log.h"

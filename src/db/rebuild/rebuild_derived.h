@@ -16,9 +16,9 @@
 
 #include "core/result.h"
 #include "db/database.h"
-#include "db/local_time.h"
+#include "stats/local_time.h"
 #include "db/sqlite_connection.h"
-#include "lib/command_dispatcher.h"
+#include "core/event_emitter.h"
 
 namespace tarvo {
 
