@@ -17,7 +17,7 @@ namespace tarvo {
 
 inline constexpr std::size_t IMPORT_FILE_LIMIT = 20'000;
 inline constexpr std::size_t ARCHIVE_ENTRY_LIMIT = 20'000;
-inline constexpr std::uint64_t IMPORT_TEXT_LIMIT = 52'428'800;        // one file or entry
+inline constexpr std::uint64_t IMPORT_TEXT_LIMIT = 52'428'800;         // one file or entry
 inline constexpr std::uint64_t ARCHIVE_TEXT_LIMIT = 2'147'483'648ull;  // all of one archive
 
 // The name under which a file is reported: its last component as text (invalid sequences
@@ -35,8 +35,8 @@ std::filesystem::file_type listed_entry_type(const std::filesystem::directory_en
 
 // The sorted, de-duplicated files of the chosen paths, at most IMPORT_FILE_LIMIT of them
 // (`tooManyFiles` set when more were found). Never fails.
-std::vector<std::filesystem::path> collect_import_files(std::span<const std::filesystem::path> paths,
-                                                        ImportReport& report);
+std::vector<std::filesystem::path> collect_import_files(
+    std::span<const std::filesystem::path> paths, ImportReport& report);
 
 // The display names of the collected files, in order.
 std::vector<std::string> import_file_names(std::span<const std::filesystem::path> files);

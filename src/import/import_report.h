@@ -17,11 +17,19 @@
 namespace tarvo {
 
 // Why an import passed over a file; numbered in this order.
-enum class SkipReason : std::uint8_t { notHandHistory, otherLanguage, tooBig, clientOpen, unreadable };
+enum class SkipReason : std::uint8_t {
+  notHandHistory,
+  otherLanguage,
+  tooBig,
+  clientOpen,
+  unreadable
+};
 
-inline constexpr std::string_view SKIP_REASON_NAMES[] = {"notHandHistory", "otherLanguage", "tooBig",
-                                                         "clientOpen", "unreadable"};
-constexpr std::span<const std::string_view> json_enum_names(SkipReason) { return SKIP_REASON_NAMES; }
+inline constexpr std::string_view SKIP_REASON_NAMES[] = {"notHandHistory", "otherLanguage",
+                                                         "tooBig", "clientOpen", "unreadable"};
+constexpr std::span<const std::string_view> json_enum_names(SkipReason) {
+  return SKIP_REASON_NAMES;
+}
 
 struct SkippedFile {
   std::string file;  // the display name of the file or archive entry
@@ -44,7 +52,7 @@ struct ImportReport {
   std::uint32_t imported = 0;
   std::uint32_t duplicates = 0;
   std::uint32_t notYours = 0;
-  std::vector<std::string> notYoursPlayedBy;  // each once, in order of first meeting
+  std::vector<std::string> notYoursPlayedBy;                 // each once, in order of first meeting
   std::map<std::string, std::vector<SiteId>> notYoursSites;  // sites each once, first meeting first
   std::vector<ParseRefusal> refused;
   std::uint32_t summaries = 0;
