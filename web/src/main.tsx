@@ -50,7 +50,13 @@ async function start() {
   applyThemeMode(settings.themeMode);
   clockStore.setZone(settings.timeZone);
   const app =
-    route.app === 'hud' ? <HudEditorApp seats={route.seats} /> : route.app === 'replay' ? <ReplayApp hand={route.hand} /> : <MainWindow settings={settings} titleBar={facts?.customTitleBar ?? false} />;
+    route.app === 'hud' ? (
+      <HudEditorApp seats={route.seats} />
+    ) : route.app === 'replay' ? (
+      <ReplayApp hand={route.hand} />
+    ) : (
+      <MainWindow settings={settings} titleBar={facts?.customTitleBar ?? false} />
+    );
   createRoot(document.getElementById('root')!).render(
     <QueryClientProvider client={queryClient}>
       <RestrictionsProvider>

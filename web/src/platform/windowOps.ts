@@ -34,11 +34,7 @@ export function onCloseRequested(save: () => Promise<void>): Unlisten {
   });
 }
 
-export type FileDrag =
-  | { type: 'enter'; paths: string[] }
-  | { type: 'over' }
-  | { type: 'drop'; paths: string[] }
-  | { type: 'leave' };
+export type FileDrag = { type: 'enter'; paths: string[] } | { type: 'over' } | { type: 'drop'; paths: string[] } | { type: 'leave' };
 
 // Counts the entries and leaves of dragged files over the page, so that "leave" is told only
 // when the count returns to zero (a plain browser reports every child element crossed).
