@@ -16,7 +16,9 @@ export function TitleBar() {
   const pressedAt = useRef<{ x: number; y: number } | null>(null);
 
   useEffect(() => {
-    const ask = () => windowControls.isMaximized().then(setMaximized, () => {});
+    const ask = () => {
+      windowControls.isMaximized().then(setMaximized, () => {});
+    };
     ask();
     window.addEventListener('resize', ask);
     return () => window.removeEventListener('resize', ask);
