@@ -188,10 +188,15 @@ void check_session(const std::string& text, const std::string& folder, const std
   auto document = read_xml_document(text);
   std::optional<std::string> session_refusal;
   std::string nickname;
+  bool tournament_session = false;
   if (document) {
     if (auto general = first_child(document->root(), "general")) {
       session_refusal = expected_session_refusal(*general);
       nickname = std::string(child_text(*general, "nickname").value_or(""));
+      // Named a tournament, also where the tournament code (which the parser goes by) is
+      // missing.
+      tournament_session = first_child(*general, "tournamentcode").has_value() ||
+                           first_child(*general, "tournamentname").has_value();
     }
   } else if (check_prescribed && text.find("</session>") == std::string::npos) {
     ASSERT_EQ(items.size(), 1u) << where;
@@ -202,6 +207,11 @@ void check_session(const std::string& text, const std::string& folder, const std
       const HandRefusal& refusal = item.result.refusal();
       EXPECT_TRUE(item.text.empty()) << where;
       EXPECT_TRUE(is_listed(refusal.reason)) << where << ": " << refusal.reason;
+      // Tournament games take no rake: their wins add up once a returned bet may stand in
+      // the win of the player it went back to.
+      if (tournament_session) {
+        EXPECT_NE(refusal.reason, "what was won and the rake do not add up to the pot") << where;
+      }
       if (check_prescribed && session_refusal) {
         EXPECT_EQ(refusal.reason, *session_refusal) << where;
       }

@@ -361,6 +361,70 @@ TEST(IpokerGame, ReturnsTheUncalledBet) {
   EXPECT_EQ(result.hand().collected, (std::vector<PlayerAmount>{{"Hero", 100}}));
 }
 
+TEST(IpokerGame, ReadsAWinThatHoldsTheReturnedBet) {
+  // Real clients write the returned bet into the `win` of the player it goes back to. Folded
+  // to: Hero raises to 3, Bob folds his big blind, 2.50 comes back and Hero collects 1. Shown
+  // down: Hero's all-in of 10 meets Bob's 5, 5 comes back, Bob collects the 10.
+  const std::string fold =
+      ipoker_round(0, ipoker_action(1, "Hero", "1", "0.25") + ipoker_action(2, "Bob", "2", "0.50") +
+                          ipoker_action(3, "Hero", "23", "3") + ipoker_action(4, "Bob", "0", "0"));
+  const std::string shown_down = ipoker_round(
+      0, ipoker_action(1, "Hero", "1", "0.25") + ipoker_action(2, "Bob", "2", "0.50") +
+             ipoker_action(3, "Hero", "7", "9.75") + ipoker_action(4, "Bob", "7", "4.50"));
+  struct Case {
+    const char* what;
+    bool folded;
+    const char* hero_win;
+    const char* bob_win;
+    std::vector<PlayerAmount> collected;  // none: refused
+  };
+  const std::vector<PlayerAmount> hero_collects = {{"Hero", 100}};
+  const std::vector<PlayerAmount> bob_collects = {{"Seat 2", 1000}};
+  const Case cases[] = {
+      {"the returned bet in the win", true, "3.50", "0", hero_collects},
+      {"the win as read without it", true, "1", "0", hero_collects},
+      {"adding up neither way", true, "3", "0", {}},
+      {"a win below the returned bet", true, "2", "1.50", {}},
+      {"a win of the returned bet alone", false, "5", "10", bob_collects},
+      {"no win without it", false, "0", "10", bob_collects},
+  };
+  for (const Case& c : cases) {
+    const std::string hero_bet = c.folded ? "3" : "10";
+    const std::string bob_bet = c.folded ? "0.50" : "5";
+    std::string text =
+        heads_up("dealer=\"1\" win=\"" + std::string(c.hero_win) + "\" bet=\"" + hero_bet + "\"",
+                 "dealer=\"0\" win=\"" + std::string(c.bob_win) + "\" bet=\"" + bob_bet + "\"",
+                 c.folded ? fold : shown_down);
+    if (!c.folded) text = replaced(text, "name=\"Bob\" chips=\"10\"", "name=\"Bob\" chips=\"5\"");
+    const std::vector<HandTextResult> items = parse_ipoker_session(text);
+    ASSERT_EQ(items.size(), 1u) << c.what;
+    const HandResult& result = items[0].result;
+    if (c.collected.empty()) {
+      ASSERT_FALSE(result.parsed()) << c.what;
+      EXPECT_EQ(result.refusal().reason, "what was won and the rake do not add up to the pot");
+      continue;
+    }
+    ASSERT_TRUE(result.parsed()) << c.what << ": " << result.refusal().reason;
+    const ParsedHand& hand = result.hand();
+    EXPECT_EQ(hand.collected, c.collected) << c.what;
+    EXPECT_EQ(hand.uncalled,
+              (std::vector<PlayerAmount>{{"Hero", static_cast<Amount>(c.folded ? 250 : 500)}}))
+        << c.what;
+    EXPECT_EQ(hand.totalPot, c.folded ? 100u : 1000u) << c.what;
+    EXPECT_EQ(hand.rake, 0u) << c.what;
+    // The stored text reads back to the same hand.
+    EXPECT_EQ(parse_one_partypoker_hand(items[0].text), result) << c.what;
+  }
+  // Both readings of a win give one and the same hand.
+  auto hand_of = [&](const char* hero_win) {
+    return parse_ipoker_session(
+               heads_up("dealer=\"1\" win=\"" + std::string(hero_win) + "\" bet=\"3\"",
+                        "dealer=\"0\" win=\"0\" bet=\"0.50\"", fold))[0]
+        .result;
+  };
+  EXPECT_EQ(hand_of("3.50"), hand_of("1"));
+}
+
 TEST(IpokerGame, NeedsSomebodyOnTheButton) {
   const std::string rounds = ipoker_round(0, ipoker_action(1, "Bob", "2", "0.50"));
   const HandResult result = only_result(

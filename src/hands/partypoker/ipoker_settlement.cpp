@@ -177,13 +177,27 @@ class Settlement {
       won += player.rake;
       rake_ += player.rake;
     }
-    if (won != pot) {
+    if (won != pot && !win_holds_the_uncalled_bet(won, pot, uncalled)) {
       return refuse(draft_.players_start, "what was won and the rake do not add up to the pot");
     }
     if (pot > MAX_STORABLE) return refuse(draft_.players_start, "an amount that does not read");
     hand_.totalPot = static_cast<Amount>(pot);
     hand_.rake = static_cast<Amount>(rake_);
     uncalled_ = uncalled;
+    return true;
+  }
+
+  // Real clients write the uncalled bet into the `win` of the player it goes back to. When
+  // the wins add up with it taken out of that player's, the player collects the rest.
+  bool win_holds_the_uncalled_bet(AmountSum won, AmountSum pot, Amount uncalled) {
+    if (uncalled == 0 || !uncalled_player_) return false;
+    const IpokerPlayer& player = draft_.players[*uncalled_player_];
+    if (player.win < uncalled || won - uncalled != pot) return false;
+    auto entry =
+        std::find_if(hand_.collected.begin(), hand_.collected.end(),
+                     [&](const PlayerAmount& c) { return c.player == player.display_name; });
+    entry->amount -= uncalled;
+    if (entry->amount == 0) hand_.collected.erase(entry);
     return true;
   }
 
