@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
 
   const auto started_cpu = thread_cpu_time();
   const auto started = std::chrono::steady_clock::now();
-  auto report = tarvo::run_import(db, inputs, accounts, std::nullopt, stop, services);
+  auto report =
+      tarvo::run_import(db, inputs, accounts, std::nullopt, db.note_generation(), stop, services);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   const double cpu_seconds = std::chrono::duration<double>(thread_cpu_time() - started_cpu).count();

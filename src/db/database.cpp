@@ -58,6 +58,47 @@ void Database::close_connection() {
   check_.reset();
 }
 
+DataGeneration Database::note_generation() const {
+  std::unique_lock lock(state_mutex_);
+  replaced_.wait(lock, [this] { return replacing_ == 0; });
+  return DataGeneration{generation_};
+}
+
+bool Database::holds_generation(const DataGeneration& noted) const {
+  std::lock_guard lock(state_mutex_);
+  return replacing_ == 0 && generation_ == noted.value;
+}
+
+void Database::raise_generation() {
+  std::lock_guard lock(state_mutex_);
+  ++generation_;
+}
+
+void Database::begin_replacement() {
+  std::lock_guard lock(state_mutex_);
+  ++replacing_;
+  ++generation_;
+}
+
+void Database::end_replacement() {
+  {
+    std::lock_guard lock(state_mutex_);
+    --replacing_;
+    ++generation_;
+  }
+  replaced_.notify_all();
+}
+
+DataReplacement::DataReplacement(Database& db) : db_(db) {
+  std::lock_guard lock(db_.write_mutex_);
+  db_.begin_replacement();
+}
+
+DataReplacement::~DataReplacement() {
+  std::lock_guard lock(db_.write_mutex_);
+  db_.end_replacement();
+}
+
 Status Database::finish_bulk_run() {
   if (!bulk_) return {};
   auto finished = bulk_->finish();

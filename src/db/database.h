@@ -20,7 +20,16 @@
 //   db.read([&](const sqlite::Connection& c) -> Result<T> { ... });
 // Both answer DbResult<T>: not open, the work's error unchanged, or its value.
 // Lock order: the write mutex before the settings store's mutex, never the other way round.
+//
+// The generation of the data: a writer whose rows depend on a settings snapshot (an import,
+// a watcher pass) notes the generation, then takes the snapshot, and writes with the noted
+// generation: a write answers "replaced" once the database file was replaced or reset since
+// (`replace_database_file`, `reset_database` and every `DataReplacement` raise it under the
+// write mutex), so that no hands of the old names reach the new data. While a replacement
+// (the file and the settings that go with it) is under way, noting waits for its end.
 
+#include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -66,6 +75,12 @@ DbResult<T> from_work(Result<T>&& result) {
 
 }  // namespace database_detail
 
+// A generation of the data as a writer noted it.
+struct DataGeneration {
+  std::uint64_t value = 0;
+  friend bool operator==(const DataGeneration&, const DataGeneration&) = default;
+};
+
 class Database {
  public:
   // From what `open_database` answered at start: the connection, or why there is none.
@@ -93,25 +108,33 @@ class Database {
     return database_detail::from_work(std::invoke(work, std::as_const(*connection_)));
   }
 
+  // The same while the data is still of the `noted` generation; else "replaced" and the
+  // work does not run.
+  template <typename Work>
+  DbResult<database_detail::work_value_t<Work>> write(const DataGeneration& noted, Work&& work) {
+    std::lock_guard lock(write_mutex_);
+    if (!connection_) return std::unexpected(DbError::not_open());
+    if (!holds_generation(noted)) return std::unexpected(DbError::replaced());
+    return database_detail::from_work(std::invoke(work, std::as_const(*connection_)));
+  }
+
   // The same inside "BEGIN DEFERRED" ... "COMMIT": a failure of the work rolls back (nothing
   // of it stays), a failed commit is answered and rolled back.
   template <typename Work>
   DbResult<database_detail::work_value_t<Work>> write_in_transaction(Work&& work) {
     std::lock_guard lock(write_mutex_);
-    if (!connection_) return std::unexpected(DbError::not_open());
-    const sqlite::Connection& connection = *connection_;
-    auto transaction = connection.begin();
-    if (!transaction) return std::unexpected(DbError::failed(transaction.error()));
-    auto result = std::invoke(work, connection);
-    if (!result) {
-      transaction->rollback();
-      return database_detail::from_work(std::move(result));
-    }
-    if (auto committed = transaction->commit(); !committed) {
-      return std::unexpected(DbError::failed(committed.error()));
-    }
-    return database_detail::from_work(std::move(result));
+    return write_in_transaction_locked(std::forward<Work>(work));
   }
+  template <typename Work>
+  DbResult<database_detail::work_value_t<Work>> write_in_transaction(const DataGeneration& noted,
+                                                                     Work&& work) {
+    std::lock_guard lock(write_mutex_);
+    if (connection_ && !holds_generation(noted)) return std::unexpected(DbError::replaced());
+    return write_in_transaction_locked(std::forward<Work>(work));
+  }
+
+  // The generation of the data now, waiting first for a replacement under way to end.
+  DataGeneration note_generation() const;
 
   // A bulk run on the write connection (an import's one transaction per file, see
   // bulk_writes.h) from `begin_bulk_writes` to the matching `end_bulk_writes`; runs may nest,
@@ -131,12 +154,37 @@ class Database {
   }
 
  private:
+  friend class DataReplacement;
   // The file operations (database_files.h, database_restore.h).
   friend Status back_up_open_database(Database& db, std::string_view kind);
   friend Status copy_database_to(Database& db, const std::filesystem::path& folder);
   friend Status replace_database_file(Database& db,
                                       const std::optional<std::filesystem::path>& replacement);
   friend Status reset_database(Database& db, const std::function<Status()>& delete_data_folders);
+
+  template <typename Work>
+  DbResult<database_detail::work_value_t<Work>> write_in_transaction_locked(Work&& work) {
+    if (!connection_) return std::unexpected(DbError::not_open());
+    const sqlite::Connection& connection = *connection_;
+    auto transaction = connection.begin();
+    if (!transaction) return std::unexpected(DbError::failed(transaction.error()));
+    auto result = std::invoke(work, connection);
+    if (!result) {
+      transaction->rollback();
+      return database_detail::from_work(std::move(result));
+    }
+    if (auto committed = transaction->commit(); !committed) {
+      return std::unexpected(DbError::failed(committed.error()));
+    }
+    return database_detail::from_work(std::move(result));
+  }
+
+  // Under the write mutex.
+  bool holds_generation(const DataGeneration& noted) const;
+  void raise_generation();
+  // Under the write mutex: a replacement begins or ends.
+  void begin_replacement();
+  void end_replacement();
 
   // Under the shared gate: a read connection when open, none (logged when it failed) else.
   std::optional<sqlite::Connection> open_reader() const;
@@ -162,6 +210,24 @@ class Database {
   mutable std::mutex state_mutex_;
   bool open_ = false;                   // guarded by state_mutex_
   std::optional<DatabaseCheck> check_;  // guarded by state_mutex_
+  // Changed under the write mutex and state_mutex_, so either lock reads them.
+  std::uint64_t generation_ = 0;  // guarded by state_mutex_
+  unsigned replacing_ = 0;        // guarded by state_mutex_
+  mutable std::condition_variable replaced_;
+};
+
+// A replacement of the data as one: the database file and the settings that go with it (a
+// restore, a delete of all data). From its start to its end every write of an earlier noted
+// generation answers "replaced", and noting a generation waits.
+class DataReplacement {
+ public:
+  explicit DataReplacement(Database& db);
+  DataReplacement(const DataReplacement&) = delete;
+  DataReplacement& operator=(const DataReplacement&) = delete;
+  ~DataReplacement();
+
+ private:
+  Database& db_;
 };
 
 // A bulk run for one scope (failures are logged by the handle); `end` ends it sooner.

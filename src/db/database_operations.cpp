@@ -2,8 +2,9 @@
 
 namespace tarvo {
 
-DbResult<std::int64_t> db_start_import(Database& db, std::string_view files_json) {
-  return db.write([&](const sqlite::Connection& c) -> Result<std::int64_t> {
+DbResult<std::int64_t> db_start_import(Database& db, const DataGeneration& generation,
+                                       std::string_view files_json) {
+  return db.write(generation, [&](const sqlite::Connection& c) -> Result<std::int64_t> {
     auto inserted =
         c.execute("INSERT INTO imports (imported_at, files, hands) VALUES (datetime('now'), ?1, 0)",
                   files_json);
@@ -12,9 +13,10 @@ DbResult<std::int64_t> db_start_import(Database& db, std::string_view files_json
   });
 }
 
-DbResult<std::int64_t> db_finish_import(Database& db, bool imported_anything, std::uint32_t hands,
+DbResult<std::int64_t> db_finish_import(Database& db, const DataGeneration& generation,
+                                        bool imported_anything, std::uint32_t hands,
                                         std::int64_t import_id) {
-  return db.write([&](const sqlite::Connection& c) -> Result<std::int64_t> {
+  return db.write(generation, [&](const sqlite::Connection& c) -> Result<std::int64_t> {
     if (imported_anything) {
       return c.execute("UPDATE imports SET hands = ?1 WHERE id = ?2", hands, import_id);
     }

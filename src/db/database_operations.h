@@ -13,12 +13,14 @@
 namespace tarvo {
 
 // A new `imports` row for an import that begins: the files it was given (a JSON array) and
-// 0 hands; answers its id.
-DbResult<std::int64_t> db_start_import(Database& db, std::string_view files_json);
+// 0 hands; answers its id. Both write only while the data is of the import's generation.
+DbResult<std::int64_t> db_start_import(Database& db, const DataGeneration& generation,
+                                       std::string_view files_json);
 
 // Completes an import: with something imported its hand count is set, without anything its
 // row is deleted (an import that stored nothing leaves no row). Answers the rows changed.
-DbResult<std::int64_t> db_finish_import(Database& db, bool imported_anything, std::uint32_t hands,
+DbResult<std::int64_t> db_finish_import(Database& db, const DataGeneration& generation,
+                                        bool imported_anything, std::uint32_t hands,
                                         std::int64_t import_id);
 
 // "DELETE FROM practice_hands" outside any transaction; answers the rows deleted.

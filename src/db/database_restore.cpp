@@ -161,6 +161,7 @@ bool is_database_file(std::string_view file_name) {
 Status replace_database_file(Database& db, const std::optional<fs::path>& replacement) {
   std::lock_guard write(db.write_mutex_);
   std::unique_lock gate(db.file_gate_);
+  db.raise_generation();
   if (db.connection_) {
     // A bulk run's checkpoint thread would hold the checkpoint this needs.
     db.end_bulk_run();
@@ -178,6 +179,7 @@ Status replace_database_file(Database& db, const std::optional<fs::path>& replac
 Status reset_database(Database& db, const std::function<Status()>& delete_data_folders) {
   std::lock_guard write(db.write_mutex_);
   std::unique_lock gate(db.file_gate_);
+  db.raise_generation();
   db.close_connection();
   Status deleted = delete_data_folders ? delete_data_folders() : Status{};
   db.set_state(open_database(db.path_));

@@ -1,7 +1,8 @@
 #pragma once
 // Putting a backup's database in place of the live one, and starting over: the check that a
 // backup is safe to restore, the database's own file names, the file replacement and the
-// reset. Replacement and reset hold the write mutex and the exclusive file gate throughout.
+// reset. Replacement and reset hold the write mutex and the exclusive file gate throughout,
+// and raise the data's generation (db/database.h) as they begin.
 
 #include <expected>
 #include <filesystem>

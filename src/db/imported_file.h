@@ -1,6 +1,7 @@
 #pragma once
 // One file of an import through the database handle: its hands and tournament summaries are
-// stored in one transaction under the write lock, with the import's id.
+// stored in one transaction under the write lock, with the import's id, while the data is of
+// the import's generation.
 
 #include <cstdint>
 #include <string_view>
@@ -13,7 +14,8 @@
 namespace tarvo {
 
 // Commits on success; rolls back on failure and answers it (a failed commit too).
-DbResult<FileStoreResult> db_import_file(Database& db, std::string_view text, SiteId site,
+DbResult<FileStoreResult> db_import_file(Database& db, const DataGeneration& generation,
+                                         std::string_view text, SiteId site,
                                          const UserAccounts& accounts, const UserZone& zone,
                                          std::int64_t import_id, ParserRefusalReporter& reporter);
 

@@ -175,7 +175,7 @@ DbResult<ChangedFilesResult> db_read_changed_files(
   if (std::find(unread.begin(), unread.end(), request.site) != unread.end())
     return ChangedFilesResult{};
   const std::vector<std::string> names = screen_names_for(request.accounts, request.site);
-  return db.write([&](const sqlite::Connection& connection) {
+  return db.write(request.generation, [&](const sqlite::Connection& connection) {
     return read_changed_files(connection, request.folder, request.site, names, request.zone,
                               reporter, failures);
   });

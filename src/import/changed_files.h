@@ -64,12 +64,14 @@ Result<ChangedFilesResult> read_changed_files(const sqlite::Connection& connecti
                                               StoreFailureLog& failures);
 
 // The watcher's pass over one folder, under the write lock. A site among the unread sites of
-// the settings read at that moment gives a result of zeros and reads nothing.
+// the settings read at that moment gives a result of zeros and reads nothing; data of
+// another generation than the accounts' snapshot answers "replaced" and reads nothing.
 struct ChangedFilesRequest {
   SiteId site = SiteId::pokerstars;
   std::filesystem::path folder;
   const UserAccounts& accounts;
   const UserZone& zone;
+  DataGeneration generation{};
 };
 DbResult<ChangedFilesResult> db_read_changed_files(
     Database& db, const std::function<std::vector<SiteId>()>& unread_sites,

@@ -68,8 +68,8 @@ DbResult<void> recognise_import_file(Database& db, std::string_view name,
   if (std::find(running.begin(), running.end(), file.site) != running.end())
     return skip(SkipReason::clientOpen);
 
-  auto stored = db_import_file(db, text, file.site, context.accounts, context.zone,
-                               context.import_id, refusals);
+  auto stored = db_import_file(db, context.generation, text, file.site, context.accounts,
+                               context.zone, context.import_id, refusals);
   if (!stored) return std::unexpected(stored.error());
   add_file_result(report, name, file.site, *stored);
   return {};
@@ -78,15 +78,16 @@ DbResult<void> recognise_import_file(Database& db, std::string_view name,
 DbResult<ImportReport> run_import(Database& db, std::span<const std::filesystem::path> paths,
                                   const UserAccounts& accounts,
                                   const std::optional<std::string>& time_zone,
-                                  const std::atomic<bool>& stop, const ImportServices& services) {
+                                  const DataGeneration& generation, const std::atomic<bool>& stop,
+                                  const ImportServices& services) {
   ImportReport report;
   const std::vector<std::filesystem::path> files = collect_import_files(paths, report);
-  auto import_id = db_start_import(db, json::to_compact(import_file_names(files)));
+  auto import_id = db_start_import(db, generation, json::to_compact(import_file_names(files)));
   if (!import_id) return std::unexpected(import_id.error());
 
   const std::vector<SiteId> running = running_client_processes(services.processes);
   const UserZone zone = UserZone::from_setting(time_zone);
-  const ImportContext context{accounts, zone, running, *import_id};
+  const ImportContext context{accounts, zone, running, *import_id, generation};
   const ImportRecogniser recognise = [&](std::string_view name, const ImportFileContent& content) {
     return recognise_import_file(db, name, content, context, services.refusals, report);
   };
@@ -111,7 +112,8 @@ DbResult<ImportReport> run_import(Database& db, std::span<const std::filesystem:
   }
 
   bulk.end();
-  if (auto finished = db_finish_import(db, report.imported != 0, report.imported, *import_id);
+  if (auto finished =
+          db_finish_import(db, generation, report.imported != 0, report.imported, *import_id);
       !finished) {
     return std::unexpected(finished.error());
   }

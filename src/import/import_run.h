@@ -41,13 +41,17 @@ struct ImportContext {
   const UserZone& zone;
   std::span<const SiteId> running_sites;  // sites whose client runs: their files wait
   std::int64_t import_id = 0;
+  DataGeneration generation;  // noted before the settings that gave the accounts and zone
 };
 
-// `time_zone` is the setting (none when none is chosen); `stop` is read before every file.
+// `time_zone` is the setting (none when none is chosen); `generation` was noted before the
+// settings snapshot that gave the names and the zone: once the data is replaced the run fails
+// with "the data was replaced while it ran" (db/database.h). `stop` is read before every file.
 DbResult<ImportReport> run_import(Database& db, std::span<const std::filesystem::path> paths,
                                   const UserAccounts& accounts,
                                   const std::optional<std::string>& time_zone,
-                                  const std::atomic<bool>& stop, const ImportServices& services);
+                                  const DataGeneration& generation, const std::atomic<bool>& stop,
+                                  const ImportServices& services);
 
 // One text of a file or archive entry: skipped with its reason, or stored and counted.
 DbResult<void> recognise_import_file(Database& db, std::string_view name,

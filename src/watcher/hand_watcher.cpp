@@ -65,6 +65,15 @@ void HandWatcherLoop::remake_derived_data() {
 }
 
 void HandWatcherLoop::pass() {
+  // A pass whose snapshot the data's replacement made old starts again with a new one.
+  while (!pass_over_folders()) {
+    logging::event(logging::Level::debug, LOG_TARGET,
+                   "The data was replaced during a pass over the hand history folders: it "
+                   "starts again");
+  }
+}
+
+bool HandWatcherLoop::pass_over_folders() {
   // The watches follow the folders of one snapshot...
   const std::vector<fs::path> watched = folder_paths(services_.folders(services_.read_settings()));
   watch_set_.update(watched, *services_.fs_watch, on_folder_event(channel_));
@@ -84,6 +93,7 @@ void HandWatcherLoop::pass() {
     auto read = services_.read_folder(entry.site, entry.folder, settings);
     if (!read) {
       const DbError& error = read.error();
+      if (error.is_replaced()) return false;
       if (error.is_not_open()) continue;
       if (is_interrupted(error)) {
         logging::event(
@@ -113,6 +123,7 @@ void HandWatcherLoop::pass() {
   }
   if (changed)
     notify_hands_changed(*services_.database, services_.emit, services_.refresh_overlays);
+  return true;
 }
 
 bool HandWatcherLoop::wait_for_next() {

@@ -60,7 +60,7 @@ class HandWatcherLoop {
 
   // The thread's body: the remake of derived data, then passes until the channel closes.
   void watch_hand_folders();
-  // One pass over the folders.
+  // One pass over the folders, started again while the data is replaced under it.
   void pass();
   // Waits for what starts the next pass (see the file comment); false once the channel closed.
   bool wait_for_next();
@@ -70,6 +70,8 @@ class HandWatcherLoop {
   const WatchSet& watch_set() const { return watch_set_; }
 
  private:
+  // False when a write found the data replaced since the snapshot (nothing more was read).
+  bool pass_over_folders();
   HandWatcherServices services_;
   std::shared_ptr<WatcherChannel> channel_;
   WatchSet watch_set_;

@@ -10,7 +10,13 @@ HandWatcherServices hand_watcher_services(const WatcherDependencies& deps) {
   HandWatcherServices services;
   services.database = deps.database;
   services.fs_watch = deps.fs_watch;
-  services.read_settings = deps.read_settings;
+  // Every snapshot carries the generation of the data noted just before it.
+  services.read_settings = [deps] {
+    const DataGeneration generation = deps.database->note_generation();
+    WatcherSettings settings = deps.read_settings();
+    settings.generation = generation;
+    return settings;
+  };
   services.folders = [deps](const WatcherSettings& settings) {
     return hand_history_folders(
         settings, SiteSearchSources{*deps.folders, *deps.registry, *deps.site_memory});
@@ -25,9 +31,10 @@ HandWatcherServices hand_watcher_services(const WatcherDependencies& deps) {
                                           const WatcherSettings& settings) {
     const UserZone zone = UserZone::from_setting(settings.time_zone);
     const auto unread_sites = [&deps] { return deps.read_settings().unread_sites; };
-    return db_read_changed_files(*deps.database, unread_sites,
-                                 ChangedFilesRequest{site, folder, settings.accounts, zone},
-                                 *deps.refusals, *failures);
+    return db_read_changed_files(
+        *deps.database, unread_sites,
+        ChangedFilesRequest{site, folder, settings.accounts, zone, settings.generation},
+        *deps.refusals, *failures);
   };
   services.rebuild_derived = deps.rebuild_derived;
   services.emit = deps.emit;

@@ -24,7 +24,8 @@ struct WatcherDependencies {
   // Kept by the site searches for the life of the process (shared with site detection).
   std::shared_ptr<SiteSearchMemory> site_memory;
   std::shared_ptr<ParserRefusalReporter> refusals;
-  // A settings snapshot, the settings lock held only while it is taken.
+  // A settings snapshot, the settings lock held only while it is taken. The services note
+  // the data's generation before each one.
   std::function<WatcherSettings()> read_settings;
   // The rebuild of derived data: true when it changed the data.
   std::function<DbResult<bool>(const UserZone&)> rebuild_derived;

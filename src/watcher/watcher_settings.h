@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/types.h"
+#include "db/database.h"
 #include "db/user_accounts.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
@@ -20,6 +21,8 @@ struct WatcherSettings {
   std::vector<SiteId> unread_sites;  // sites whose folders are not read
   UserAccounts accounts;
   std::optional<std::string> time_zone;  // the zone's name, none for the computer's own
+  // The data's generation, noted before the snapshot was taken (db/database.h).
+  DataGeneration generation{};
 };
 
 // The user's names and the sites each counts on, as the store takes them (the import's too).

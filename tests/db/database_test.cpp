@@ -61,8 +61,8 @@ TEST(DatabaseTest, AClosedDatabaseAnswersNotOpenToEveryOperation) {
   EXPECT_EQ(written.error().text(), "the database is not open");
   ASSERT_FALSE(read);
   EXPECT_TRUE(read.error().is_not_open());
-  EXPECT_EQ(db_start_import(db, "[]").error(), DbError::not_open());
-  EXPECT_EQ(db_finish_import(db, true, 1, 1).error(), DbError::not_open());
+  EXPECT_EQ(db_start_import(db, db.note_generation(), "[]").error(), DbError::not_open());
+  EXPECT_EQ(db_finish_import(db, db.note_generation(), true, 1, 1).error(), DbError::not_open());
   EXPECT_EQ(db_clear_practice_hands(db).error(), DbError::not_open());
   EXPECT_EQ(db_read_first_day(db).error(), DbError::not_open());
   EXPECT_TRUE(log.records().empty()) << "a closed database logs nothing";
@@ -84,8 +84,9 @@ TEST(DatabaseTest, TheProblemOfANewerDatabaseIsKept) {
 
 TEST(DatabaseTest, ImportRowsAreStartedAndFinished) {
   OpenDatabase o;
-  auto first = db_start_import(o.db, "[\"a.txt\"]");
-  auto second = db_start_import(o.db, "[\"b.txt\",\"c.txt\"]");
+  const DataGeneration generation = o.db.note_generation();
+  auto first = db_start_import(o.db, generation, "[\"a.txt\"]");
+  auto second = db_start_import(o.db, generation, "[\"b.txt\",\"c.txt\"]");
   ASSERT_TRUE(first);
   ASSERT_TRUE(second);
   EXPECT_LT(*first, *second);
@@ -109,8 +110,8 @@ TEST(DatabaseTest, ImportRowsAreStartedAndFinished) {
   EXPECT_TRUE((*rows)[0].ends_with(" [\"a.txt\"] 0"));
   EXPECT_TRUE((*rows)[1].ends_with(" [\"b.txt\",\"c.txt\"] 0"));
 
-  EXPECT_EQ(db_finish_import(o.db, true, 12, *second).value(), 1);
-  EXPECT_EQ(db_finish_import(o.db, false, 0, *first).value(), 1);
+  EXPECT_EQ(db_finish_import(o.db, generation, true, 12, *second).value(), 1);
+  EXPECT_EQ(db_finish_import(o.db, generation, false, 0, *first).value(), 1);
   auto left = o.db.read([](const sqlite::Connection& c) {
     return sqlite::query_value<std::string>(c, "SELECT id || ':' || hands FROM imports");
   });

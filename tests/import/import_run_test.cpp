@@ -72,7 +72,8 @@ class ImportRun : public ::testing::Test {
                                     events.push_back(std::string(event) + " " + payload);
                                     if (on_event) on_event();
                                   }};
-    return run_import(db, paths, accounts, std::string("UTC"), stop, services);
+    return run_import(db, paths, accounts, std::string("UTC"), db.note_generation(), stop,
+                      services);
   }
 
   std::int64_t count(std::string_view sql) {
@@ -257,7 +258,8 @@ TEST_F(ImportRun, ADatabaseFailureEndsTheRun) {
   Database closed(temp / "other.sqlite", std::unexpected(DatabaseCheck{}));
   std::vector<fs::path> none;
   const ImportServices services{processes, refusals, [](std::string_view, std::string) {}};
-  auto not_open = run_import(closed, none, accounts, std::nullopt, stop, services);
+  auto not_open =
+      run_import(closed, none, accounts, std::nullopt, closed.note_generation(), stop, services);
   ASSERT_FALSE(not_open.has_value());
   EXPECT_TRUE(not_open.error().is_not_open());
 }
