@@ -11,8 +11,6 @@
 namespace tarvo {
 namespace {
 
-constexpr std::string_view SELECT_TEXT = "SELECT raw_text FROM hands WHERE id = ?1";
-
 // Two empty lines between the hands of a shared hand history.
 constexpr std::string_view HAND_SEPARATOR = "\n\n\n";
 
@@ -33,31 +31,60 @@ bool shows_cards_of(const ParsedHand& hand, std::string_view player) {
 
 }  // namespace
 
+Result<std::optional<StoredHandText>> stored_hand_text(const sqlite::Connection& connection,
+                                                       std::int64_t id,
+                                                       std::optional<SiteId> site) {
+  auto statement = connection.prepare_cached(
+      "SELECT site, raw_text FROM hands WHERE id = ?1 AND (?2 IS NULL OR site = ?2) LIMIT 2");
+  if (!statement) return std::unexpected(statement.error());
+  const std::optional<std::string_view> site_text =
+      site ? std::optional<std::string_view>(site_name(*site)) : std::nullopt;
+  if (auto s = statement->bind_all(id, site_text); !s) return std::unexpected(s.error());
+  std::optional<StoredHandText> found;
+  for (;;) {
+    auto row = statement->step();
+    if (!row) return std::unexpected(row.error());
+    if (!*row) break;
+    // A second row: two sites hold the number and none was named.
+    if (found) return std::optional<StoredHandText>{};
+    auto name = statement->get<std::string>(0);
+    if (!name) return std::unexpected(name.error());
+    auto text = statement->get<std::string>(1);
+    if (!text) return std::unexpected(text.error());
+    found = StoredHandText{site_id_from_stored_name(*name), std::move(*text)};
+  }
+  return found;
+}
+
 Result<std::optional<ParsedHand>> stored_hand_by_id(const sqlite::Connection& connection,
-                                                    std::int64_t id) {
-  auto text = sqlite::query_row<std::string>(connection, SELECT_TEXT, id);
-  if (!text) return std::unexpected(text.error());
-  if (!*text) return std::optional<ParsedHand>{};
-  HandResult result = parse_hand_by_site(**text);
+                                                    std::int64_t id, std::optional<SiteId> site) {
+  auto stored = stored_hand_text(connection, id, site);
+  if (!stored) return std::unexpected(stored.error());
+  if (!*stored) return std::optional<ParsedHand>{};
+  HandResult result = parse_hand_by_site((*stored)->text);
   if (!result.parsed()) return std::optional<ParsedHand>{};
   return std::optional<ParsedHand>{std::move(result.hand())};
 }
 
 Result<std::optional<std::string>> hand_text_by_id(const sqlite::Connection& connection,
-                                                   std::int64_t id) {
-  return sqlite::query_row<std::string>(
-      connection, "SELECT raw_text FROM hands WHERE id = ?1 AND site NOT IN ('winamax', 'ggpoker')",
-      id);
+                                                   std::int64_t id, std::optional<SiteId> site) {
+  auto stored = stored_hand_text(connection, id, site);
+  if (!stored) return std::unexpected(stored.error());
+  if (!*stored || (*stored)->site == SiteId::winamax || (*stored)->site == SiteId::ggpoker) {
+    return std::optional<std::string>{};
+  }
+  return std::optional<std::string>{std::move((*stored)->text)};
 }
 
 Result<std::vector<std::string>> mucked_players_of_hand(const sqlite::Connection& connection,
-                                                        std::int64_t id) {
-  auto text = sqlite::query_row<std::string>(connection, SELECT_TEXT, id);
-  if (!text) return std::unexpected(text.error());
-  if (!*text) return std::vector<std::string>{};
-  const HandResult result = parse_stored_hand(**text);
+                                                        std::int64_t id,
+                                                        std::optional<SiteId> site) {
+  auto stored = stored_hand_text(connection, id, site);
+  if (!stored) return std::unexpected(stored.error());
+  if (!*stored) return std::vector<std::string>{};
+  const HandResult result = parse_stored_hand((*stored)->text);
   if (!result.parsed()) return std::vector<std::string>{};
-  return stored_hand_lines(**text, result.hand());
+  return stored_hand_lines((*stored)->text, result.hand());
 }
 
 Result<std::vector<ParsedHand>> shown_hands_of_player(const sqlite::Connection& connection,
@@ -116,16 +143,19 @@ SiteId site_id_from_stored_name(std::string_view name) {
   return site_from_name(name).value_or(SiteId::pokerstars);
 }
 
-DbResult<std::optional<ParsedHand>> db_get_hand(Database& db, std::int64_t id) {
-  return db.write([&](const sqlite::Connection& c) { return stored_hand_by_id(c, id); });
+DbResult<std::optional<ParsedHand>> db_get_hand(Database& db, std::int64_t id,
+                                                std::optional<SiteId> site) {
+  return db.write([&](const sqlite::Connection& c) { return stored_hand_by_id(c, id, site); });
 }
 
-DbResult<std::optional<std::string>> db_get_hand_history(Database& db, std::int64_t id) {
-  return db.write([&](const sqlite::Connection& c) { return hand_text_by_id(c, id); });
+DbResult<std::optional<std::string>> db_get_hand_history(Database& db, std::int64_t id,
+                                                         std::optional<SiteId> site) {
+  return db.write([&](const sqlite::Connection& c) { return hand_text_by_id(c, id, site); });
 }
 
-DbResult<std::vector<std::string>> db_get_mucked(Database& db, std::int64_t id) {
-  return db.write([&](const sqlite::Connection& c) { return mucked_players_of_hand(c, id); });
+DbResult<std::vector<std::string>> db_get_mucked(Database& db, std::int64_t id,
+                                                 std::optional<SiteId> site) {
+  return db.write([&](const sqlite::Connection& c) { return mucked_players_of_hand(c, id, site); });
 }
 
 DbResult<std::vector<ParsedHand>> db_get_shown_hands(Database& db, SiteId site,

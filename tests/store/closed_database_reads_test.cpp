@@ -32,9 +32,9 @@ TEST(ClosedDatabase, EveryOperationAnswersNotOpen) {
   const std::vector<std::int64_t> sessions = {1};
   TournamentCache cache;
 
-  EXPECT_TRUE(not_open(db_get_hand(db, 1)));
-  EXPECT_TRUE(not_open(db_get_hand_history(db, 1)));
-  EXPECT_TRUE(not_open(db_get_mucked(db, 1)));
+  EXPECT_TRUE(not_open(db_get_hand(db, 1, std::nullopt)));
+  EXPECT_TRUE(not_open(db_get_hand_history(db, 1, std::nullopt)));
+  EXPECT_TRUE(not_open(db_get_mucked(db, 1, std::nullopt)));
   EXPECT_TRUE(not_open(db_get_shown_hands(db, SiteId::pokerstars, "Moth")));
   EXPECT_TRUE(not_open(db_read_session_hand_histories(db, sessions)));
   EXPECT_TRUE(not_open(db_count_hands(db)));

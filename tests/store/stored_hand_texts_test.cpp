@@ -29,41 +29,65 @@ class StoredHandTextsTest : public testing::StoredHandsTest {
 
 TEST_F(StoredHandTextsTest, HandsComeBackParsedAndAsText) {
   store({quiet_hand(11)});
-  auto hand = stored_hand_by_id(db(), 11);
+  auto hand = stored_hand_by_id(db(), 11, std::nullopt);
   ASSERT_TRUE(hand && *hand);
   EXPECT_EQ((*hand)->id, 11u);
   EXPECT_EQ((*hand)->seats.size(), 3u);
-  EXPECT_EQ(hand_text_by_id(db(), 11).value(), text("SELECT raw_text FROM hands WHERE id = 11"));
-  EXPECT_EQ(stored_hand_by_id(db(), 12).value(), std::nullopt);
-  EXPECT_EQ(hand_text_by_id(db(), 12).value(), std::nullopt);
+  EXPECT_EQ(hand_text_by_id(db(), 11, std::nullopt).value(),
+            text("SELECT raw_text FROM hands WHERE id = 11"));
+  EXPECT_EQ(stored_hand_by_id(db(), 12, std::nullopt).value(), std::nullopt);
+  EXPECT_EQ(hand_text_by_id(db(), 12, std::nullopt).value(), std::nullopt);
 
   // The text of a Winamax or GGPoker row is never handed out; the hand itself still is.
   exec("UPDATE hands SET site = 'winamax'");
-  EXPECT_EQ(hand_text_by_id(db(), 11).value(), std::nullopt);
-  EXPECT_TRUE(stored_hand_by_id(db(), 11).value());
+  EXPECT_EQ(hand_text_by_id(db(), 11, std::nullopt).value(), std::nullopt);
+  EXPECT_TRUE(stored_hand_by_id(db(), 11, std::nullopt).value());
   exec("UPDATE hands SET site = 'ggpoker'");
-  EXPECT_EQ(hand_text_by_id(db(), 11).value(), std::nullopt);
+  EXPECT_EQ(hand_text_by_id(db(), 11, std::nullopt).value(), std::nullopt);
+}
+
+TEST_F(StoredHandTextsTest, ANumberTwoSitesHoldIsNoHandWithoutItsSite) {
+  store({quiet_hand(11)});
+  exec("UPDATE hands SET site = 'partypoker'");
+  store({showdown_hand(11)});
+  const auto stars = std::optional<SiteId>(SiteId::pokerstars);
+  const auto party = std::optional<SiteId>(SiteId::partypoker);
+  EXPECT_EQ(stored_hand_by_id(db(), 11, std::nullopt).value(), std::nullopt);
+  EXPECT_EQ(hand_text_by_id(db(), 11, std::nullopt).value(), std::nullopt);
+  EXPECT_EQ(mucked_players_of_hand(db(), 11, std::nullopt).value(), std::vector<std::string>{});
+  // Named, each site's own hand.
+  EXPECT_EQ(mucked_players_of_hand(db(), 11, stars).value(), std::vector<std::string>{"Newt"});
+  EXPECT_EQ(mucked_players_of_hand(db(), 11, party).value(), std::vector<std::string>{});
+  EXPECT_EQ(hand_text_by_id(db(), 11, party).value(),
+            text("SELECT raw_text FROM hands WHERE site = 'partypoker'"));
+  ASSERT_TRUE(stored_hand_by_id(db(), 11, stars).value());
+  EXPECT_EQ(stored_hand_by_id(db(), 11, stars).value()->shown.size(), 2u);
+  EXPECT_EQ(stored_hand_by_id(db(), 11, SiteId::winamax).value(), std::nullopt);
+  // A number one site holds needs no site.
+  exec("DELETE FROM hands WHERE site = 'partypoker'");
+  EXPECT_TRUE(stored_hand_by_id(db(), 11, std::nullopt).value());
 }
 
 TEST_F(StoredHandTextsTest, ATextThatNoLongerParsesIsLoggedAndNone) {
   store({showdown_hand(11)});
   exec("UPDATE hands SET raw_text = 'PokerStars Hand #11: nonsense'");
   testing::LogCapture log;
-  EXPECT_EQ(stored_hand_by_id(db(), 11).value(), std::nullopt);
+  EXPECT_EQ(stored_hand_by_id(db(), 11, std::nullopt).value(), std::nullopt);
   ASSERT_EQ(log.records().size(), 1u);
   EXPECT_EQ(log.records()[0].message, "A stored hand no longer parses");
   EXPECT_EQ(log.records()[0].level, logging::Level::error);
   // The other reads skip it without a word.
-  EXPECT_EQ(mucked_players_of_hand(db(), 11).value(), std::vector<std::string>{});
+  EXPECT_EQ(mucked_players_of_hand(db(), 11, std::nullopt).value(), std::vector<std::string>{});
   EXPECT_EQ(shown_hands_of_player(db(), SiteId::pokerstars, "Moth", 5).value().size(), 0u);
   EXPECT_EQ(log.records().size(), 1u);
 }
 
 TEST_F(StoredHandTextsTest, MuckedPlayersAreThoseWhoseCardsShowAlthoughTheyMucked) {
   store({showdown_hand(11), quiet_hand(12)});
-  EXPECT_EQ(mucked_players_of_hand(db(), 11).value(), std::vector<std::string>{"Newt"});
-  EXPECT_EQ(mucked_players_of_hand(db(), 12).value(), std::vector<std::string>{});
-  EXPECT_EQ(mucked_players_of_hand(db(), 13).value(), std::vector<std::string>{});
+  EXPECT_EQ(mucked_players_of_hand(db(), 11, std::nullopt).value(),
+            std::vector<std::string>{"Newt"});
+  EXPECT_EQ(mucked_players_of_hand(db(), 12, std::nullopt).value(), std::vector<std::string>{});
+  EXPECT_EQ(mucked_players_of_hand(db(), 13, std::nullopt).value(), std::vector<std::string>{});
 }
 
 TEST_F(StoredHandTextsTest, ShownHandsOfAPlayerNewestFirstUpToTheMaximum) {
