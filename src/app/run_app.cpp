@@ -18,6 +18,7 @@
 #include "shell/app_scheme.h"
 #include "shell/desktop_services.h"
 #include "shell/desktop_shell.h"
+#include "shell/scripted_dialogs.h"
 #include "shell/shell_window.h"
 
 namespace tarvo {
@@ -34,7 +35,12 @@ void manage_shell_states(ManagedState& state, qt::DesktopShell& shell) {
   auto find = [&shell](std::string_view label) -> QWidget* {
     return shell.find_window(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
   };
-  state.manage<platform::FileDialogs>(std::make_shared<qt::QtFileDialogs>(find));
+  // The end-to-end checks script the dialogs; users always get the real ones.
+  if (auto scripted = qt::scripted_dialogs_from_environment()) {
+    state.manage<platform::FileDialogs>(std::move(scripted));
+  } else {
+    state.manage<platform::FileDialogs>(std::make_shared<qt::QtFileDialogs>(find));
+  }
   state.manage<platform::Opener>(std::make_shared<qt::QtOpener>());
   state.manage<platform::Clipboard>(std::make_shared<qt::QtClipboard>());
 }

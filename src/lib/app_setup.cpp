@@ -2,19 +2,31 @@
 
 #include <atomic>
 
+#include "data/app_folders.h"
 #include "db/database.h"
 #include "db/open_database.h"
 #include "lib/app_context.h"
 #include "lib/app_watcher.h"
+#include "lib/hand_library_state.h"
 #include "lib/importing.h"
+#include "lib/last_detection.h"
 #include "logging/log.h"
 #include "platform/system_info.h"
+#include "reporting/report_gate.h"
 #include "settings/settings_store.h"
+#include "sites/site_locations.h"
 
 namespace tarvo {
 namespace {
 
 constexpr std::string_view TARGET_APP = "tarvo_hud_lib";
+
+// Refused hands are logged by the hand store and the library; with no report client yet
+// nothing more is done with them.
+class UnreportedRefusals final : public ParserRefusalReporter {
+ public:
+  void report_parser_refusal(SiteId, std::string_view, const HandRefusal&) override {}
+};
 
 }  // namespace
 
@@ -37,7 +49,13 @@ Status setup_app(ShellAccess& shell, ManagedState& state, const LoggingSetUp& se
   // 5. The error-report client's start-up failure, once logging runs.
   if (report_start_failure) logging::event(logging::Level::warn, TARGET_APP, *report_start_failure);
 
-  // 6. TODO(error reports): register the ReportGate.
+  // 6. The ReportGate with the switch, the tags and the PokerStars locale; the site
+  //    detection writes the tags. TODO(error reports): the client joins it, and the
+  //    refused hands go to it instead of the reporter that only drops them.
+  auto gate = std::make_shared<ReportGate>();
+  gate->report_switch = report_switch;
+  state.manage(std::move(gate));
+  state.manage<ParserRefusalReporter>(std::make_shared<UnreportedRefusals>());
 
   // 7.
   state.manage(std::make_shared<FlushedOnExit>(std::move(guards)));
@@ -53,16 +71,22 @@ Status setup_app(ShellAccess& shell, ManagedState& state, const LoggingSetUp& se
     if (auto put = shell.put_custom_title_bar_on_main(); !put) return put;
   }
 
-  // 10. The configuration folder (resolved with the others above).
+  // 10. The configuration folder (resolved with the others above); the data-folder
+  //     commands walk the app folders.
+  state.manage(std::make_shared<AppFolders>(app_folders(*folders)));
   // 11. The settings; a missing or unreadable file gives the defaults.
   const auto settings_store = std::make_shared<SettingsStore>(folders->config, report_switch);
   state.manage(settings_store);
   // 12-13. TODO(feature flags): `load_feature_flags(folders->config)`; register the FlagStore;
   //     `start_flags_refresh`.
   // 14. TODO(ideas board): `new_ideas_client()`; register it as IdeasBoard.
-  // 15. TODO(commands): register LastDetection, HandLibrary, Importing, PendingUpdate and
-  //     UpdateRequired, empty, in that order; so far Importing, for `cancel_import`.
+  // 15. LastDetection, the hand library, Importing, and what the site searches keep for
+  //     the life of the process (the watcher's and the commands' alike), all empty.
+  //     TODO(updates): PendingUpdate and UpdateRequired.
+  state.manage(std::make_shared<LastDetection>());
+  state.manage(std::make_shared<HandLibraryState>());
   state.manage(std::make_shared<Importing>());
+  state.manage(std::make_shared<SiteSearchMemory>());
   // 16. The user's time zone: the zone the `timeZone` setting names exactly, else the
   //     computer's own.
   const Settings settings = settings_snapshot(*settings_store);

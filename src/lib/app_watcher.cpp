@@ -14,13 +14,6 @@
 namespace tarvo {
 namespace {
 
-// TODO(error reports): the error-report client takes the refused hands; until it exists they
-// are only logged, which the hand store does itself.
-class UnreportedRefusals final : public ParserRefusalReporter {
- public:
-  void report_parser_refusal(SiteId, std::string_view, const HandRefusal&) override {}
-};
-
 // Where the rebuild's progress goes when no window can hear it.
 class NoEvents final : public EventEmitter {
  public:
@@ -37,14 +30,13 @@ void start_app_watcher(ManagedState& state) {
   deps.processes = state.find<platform::Processes>();
   deps.folders = state.find<platform::Folders>();
   deps.registry = state.find<platform::Registry>();
+  deps.site_memory = state.find<SiteSearchMemory>();
+  deps.refusals = state.find<ParserRefusalReporter>();
   auto settings = state.find<SettingsStore>();
   if (!deps.database || !deps.fs_watch || !deps.processes || !deps.folders || !deps.registry ||
-      !settings)
+      !deps.site_memory || !deps.refusals || !settings)
     return;
 
-  state.manage(std::make_shared<SiteSearchMemory>());
-  deps.site_memory = state.find<SiteSearchMemory>();
-  deps.refusals = std::make_shared<UnreportedRefusals>();
   deps.read_settings = settings_reader(settings);
   std::shared_ptr<EventEmitter> events = state.find<EventEmitter>();
   deps.rebuild_derived = [db = deps.database, events](const UserZone& zone) -> DbResult<bool> {

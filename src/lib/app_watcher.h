@@ -1,8 +1,8 @@
 #pragma once
 // Starting the hand-history watcher from the set-up hook: it is made of the managed states
-// (the database, the settings store, the shell's event emitter, the site searches' memory)
-// and the platform's folder watch, process list, folders and registry, which the executable
-// registers before the set-up runs.
+// (the database, the settings store, the shell's event emitter, the site searches' memory,
+// the refused hands' reporter) and the platform's folder watch, process list, folders and
+// registry, which the executable registers before the set-up runs.
 
 #include "lib/managed_state.h"
 

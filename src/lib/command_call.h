@@ -22,10 +22,12 @@
 // or the JSON reader's refusal of the value. An optional argument reads a missing key and
 // null as none.
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -86,6 +88,26 @@ class CommandCall {
     auto state = context_.state.find<T>();
     if (!state) return fail(invalid(key, "state not managed"));
     return state;
+  }
+
+  // The managed states of the types, in order, each named by its key in the failure of
+  // the first one that is missing:
+  //     auto states = call.managed_all<SettingsStore, Database>({"store", "database"});
+  //     if (!states) return call.reject(states.error());
+  //     auto& [store, database] = *states;
+  template <class... T>
+  Result<std::tuple<std::shared_ptr<T>...>> managed_all(
+      const std::array<std::string_view, sizeof...(T)>& keys) const {
+    std::tuple<std::shared_ptr<T>...> states{context_.state.find<T>()...};
+    std::optional<std::string_view> missing;
+    std::size_t i = 0;
+    std::apply(
+        [&](const auto&... state) {
+          ((!missing && !state ? (void)(missing = keys[i]) : (void)0, ++i), ...);
+        },
+        states);
+    if (missing) return fail(invalid(*missing, "state not managed"));
+    return states;
   }
 
   // Answers. The first one settles the call; later ones do nothing.

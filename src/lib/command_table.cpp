@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "lib/commands/data_folder_commands.h"
 #include "lib/commands/database_commands.h"
+#include "lib/commands/hand_commands.h"
 #include "lib/commands/ideas_commands.h"
 #include "lib/commands/import_commands.h"
 #include "lib/commands/link_commands.h"
 #include "lib/commands/log_commands.h"
 #include "lib/commands/permission_commands.h"
+#include "lib/commands/screen_name_commands.h"
 #include "lib/commands/settings_commands.h"
+#include "lib/commands/site_commands.h"
 #include "lib/shell_permissions.h"
 
 namespace tarvo {
@@ -24,10 +28,10 @@ constexpr CommandRun TASK = CommandRun::task;
 
 // Sorted by name. A row without a body is a command whose body comes with a later piece.
 constexpr CommandEntry COMMANDS[] = {
-    {"add_screen_name", MAIN, TASK, nullptr},
+    {"add_screen_name", MAIN, TASK, &commands::add_screen_name},
     {"all_ins_pending", MAIN, TASK, nullptr},
-    {"answer_restored_account", MAIN, TASK, nullptr},
-    {"back_up_data", MAIN, TASK, nullptr},
+    {"answer_restored_account", MAIN, TASK, &commands::answer_restored_account},
+    {"back_up_data", MAIN, TASK, &commands::back_up_data},
     {"cancel_import", MAIN, INLINE, &commands::cancel_import},
     {"check_for_update", MAIN, TASK, nullptr},
     {"check_permissions", MAIN, INLINE, &commands::check_permissions},
@@ -35,30 +39,30 @@ constexpr CommandEntry COMMANDS[] = {
     {"count_pots", MAIN | REPLAY, TASK, nullptr},
     {"currencies_played", MAIN, TASK, nullptr},
     {"dashboard", MAIN, TASK, nullptr},
-    {"data_summary", MAIN, TASK, nullptr},
-    {"data_version", MAIN, TASK, nullptr},
+    {"data_summary", MAIN, TASK, &commands::data_summary},
+    {"data_version", MAIN, TASK, &commands::data_version},
     {"database_problem", MAIN, INLINE, &commands::database_problem},
-    {"delete_all_data", MAIN, TASK, nullptr},
+    {"delete_all_data", MAIN, TASK, &commands::delete_all_data},
     {"delete_label_color", MAIN, TASK, nullptr},
     {"delete_practice_hand", MAIN, TASK, nullptr},
-    {"delete_site_data", MAIN, TASK, nullptr},
-    {"detect_sites", MAIN, TASK, nullptr},
+    {"delete_site_data", MAIN, TASK, &commands::delete_site_data},
+    {"detect_sites", MAIN, TASK, &commands::detect_sites},
     {"download_update", MAIN, TASK, nullptr},
     {"email_an_idea", MAIN, INLINE, &commands::email_an_idea},
     {"finish_table_video", MAIN | REPLAY, TASK, nullptr},
     {"get_flags", MAIN, INLINE, nullptr},
-    {"get_hand", MAIN | REPLAY, TASK, nullptr},
-    {"get_hand_history", REPLAY, TASK, nullptr},
-    {"get_mucked", MAIN | REPLAY, TASK, nullptr},
+    {"get_hand", MAIN | REPLAY, TASK, &commands::get_hand},
+    {"get_hand_history", REPLAY, TASK, &commands::get_hand_history},
+    {"get_mucked", MAIN | REPLAY, TASK, &commands::get_mucked},
     {"get_player", MAIN, TASK, nullptr},
     {"get_player_notes", MAIN | OVERLAY | REPLAY, TASK, nullptr},
     {"get_session", MAIN, TASK, nullptr},
     {"get_settings", MAIN | HUD | REPLAY, INLINE, &commands::get_settings},
-    {"get_shown_hands", MAIN | REPLAY, TASK, nullptr},
+    {"get_shown_hands", MAIN | REPLAY, TASK, &commands::get_shown_hands},
     {"habits", MAIN, TASK, nullptr},
     {"hand_ids", MAIN, TASK, nullptr},
     {"hand_matrix", MAIN, TASK, nullptr},
-    {"hands_by_site", MAIN, TASK, nullptr},
+    {"hands_by_site", MAIN, TASK, &commands::hands_by_site},
     {"hands_page", MAIN, TASK, nullptr},
     {"hero_statistics", MAIN, TASK, nullptr},
     {"idea_attach", MAIN, TASK, nullptr},
@@ -73,17 +77,17 @@ constexpr CommandEntry COMMANDS[] = {
     {"ideas_os", MAIN, INLINE, &commands::ideas_os},
     {"ideas_set_name", MAIN, TASK, nullptr},
     {"ideas_similar", MAIN, TASK, nullptr},
-    {"import_hands", MAIN, TASK, nullptr},
+    {"import_hands", MAIN, TASK, &commands::import_hands},
     {"install_update", MAIN, TASK, nullptr},
     {"keep_all_in_ev", MAIN, TASK, nullptr},
-    {"list_imports", MAIN, TASK, nullptr},
-    {"locate_hand_history", MAIN, TASK, nullptr},
-    {"locate_site", MAIN, TASK, nullptr},
+    {"list_imports", MAIN, TASK, &commands::list_imports},
+    {"locate_hand_history", MAIN, TASK, &commands::locate_hand_history},
+    {"locate_site", MAIN, TASK, &commands::locate_site},
     {"log_from_frontend", EVERY_WINDOW, INLINE, &commands::log_from_frontend},
-    {"open_data_folder", MAIN, TASK, nullptr},
+    {"open_data_folder", MAIN, TASK, &commands::open_data_folder},
     {"open_lab", LAB, TASK, nullptr},
     {"open_laliga_blocks", MAIN, INLINE, &commands::open_laliga_blocks},
-    {"open_log_folder", MAIN, TASK, nullptr},
+    {"open_log_folder", MAIN, TASK, &commands::open_log_folder},
     {"open_poker_sites_page", MAIN, INLINE, &commands::open_poker_sites_page},
     {"overlay_bar_moved", MAIN | OVERLAY, TASK, nullptr},
     {"overlay_cursor", OVERLAY, TASK, nullptr},
@@ -103,31 +107,31 @@ constexpr CommandEntry COMMANDS[] = {
     {"overlay_state", MAIN | OVERLAY, TASK, nullptr},
     {"overlay_status", MAIN, INLINE, nullptr},
     {"overlay_table_only_positions", MAIN | OVERLAY, TASK, nullptr},
-    {"pick_hand_histories", MAIN, TASK, nullptr},
+    {"pick_hand_histories", MAIN, TASK, &commands::pick_hand_histories},
     {"place_panel", MAIN, TASK, nullptr},
     {"place_panels", MAIN, TASK, nullptr},
     {"played_together", MAIN, TASK, nullptr},
     {"player_labels", MAIN | REPLAY, TASK, nullptr},
     {"players_counters", MAIN | REPLAY, TASK, nullptr},
     {"players_page", MAIN, TASK, nullptr},
-    {"poker_clients_running", MAIN | HUD | REPLAY, TASK, nullptr},
+    {"poker_clients_running", MAIN | HUD | REPLAY, TASK, &commands::poker_clients_running},
     {"practice_hands", MAIN, TASK, nullptr},
-    {"read_site_again", MAIN, TASK, nullptr},
-    {"remove_import", MAIN, TASK, nullptr},
-    {"remove_screen_name", MAIN, TASK, nullptr},
+    {"read_site_again", MAIN, TASK, &commands::read_site_again},
+    {"remove_import", MAIN, TASK, &commands::remove_import},
+    {"remove_screen_name", MAIN, TASK, &commands::remove_screen_name},
     {"rename_practice_hand", MAIN, TASK, nullptr},
     {"report", MAIN, TASK, nullptr},
     {"report_builder", MAIN, TASK, nullptr},
     {"request_permission", MAIN, INLINE, &commands::request_permission},
     {"reset_panel_positions", MAIN, TASK, nullptr},
     {"reset_table_positions", MAIN, TASK, nullptr},
-    {"restore_backup", MAIN, TASK, nullptr},
+    {"restore_backup", MAIN, TASK, &commands::restore_backup},
     {"restore_practice_hand", MAIN, TASK, nullptr},
     {"results_chart", MAIN, TASK, nullptr},
     {"save_label_color", MAIN, TASK, nullptr},
     {"save_practice_hand", MAIN, TASK, nullptr},
     {"save_shared_file", MAIN | REPLAY, TASK, nullptr},
-    {"screen_name_suggestions", MAIN, TASK, nullptr},
+    {"screen_name_suggestions", MAIN, TASK, &commands::screen_name_suggestions},
     {"send_bug_report", MAIN, TASK, nullptr},
     {"session_hand_histories", MAIN, TASK, nullptr},
     {"sessions_page", MAIN, TASK, nullptr},
@@ -144,7 +148,7 @@ constexpr CommandEntry COMMANDS[] = {
     {"table_video_header", MAIN | REPLAY, TASK, nullptr},
     {"toggle_simulator", MAIN | LAB, TASK, nullptr},
     {"tournaments", MAIN, TASK, nullptr},
-    {"update_settings", MAIN | HUD | REPLAY, TASK, nullptr},
+    {"update_settings", MAIN | HUD | REPLAY, TASK, &commands::update_settings},
 };
 
 static_assert(std::size(COMMANDS) == 121);

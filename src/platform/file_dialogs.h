@@ -2,7 +2,8 @@
 // Native file dialogs, for the commands that let the user choose a folder or files or where to
 // save. Each call blocks its caller until the user answers; cancelling is an answer (none or
 // an empty list). Callable from any thread; the dialog runs on the event-loop thread, owned by
-// the window with the given label.
+// the window with the given label. A dialog given a start folder opens there; without one
+// where the system chooses.
 
 #include <filesystem>
 #include <optional>
@@ -22,9 +23,14 @@ class FileDialogs {
   virtual ~FileDialogs() = default;
   virtual std::optional<std::filesystem::path> pick_folder(std::string_view owner_label,
                                                            std::string_view title) = 0;
-  virtual std::vector<std::filesystem::path> pick_files(std::string_view owner_label,
-                                                        std::string_view title,
-                                                        const std::vector<FileFilter>& filters) = 0;
+  // One or more folders, in the order the dialog gives them.
+  virtual std::vector<std::filesystem::path> pick_folders(
+      std::string_view owner_label, std::string_view title,
+      const std::optional<std::filesystem::path>& start) = 0;
+  // One or more files.
+  virtual std::vector<std::filesystem::path> pick_files(
+      std::string_view owner_label, std::string_view title, const std::vector<FileFilter>& filters,
+      const std::optional<std::filesystem::path>& start) = 0;
   virtual std::optional<std::filesystem::path> save_file(std::string_view owner_label,
                                                          std::string_view title,
                                                          const FileFilter& filter,

@@ -58,6 +58,16 @@ class SettingsStore {
     return keep_locked(std::move(copy));
   }
 
+  // Tells the windows of the settings: `send` gets a copy of the live record as it is when
+  // it runs, under a lock of its own that every such send takes. So sends never overlap, and
+  // the one that goes last carries the record as it stands: a window never keeps an older
+  // section than the store holds. `send` must not change the store.
+  template <class Send>
+  void send_latest(Send&& send) const {
+    std::lock_guard lock(send_mutex_);
+    std::forward<Send>(send)(snapshot());
+  }
+
   // Deletes `settings.json` (a missing file is no error) and goes back to the defaults, the
   // switch off. No file is written.
   Status reset_to_defaults();
@@ -76,6 +86,8 @@ class SettingsStore {
   const ReportSwitch report_switch_;
   mutable std::mutex mutex_;
   Settings settings_;  // guarded by mutex_
+  // Taken before mutex_, by `send_latest` only.
+  mutable std::mutex send_mutex_;
 };
 
 // The names the other Parts call.

@@ -5,7 +5,9 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
+#include <QListView>
 #include <QStringList>
+#include <QTreeView>
 #include <QUrl>
 
 #include "shell/gui_thread.h"
@@ -28,6 +30,11 @@ QString filter_text(const platform::FileFilter& filter) {
   return to_qt(filter.name) + " (" + patterns.join(' ') + ")";
 }
 
+// Where a dialog opens: the start folder, or the empty text (where Qt chooses).
+QString start_folder(const std::optional<std::filesystem::path>& start) {
+  return start ? QString::fromStdString(start->string()) : QString();
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> QtFileDialogs::pick_folder(std::string_view owner_label,
@@ -39,14 +46,35 @@ std::optional<std::filesystem::path> QtFileDialogs::pick_folder(std::string_view
   });
 }
 
+std::vector<std::filesystem::path> QtFileDialogs::pick_folders(
+    std::string_view owner_label, std::string_view title,
+    const std::optional<std::filesystem::path>& start) {
+  return run_on_gui_thread([&] {
+    // The system's folder chooser takes one folder; Qt's own lets its views select several.
+    QFileDialog dialog(find_(owner_label), to_qt(title), start_folder(start));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>()) {
+      if (qobject_cast<QListView*>(view) || qobject_cast<QTreeView*>(view))
+        view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    }
+    std::vector<std::filesystem::path> paths;
+    if (dialog.exec() != QDialog::Accepted) return paths;
+    for (const QString& path : dialog.selectedFiles()) paths.push_back(to_path(path));
+    return paths;
+  });
+}
+
 std::vector<std::filesystem::path> QtFileDialogs::pick_files(
     std::string_view owner_label, std::string_view title,
-    const std::vector<platform::FileFilter>& filters) {
+    const std::vector<platform::FileFilter>& filters,
+    const std::optional<std::filesystem::path>& start) {
   return run_on_gui_thread([&] {
     QStringList filter_texts;
     for (const auto& filter : filters) filter_texts << filter_text(filter);
-    const QStringList chosen = QFileDialog::getOpenFileNames(find_(owner_label), to_qt(title),
-                                                             QString(), filter_texts.join(";;"));
+    const QStringList chosen = QFileDialog::getOpenFileNames(
+        find_(owner_label), to_qt(title), start_folder(start), filter_texts.join(";;"));
     std::vector<std::filesystem::path> paths;
     for (const QString& path : chosen) paths.push_back(to_path(path));
     return paths;

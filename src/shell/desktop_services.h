@@ -19,9 +19,13 @@ class QtFileDialogs final : public platform::FileDialogs {
   explicit QtFileDialogs(WindowFinder find) : find_(std::move(find)) {}
   std::optional<std::filesystem::path> pick_folder(std::string_view owner_label,
                                                    std::string_view title) override;
+  std::vector<std::filesystem::path> pick_folders(
+      std::string_view owner_label, std::string_view title,
+      const std::optional<std::filesystem::path>& start) override;
   std::vector<std::filesystem::path> pick_files(
       std::string_view owner_label, std::string_view title,
-      const std::vector<platform::FileFilter>& filters) override;
+      const std::vector<platform::FileFilter>& filters,
+      const std::optional<std::filesystem::path>& start) override;
   std::optional<std::filesystem::path> save_file(std::string_view owner_label,
                                                  std::string_view title,
                                                  const platform::FileFilter& filter,

@@ -5,15 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "core/guarded.h"
 #include "core/types.h"
-#include "reporting/report_tags.h"
+#include "reporting/report_gate.h"
 #include "sites/pokerstars_settings_file.h"
 
 namespace tarvo {
-
-// The locale of the PokerStars client found last; one per process, under its own lock.
-using PokerStarsLocale = Guarded<std::optional<std::string>>;
 
 // Replaces the tags "site" and "client_version" and the locale with what `information`
 // tells (removes them without it). Takes the gate's lock, then the locale's.

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -25,56 +26,93 @@ class RecordingEventEmitter final : public EventEmitter {
     friend bool operator==(const Sent&, const Sent&) = default;
   };
   void emit_all(std::string_view event, std::string payload_json) override {
-    std::lock_guard lock(mutex_);
-    sent_.push_back({std::nullopt, std::string(event), std::move(payload_json)});
+    record({std::nullopt, std::string(event), std::move(payload_json)});
   }
   void emit_to(std::string_view window_label, std::string_view event,
                std::string payload_json) override {
-    std::lock_guard lock(mutex_);
-    sent_.push_back({std::string(window_label), std::string(event), std::move(payload_json)});
+    record({std::string(window_label), std::string(event), std::move(payload_json)});
   }
   std::vector<Sent> sent() const {
     std::lock_guard lock(mutex_);
     return sent_;
   }
+  // The events of that name, in the order sent.
+  std::vector<Sent> sent(std::string_view event) const {
+    std::vector<Sent> named;
+    for (Sent& one : sent()) {
+      if (one.event == event) named.push_back(std::move(one));
+    }
+    return named;
+  }
+  // Runs in the sender's thread before each event is recorded (a test may hold it there).
+  // Set it before the events it should see.
+  std::function<void(const Sent&)> before_sending;
 
  private:
+  void record(Sent sent) {
+    if (before_sending) before_sending(sent);
+    std::lock_guard lock(mutex_);
+    sent_.push_back(std::move(sent));
+  }
+
   mutable std::mutex mutex_;
   std::vector<Sent> sent_;
 };
 
-// Each dialog takes the next scripted answer; with none left the user cancels.
+// Each dialog takes the next scripted answer; with none left the user cancels. Every dialog
+// is recorded as it was asked.
 class ScriptedFileDialogs final : public platform::FileDialogs {
  public:
-  std::deque<std::vector<std::filesystem::path>> answers;
-  std::vector<std::string> titles;
+  struct Asked {
+    std::string kind;  // "folder", "folders", "files", "save"
+    std::string owner;
+    std::string title;
+    std::optional<std::filesystem::path> start;
+    std::vector<platform::FileFilter> filters;
+  };
+  std::deque<std::vector<std::filesystem::path>> answers;  // filled before the calls
 
-  std::optional<std::filesystem::path> pick_folder(std::string_view,
+  std::optional<std::filesystem::path> pick_folder(std::string_view owner,
                                                    std::string_view title) override {
-    auto chosen = next(title);
+    auto chosen = next({"folder", std::string(owner), std::string(title), std::nullopt, {}});
     if (chosen.empty()) return std::nullopt;
     return chosen.front();
   }
-  std::vector<std::filesystem::path> pick_files(std::string_view, std::string_view title,
-                                                const std::vector<platform::FileFilter>&) override {
-    return next(title);
+  std::vector<std::filesystem::path> pick_folders(
+      std::string_view owner, std::string_view title,
+      const std::optional<std::filesystem::path>& start) override {
+    return next({"folders", std::string(owner), std::string(title), start, {}});
   }
-  std::optional<std::filesystem::path> save_file(std::string_view, std::string_view title,
-                                                 const platform::FileFilter&,
+  std::vector<std::filesystem::path> pick_files(
+      std::string_view owner, std::string_view title,
+      const std::vector<platform::FileFilter>& filters,
+      const std::optional<std::filesystem::path>& start) override {
+    return next({"files", std::string(owner), std::string(title), start, filters});
+  }
+  std::optional<std::filesystem::path> save_file(std::string_view owner, std::string_view title,
+                                                 const platform::FileFilter& filter,
                                                  std::string_view) override {
-    auto chosen = next(title);
+    auto chosen = next({"save", std::string(owner), std::string(title), std::nullopt, {filter}});
     if (chosen.empty()) return std::nullopt;
     return chosen.front();
+  }
+  std::vector<Asked> asked() const {
+    std::lock_guard lock(mutex_);
+    return asked_;
   }
 
  private:
-  std::vector<std::filesystem::path> next(std::string_view title) {
-    titles.emplace_back(title);
+  std::vector<std::filesystem::path> next(Asked asked) {
+    std::lock_guard lock(mutex_);
+    asked_.push_back(std::move(asked));
     if (answers.empty()) return {};
     auto answer = std::move(answers.front());
     answers.pop_front();
     return answer;
   }
+
+  mutable std::mutex mutex_;
+  std::vector<Asked> asked_;
 };
 
 class RecordingOpener final : public platform::Opener {

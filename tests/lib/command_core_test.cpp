@@ -38,9 +38,9 @@ TEST(CommandCore, RefusesWhatTheWindowMayNotCall) {
 
 TEST(CommandCore, ACommandWithoutItsBodyIsNotFound) {
   CommandHarness harness;
-  const CommandAnswer answer = harness.call("main", "get_hand", R"({"id":1})");
+  const CommandAnswer answer = harness.call("main", "dashboard", R"({"period":"all"})");
   EXPECT_FALSE(answer.ok);
-  EXPECT_EQ(answer.text, "command get_hand not found");
+  EXPECT_EQ(answer.text, "command dashboard not found");
 }
 
 TEST(CommandCore, SynchronousCommandsAnswerBeforeDispatchReturns) {
