@@ -82,15 +82,15 @@ int main(int argc, char** argv) {
     std::cerr << "the import failed: " << report.error().text() << "\n";
     return 1;
   }
-  const std::uint64_t hands = std::uint64_t{report->imported} + report->duplicates + report->notYours +
+  const std::uint64_t hands = std::uint64_t{report->imported} + report->duplicates + report->not_yours +
                               report->refused.size();
   std::printf("CPU time of the run: %.3f s, %.0f hands per CPU second\n", cpu_seconds,
               cpu_seconds > 0 ? static_cast<double>(hands) / cpu_seconds : 0.0);
   std::printf(
       "{\"files\":%u,\"hands\":%llu,\"stored\":%u,\"duplicates\":%u,\"notYours\":%u,\"refused\":%zu,"
       "\"skipped\":%zu,\"seconds\":%.3f,\"handsPerSecond\":%.0f}\n",
-      report->filesRead, static_cast<unsigned long long>(hands), report->imported, report->duplicates,
-      report->notYours, report->refused.size(), report->skipped.size(), seconds,
+      report->files_read, static_cast<unsigned long long>(hands), report->imported, report->duplicates,
+      report->not_yours, report->refused.size(), report->skipped.size(), seconds,
       seconds > 0 ? static_cast<double>(hands) / seconds : 0.0);
   return 0;
 }

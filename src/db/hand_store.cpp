@@ -81,7 +81,7 @@ Status insert_hand(const sqlite::Connection& connection, std::string_view site,
   const HeroSummary* hero = facts.hero();
   for (auto s : {statement->bind_borrowed(1, site),
                  statement->bind(2, static_cast<std::int64_t>(facts.id)),
-                 statement->bind_borrowed(3, hand.playedAt.local),
+                 statement->bind_borrowed(3, hand.played_at.local),
                  statement->bind_borrowed(4, facts.table),
                  statement->bind(5, static_cast<std::int64_t>(facts.small_blind)),
                  statement->bind(6, static_cast<std::int64_t>(facts.big_blind)),

@@ -11,8 +11,8 @@ constexpr auto FINISH = json::record<SessionFinish>("Finish",
     json::field("prize", &SessionFinish::prize));
 
 constexpr auto STAKES = json::record<Stakes>("Stakes",
-    json::field("smallBlind", &Stakes::smallBlind),
-    json::field("bigBlind", &Stakes::bigBlind));
+    json::field("smallBlind", &Stakes::small_blind),
+    json::field("bigBlind", &Stakes::big_blind));
 
 }  // namespace
 

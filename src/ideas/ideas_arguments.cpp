@@ -17,7 +17,7 @@ constexpr auto NEW_IDEA = json::record<NewIdea>("NewIdea",
     json::field("kind", &NewIdea::kind),
     json::field("title", &NewIdea::title),
     json::field("description", &NewIdea::description),
-    json::field("attachmentIds", &NewIdea::attachmentIds),
+    json::field("attachmentIds", &NewIdea::attachment_ids),
     json::field("follow", &NewIdea::follow),
     json::field("scale", &NewIdea::scale));
 

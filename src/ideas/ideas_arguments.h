@@ -47,9 +47,9 @@ struct NewIdea {
   Kind kind = Kind::idea;
   std::string title;
   std::string description;
-  std::vector<std::string> attachmentIds;  // files uploaded beforehand, in the order added
+  std::vector<std::string> attachment_ids;  // files uploaded beforehand, in the order added
   bool follow = false;
-  std::optional<std::uint32_t> scale;      // the screen's scale in percent, with bug reports
+  std::optional<std::uint32_t> scale;       // the screen's scale in percent, with bug reports
 
   friend bool operator==(const NewIdea&, const NewIdea&) = default;
 };

@@ -34,7 +34,7 @@ bool has_extension(const std::filesystem::path& path, std::string_view extension
 std::filesystem::file_type listed_entry_type(const std::filesystem::directory_entry& entry);
 
 // The sorted, de-duplicated files of the chosen paths, at most IMPORT_FILE_LIMIT of them
-// (`tooManyFiles` set when more were found). Never fails.
+// (`too_many_files` set when more were found). Never fails.
 std::vector<std::filesystem::path> collect_import_files(std::span<const std::filesystem::path> paths,
                                                         ImportReport& report);
 

@@ -34,15 +34,15 @@ TEST(IpokerGame, ReadsCashHand) {
   const ParsedHand& hand = result.hand();
   EXPECT_EQ(hand.site, SiteId::partypoker);
   EXPECT_EQ(hand.id, 4000000001u);
-  EXPECT_EQ(hand.siteNumber, std::nullopt);
+  EXPECT_EQ(hand.site_number, std::nullopt);
   EXPECT_EQ(hand.format, TableFormat::regular);
-  EXPECT_EQ(hand.smallBlind, 5u);
-  EXPECT_EQ(hand.bigBlind, 10u);
+  EXPECT_EQ(hand.small_blind, 5u);
+  EXPECT_EQ(hand.big_blind, 10u);
   EXPECT_EQ(hand.currency, Currency::eur);
-  EXPECT_EQ(hand.playedAt, (SiteTime{"2024-03-07T21:05:09", "CET"}));
+  EXPECT_EQ(hand.played_at, (SiteTime{"2024-03-07T21:05:09", "CET"}));
   EXPECT_EQ(hand.table, "Paris");
-  EXPECT_EQ(hand.maxSeats, 6);
-  EXPECT_EQ(hand.buttonSeat, 1);
+  EXPECT_EQ(hand.max_seats, 6);
+  EXPECT_EQ(hand.button_seat, 1);
   const std::vector<HandSeat> seats = {
       {1, "Seat 1", 500, false}, {2, "Hero", 1000, false}, {6, "Seat 6", 750, false}};
   EXPECT_EQ(hand.seats, seats);
@@ -63,7 +63,7 @@ TEST(IpokerGame, ReadsCashHand) {
   EXPECT_TRUE(hand.shown.empty());
   EXPECT_EQ(hand.uncalled, (std::vector<PlayerAmount>{{"Hero", 50}}));
   EXPECT_EQ(hand.collected, (std::vector<PlayerAmount>{{"Hero", 58}}));
-  EXPECT_EQ(hand.totalPot, 60u);
+  EXPECT_EQ(hand.total_pot, 60u);
   EXPECT_EQ(hand.rake, 2u);
   EXPECT_EQ(hand.tournament, std::nullopt);
   EXPECT_TRUE(hand.finishes.empty());
@@ -184,7 +184,7 @@ TEST(IpokerGame, NumbersSeatsByTableSize) {
     for (const HandSeat& seat : result.hand().seats) {
       seats.push_back(seat.number);
       EXPECT_EQ(seat.player, "Seat " + std::to_string(seat.number));
-      EXPECT_TRUE(seat.sittingOut);
+      EXPECT_TRUE(seat.sitting_out);
     }
     EXPECT_EQ(seats, c.table_seats) << c.size;
   }
@@ -222,11 +222,11 @@ TEST(IpokerGame, ReplaysActionsByNumber) {
   };
   EXPECT_EQ(hand.actions, actions);
   EXPECT_TRUE(hand.uncalled.empty());
-  EXPECT_EQ(hand.totalPot, 2000u);
+  EXPECT_EQ(hand.total_pot, 2000u);
   // No dealer: the small blind's seat 1 puts the button on the last seat.
-  EXPECT_EQ(hand.buttonSeat, 6);
+  EXPECT_EQ(hand.button_seat, 6);
   // Nobody's cards: both sit out.
-  EXPECT_TRUE(hand.seats[0].sittingOut && hand.seats[1].sittingOut);
+  EXPECT_TRUE(hand.seats[0].sitting_out && hand.seats[1].sitting_out);
   EXPECT_EQ(hand.hero, std::nullopt);
 }
 
@@ -266,7 +266,7 @@ TEST(IpokerGame, ReadsAllInsAsCallBetOrRaise) {
     });
     ASSERT_NE(bob, actions.end());
     EXPECT_EQ(bob->kind, c.kind) << c.bob_sum;
-    EXPECT_TRUE(bob->allIn);
+    EXPECT_TRUE(bob->all_in);
   }
 }
 
@@ -302,7 +302,7 @@ TEST(IpokerGame, ShowsCardsAtShowdownOnly) {
     std::vector<std::string> shown;
     for (const PlayerCards& cards : hand.shown) shown.push_back(cards.player);
     EXPECT_EQ(shown, c.shown) << c.bob_cards;
-    EXPECT_EQ(hand.seats[1].sittingOut, c.bob_sits_out) << c.bob_cards;
+    EXPECT_EQ(hand.seats[1].sitting_out, c.bob_sits_out) << c.bob_cards;
   }
 }
 
@@ -315,7 +315,7 @@ TEST(IpokerGame, ReturnsTheUncalledBet) {
                                                  "dealer=\"0\" win=\"0\" bet=\"0.50\"", rounds));
   ASSERT_TRUE(result.parsed()) << result.refusal().reason;
   EXPECT_EQ(result.hand().uncalled, (std::vector<PlayerAmount>{{"Hero", 250}}));
-  EXPECT_EQ(result.hand().totalPot, 100u);
+  EXPECT_EQ(result.hand().total_pot, 100u);
   EXPECT_EQ(result.hand().collected, (std::vector<PlayerAmount>{{"Hero", 100}}));
 }
 
@@ -410,17 +410,17 @@ TEST(IpokerGame, ReadsTournamentHands) {
   const ParsedHand& hand = items[1].result.hand();
   EXPECT_EQ(hand.currency, std::nullopt);
   EXPECT_EQ(hand.table, "Sunday Cup");
-  EXPECT_EQ(hand.smallBlind, 20u);
-  EXPECT_EQ(hand.bigBlind, 40u);
+  EXPECT_EQ(hand.small_blind, 20u);
+  EXPECT_EQ(hand.big_blind, 40u);
   const Tournament expected{778899, E + "10+" + E + "1 EUR", 2, 1100, Currency::eur};
   EXPECT_EQ(hand.tournament, expected);
   // Nine seats: site seat 8 is table seat 7.
   EXPECT_EQ(hand.seats[1].number, 7);
   EXPECT_EQ(hand.seats[1].player, "Seat 7");
   EXPECT_EQ(hand.actions[2].kind, ActionKind::raise(260, 300));
-  EXPECT_TRUE(hand.actions[2].allIn);
+  EXPECT_TRUE(hand.actions[2].all_in);
   EXPECT_EQ(hand.board.size(), 5u);
-  EXPECT_EQ(hand.totalPot, 600u);
+  EXPECT_EQ(hand.total_pot, 600u);
   // The bets of a tournament are not checked; the user out of chips finishes.
   EXPECT_EQ(hand.finishes, (std::vector<Finish>{{"Hero", 7, 1250}}));
   EXPECT_TRUE(items[0].result.hand().finishes.empty());
@@ -440,7 +440,7 @@ TEST(IpokerGame, TournamentAmountsAreChips) {
   const HandResult free = only_result(ipoker_session(freeroll, {tournament_game("11", 10, 20, "", false)}));
   ASSERT_TRUE(free.parsed()) << free.refusal().reason;
   EXPECT_EQ(free.hand().tournament->currency, std::nullopt);
-  EXPECT_EQ(free.hand().tournament->buyInCents, 0u);
+  EXPECT_EQ(free.hand().tournament->buy_in_cents, 0u);
   const HandResult bad = only_result(ipoker_session(
       replaced(general, "778899", "77x"), {tournament_game("11", 10, 20, "", false)}));
   ASSERT_FALSE(bad.parsed());

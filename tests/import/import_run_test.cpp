@@ -93,12 +93,12 @@ TEST_F(ImportRun, StoresTheUsersHandsAndKeepsTheImportRow) {
   write("wina.txt", testing::join_lines(testing::cash_hand()));
   auto report = run({chosen});
   ASSERT_TRUE(report.has_value()) << report.error().text();
-  EXPECT_EQ(report->filesRead, 2u);
+  EXPECT_EQ(report->files_read, 2u);
   EXPECT_EQ(report->imported, 3u);
-  ASSERT_TRUE(report->importId.has_value());
+  ASSERT_TRUE(report->import_id.has_value());
   EXPECT_EQ(count("SELECT count(*) FROM hands WHERE source = 'imported'"), 3);
   EXPECT_EQ(count("SELECT hands FROM imports"), 3);
-  EXPECT_EQ(count("SELECT count(*) FROM hands WHERE import_id = " + std::to_string(*report->importId)), 3);
+  EXPECT_EQ(count("SELECT count(*) FROM hands WHERE import_id = " + std::to_string(*report->import_id)), 3);
   EXPECT_EQ(count("SELECT count(*) FROM files_read"), 0) << "an import leaves the watcher's memory alone";
   EXPECT_EQ(events, (std::vector<std::string>{
                         "import-progress {\"filesDone\":1,\"filesTotal\":2,\"imported\":2}",
@@ -114,8 +114,8 @@ TEST_F(ImportRun, NothingImportedLeavesNoImportRow) {
   write("notes.docx", "x");
   auto empty = run({chosen});
   ASSERT_TRUE(empty.has_value());
-  EXPECT_EQ(empty->filesRead, 0u);
-  EXPECT_EQ(empty->importId, std::nullopt);
+  EXPECT_EQ(empty->files_read, 0u);
+  EXPECT_EQ(empty->import_id, std::nullopt);
   EXPECT_TRUE(events.empty());
   EXPECT_EQ(count("SELECT count(*) FROM imports"), 0);
 
@@ -125,14 +125,14 @@ TEST_F(ImportRun, NothingImportedLeavesNoImportRow) {
   ASSERT_TRUE(again.has_value());
   EXPECT_EQ(again->imported, 0u);
   EXPECT_EQ(again->duplicates, 1u);
-  EXPECT_EQ(again->importId, std::nullopt);
+  EXPECT_EQ(again->import_id, std::nullopt);
   EXPECT_EQ(count("SELECT count(*) FROM imports"), 1);
 
   auto summary = run({write("TS1.txt", STARS_SUMMARY)});
   ASSERT_TRUE(summary.has_value());
   EXPECT_EQ(summary->summaries, 1u);
   EXPECT_EQ(summary->imported, 0u);
-  EXPECT_EQ(summary->importId, std::nullopt);
+  EXPECT_EQ(summary->import_id, std::nullopt);
 }
 
 TEST_F(ImportRun, FilesThatCannotBeStoredNowAreSkippedWithTheirReason) {
@@ -153,7 +153,7 @@ TEST_F(ImportRun, FilesThatCannotBeStoredNowAreSkippedWithTheirReason) {
                                  {"c-utf16.txt", SkipReason::notHandHistory},
                                  {"d-gg.txt", SkipReason::notHandHistory},
                              }));
-  EXPECT_EQ(report->filesRead, 0u);
+  EXPECT_EQ(report->files_read, 0u);
 
   processes.processes.clear();
   auto closed = run({chosen / "b-party.txt"});
@@ -171,15 +171,15 @@ TEST_F(ImportRun, OtherPlayersAndRefusedHandsAreCounted) {
   write("c.txt", testing::short_hand("PokerStars Hand #99: Hold'em No Limit ($0.01/$0.02 USD) - 2024/03/07 9:05:00 ET", "$"));
   auto report = run({chosen});
   ASSERT_TRUE(report.has_value());
-  EXPECT_EQ(report->notYours, 4u) << "the hand without a hero counts too";
-  EXPECT_EQ(report->notYoursPlayedBy, (std::vector<std::string>{"FriendOfMine", "Zed"}));
-  EXPECT_EQ(report->notYoursSites,
+  EXPECT_EQ(report->not_yours, 4u) << "the hand without a hero counts too";
+  EXPECT_EQ(report->not_yours_played_by, (std::vector<std::string>{"FriendOfMine", "Zed"}));
+  EXPECT_EQ(report->not_yours_sites,
             (std::map<std::string, std::vector<SiteId>>{{"FriendOfMine", {SiteId::pokerstars, SiteId::winamax}},
                                                          {"Zed", {SiteId::pokerstars}}}));
   ASSERT_EQ(report->refused.size(), 2u);
   EXPECT_EQ(report->refused[0].file, "a.txt");
   EXPECT_NE(report->refused[0].line, report->refused[1].line);
-  EXPECT_EQ(report->filesRead, 3u);
+  EXPECT_EQ(report->files_read, 3u);
   EXPECT_EQ(json::to_compact(*report),
             "{\"filesRead\":3,\"imported\":0,\"duplicates\":0,\"notYours\":4,"
             "\"notYoursPlayedBy\":[\"FriendOfMine\",\"Zed\"],"
@@ -202,14 +202,14 @@ TEST_F(ImportRun, AStopIsHonouredBeforeTheNextFile) {
   EXPECT_EQ(events.size(), 3u);
   EXPECT_EQ(report->imported, 3u);
   EXPECT_TRUE(report->skipped.empty());
-  EXPECT_EQ(count("SELECT count(*) FROM hands WHERE import_id = " + std::to_string(*report->importId)), 3);
+  EXPECT_EQ(count("SELECT count(*) FROM hands WHERE import_id = " + std::to_string(*report->import_id)), 3);
 }
 
 TEST_F(ImportRun, AnArchiveCountsAsOneFileOfTheImport) {
   testing::write_zip(chosen / "hands.zip", {{"2026/HH1.txt", numbered_cash_hand(1)}, {"HH2.txt", numbered_cash_hand(2)}});
   auto report = run({chosen / "hands.zip"});
   ASSERT_TRUE(report.has_value());
-  EXPECT_EQ(report->filesRead, 2u);
+  EXPECT_EQ(report->files_read, 2u);
   EXPECT_EQ(report->imported, 2u);
   EXPECT_EQ(events, (std::vector<std::string>{"import-progress {\"filesDone\":1,\"filesTotal\":1,\"imported\":2}"}));
   auto files = db.read([](const sqlite::Connection& c) {

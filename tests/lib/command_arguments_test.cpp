@@ -197,8 +197,8 @@ TEST(CommandArguments, HandFilter) {
   auto blank = take<HandFilter>("hands_page", "filter", "{\"filter\":" + BLANK_FILTER + "}");
   ASSERT_TRUE(blank);
   EXPECT_EQ(blank->period.kind, Period::Kind::all);
-  EXPECT_EQ(blank->heroCards, "");
-  EXPECT_FALSE(blank->importId || blank->tournamentId || blank->player || blank->report || blank->money ||
+  EXPECT_EQ(blank->hero_cards, "");
+  EXPECT_FALSE(blank->import_id || blank->tournament_id || blank->player || blank->report || blank->money ||
                blank->habit || blank->site || blank->sites);
 
   auto sliced = take<HandFilter>("hand_ids", "filter",
@@ -215,8 +215,8 @@ TEST(CommandArguments, HandFilter) {
                                       R"({"filter":["7d","cash","all","any","any","any","any","any","AK","all",null]})");
   ASSERT_TRUE(short_array);
   EXPECT_EQ(short_array->game, GameFilter::cash);
-  EXPECT_EQ(short_array->heroCards, "AK");
-  EXPECT_FALSE(short_array->tournamentId || short_array->sites);
+  EXPECT_EQ(short_array->hero_cards, "AK");
+  EXPECT_FALSE(short_array->tournament_id || short_array->sites);
 }
 
 TEST(CommandArguments, SessionAndPlayerFilters) {
@@ -262,7 +262,7 @@ TEST(CommandArguments, SessionAndPlayerFilters) {
   EXPECT_EQ(*query, (PlayerQuery{"x", 3, "vpip", false, {}, {}, {}, {}, {}}));
   auto filter = take<SessionFilter>("sessions_page", "filter", R"({"filter":["all","all","all",null,"any","any"]})");
   ASSERT_TRUE(filter);
-  EXPECT_FALSE(filter->buyIn || filter->site || filter->sites);
+  EXPECT_FALSE(filter->buy_in || filter->site || filter->sites);
 }
 
 TEST(CommandArguments, ReportBuilderAndHabitScopes) {

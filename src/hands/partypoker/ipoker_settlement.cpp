@@ -181,7 +181,7 @@ class Settlement {
       return refuse(draft_.players_start, "what was won and the rake do not add up to the pot");
     }
     if (pot > MAX_STORABLE) return refuse(draft_.players_start, "an amount that does not read");
-    hand_.totalPot = static_cast<Amount>(pot);
+    hand_.total_pot = static_cast<Amount>(pot);
     hand_.rake = static_cast<Amount>(rake_);
     uncalled_ = uncalled;
     return true;
@@ -190,7 +190,7 @@ class Settlement {
   bool place_button() {
     for (const IpokerPlayer& player : draft_.players) {
       if (player.dealer) {
-        hand_.buttonSeat = player.table_seat;
+        hand_.button_seat = player.table_seat;
         return true;
       }
     }
@@ -198,7 +198,7 @@ class Settlement {
       if (action.kind.type != ActionType::postSmallBlind) continue;
       for (const IpokerPlayer& player : draft_.players) {
         if (player.display_name != action.player) continue;
-        hand_.buttonSeat = player.table_seat == 1 ? hand_.maxSeats
+        hand_.button_seat = player.table_seat == 1 ? hand_.max_seats
                                                   : static_cast<std::uint8_t>(player.table_seat - 1);
         return true;
       }

@@ -158,9 +158,9 @@ Form action(HandState& state, const HandSeat& seat, Street street, std::string_v
   if (has_prefix(rest, m.posts_both_blinds)) {
     auto amount = amount_after(m.posts_both_blinds);
     if (!amount) return NO_MATCH;
-    const Amount dead = std::min(*amount, hand.smallBlind);
-    push(ActionKind::post_ante(dead), all_in && *amount <= hand.smallBlind);
-    if (*amount > hand.smallBlind) push(ActionKind::post_big_blind(*amount - hand.smallBlind), all_in);
+    const Amount dead = std::min(*amount, hand.small_blind);
+    push(ActionKind::post_ante(dead), all_in && *amount <= hand.small_blind);
+    if (*amount > hand.small_blind) push(ActionKind::post_big_blind(*amount - hand.small_blind), all_in);
     return MATCHED;
   }
   if (!all_in && is_text(rest, m.folds)) return push(ActionKind::fold(), false);
@@ -540,7 +540,7 @@ std::optional<std::string> finish_hand(HandState& state) {
     why.append(" rake is not ").append(std::to_string(*state.summary_pot));
     return why;
   }
-  state.hand.totalPot = *state.summary_pot;
+  state.hand.total_pot = *state.summary_pot;
   state.hand.board = std::move(state.first_board);
   return std::nullopt;
 }
