@@ -40,14 +40,16 @@ std::string hand_text(int id) {
                      ":  Hold'em No Limit ($0.05/$0.10 USD) - 2024/05/02 21:14:07 ET\n"
                      "Table 'Bench I' 6-max Seat #3 is the button\n";
   for (int seat = 1; seat <= 6; ++seat) {
-    text += "Seat " + std::to_string(seat) + ": Player" + std::to_string(seat) + " ($10.00 in chips)\n";
+    text +=
+        "Seat " + std::to_string(seat) + ": Player" + std::to_string(seat) + " ($10.00 in chips)\n";
   }
-  text += "Player4: posts small blind $0.05\nPlayer5: posts big blind $0.10\n*** HOLE CARDS ***\n"
-          "Dealt to Player3 [Ah Kd]\nPlayer6: folds\nPlayer1: folds\nPlayer2: raises $0.20 to $0.30\n"
-          "Player3: raises $0.60 to $0.90\nPlayer4: folds\nPlayer5: folds\nPlayer2: calls $0.60\n"
-          "*** FLOP *** [7c 2d 9h]\nPlayer2: checks\nPlayer3: bets $1.05\nPlayer2: folds\n"
-          "Uncalled bet ($1.05) returned to Player3\nPlayer3 collected $1.85 from pot\n"
-          "*** SUMMARY ***\nTotal pot $1.95 | Rake $0.10\nBoard [7c 2d 9h]\n";
+  text +=
+      "Player4: posts small blind $0.05\nPlayer5: posts big blind $0.10\n*** HOLE CARDS ***\n"
+      "Dealt to Player3 [Ah Kd]\nPlayer6: folds\nPlayer1: folds\nPlayer2: raises $0.20 to $0.30\n"
+      "Player3: raises $0.60 to $0.90\nPlayer4: folds\nPlayer5: folds\nPlayer2: calls $0.60\n"
+      "*** FLOP *** [7c 2d 9h]\nPlayer2: checks\nPlayer3: bets $1.05\nPlayer2: folds\n"
+      "Uncalled bet ($1.05) returned to Player3\nPlayer3 collected $1.85 from pot\n"
+      "*** SUMMARY ***\nTotal pot $1.95 | Rake $0.10\nBoard [7c 2d 9h]\n";
   for (int seat = 1; seat <= 6; ++seat) {
     text += "Seat " + std::to_string(seat) + ": Player" + std::to_string(seat) +
             (seat == 3 ? " (button) collected ($1.85)\n" : " folded before Flop (didn't bet)\n");
@@ -64,7 +66,8 @@ bool make_version_1(const fs::path& path) {
   if (!tx) return false;
   for (int id = 1; id <= HANDS; ++id) {
     auto r = c.execute(
-        "INSERT INTO hands (site, id, played_at, table_name, small_blind, big_blind, hero, raw_text, "
+        "INSERT INTO hands (site, id, played_at, table_name, small_blind, big_blind, hero, "
+        "raw_text, "
         "source) VALUES ('pokerstars', ?1, '2024-05-02 21:14:07', 'Bench I', 5, 10, 'Player3', ?2, "
         "'folder')",
         id, hand_text(id));
@@ -89,7 +92,8 @@ std::uintmax_t folder_bytes(const fs::path& folder) {
 class MigrationTimes final : public tarvo::logging::Sink {
  public:
   void write(const tarvo::logging::Record& record) override {
-    if (record.message == "Database updated") marks.emplace_back(record.fields.at(0).second, Clock::now());
+    if (record.message == "Database updated")
+      marks.emplace_back(record.fields.at(0).second, Clock::now());
   }
   std::vector<std::pair<std::string, Clock::time_point>> marks;
 };
@@ -136,11 +140,13 @@ int main(int argc, char** argv) {
   std::printf("open + backup v1 + migrate 1 -> 26: %.0f ms (backups folder %.1f MB)\n", open_ms,
               static_cast<double>(folder_bytes(folder / "backups")) / 1e6);
   if (!times->marks.empty()) {
-    std::printf("  open and backup until migration 2 done: %.0f ms\n",
-                std::chrono::duration<double, std::milli>(times->marks.front().second - start).count());
+    std::printf(
+        "  open and backup until migration 2 done: %.0f ms\n",
+        std::chrono::duration<double, std::milli>(times->marks.front().second - start).count());
     for (std::size_t i = 1; i < times->marks.size(); ++i) {
-      const double step =
-          std::chrono::duration<double, std::milli>(times->marks[i].second - times->marks[i - 1].second).count();
+      const double step = std::chrono::duration<double, std::milli>(times->marks[i].second -
+                                                                    times->marks[i - 1].second)
+                              .count();
       if (step >= 50) std::printf("  migration %s: %.0f ms\n", times->marks[i].first.c_str(), step);
     }
   }
@@ -182,11 +188,12 @@ int main(int argc, char** argv) {
   if (!latencies.empty()) {
     const double first = latencies.front();
     std::sort(latencies.begin(), latencies.end());
-    std::printf("reads during a 10 s write transaction: %zu reads; first %.2f ms, fastest %.2f ms, "
-                "median %.2f ms, slowest %.2f ms (each a fresh read connection and count(*) of %d "
-                "hands; uncommitted row seen: %s)\n",
-                latencies.size(), first, latencies.front(), latencies[latencies.size() / 2],
-                latencies.back(), HANDS, saw_uncommitted ? "yes" : "no");
+    std::printf(
+        "reads during a 10 s write transaction: %zu reads; first %.2f ms, fastest %.2f ms, "
+        "median %.2f ms, slowest %.2f ms (each a fresh read connection and count(*) of %d "
+        "hands; uncommitted row seen: %s)\n",
+        latencies.size(), first, latencies.front(), latencies[latencies.size() / 2],
+        latencies.back(), HANDS, saw_uncommitted ? "yes" : "no");
   }
   auto after = db.read(count_hands);
   std::printf("after the commit: %lld hands\n", after ? static_cast<long long>(*after) : -1LL);

@@ -3,10 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "stats/hand_summary.h"
 #include "hands/hand_text.h"
 #include "hands/parsed_hand_json.h"
 #include "json/json.h"
+#include "stats/hand_summary.h"
 
 namespace tarvo {
 namespace {
@@ -17,7 +17,8 @@ std::vector<Card> cards(std::initializer_list<const char*> texts) {
   return out;
 }
 
-// A summary as the hand store writes one for a tournament hand that went to the river.
+// A summary as the hand store writes one for a tournament hand that went to the
+// river.
 HandSummary tournament_summary() {
   HandSummary s;
   s.id = 251234567890;
@@ -39,7 +40,8 @@ HandSummary tournament_summary() {
   hero.finish = HeroFinish{12, 5500};
   hero.bounties = 250;
   hero.all_in_shown = true;
-  hero.preflop = PreflopSpot{1, 1, {{PreflopMove::Kind::raise, 3, false}, {PreflopMove::Kind::call, 0, false}}};
+  hero.preflop = PreflopSpot{
+      1, 1, {{PreflopMove::Kind::raise, 3, false}, {PreflopMove::Kind::call, 0, false}}};
   hero.postflop.flop = {{StreetMove::Kind::check, false}, {StreetMove::Kind::call, false}};
   hero.postflop.turn = {{StreetMove::Kind::bet, false}};
   hero.postflop.river = {{StreetMove::Kind::call, true}};
@@ -98,7 +100,8 @@ void write_parsed_hand(benchmark::State& state) {
     const std::string player = "Player " + std::to_string(seat);
     hand.seats.push_back({seat, player, 15000, false});
     hand.actions.push_back({Street::preflop, player, ActionKind::post_ante(25), false});
-    hand.actions.push_back({Street::preflop, player, seat % 3 ? ActionKind::fold() : ActionKind::call(300), false});
+    hand.actions.push_back(
+        {Street::preflop, player, seat % 3 ? ActionKind::fold() : ActionKind::call(300), false});
   }
   hand.hero = PlayerCards{"Player 5", cards({"Ah", "Qd"})};
   hand.board = cards({"Kc", "7d", "2s", "Qh", "9c"});

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <system_error>
 
+#include "core/path_text.h"
 #include "core/utf8.h"
 #include "sites/simulator_path.h"
-#include "core/path_text.h"
 
 namespace tarvo {
 namespace {

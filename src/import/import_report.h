@@ -1,7 +1,8 @@
 #pragma once
-// What an import did: the report the import page shows (files read, hands imported,
-// duplicates, other players' hands, refused hands, summaries, files passed over and why,
-// whether it was stopped or cut at the file limit), and the progress sent after each file.
+// What an import did: the report the import page shows (files read, hands
+// imported, duplicates, other players' hands, refused hands, summaries, files
+// passed over and why, whether it was stopped or cut at the file limit), and
+// the progress sent after each file.
 
 #include <cstdint>
 #include <map>
@@ -17,11 +18,19 @@
 namespace tarvo {
 
 // Why an import passed over a file; numbered in this order.
-enum class SkipReason : std::uint8_t { notHandHistory, otherLanguage, tooBig, clientOpen, unreadable };
+enum class SkipReason : std::uint8_t {
+  notHandHistory,
+  otherLanguage,
+  tooBig,
+  clientOpen,
+  unreadable
+};
 
-inline constexpr std::string_view SKIP_REASON_NAMES[] = {"notHandHistory", "otherLanguage", "tooBig",
-                                                         "clientOpen", "unreadable"};
-constexpr std::span<const std::string_view> json_enum_names(SkipReason) { return SKIP_REASON_NAMES; }
+inline constexpr std::string_view SKIP_REASON_NAMES[] = {"notHandHistory", "otherLanguage",
+                                                         "tooBig", "clientOpen", "unreadable"};
+constexpr std::span<const std::string_view> json_enum_names(SkipReason) {
+  return SKIP_REASON_NAMES;
+}
 
 struct SkippedFile {
   std::string file;  // the display name of the file or archive entry
@@ -45,7 +54,8 @@ struct ImportReport {
   std::uint32_t duplicates = 0;
   std::uint32_t not_yours = 0;
   std::vector<std::string> not_yours_played_by;  // each once, in order of first meeting
-  std::map<std::string, std::vector<SiteId>> not_yours_sites;  // sites each once, first meeting first
+  std::map<std::string, std::vector<SiteId>>
+      not_yours_sites;  // sites each once, first meeting first
   std::vector<ParseRefusal> refused;
   std::uint32_t summaries = 0;
   std::uint32_t summaries_skipped = 0;

@@ -5,11 +5,10 @@
 namespace tarvo {
 namespace {
 
-constexpr auto OVERLAY_SOURCE = json::record<OverlaySource>("OverlaySource",
-    json::field("tables", &OverlaySource::tables),
+constexpr auto OVERLAY_SOURCE = json::record<OverlaySource>(
+    "OverlaySource", json::field("tables", &OverlaySource::tables),
     json::field("canReadTitles", &OverlaySource::can_read_titles),
-    json::field("simulated", &OverlaySource::simulated),
-    json::field("open", &OverlaySource::open),
+    json::field("simulated", &OverlaySource::simulated), json::field("open", &OverlaySource::open),
     json::field("winamaxPlayground", &OverlaySource::winamax_playground));
 
 }  // namespace

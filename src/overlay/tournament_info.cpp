@@ -5,12 +5,11 @@
 namespace tarvo {
 namespace {
 
-constexpr auto TOURNAMENT_INFO = json::record<TournamentInfo>("TournamentInfo",
-    json::field("site", &TournamentInfo::site),
+constexpr auto TOURNAMENT_INFO = json::record<TournamentInfo>(
+    "TournamentInfo", json::field("site", &TournamentInfo::site),
     json::field("name", &TournamentInfo::name),
     json::field("tournamentId", &TournamentInfo::tournament_id),
-    json::field("table", &TournamentInfo::table),
-    json::field("buyIn", &TournamentInfo::buy_in),
+    json::field("table", &TournamentInfo::table), json::field("buyIn", &TournamentInfo::buy_in),
     json::field("level", &TournamentInfo::level),
     json::field("smallBlind", &TournamentInfo::small_blind),
     json::field("bigBlind", &TournamentInfo::big_blind),

@@ -8,7 +8,6 @@
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <QWindow>
-
 #include <algorithm>
 #include <utility>
 
@@ -26,20 +25,28 @@ namespace {
 
 constexpr std::string_view TARGET = "tarvo_hud_lib::shell";
 
-QString to_qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString to_qt(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 std::string json_of(const QJsonValue& value) {
   if (value.isUndefined() || value.isNull()) return "null";
-  if (value.isObject()) return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact).toStdString();
-  if (value.isArray()) return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact).toStdString();
+  if (value.isObject())
+    return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact).toStdString();
+  if (value.isArray())
+    return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact).toStdString();
   // A bare value: wrapped in an array and unwrapped, the cheapest exact writer at hand.
   const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
   return text.mid(1, text.size() - 2).toStdString();
 }
 
-std::string json_bool(bool value) { return value ? "true" : "false"; }
+std::string json_bool(bool value) {
+  return value ? "true" : "false";
+}
 
-std::string json_string(const QString& text) { return json_of(QJsonValue(text)); }
+std::string json_string(const QString& text) {
+  return json_of(QJsonValue(text));
+}
 
 // Labels and event names: letters, digits and "-", "/", ":", "_".
 bool is_plain_name(const QString& name) {
@@ -65,7 +72,8 @@ class ShellEventRelay final : public EventEmitter {
     });
   }
   void emit_to(std::string_view label, std::string_view event, std::string payload_json) override {
-    post([shell = shell_, label = to_qt(label), event = to_qt(event), payload = QString::fromStdString(payload_json)] {
+    post([shell = shell_, label = to_qt(label), event = to_qt(event),
+          payload = QString::fromStdString(payload_json)] {
       if (shell) shell->deliver_to(label, event, payload);
     });
   }
@@ -86,7 +94,8 @@ std::filesystem::path window_state_file(const platform::AppFolders& folders) {
 
 }  // namespace
 
-DesktopShell::DesktopShell(ManagedState& state, CommandDispatcher& dispatcher, platform::AppFolders folders)
+DesktopShell::DesktopShell(ManagedState& state, CommandDispatcher& dispatcher,
+                           platform::AppFolders folders)
     : state_(state), dispatcher_(dispatcher), folders_(std::move(folders)) {
   scheme_handler_ = new AppSchemeHandler(this);
   profile_ = make_web_profile(folders_.web_profile, scheme_handler_, this);
@@ -103,15 +112,18 @@ DesktopShell::~DesktopShell() {
   delete profile_;
 }
 
-std::shared_ptr<EventEmitter> DesktopShell::event_emitter() { return std::make_shared<ShellEventRelay>(this); }
+std::shared_ptr<EventEmitter> DesktopShell::event_emitter() {
+  return std::make_shared<ShellEventRelay>(this);
+}
 
 ShellWindow* DesktopShell::find_window(const QString& label) const {
   auto it = windows_.find(label);
   return it == windows_.end() ? nullptr : it->second.data();
 }
 
-ShellWindow* DesktopShell::open_window(const QString& label, const QString& page, const QString& title, int width,
-                                       int height, int min_width, int min_height) {
+ShellWindow* DesktopShell::open_window(const QString& label, const QString& page,
+                                       const QString& title, int width, int height, int min_width,
+                                       int min_height) {
   auto* window = new ShellWindow(*this, label, profile_);
   windows_[label] = window;
   window->setWindowTitle(title);
@@ -119,18 +131,20 @@ ShellWindow* DesktopShell::open_window(const QString& label, const QString& page
   window->resize(std::max(width, min_width), std::max(height, min_height));
   window->view().setUrl(app_page_url(page));
   if (label == "main") {
-    QObject::connect(window, &ShellWindow::focus_gained, this, [this] { handle_main_focus_gained(state_); });
+    QObject::connect(window, &ShellWindow::focus_gained, this,
+                     [this] { handle_main_focus_gained(state_); });
   }
   return window;
 }
 
 ShellWindow* DesktopShell::open_main_window() {
   const app::WindowDescription& main = app::main_window();
-  ShellWindow* window = open_window(to_qt(main.label), to_qt(main.page), to_qt(main.title), main.width, main.height,
-                                    main.min_width, main.min_height);
+  ShellWindow* window = open_window(to_qt(main.label), to_qt(main.page), to_qt(main.title),
+                                    main.width, main.height, main.min_width, main.min_height);
   const auto placement = read_window_placement(window_state_file(folders_), main.label);
   if (placement) {
-    window->resize(std::max(placement->width, main.min_width), std::max(placement->height, main.min_height));
+    window->resize(std::max(placement->width, main.min_width),
+                   std::max(placement->height, main.min_height));
     window->move(placement->x, placement->y);
   }
   if (placement && placement->maximized) {
@@ -141,7 +155,9 @@ ShellWindow* DesktopShell::open_main_window() {
   return window;
 }
 
-bool DesktopShell::main_window_exists() { return find_window(QStringLiteral("main")) != nullptr; }
+bool DesktopShell::main_window_exists() {
+  return find_window(QStringLiteral("main")) != nullptr;
+}
 
 Status DesktopShell::put_custom_title_bar_on_main() {
   ShellWindow* main = find_window(QStringLiteral("main"));
@@ -162,10 +178,14 @@ Status DesktopShell::put_custom_title_bar_on_main() {
 
 void DesktopShell::window_closing(ShellWindow& window) {
   if (window.label() != "main") return;
-  const QRect normal = window.isMaximized() || window.isFullScreen() ? window.normalGeometry() : window.geometry();
-  const QPoint frame = window.isMaximized() || window.isFullScreen() ? normal.topLeft() : window.pos();
-  const WindowPlacement placement{frame.x(), frame.y(), normal.width(), normal.height(), window.isMaximized()};
-  if (auto written = write_window_placement(window_state_file(folders_), "main", placement); !written) {
+  const QRect normal =
+      window.isMaximized() || window.isFullScreen() ? window.normalGeometry() : window.geometry();
+  const QPoint frame =
+      window.isMaximized() || window.isFullScreen() ? normal.topLeft() : window.pos();
+  const WindowPlacement placement{frame.x(), frame.y(), normal.width(), normal.height(),
+                                  window.isMaximized()};
+  if (auto written = write_window_placement(window_state_file(folders_), "main", placement);
+      !written) {
     logging::event(logging::Level::warn, TARGET, "Could not keep the main window's place",
                    {{"reason", written.error().message}});
   }
@@ -184,17 +204,19 @@ void DesktopShell::deliver_all(const QString& event, const QString& payload_json
   }
 }
 
-void DesktopShell::deliver_to(const QString& label, const QString& event, const QString& payload_json) {
+void DesktopShell::deliver_to(const QString& label, const QString& event,
+                              const QString& payload_json) {
   if (ShellWindow* window = find_window(label)) window->bridge().deliver(event, payload_json);
 }
 
-void DesktopShell::dispatch_command(const QString& label, std::string command, CommandPayload payload,
-                                    Responder responder) {
-  dispatcher_.dispatch(label.toStdString(), std::move(command), std::move(payload), std::move(responder));
+void DesktopShell::dispatch_command(const QString& label, std::string command,
+                                    CommandPayload payload, Responder responder) {
+  dispatcher_.dispatch(label.toStdString(), std::move(command), std::move(payload),
+                       std::move(responder));
 }
 
-void DesktopShell::run_operation(const QString& caller, const QString& operation, const QString& args_json,
-                                 Responder responder) {
+void DesktopShell::run_operation(const QString& caller, const QString& operation,
+                                 const QString& args_json, Responder responder) {
   const std::string key = operation.toStdString();
   if (!shell_permits(caller.toStdString(), key)) return responder.reject(not_allowed_sentence(key));
   const QJsonObject args = QJsonDocument::fromJson(args_json.toUtf8()).object();
@@ -215,7 +237,8 @@ void DesktopShell::run_operation(const QString& caller, const QString& operation
     } else if (operation == "event:emit") {
       deliver_all(event, QString::fromStdString(json_of(args.value("payload"))));
     } else if (operation == "event:emit_to") {
-      deliver_to(args.value("target").toString(), event, QString::fromStdString(json_of(args.value("payload"))));
+      deliver_to(args.value("target").toString(), event,
+                 QString::fromStdString(json_of(args.value("payload"))));
     } else {
       return responder.reject(not_allowed_sentence(key));
     }
@@ -246,13 +269,15 @@ void DesktopShell::run_operation(const QString& caller, const QString& operation
   responder.reject(not_allowed_sentence(key));
 }
 
-void DesktopShell::run_window_operation(ShellWindow& target, const QString& operation, const QJsonObject& args,
-                                        Responder& responder) {
+void DesktopShell::run_window_operation(ShellWindow& target, const QString& operation,
+                                        const QJsonObject& args, Responder& responder) {
   const double scale = target.devicePixelRatioF();
   if (operation == "window:is_maximized") return responder.resolve(json_bool(target.isMaximized()));
   if (operation == "window:is_minimized") return responder.resolve(json_bool(target.isMinimized()));
-  if (operation == "window:is_fullscreen") return responder.resolve(json_bool(target.isFullScreen()));
-  if (operation == "window:is_focused") return responder.resolve(json_bool(target.isActiveWindow()));
+  if (operation == "window:is_fullscreen")
+    return responder.resolve(json_bool(target.isFullScreen()));
+  if (operation == "window:is_focused")
+    return responder.resolve(json_bool(target.isActiveWindow()));
   if (operation == "window:is_visible") return responder.resolve(json_bool(target.isVisible()));
   if (operation == "window:title") return responder.resolve(json_string(target.windowTitle()));
   if (operation == "window:scale_factor") return responder.resolve(json_of(QJsonValue(scale)));
@@ -262,14 +287,16 @@ void DesktopShell::run_window_operation(ShellWindow& target, const QString& oper
   }
   if (operation == "window:outer_position") {
     const QPoint at = target.frameGeometry().topLeft();
-    return responder.resolve(json_of(QJsonObject{{"x", qRound(at.x() * scale)}, {"y", qRound(at.y() * scale)}}));
+    return responder.resolve(
+        json_of(QJsonObject{{"x", qRound(at.x() * scale)}, {"y", qRound(at.y() * scale)}}));
   }
   if (operation == "window:minimize") {
     target.showMinimized();
   } else if (operation == "window:unminimize") {
     if (target.isMinimized()) target.setWindowState(target.windowState() & ~Qt::WindowMinimized);
     target.show();
-  } else if (operation == "window:toggle_maximize" || operation == "window:internal_toggle_maximize") {
+  } else if (operation == "window:toggle_maximize" ||
+             operation == "window:internal_toggle_maximize") {
     if (target.isMaximized()) {
       target.showNormal();
     } else {
@@ -306,17 +333,20 @@ void DesktopShell::run_window_operation(ShellWindow& target, const QString& oper
 void DesktopShell::create_webview_window(const QJsonObject& args, Responder& responder) {
   const QString label = args.value("label").toString();
   const QString page = args.value("url").toString();
-  if (!is_plain_name(label)) return responder.reject("Could not open the window: its label is not valid");
-  if (find_window(label)) return responder.reject("Could not open the window: a window labelled " +
-                                                  label.toStdString() + " is open already");
+  if (!is_plain_name(label))
+    return responder.reject("Could not open the window: its label is not valid");
+  if (find_window(label))
+    return responder.reject("Could not open the window: a window labelled " + label.toStdString() +
+                            " is open already");
   if (!is_relative_page(page)) {
-    return responder.reject("Could not open the window: only the application's own pages open in its windows");
+    return responder.reject(
+        "Could not open the window: only the application's own pages open in its windows");
   }
   const int width = args.value("width").toInt(800);
   const int height = args.value("height").toInt(600);
   ShellWindow* window =
-      open_window(label, page, args.value("title").toString(to_qt(app::PRODUCT_NAME)), width, height,
-                  args.value("minWidth").toInt(0), args.value("minHeight").toInt(0));
+      open_window(label, page, args.value("title").toString(to_qt(app::PRODUCT_NAME)), width,
+                  height, args.value("minWidth").toInt(0), args.value("minHeight").toInt(0));
   if (args.value("fullscreen").toBool()) {
     window->showFullScreen();
   } else {

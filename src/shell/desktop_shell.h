@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
 #include <map>
 #include <memory>
 
@@ -34,7 +33,8 @@ class DesktopShell final : public QObject, public ShellAccess {
   ShellWindow* find_window(const QString& label) const;
 
   // From the windows' command bridges.
-  void dispatch_command(const QString& label, std::string command, CommandPayload payload, Responder responder);
+  void dispatch_command(const QString& label, std::string command, CommandPayload payload,
+                        Responder responder);
   void run_operation(const QString& caller, const QString& operation, const QString& args_json,
                      Responder responder);
 
@@ -55,10 +55,10 @@ class DesktopShell final : public QObject, public ShellAccess {
   Status put_custom_title_bar_on_main() override;
 
  private:
-  ShellWindow* open_window(const QString& label, const QString& page, const QString& title, int width, int height,
-                           int min_width, int min_height);
-  void run_window_operation(ShellWindow& target, const QString& operation, const class QJsonObject& args,
-                            Responder& responder);
+  ShellWindow* open_window(const QString& label, const QString& page, const QString& title,
+                           int width, int height, int min_width, int min_height);
+  void run_window_operation(ShellWindow& target, const QString& operation,
+                            const class QJsonObject& args, Responder& responder);
   void create_webview_window(const class QJsonObject& args, Responder& responder);
 
   ManagedState& state_;

@@ -8,9 +8,25 @@ namespace tarvo {
 namespace {
 
 enum Habit : std::uint8_t {
-  open, limp, callRaise, threeBet, foldRaise, reRaisedCall, reRaisedFold, reRaisedRaise,
-  bbDefend, bbFold, cbet, cbetCheck, flopFold, flopCall, flopRaise, showdown, wonShowdown,
-  wonNoShowdown, allIn,
+  open,
+  limp,
+  callRaise,
+  threeBet,
+  foldRaise,
+  reRaisedCall,
+  reRaisedFold,
+  reRaisedRaise,
+  bbDefend,
+  bbFold,
+  cbet,
+  cbetCheck,
+  flopFold,
+  flopCall,
+  flopRaise,
+  showdown,
+  wonShowdown,
+  wonNoShowdown,
+  allIn,
 };
 
 using Kind = StreetMove::Kind;
@@ -77,10 +93,10 @@ HabitMasks unpack_street_codes(const HeroSummary& hero) {
     return std::any_of(street.begin(), street.end(),
                        [](const StreetMove& m) { return m.kind == Kind::fold; });
   };
-  const bool never_folded =
-      std::none_of(moves.begin(), moves.end(), [](const PreflopMove& m) { return m.kind == P::fold; }) &&
-      !street_folds(hero.postflop.flop) && !street_folds(hero.postflop.turn) &&
-      !street_folds(hero.postflop.river);
+  const bool never_folded = std::none_of(moves.begin(), moves.end(),
+                                         [](const PreflopMove& m) { return m.kind == P::fold; }) &&
+                            !street_folds(hero.postflop.flop) &&
+                            !street_folds(hero.postflop.turn) && !street_folds(hero.postflop.river);
   const bool first_not_fold = m1 != P::fold;
   mark(wonNoShowdown, first_not_fold, first_not_fold && !hero.showdown && never_folded);
 

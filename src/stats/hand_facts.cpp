@@ -69,8 +69,8 @@ std::optional<PreflopSpot> hero_preflop_spot(const ParsedHand& hand, std::string
       case ActionType::check: move = {PreflopMove::Kind::check, 0, false}; break;
       case ActionType::call: move = {PreflopMove::Kind::call, 0, a.all_in}; break;
       default:
-        move = {PreflopMove::Kind::raise, static_cast<std::uint8_t>(std::min<std::uint32_t>(raises + 2, 255)),
-                a.all_in};
+        move = {PreflopMove::Kind::raise,
+                static_cast<std::uint8_t>(std::min<std::uint32_t>(raises + 2, 255)), a.all_in};
         break;
     }
     if (a.player == hero) {
@@ -173,8 +173,9 @@ HandSummary summarize_hand(const ParsedHand& hand, const PlayerStatsMap& hand_st
   hero.all_in_shown = any_all_in && hero_shown && other_shown;
   hero.preflop = hero_preflop_spot(hand, name);
   hero.postflop = hero_postflop_moves(hand, name);
-  hero.collected = std::any_of(hand.collected.begin(), hand.collected.end(),
-                               [&](const PlayerAmount& c) { return c.player == name && c.amount != 0; });
+  hero.collected =
+      std::any_of(hand.collected.begin(), hand.collected.end(),
+                  [&](const PlayerAmount& c) { return c.player == name && c.amount != 0; });
   summary.hero = std::move(hero);
   return summary;
 }

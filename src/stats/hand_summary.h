@@ -12,27 +12,33 @@
 #include <vector>
 
 #include "core/types.h"
-#include "stats/hand_moves.h"
 #include "hands/hand_records.h"
 #include "json/fwd.h"
+#include "stats/hand_moves.h"
 
 namespace tarvo {
 
 // The hero's position at the table.
 enum class Position : std::uint8_t { btn, sb, bb, utg, utg1, utg2, mp, lj, hj, co };
-inline constexpr std::string_view POSITION_NAMES[] = {"btn", "sb",   "bb", "utg", "utg1",
-                                                      "utg2", "mp",  "lj", "hj",  "co"};
-constexpr std::span<const std::string_view> json_enum_names(Position) { return POSITION_NAMES; }
+inline constexpr std::string_view POSITION_NAMES[] = {"btn",  "sb", "bb", "utg", "utg1",
+                                                      "utg2", "mp", "lj", "hj",  "co"};
+constexpr std::span<const std::string_view> json_enum_names(Position) {
+  return POSITION_NAMES;
+}
 
 // How a hand came in: from a watched hand-history folder, or by an import.
 enum class HandSource : std::uint8_t { folder, imported };
 inline constexpr std::string_view HAND_SOURCE_NAMES[] = {"folder", "imported"};
-constexpr std::span<const std::string_view> json_enum_names(HandSource) { return HAND_SOURCE_NAMES; }
+constexpr std::span<const std::string_view> json_enum_names(HandSource) {
+  return HAND_SOURCE_NAMES;
+}
 
 // Cash game or tournament.
 enum class GameFormat : std::uint8_t { cash, tournament };
 inline constexpr std::string_view GAME_FORMAT_NAMES[] = {"cash", "tournament"};
-constexpr std::span<const std::string_view> json_enum_names(GameFormat) { return GAME_FORMAT_NAMES; }
+constexpr std::span<const std::string_view> json_enum_names(GameFormat) {
+  return GAME_FORMAT_NAMES;
+}
 
 // The hero's tournament finish in a hand.
 struct HeroFinish {

@@ -101,8 +101,8 @@ StreetCbet hero_street_cbet(const std::vector<HandAction>& actions, Street stree
   StreetCbet result;
   std::vector<std::string_view> checkers;
   bool hero_bet = false;
-  bool facing = false;        // another player bet or raised since the hero's bet
-  bool check_raise = false;   // the last such bet or raise came from a player who had checked
+  bool facing = false;       // another player bet or raised since the hero's bet
+  bool check_raise = false;  // the last such bet or raise came from a player who had checked
   for (const HandAction& a : actions) {
     if (a.street != street || is_post(a.kind.type)) continue;
     bool aggressive = is_bet_or_raise(a.kind.type);

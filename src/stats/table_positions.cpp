@@ -28,7 +28,8 @@ template <class Assign>
 void name_early_and_late(std::size_t count, std::size_t late, Assign&& assign) {
   std::size_t early = count - late;
   for (std::size_t i = 0; i < early; ++i) assign(i, early_name(i));
-  for (std::size_t i = 0; i < late; ++i) assign(early + i, LATE_NAMES[LATE_NAMES.size() - late + i]);
+  for (std::size_t i = 0; i < late; ++i)
+    assign(early + i, LATE_NAMES[LATE_NAMES.size() - late + i]);
 }
 
 bool posted(const ParsedHand& hand, std::string_view player, ActionType type) {
@@ -74,7 +75,8 @@ std::vector<PlayerPosition> hand_positions(const ParsedHand& hand) {
   std::optional<std::size_t> big_blind;
   if (n >= 2) {
     for (const HandAction& action : hand.actions) {
-      if (action.street != Street::preflop || action.kind.type != ActionType::postBigBlind) continue;
+      if (action.street != Street::preflop || action.kind.type != ActionType::postBigBlind)
+        continue;
       auto it = std::find_if(seats.begin(), seats.end(),
                              [&](const HandSeat* s) { return s->player == action.player; });
       if (it != seats.end()) {

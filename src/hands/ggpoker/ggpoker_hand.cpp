@@ -44,7 +44,8 @@ std::optional<std::string> check_hand(GgpokerHandState& state) {
   ParsedHand& hand = state.hand;
   if (!state.total_pot_seen) return "the hand has no summary with a total pot";
   if (state.summary_board) {
-    if (*state.summary_board != hand.board) return "the summary's board differs from the cards dealt";
+    if (*state.summary_board != hand.board)
+      return "the summary's board differs from the cards dealt";
   } else if (!hand.board.empty()) {
     return "the summary has no board, but cards were dealt";
   }

@@ -24,7 +24,9 @@ constexpr std::string_view NO_BUTTON_SEAT = "no button seat";
 constexpr std::string_view NO_SEAT_NUMBER = "no seat number";
 constexpr std::string_view NO_STACK = "no stack";
 
-bool is_capital(char c) { return c >= 'A' && c <= 'Z'; }
+bool is_capital(char c) {
+  return c >= 'A' && c <= 'Z';
+}
 
 // The game text's stakes and time, read into `hand`; a reason on a fault.
 struct GameParts {
@@ -61,8 +63,7 @@ std::expected<GameParts, std::string_view> read_tournament_game(std::string_view
   return GameParts{small_and_big->first, small_and_big->second, blinds_and_time->second};
 }
 
-std::expected<GameParts, std::string_view> read_cash_game(std::string_view game,
-                                                          ParsedHand& hand) {
+std::expected<GameParts, std::string_view> read_cash_game(std::string_view game, ParsedHand& hand) {
   auto stakes_and_time = split_first(game.substr(CASH_GAME.size()), ") - ");
   if (!stakes_and_time) return std::unexpected(NO_STAKES);
   auto small_and_big = split_first(stakes_and_time->first, "/");

@@ -94,7 +94,7 @@ std::uint64_t winamax_hand_id(std::string_view first_group, std::string_view sec
 }
 
 std::expected<AmountKind, std::string_view> read_winamax_first_line(std::string_view line,
-                                                                     ParsedHand& hand) {
+                                                                    ParsedHand& hand) {
   constexpr std::string_view PREFIX = "Winamax Poker - ";
   if (!line.starts_with(PREFIX)) return std::unexpected(NOT_A_HAND_START);
   std::string_view rest = line.substr(PREFIX.size());

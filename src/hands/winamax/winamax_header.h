@@ -18,7 +18,7 @@ std::uint64_t winamax_hand_id(std::string_view first_group, std::string_view sec
 // Reads the first line into `hand` (site, id, site_number, format, blinds, currency,
 // played_at, tournament without its id) and gives the hand's amount kind, or the reason.
 std::expected<AmountKind, std::string_view> read_winamax_first_line(std::string_view line,
-                                                                     ParsedHand& hand);
+                                                                    ParsedHand& hand);
 
 // Reads the table line into `hand` (table, max_seats, button_seat, the tournament's id), or
 // gives the reason.
