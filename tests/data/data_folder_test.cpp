@@ -16,6 +16,7 @@
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 #include "support/corpus.h"
+#include "support/stored_corpus.h"
 #include "support/text_files.h"
 
 namespace tarvo {
@@ -162,6 +163,24 @@ TEST_F(DataFolderTest, ARestoreBringsBackTheDatabaseAndTheSettingsAndAsksAboutEv
   EXPECT_EQ(records.back().message, "Data restored from a backup");
   EXPECT_EQ(records.back().fields, (std::vector<std::pair<std::string, std::string>>{
                                        {"with_database", "true"}, {"accounts", "4"}}));
+}
+
+TEST_F(DataFolderTest, ARestoreOfRealHandsBringsBackEveryRow) {
+  auto corpus = testing::corpus_dir();
+  if (!corpus) GTEST_SKIP() << "no corpus of real hand histories on this machine";
+  auto stored = db_->write([&](const sqlite::Connection& c) -> Result<std::uint64_t> {
+    return testing::store_pokerstars_corpus(c, *corpus);
+  });
+  ASSERT_TRUE(stored);
+  ASSERT_GT(*stored, 0u);
+  const auto rows = testing::every_table_rows(*db_);
+  ASSERT_GT(rows.at("hand_players").size(), *stored) << "several players a hand";
+  const fs::path backup = back_up();
+  add_hand("pokerstars", 4, "new");
+
+  auto outcome = restore_data_from_backup(folders(), backup, *db_, *store_);
+  ASSERT_TRUE(std::holds_alternative<Restored>(outcome));
+  EXPECT_EQ(testing::every_table_rows(*db_), rows);
 }
 
 TEST_F(DataFolderTest, ABackupOfOnePartRestoresThatPartAndResetsTheOther) {

@@ -17,6 +17,7 @@
 
 #include "db/bulk_writes.h"
 #include "db/hand_store.h"
+#include "db/sound_file_check.h"
 #include "stored_hands_fixture.h"
 #include "support/ggpoker_hands.h"
 #include "support/log_capture.h"
@@ -286,9 +287,7 @@ TEST_P(FileStoreKillTest, KilledMidFileLeavesNoneOfThatFilesHands) {
 
   auto opened = open_database(path);
   ASSERT_TRUE(opened);
-  // integrity_check: SQLite 3.40's quick_check wrongly finds NULLs in hand_players (a WITHOUT
-  // ROWID table whose key order differs from its column order).
-  EXPECT_EQ(sqlite::query_value<std::string>(*opened, "PRAGMA integrity_check").value_or(""), "ok");
+  EXPECT_EQ(sound_file_check(*opened).value_or("<failed>"), "ok");
   EXPECT_EQ(sqlite::query_value<std::int64_t>(*opened, "SELECT count(*) FROM hands").value_or(-1), 2);
   EXPECT_EQ(sqlite::query_value<std::int64_t>(*opened, "SELECT count(*) FROM hands WHERE id >= 200").value_or(-1), 0);
   EXPECT_EQ(sqlite::query_value<std::int64_t>(*opened, "SELECT sum(hands) FROM counters WHERE player = 'Lark'").value_or(-1), 2);
