@@ -11,6 +11,8 @@
 // user's, refused), as bench/import_hands counts them. The line before it gives the
 // thread's CPU time of the run.
 
+#include "import/import_run.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -22,7 +24,6 @@
 
 #include "core/heap_slack.h"
 #include "db/open_database.h"
-#include "hands/import_run.h"
 #include "platform/linux/proc_processes.h"
 #include "thread_cpu_time.h"
 
@@ -53,7 +54,8 @@ int main(int argc, char** argv) {
       db_path = argv[++i];
     } else if (arg == "--hero") {
       std::error_code ec;
-      while (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--") && !fs::exists(argv[i + 1], ec)) {
+      while (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--") &&
+             !fs::exists(argv[i + 1], ec)) {
         accounts.screen_names.emplace_back(argv[++i]);
       }
     } else {
@@ -70,27 +72,30 @@ int main(int argc, char** argv) {
   tarvo::platform::ProcProcesses processes;
   SilentReporter reporter;
   std::uint64_t events = 0;
-  const tarvo::ImportServices services{processes, reporter, [&](std::string_view, std::string) { ++events; }};
+  const tarvo::ImportServices services{processes, reporter,
+                                       [&](std::string_view, std::string) { ++events; }};
   const std::atomic<bool> stop = false;
 
   const auto started_cpu = thread_cpu_time();
   const auto started = std::chrono::steady_clock::now();
   auto report = tarvo::run_import(db, inputs, accounts, std::nullopt, stop, services);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   const double cpu_seconds = std::chrono::duration<double>(thread_cpu_time() - started_cpu).count();
   if (!report) {
     std::cerr << "the import failed: " << report.error().text() << "\n";
     return 1;
   }
-  const std::uint64_t hands = std::uint64_t{report->imported} + report->duplicates + report->notYours +
-                              report->refused.size();
+  const std::uint64_t hands = std::uint64_t{report->imported} + report->duplicates +
+                              report->notYours + report->refused.size();
   std::printf("CPU time of the run: %.3f s, %.0f hands per CPU second\n", cpu_seconds,
               cpu_seconds > 0 ? static_cast<double>(hands) / cpu_seconds : 0.0);
   std::printf(
-      "{\"files\":%u,\"hands\":%llu,\"stored\":%u,\"duplicates\":%u,\"notYours\":%u,\"refused\":%zu,"
+      "{\"files\":%u,\"hands\":%llu,\"stored\":%u,\"duplicates\":%u,\"notYours\":%u,\"refused\":%"
+      "zu,"
       "\"skipped\":%zu,\"seconds\":%.3f,\"handsPerSecond\":%.0f}\n",
-      report->filesRead, static_cast<unsigned long long>(hands), report->imported, report->duplicates,
-      report->notYours, report->refused.size(), report->skipped.size(), seconds,
+      report->filesRead, static_cast<unsigned long long>(hands), report->imported,
+      report->duplicates, report->notYours, report->refused.size(), report->skipped.size(), seconds,
       seconds > 0 ? static_cast<double>(hands) / seconds : 0.0);
   return 0;
 }

@@ -3,10 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "db/hand_summary.h"
 #include "hands/hand_text.h"
 #include "hands/parsed_hand_json.h"
 #include "json/json.h"
+#include "stats/hand_summary.h"
 
 namespace tarvo {
 namespace {
@@ -39,7 +39,8 @@ HandSummary tournament_summary() {
   hero.finish = HeroFinish{12, 5500};
   hero.bounties = 250;
   hero.allInShown = true;
-  hero.preflop = PreflopSpot{1, 1, {{PreflopMove::Kind::raise, 3, false}, {PreflopMove::Kind::call, 0, false}}};
+  hero.preflop = PreflopSpot{
+      1, 1, {{PreflopMove::Kind::raise, 3, false}, {PreflopMove::Kind::call, 0, false}}};
   hero.postflop.flop = {{StreetMove::Kind::check, false}, {StreetMove::Kind::call, false}};
   hero.postflop.turn = {{StreetMove::Kind::bet, false}};
   hero.postflop.river = {{StreetMove::Kind::call, true}};
@@ -98,7 +99,8 @@ void write_parsed_hand(benchmark::State& state) {
     const std::string player = "Player " + std::to_string(seat);
     hand.seats.push_back({seat, player, 15000, false});
     hand.actions.push_back({Street::preflop, player, ActionKind::post_ante(25), false});
-    hand.actions.push_back({Street::preflop, player, seat % 3 ? ActionKind::fold() : ActionKind::call(300), false});
+    hand.actions.push_back(
+        {Street::preflop, player, seat % 3 ? ActionKind::fold() : ActionKind::call(300), false});
   }
   hand.hero = PlayerCards{"Player 5", cards({"Ah", "Qd"})};
   hand.board = cards({"Kc", "7d", "2s", "Qh", "9c"});

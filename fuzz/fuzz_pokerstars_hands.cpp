@@ -10,8 +10,8 @@
 
 #include "hands/amount_sum.h"
 #include "hands/hand_file_kind.h"
-#include "hands/pokerstars_hands.h"
-#include "hands/pokerstars_summary.h"
+#include "hands/pokerstars/pokerstars_hands.h"
+#include "hands/pokerstars/pokerstars_summary.h"
 
 using namespace tarvo;
 

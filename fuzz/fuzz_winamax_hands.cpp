@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "hands/winamax_hands.h"
-#include "hands/winamax_split.h"
-#include "hands/winamax_summary.h"
+#include "hands/winamax/winamax_hands.h"
+#include "hands/winamax/winamax_split.h"
+#include "hands/winamax/winamax_summary.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -124,14 +124,15 @@ std::expected<void, DatabaseCheck> check_backup_database(const fs::path& path) {
     return std::unexpected(DatabaseCheck::newer_version(*version, LATEST_SCHEMA_VERSION));
   }
 
-  auto made_by_others =
-      query_count(connection, "SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view')");
+  auto made_by_others = query_count(
+      connection, "SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view')");
   if (!made_by_others) return refuse(made_by_others.error().message);
   if (*made_by_others > 0) return refuse(HOLDS_TRIGGERS_OR_VIEWS);
 
   if (*version == 0) {
     // A new, empty file is usable; one with tables but no version is no database of ours.
-    auto tables = query_count(connection, "SELECT count(*) FROM sqlite_master WHERE type = 'table'");
+    auto tables =
+        query_count(connection, "SELECT count(*) FROM sqlite_master WHERE type = 'table'");
     if (!tables) return refuse(tables.error().message);
     if (*tables > 0) return refuse(HAS_TABLES_BUT_NO_VERSION);
     return {};

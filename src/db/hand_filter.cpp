@@ -5,31 +5,27 @@
 namespace tarvo {
 namespace {
 
-constexpr auto REPORT_CUT = json::record<ReportCut>("ReportCut",
-    json::field("grouping", &ReportCut::grouping),
-    json::field("key", &ReportCut::key));
+constexpr auto REPORT_CUT =
+    json::record<ReportCut>("ReportCut", json::field("grouping", &ReportCut::grouping),
+                            json::field("key", &ReportCut::key));
 
-constexpr auto REPORT_SLICE = json::record<ReportSlice>("ReportSlice",
-    json::field("cuts", &ReportSlice::cuts),
-    json::field("positions", &ReportSlice::positions));
+constexpr auto REPORT_SLICE =
+    json::record<ReportSlice>("ReportSlice", json::field("cuts", &ReportSlice::cuts),
+                              json::field("positions", &ReportSlice::positions));
 
-constexpr auto HABIT_SLICE = json::record<HabitSlice>("HabitSlice",
-    json::field("spot", &HabitSlice::spot),
-    json::field("worst", &HabitSlice::worst).defaulted());
+constexpr auto HABIT_SLICE =
+    json::record<HabitSlice>("HabitSlice", json::field("spot", &HabitSlice::spot),
+                             json::field("worst", &HabitSlice::worst).defaulted());
 
 // In the array form the first eleven values must be there; from `tournamentId` on, a short
 // array leaves the rest none.
-constexpr auto HAND_FILTER = json::record<HandFilter>("HandFilter",
-    json::field("period", &HandFilter::period),
-    json::field("game", &HandFilter::game),
-    json::field("stakes", &HandFilter::stakes),
-    json::field("position", &HandFilter::position),
-    json::field("players", &HandFilter::players),
-    json::field("seats", &HandFilter::seats),
-    json::field("result", &HandFilter::result),
+constexpr auto HAND_FILTER = json::record<HandFilter>(
+    "HandFilter", json::field("period", &HandFilter::period),
+    json::field("game", &HandFilter::game), json::field("stakes", &HandFilter::stakes),
+    json::field("position", &HandFilter::position), json::field("players", &HandFilter::players),
+    json::field("seats", &HandFilter::seats), json::field("result", &HandFilter::result),
     json::field("showdown", &HandFilter::showdown),
-    json::field("heroCards", &HandFilter::heroCards),
-    json::field("source", &HandFilter::source),
+    json::field("heroCards", &HandFilter::heroCards), json::field("source", &HandFilter::source),
     json::field("importId", &HandFilter::importId),
     json::field("tournamentId", &HandFilter::tournamentId).defaulted(),
     json::field("player", &HandFilter::player).defaulted(),

@@ -39,7 +39,7 @@ struct SessionOrder {
 struct PlayerQuery {
   std::string search;  // a piece of a name or note, or ""
   std::uint32_t minHands = 0;
-  std::string sort;    // "hands", "name" or a statistic's JSON key
+  std::string sort;  // "hands", "name" or a statistic's JSON key
   bool descending = true;
   std::optional<std::int64_t> label;      // one label colour's id
   std::optional<std::string> notes;       // "any", "with", "without", "recent"

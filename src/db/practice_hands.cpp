@@ -25,9 +25,9 @@ std::optional<PracticeHand> practice_hand_of(PracticeRow&& row) {
   auto& [id, name, saved_at, spot_text] = row;
   auto spot = json::from_text<PracticeSpot>(spot_text);
   if (!spot) {
-    logging::event(logging::Level::warn, logging::TARGET_DB,
-                   "Practice hand " + std::to_string(id) + " could not be read: " +
-                       spot.error().message);
+    logging::event(
+        logging::Level::warn, logging::TARGET_DB,
+        "Practice hand " + std::to_string(id) + " could not be read: " + spot.error().message);
     return std::nullopt;
   }
   return PracticeHand{id, std::move(name), std::move(saved_at), std::move(*spot)};
@@ -124,7 +124,8 @@ DbResult<PracticeHand> db_save_practice_hand(Database& db, std::string_view name
 
 DbResult<std::optional<PracticeHand>> db_rename_practice_hand(Database& db, std::int64_t id,
                                                               std::string_view name) {
-  return db.write([&](const sqlite::Connection& c) { return rename_practice_hand_row(c, id, name); });
+  return db.write(
+      [&](const sqlite::Connection& c) { return rename_practice_hand_row(c, id, name); });
 }
 
 DbResult<std::int64_t> db_delete_practice_hand(Database& db, std::int64_t id) {

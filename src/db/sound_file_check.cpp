@@ -40,8 +40,9 @@ Result<bool> names_column(const sqlite::Connection& connection, std::string_view
 // a NOT NULL column without reading a row, and only such columns are claimed.
 Result<bool> holds_null(const sqlite::Connection& connection, std::string_view table,
                         std::string_view column) {
-  auto statement = connection.prepare("SELECT 1 FROM " + quoted_identifier(table) + " WHERE typeof(" +
-                                      quoted_identifier(column) + ") = 'null' LIMIT 1");
+  auto statement =
+      connection.prepare("SELECT 1 FROM " + quoted_identifier(table) + " WHERE typeof(" +
+                         quoted_identifier(column) + ") = 'null' LIMIT 1");
   if (!statement) return std::unexpected(statement.error());
   return statement->step();
 }
@@ -52,7 +53,8 @@ Result<bool> check_answer_stands(const sqlite::Connection& connection, std::stri
   if (!answer.starts_with(NULL_CLAIM)) return true;
   const std::string_view claim = answer.substr(NULL_CLAIM.size());
   bool named = false;
-  for (std::size_t dot = claim.find('.'); dot != std::string_view::npos; dot = claim.find('.', dot + 1)) {
+  for (std::size_t dot = claim.find('.'); dot != std::string_view::npos;
+       dot = claim.find('.', dot + 1)) {
     const std::string_view table = claim.substr(0, dot);
     const std::string_view column = claim.substr(dot + 1);
     auto exists = names_column(connection, table, column);

@@ -37,12 +37,16 @@ enum class TableFormat : std::uint8_t { regular = 0, fastFold = 1 };
 using TableSpeed = TableFormat;
 inline constexpr std::string_view TABLE_SPEED_NAMES[] = {"regular", "fastFold"};
 std::string_view table_format_name(TableFormat format);
-constexpr std::span<const std::string_view> json_enum_names(TableFormat) { return TABLE_SPEED_NAMES; }
+constexpr std::span<const std::string_view> json_enum_names(TableFormat) {
+  return TABLE_SPEED_NAMES;
+}
 
 enum class Street : std::uint8_t { preflop = 0, flop = 1, turn = 2, river = 3 };
 inline constexpr std::string_view STREET_NAMES[] = {"preflop", "flop", "turn", "river"};
 std::string_view street_name(Street street);
-constexpr std::span<const std::string_view> json_enum_names(Street) { return STREET_NAMES; }
+constexpr std::span<const std::string_view> json_enum_names(Street) {
+  return STREET_NAMES;
+}
 
 enum class ActionType : std::uint8_t {
   postAnte = 0,

@@ -6,13 +6,11 @@
 namespace tarvo {
 namespace {
 
-constexpr auto SITE_TIME = json::record<SiteTime>("SiteTime",
-    json::field("local", &SiteTime::local),
-    json::field("zone", &SiteTime::zone));
+constexpr auto SITE_TIME = json::record<SiteTime>(
+    "SiteTime", json::field("local", &SiteTime::local), json::field("zone", &SiteTime::zone));
 
-constexpr auto TOURNAMENT = json::record<Tournament>("Tournament",
-    json::field("id", &Tournament::id),
-    json::field("buyIn", &Tournament::buyIn),
+constexpr auto TOURNAMENT = json::record<Tournament>(
+    "Tournament", json::field("id", &Tournament::id), json::field("buyIn", &Tournament::buyIn),
     json::field("level", &Tournament::level),
     json::field("buyInCents", &Tournament::buyInCents).defaulted(),
     json::field("currency", &Tournament::currency).defaulted());

@@ -158,7 +158,9 @@ static_assert(sorted_and_unique(), "the operation catalogue is kept sorted by ke
 
 }  // namespace
 
-std::span<const ShellOperation> shell_operations() { return OPERATIONS; }
+std::span<const ShellOperation> shell_operations() {
+  return OPERATIONS;
+}
 
 std::uint8_t patterns_of_label(std::string_view label) {
   if (label == "main") return PATTERN_MAIN;
@@ -171,8 +173,9 @@ std::uint8_t patterns_of_label(std::string_view label) {
 
 bool shell_permits(std::string_view label, std::string_view key) {
   const auto* end = std::end(OPERATIONS);
-  const auto* it = std::lower_bound(std::begin(OPERATIONS), end, key,
-                                    [](const ShellOperation& op, std::string_view k) { return op.key < k; });
+  const auto* it =
+      std::lower_bound(std::begin(OPERATIONS), end, key,
+                       [](const ShellOperation& op, std::string_view k) { return op.key < k; });
   if (it == end || it->key != key) return false;
   return (it->granted_to & patterns_of_label(label)) != 0;
 }

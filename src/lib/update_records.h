@@ -14,7 +14,7 @@ struct UpdateInfo {
   std::string version;         // the newer release's
   std::string currentVersion;  // the running program's
   std::optional<std::string> notes;
-  bool required = false;       // the running version is below the release's minimum
+  bool required = false;  // the running version is below the release's minimum
 
   friend bool operator==(const UpdateInfo&, const UpdateInfo&) = default;
 };

@@ -5,11 +5,10 @@
 namespace tarvo {
 namespace {
 
-constexpr auto OVERLAY_SOURCE = json::record<OverlaySource>("OverlaySource",
-    json::field("tables", &OverlaySource::tables),
+constexpr auto OVERLAY_SOURCE = json::record<OverlaySource>(
+    "OverlaySource", json::field("tables", &OverlaySource::tables),
     json::field("canReadTitles", &OverlaySource::canReadTitles),
-    json::field("simulated", &OverlaySource::simulated),
-    json::field("open", &OverlaySource::open),
+    json::field("simulated", &OverlaySource::simulated), json::field("open", &OverlaySource::open),
     json::field("winamaxPlayground", &OverlaySource::winamaxPlayground));
 
 }  // namespace

@@ -5,12 +5,11 @@
 namespace tarvo {
 namespace {
 
-constexpr auto TOURNAMENT_INFO = json::record<TournamentInfo>("TournamentInfo",
-    json::field("site", &TournamentInfo::site),
+constexpr auto TOURNAMENT_INFO = json::record<TournamentInfo>(
+    "TournamentInfo", json::field("site", &TournamentInfo::site),
     json::field("name", &TournamentInfo::name),
     json::field("tournamentId", &TournamentInfo::tournamentId),
-    json::field("table", &TournamentInfo::table),
-    json::field("buyIn", &TournamentInfo::buyIn),
+    json::field("table", &TournamentInfo::table), json::field("buyIn", &TournamentInfo::buyIn),
     json::field("level", &TournamentInfo::level),
     json::field("smallBlind", &TournamentInfo::smallBlind),
     json::field("bigBlind", &TournamentInfo::bigBlind),

@@ -20,12 +20,12 @@ struct TournamentInfo {
   // Absent for a table that is not a tournament's.
   std::optional<std::uint64_t> tournamentId;
   std::optional<std::string> table;
-  std::optional<std::string> buyIn;     // as text
-  std::optional<std::uint32_t> level;   // the blind level
-  std::uint64_t smallBlind = 0;         // cents (cash) or chips (tournament)
+  std::optional<std::string> buyIn;    // as text
+  std::optional<std::uint32_t> level;  // the blind level
+  std::uint64_t smallBlind = 0;        // cents (cash) or chips (tournament)
   std::uint64_t bigBlind = 0;
-  std::optional<Currency> currency;     // none for play money and tournaments
-  std::uint8_t players = 0;             // capped at 255
+  std::optional<Currency> currency;  // none for play money and tournaments
+  std::uint8_t players = 0;          // capped at 255
   std::uint8_t maxSeats = 0;
   std::optional<std::uint64_t> heroStack;
 

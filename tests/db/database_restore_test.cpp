@@ -1,6 +1,6 @@
 // Restore checks, the backup taken before a restore, replacing the file and the reset.
 
-#include <gtest/gtest.h>
+#include "db/database_restore.h"
 
 #include <chrono>
 #include <fstream>
@@ -10,10 +10,11 @@
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "db/backups.h"
 #include "db/database.h"
 #include "db/database_files.h"
-#include "db/database_restore.h"
 #include "db_test_helpers.h"
 #include "support/corpus.h"
 #include "support/log_capture.h"
@@ -47,8 +48,9 @@ Status add_hands(Database& db, std::initializer_list<int> ids) {
 
 std::string hand_ids(const Database& db) {
   auto ids = db.read([](const sqlite::Connection& c) {
-    return sqlite::query_value<std::string>(c, "SELECT coalesce(group_concat(id, ','), '') FROM "
-                                                "(SELECT id FROM hands ORDER BY id)");
+    return sqlite::query_value<std::string>(c,
+                                            "SELECT coalesce(group_concat(id, ','), '') FROM "
+                                            "(SELECT id FROM hands ORDER BY id)");
   });
   return ids ? *ids : "<" + std::string(ids.error().text()) + ">";
 }
@@ -68,13 +70,21 @@ TEST(RestoreCheckTest, AnswersUsableOrWhyNot) {
   };
   const std::vector<Case> cases = {
       {"a database of ours", [](const fs::path& p) { make_backup(p, {1}); }, std::nullopt, ""},
-      {"an older database of ours", [](const fs::path& p) { make_database_at(p, 10); }, std::nullopt, ""},
+      {"an older database of ours", [](const fs::path& p) { make_database_at(p, 10); },
+       std::nullopt, ""},
       {"an empty file", [](const fs::path& p) { std::ofstream{p}; }, std::nullopt, ""},
-      {"version 0 with tables", [](const fs::path& p) { exec(raw_connection(p), "CREATE TABLE hands (x)"); },
+      {"version 0 with tables",
+       [](const fs::path& p) { exec(raw_connection(p), "CREATE TABLE hands (x)"); },
        DatabaseCheck::could_not_open(), "it holds tables but no schema version"},
-      {"newer", [](const fs::path& p) { exec(raw_connection(p), "CREATE TABLE hands (x); PRAGMA user_version = 27"); },
+      {"newer",
+       [](const fs::path& p) {
+         exec(raw_connection(p), "CREATE TABLE hands (x); PRAGMA user_version = 27");
+       },
        DatabaseCheck::newer_version(27, 26), ""},
-      {"no table of hands", [](const fs::path& p) { exec(raw_connection(p), "CREATE TABLE t (x); PRAGMA user_version = 26"); },
+      {"no table of hands",
+       [](const fs::path& p) {
+         exec(raw_connection(p), "CREATE TABLE t (x); PRAGMA user_version = 26");
+       },
        DatabaseCheck::could_not_open(), "it has no table of hands"},
       {"a view",
        [](const fs::path& p) {
@@ -91,8 +101,10 @@ TEST(RestoreCheckTest, AnswersUsableOrWhyNot) {
       {"damaged",
        [](const fs::path& p) {
          exec(raw_connection(p),
-              "CREATE TABLE t (x TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-              "WHERE i < 2000) INSERT INTO t SELECT printf('%0500d', i) FROM n; CREATE INDEX ti ON t (x);");
+              "CREATE TABLE t (x TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+              "FROM n "
+              "WHERE i < 2000) INSERT INTO t SELECT printf('%0500d', i) FROM n; CREATE INDEX ti ON "
+              "t (x);");
          std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
          f.seekp(4096 * 5);
          f << std::string(8, '\x0d') << std::string(3000, '\xff');
@@ -100,7 +112,8 @@ TEST(RestoreCheckTest, AnswersUsableOrWhyNot) {
        DatabaseCheck::could_not_open(), "*** in database main ***"},
       {"no SQLite file", [](const fs::path& p) { std::ofstream(p) << std::string(4096, 'x'); },
        DatabaseCheck::could_not_open(), "file is not a database"},
-      {"missing", [](const fs::path&) {}, DatabaseCheck::could_not_open(), "unable to open database file"},
+      {"missing", [](const fs::path&) {}, DatabaseCheck::could_not_open(),
+       "unable to open database file"},
   };
   for (const Case& c : cases) {
     TempFolder folder;
@@ -121,7 +134,8 @@ TEST(RestoreCheckTest, AnswersUsableOrWhyNot) {
     } else {
       ASSERT_EQ(records.size(), 1u) << c.name;
       EXPECT_EQ(records[0].level, logging::Level::warn);
-      EXPECT_EQ(records[0].message, "A backup's database cannot be restored: " + c.logged) << c.name;
+      EXPECT_EQ(records[0].message, "A backup's database cannot be restored: " + c.logged)
+          << c.name;
     }
     if (fs::exists(path)) {
       EXPECT_EQ(read_file_bytes(path), before) << c.name << " was changed";
@@ -207,7 +221,8 @@ TEST_F(RealBackupTest, WithARealFaultIsRefusedWithItsReason) {
       {"hand_players dropped behind SQLite's back",
        [](const fs::path& p) {
          exec(raw_connection(p),
-              "PRAGMA writable_schema = ON; DELETE FROM sqlite_master WHERE tbl_name = 'hand_players';");
+              "PRAGMA writable_schema = ON; DELETE FROM sqlite_master WHERE tbl_name = "
+              "'hand_players';");
        },
        "*** in database main ***"},
       // Its line comes after more of hand_players' false lines than quick_check's default cap.
@@ -215,7 +230,8 @@ TEST_F(RealBackupTest, WithARealFaultIsRefusedWithItsReason) {
        [](const fs::path& p) {
          exec(raw_connection(p),
               "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, "
-              "'import_id INTEGER REFERENCES', 'import_id INTEGER NOT NULL REFERENCES') WHERE name = 'hands';");
+              "'import_id INTEGER REFERENCES', 'import_id INTEGER NOT NULL REFERENCES') WHERE name "
+              "= 'hands';");
        },
        "NULL value in hands.import_id"},
   };
@@ -409,7 +425,8 @@ TEST(BackUpOpenDatabaseTest, BacksUpAnOpenDatabase) {
 TEST(BackUpOpenDatabaseTest, ANewerDatabaseIsBackedUpThroughAReadOnlyConnection) {
   TempFolder folder;
   const fs::path path = folder / "tarvo-hud.sqlite";
-  exec(raw_connection(path), "CREATE TABLE hands (id); INSERT INTO hands VALUES (1); PRAGMA user_version = 27;");
+  exec(raw_connection(path),
+       "CREATE TABLE hands (id); INSERT INTO hands VALUES (1); PRAGMA user_version = 27;");
   const std::string before = read_file_bytes(path);
   Database db(path, open_database(path));
   ASSERT_EQ(db.problem(), DatabaseCheck::newer_version(27, 26));
@@ -431,7 +448,8 @@ TEST(BackUpOpenDatabaseTest, AFileSqliteCannotReadIsCopiedWithItsLog) {
   fs::create_directories(folder / "backups");
   const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
   for (int i = 1; i <= 5; ++i) {
-    const fs::path p = folder / "backups" / ("tarvo-hud.sqlite.before-restore." + std::to_string(i));
+    const fs::path p =
+        folder / "backups" / ("tarvo-hud.sqlite.before-restore." + std::to_string(i));
     std::ofstream(p) << "old";
     std::ofstream(p.string() + "-wal") << "old log";
     fs::last_write_time(p, old + std::chrono::minutes(i));

@@ -1,12 +1,13 @@
 // The sound-file check: quick_check's answer with the false "NULL value in T.C" lines of
 // SQLite 3.40.0 to 3.41.0 dropped and every true fault kept.
 
-#include <gtest/gtest.h>
+#include "db/sound_file_check.h"
 
 #include <fstream>
 #include <string>
 
-#include "db/sound_file_check.h"
+#include <gtest/gtest.h>
+
 #include "db_test_helpers.h"
 #include "support/temp_folder.h"
 
@@ -28,7 +29,8 @@ constexpr std::string_view HAND_PLAYERS =
 // `rows` rows in hand_players.
 std::string hand_players_rows(int rows) {
   return std::string(HAND_PLAYERS) +
-         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(rows) +
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+         std::to_string(rows) +
          ") INSERT INTO hand_players SELECT 'player ' || (i % 7), i, 'pokerstars', i FROM n;";
 }
 
@@ -63,18 +65,21 @@ TEST(SoundFileCheckTest, DropsTheFalseNullsAndKeepsEveryTrueFault) {
       {"a true NULL in names with quotes",
        "CREATE TABLE \"q\"\"t\" (\"c\"\"d\" TEXT); INSERT INTO \"q\"\"t\" VALUES (NULL);"
        "PRAGMA writable_schema = ON;"
-       "UPDATE sqlite_master SET sql = 'CREATE TABLE \"q\"\"t\" (\"c\"\"d\" TEXT NOT NULL)' WHERE name = 'q\"t';",
+       "UPDATE sqlite_master SET sql = 'CREATE TABLE \"q\"\"t\" (\"c\"\"d\" TEXT NOT NULL)' WHERE "
+       "name = 'q\"t';",
        "NULL value in q\"t.c\"d"},
       // "x.y.z": table "x.y" column "z" holds the NULL, table "x" column "y.z" holds none.
       {"a true NULL whose line reads two ways",
        "CREATE TABLE x (\"y.z\" TEXT NOT NULL); INSERT INTO x VALUES ('a');"
        "CREATE TABLE \"x.y\" (z TEXT); INSERT INTO \"x.y\" VALUES (NULL);"
        "PRAGMA writable_schema = ON;"
-       "UPDATE sqlite_master SET sql = 'CREATE TABLE \"x.y\" (z TEXT NOT NULL)' WHERE name = 'x.y';",
+       "UPDATE sqlite_master SET sql = 'CREATE TABLE \"x.y\" (z TEXT NOT NULL)' WHERE name = "
+       "'x.y';",
        "NULL value in x.y.z"},
       {"a CHECK that fails",
        "CREATE TABLE t (x INTEGER); INSERT INTO t VALUES (-1); PRAGMA writable_schema = ON;"
-       "UPDATE sqlite_master SET sql = 'CREATE TABLE t (x INTEGER CHECK (x > 0))' WHERE name = 't';",
+       "UPDATE sqlite_master SET sql = 'CREATE TABLE t (x INTEGER CHECK (x > 0))' WHERE name = "
+       "'t';",
        "CHECK constraint failed in t"},
   };
   for (const Case& c : cases) {

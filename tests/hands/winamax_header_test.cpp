@@ -1,10 +1,10 @@
-#include "hands/winamax_header.h"
+#include "hands/winamax/winamax_header.h"
 
 #include <gtest/gtest.h>
 
-#include "hands/winamax_amounts.h"
-#include "hands/winamax_hands.h"
-#include "hands/winamax_time.h"
+#include "hands/winamax/winamax_amounts.h"
+#include "hands/winamax/winamax_hands.h"
+#include "hands/winamax/winamax_time.h"
 #include "winamax_fixtures.h"
 
 namespace tarvo {
@@ -51,8 +51,7 @@ TEST(WinamaxHeader, FirstLineRefusals) {
        "unreadable hand number"},
       {"Winamax Poker - CashGame - HandId: #1--3 - Holdem no limit (1€/2€)" + std::string(TIME),
        "unreadable hand number"},
-      {"Winamax Poker - CashGame - HandId: #1-2-3-4 - Holdem no limit (1€/2€)" +
-           std::string(TIME),
+      {"Winamax Poker - CashGame - HandId: #1-2-3-4 - Holdem no limit (1€/2€)" + std::string(TIME),
        "unreadable hand number"},
       {"Winamax Poker - CashGame - HandId: #1-2-3 - Omaha pot limit (1€/2€)" + std::string(TIME),
        "not no-limit hold'em"},
@@ -107,8 +106,10 @@ TEST(WinamaxHeader, HandIdKeepsTwoGroups) {
   ParsedHand a;
   ParsedHand b;
   const std::string rest = " - Holdem no limit (1€/2€)" + std::string(TIME);
-  ASSERT_TRUE(read_winamax_first_line("Winamax Poker - CashGame - HandId: #5335178-3965-1" + rest, a));
-  ASSERT_TRUE(read_winamax_first_line("Winamax Poker - CashGame - HandId: #5335178-3965-2" + rest, b));
+  ASSERT_TRUE(
+      read_winamax_first_line("Winamax Poker - CashGame - HandId: #5335178-3965-1" + rest, a));
+  ASSERT_TRUE(
+      read_winamax_first_line("Winamax Poker - CashGame - HandId: #5335178-3965-2" + rest, b));
   EXPECT_EQ(a.id, b.id);
   EXPECT_EQ(a.siteNumber, "5335178-3965-1");
   EXPECT_EQ(b.siteNumber, "5335178-3965-2");
@@ -150,8 +151,8 @@ TEST(WinamaxHeader, TableLine) {
        "no tournament number in the table's name"},
       {"Table: 'Sit (12) #4' 6-max (real money) Seat #1 is the button", AmountKind::chips, true,
        "no tournament number in the table's name"},
-      {"Table: 'Sit (x) (12)#4' 6-max (real money) Seat #1 is the button", AmountKind::chips,
-       true, "no tournament number in the table's name"},
+      {"Table: 'Sit (x) (12)#4' 6-max (real money) Seat #1 is the button", AmountKind::chips, true,
+       "no tournament number in the table's name"},
       {"Table: 'Sit' 6-max (real money) Seat #1 is the button", AmountKind::chips, true,
        "no tournament number in the table's name"},
   };
@@ -168,9 +169,10 @@ TEST(WinamaxHeader, TableLine) {
 
   ParsedHand hand;
   hand.tournament = Tournament{};
-  ASSERT_EQ(read_winamax_table_line("Table: 'Expresso(123)#4' 3-max (real money) Seat #2 is the button",
-                                    AmountKind::chips, hand),
-            std::nullopt);
+  ASSERT_EQ(
+      read_winamax_table_line("Table: 'Expresso(123)#4' 3-max (real money) Seat #2 is the button",
+                              AmountKind::chips, hand),
+      std::nullopt);
   EXPECT_EQ(hand.tournament->id, 123u);
   EXPECT_EQ(hand.table, "Expresso(123)#4");
   EXPECT_EQ(hand.maxSeats, 3);
@@ -186,12 +188,13 @@ TEST(WinamaxHeader, TableLine) {
 
 TEST(WinamaxHeader, Time) {
   EXPECT_EQ(parse_winamax_time("2020/1/16 9:05:0 UTC"), (SiteTime{"2020-01-16T09:05:00", "UTC"}));
-  EXPECT_EQ(parse_winamax_time("+2020/13/40 25:61:61 CET"), (SiteTime{"2020-13-40T25:61:61", "CET"}));
+  EXPECT_EQ(parse_winamax_time("+2020/13/40 25:61:61 CET"),
+            (SiteTime{"2020-13-40T25:61:61", "CET"}));
   EXPECT_EQ(parse_winamax_time("12345/1/1 100:0:0 X"), (SiteTime{"12345-01-01T100:00:00", "X"}));
-  for (const char* bad : {"2020/01/16 09:05:00", "2020/01/16 09:05:00 UTC extra",
-                          "2020/01/16  09:05:00 UTC", "2020/01 09:05:00 UTC",
-                          "2020/01/16/1 09:05:00 UTC", "2020-01-16 09:05:00 UTC",
-                          "2020/01/16 09:05 UTC", "2020/01/-1 09:05:00 UTC", ""}) {
+  for (const char* bad :
+       {"2020/01/16 09:05:00", "2020/01/16 09:05:00 UTC extra", "2020/01/16  09:05:00 UTC",
+        "2020/01 09:05:00 UTC", "2020/01/16/1 09:05:00 UTC", "2020-01-16 09:05:00 UTC",
+        "2020/01/16 09:05 UTC", "2020/01/-1 09:05:00 UTC", ""}) {
     EXPECT_EQ(parse_winamax_time(bad), std::nullopt) << bad;
   }
 }

@@ -1,11 +1,11 @@
 // Collecting the files of an import from the chosen paths: accepted extensions, folder
 // walks without links, hidden entries or simulator folders, order, duplicates and the limit.
 
-#include "hands/import_files.h"
-
-#include <gtest/gtest.h>
+#include "import/import_files.h"
 
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
 
@@ -31,9 +31,9 @@ TEST(ImportFileNames, ExtensionsAndDisplayNames) {
     bool zip;
   };
   const Case cases[] = {
-      {"HH.TXT", true, false},   {"hands.Zip", false, true}, {"hands.txt.bak", false, false},
-      {"README", false, false},  {".txt", false, false},     {"..txt", true, false},
-      {"a.tx", false, false},    {"a.txtx", false, false},   {"notes.docx", false, false},
+      {"HH.TXT", true, false},  {"hands.Zip", false, true}, {"hands.txt.bak", false, false},
+      {"README", false, false}, {".txt", false, false},     {"..txt", true, false},
+      {"a.tx", false, false},   {"a.txtx", false, false},   {"notes.docx", false, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(has_extension(fs::path("/h") / std::string(c.name), "txt"), c.txt) << c.name;
@@ -46,12 +46,14 @@ TEST(ImportFileNames, ExtensionsAndDisplayNames) {
 
 TEST(CollectImportFiles, ChosenFilesAreTakenOrSkippedWithAReason) {
   TempFolder temp;
-  for (const char* name : {"HH.TXT", "hands.Zip", "notes.docx", ".txt", "README"}) touch(temp / name);
+  for (const char* name : {"HH.TXT", "hands.Zip", "notes.docx", ".txt", "README"})
+    touch(temp / name);
   touch(temp / "sim" / ".tarvo-hud-simulator");
   ImportReport report;
-  const auto files = collect({temp / "notes.docx", temp / "HH.TXT", temp / "hands.Zip", temp / ".txt",
-                              temp / "gone.txt", temp / "sim" / "gone.txt", temp / "README"},
-                             report);
+  const auto files =
+      collect({temp / "notes.docx", temp / "HH.TXT", temp / "hands.Zip", temp / ".txt",
+               temp / "gone.txt", temp / "sim" / "gone.txt", temp / "README"},
+              report);
   EXPECT_EQ(files, (std::vector<fs::path>{temp / "HH.TXT", temp / "hands.Zip"}));
   EXPECT_EQ(report.skipped, (std::vector<SkippedFile>{
                                 {"notes.docx", SkipReason::notHandHistory},
@@ -81,12 +83,13 @@ TEST(CollectImportFiles, FolderWalksPassOverHiddenLinkedAndSimulatorEntries) {
 
   ImportReport report;
   const auto files = collect({chosen, chosen / "b.txt", chosen}, report);
-  EXPECT_EQ(files, (std::vector<fs::path>{chosen / "B.txt", chosen / "a" / "z.txt", chosen / "b.txt",
-                                          chosen / "deep" / "er" / "hands.zip"}));
+  EXPECT_EQ(files, (std::vector<fs::path>{chosen / "B.txt", chosen / "a" / "z.txt",
+                                          chosen / "b.txt", chosen / "deep" / "er" / "hands.zip"}));
   EXPECT_TRUE(report.skipped.empty());
 
   ImportReport through_link;
-  EXPECT_EQ(collect({temp / "linked-choice"}, through_link).size(), 4u) << "a chosen link is walked";
+  EXPECT_EQ(collect({temp / "linked-choice"}, through_link).size(), 4u)
+      << "a chosen link is walked";
 
   ImportReport inside_simulator;
   EXPECT_TRUE(collect({chosen / "simulated" / "HandHistory"}, inside_simulator).empty());

@@ -1,8 +1,8 @@
 #include "parsed_hand_checks.h"
 
-#include <gtest/gtest.h>
-
 #include <initializer_list>
+
+#include <gtest/gtest.h>
 
 namespace tarvo::testing {
 namespace {
@@ -15,7 +15,8 @@ std::vector<std::string> keys_of(const Json& object) {
   return keys;
 }
 
-void expect_keys(const Json& object, std::initializer_list<const char*> keys, const std::string& where) {
+void expect_keys(const Json& object, std::initializer_list<const char*> keys,
+                 const std::string& where) {
   ASSERT_TRUE(object.is_object()) << where;
   EXPECT_EQ(keys_of(object), std::vector<std::string>(keys.begin(), keys.end())) << where;
 }
@@ -26,7 +27,8 @@ void expect_amount(const Json& value, Amount amount, const std::string& where) {
 }
 
 template <class T>
-void expect_optional_number(const Json& value, const std::optional<T>& number, const std::string& where) {
+void expect_optional_number(const Json& value, const std::optional<T>& number,
+                            const std::string& where) {
   if (!number) {
     EXPECT_TRUE(value.is_null()) << where;
   } else {
@@ -35,7 +37,8 @@ void expect_optional_number(const Json& value, const std::optional<T>& number, c
   }
 }
 
-void expect_currency(const Json& value, const std::optional<Currency>& currency, const std::string& where) {
+void expect_currency(const Json& value, const std::optional<Currency>& currency,
+                     const std::string& where) {
   if (!currency) {
     EXPECT_TRUE(value.is_null()) << where;
   } else {
@@ -55,7 +58,8 @@ void expect_player_cards(const Json& value, const PlayerCards& cards, const std:
   expect_cards(value["cards"], cards.cards, where);
 }
 
-void expect_player_amounts(const Json& value, const std::vector<PlayerAmount>& amounts, const std::string& where) {
+void expect_player_amounts(const Json& value, const std::vector<PlayerAmount>& amounts,
+                           const std::string& where) {
   ASSERT_TRUE(value.is_array()) << where;
   ASSERT_EQ(value.size(), amounts.size()) << where;
   for (std::size_t i = 0; i < amounts.size(); ++i) {
@@ -70,9 +74,7 @@ void expect_action_kind(const Json& value, const ActionKind& kind, const std::st
   EXPECT_EQ(value["kind"], action_type_name(kind.type)) << where;
   switch (kind.type) {
     case ActionType::fold:
-    case ActionType::check:
-      expect_keys(value, {"kind"}, where);
-      break;
+    case ActionType::check: expect_keys(value, {"kind"}, where); break;
     case ActionType::raise:
       expect_keys(value, {"kind", "by", "to"}, where);
       expect_amount(value["by"], kind.by, where);
@@ -86,12 +88,14 @@ void expect_action_kind(const Json& value, const ActionKind& kind, const std::st
 
 }  // namespace
 
-void expect_parsed_hand_json(const std::string& written, const ParsedHand& hand, const std::string& where) {
+void expect_parsed_hand_json(const std::string& written, const ParsedHand& hand,
+                             const std::string& where) {
   const Json j = Json::parse(written);
-  std::vector<std::string> keys = {"site",     "id",       "siteNumber", "format",  "smallBlind", "bigBlind",
-                                   "currency", "playedAt", "table",      "maxSeats", "buttonSeat", "seats",
-                                   "hero",     "actions",  "board",      "shown",   "uncalled",   "collected",
-                                   "totalPot", "rake",     "tournament", "finishes", "bounties",  "cashDrop"};
+  std::vector<std::string> keys = {"site",       "id",       "siteNumber", "format",   "smallBlind",
+                                   "bigBlind",   "currency", "playedAt",   "table",    "maxSeats",
+                                   "buttonSeat", "seats",    "hero",       "actions",  "board",
+                                   "shown",      "uncalled", "collected",  "totalPot", "rake",
+                                   "tournament", "finishes", "bounties",   "cashDrop"};
   if (!hand.siteNumber) std::erase(keys, "siteNumber");
   if (!hand.cashDrop) std::erase(keys, "cashDrop");
   ASSERT_EQ(keys_of(j), keys) << where;
@@ -137,7 +141,8 @@ void expect_parsed_hand_json(const std::string& written, const ParsedHand& hand,
   }
   expect_cards(j["board"], hand.board, where);
   ASSERT_EQ(j["shown"].size(), hand.shown.size()) << where;
-  for (std::size_t i = 0; i < hand.shown.size(); ++i) expect_player_cards(j["shown"][i], hand.shown[i], where);
+  for (std::size_t i = 0; i < hand.shown.size(); ++i)
+    expect_player_cards(j["shown"][i], hand.shown[i], where);
   expect_player_amounts(j["uncalled"], hand.uncalled, where);
   expect_player_amounts(j["collected"], hand.collected, where);
   expect_amount(j["totalPot"], hand.totalPot, where);

@@ -1,9 +1,10 @@
 // Player notes: trimming and the cut at 2,000 characters, clearing by an empty note, the
 // renewed time, the map keyed by site and player, and rows of unknown sites left out.
 
+#include "db/player_notes.h"
+
 #include <gtest/gtest.h>
 
-#include "db/player_notes.h"
 #include "json/json.h"
 #include "stored_hands_fixture.h"
 
@@ -74,7 +75,9 @@ TEST_F(PlayerNotesTest, MapKeyedBySiteAndPlayer) {
 
 TEST_F(PlayerNotesTest, AFailedWriteKeepsTheOldNote) {
   ASSERT_TRUE(keep("Moth", "old"));
-  exec("CREATE TRIGGER no_update BEFORE UPDATE ON player_notes BEGIN SELECT RAISE(ABORT, 'no'); END");
+  exec(
+      "CREATE TRIGGER no_update BEFORE UPDATE ON player_notes BEGIN SELECT RAISE(ABORT, 'no'); "
+      "END");
   auto failed = store_player_note(db(), SiteId::pokerstars, "Moth", "new");
   ASSERT_FALSE(failed);
   EXPECT_EQ(failed.error().message, "no");

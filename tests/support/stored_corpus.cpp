@@ -29,9 +29,11 @@ std::uint64_t store_pokerstars_corpus(const sqlite::Connection& connection,
   return stored;
 }
 
-std::map<std::string, std::vector<std::string>> every_table_rows(const sqlite::Connection& connection) {
+std::map<std::string, std::vector<std::string>> every_table_rows(
+    const sqlite::Connection& connection) {
   std::map<std::string, std::vector<std::string>> tables;
-  auto names = connection.prepare("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+  auto names =
+      connection.prepare("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
   EXPECT_TRUE(names);
   if (!names) return tables;
   while (names->step().value_or(false)) {
@@ -43,7 +45,8 @@ std::map<std::string, std::vector<std::string>> every_table_rows(const sqlite::C
 
 std::map<std::string, std::vector<std::string>> every_table_rows(const Database& db) {
   using Rows = std::map<std::string, std::vector<std::string>>;
-  auto rows = db.read([](const sqlite::Connection& c) -> Result<Rows> { return every_table_rows(c); });
+  auto rows =
+      db.read([](const sqlite::Connection& c) -> Result<Rows> { return every_table_rows(c); });
   EXPECT_TRUE(rows);
   return rows.value_or(Rows{});
 }

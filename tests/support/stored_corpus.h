@@ -21,7 +21,8 @@ std::uint64_t store_pokerstars_corpus(const sqlite::Connection& connection,
                                       const std::filesystem::path& corpus);
 
 // Every row of every table, sorted, by table name.
-std::map<std::string, std::vector<std::string>> every_table_rows(const sqlite::Connection& connection);
+std::map<std::string, std::vector<std::string>> every_table_rows(
+    const sqlite::Connection& connection);
 // The same read through the handle.
 std::map<std::string, std::vector<std::string>> every_table_rows(const Database& db);
 

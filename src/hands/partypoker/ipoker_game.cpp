@@ -304,8 +304,7 @@ class GameReader {
     }
     if (type == "Flop" || type == "Turn" || type == "River") {
       if (cards->state == PocketState::hidden) return refuse(element, "a board card not shown");
-      draft_.hand.board.insert(draft_.hand.board.end(), cards->cards.begin(),
-                               cards->cards.end());
+      draft_.hand.board.insert(draft_.hand.board.end(), cards->cards.begin(), cards->cards.end());
       return true;
     }
     return refuse(element, "cards of a kind not read yet");
@@ -343,10 +342,9 @@ class GameReader {
 
 }  // namespace
 
-std::expected<IpokerGame, HandRefusal> parse_ipoker_game(TextLines& session_text,
-                                                         XmlElement session_general,
-                                                         XmlElement game,
-                                                         std::span<const Amount> session_big_blinds) {
+std::expected<IpokerGame, HandRefusal> parse_ipoker_game(
+    TextLines& session_text, XmlElement session_general, XmlElement game,
+    std::span<const Amount> session_big_blinds) {
   auto draft = GameReader(session_text, session_general, game, session_big_blinds).read();
   if (!draft) return std::unexpected(std::move(draft.error()));
   return settle_ipoker_game(session_text, std::move(*draft));

@@ -198,8 +198,9 @@ class Settlement {
       if (action.kind.type != ActionType::postSmallBlind) continue;
       for (const IpokerPlayer& player : draft_.players) {
         if (player.display_name != action.player) continue;
-        hand_.buttonSeat = player.table_seat == 1 ? hand_.maxSeats
-                                                  : static_cast<std::uint8_t>(player.table_seat - 1);
+        hand_.buttonSeat = player.table_seat == 1
+                               ? hand_.maxSeats
+                               : static_cast<std::uint8_t>(player.table_seat - 1);
         return true;
       }
     }
