@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "db/local_time.h"
 #include "hands/hand_dispatch.h"
+#include "stats/local_time.h"
 #include "store/derived_rows.h"
 #include "support/corpus.h"
 
