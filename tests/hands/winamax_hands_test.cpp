@@ -31,15 +31,15 @@ TEST(WinamaxHands, CashHandSettlesTheUncalledBet) {
   ASSERT_TRUE(result.parsed()) << result.refusal().reason << " at " << result.refusal().line;
   const ParsedHand& hand = result.hand();
   EXPECT_EQ(hand.site, SiteId::winamax);
-  EXPECT_EQ(hand.siteNumber, "1234-56-789");
+  EXPECT_EQ(hand.site_number, "1234-56-789");
   EXPECT_EQ(hand.format, TableFormat::regular);
   EXPECT_EQ(hand.currency, Currency::eur);
-  EXPECT_EQ(hand.smallBlind, 1u);
-  EXPECT_EQ(hand.bigBlind, 2u);
-  EXPECT_EQ(hand.playedAt, (SiteTime{"2020-01-16T09:05:00", "UTC"}));
+  EXPECT_EQ(hand.small_blind, 1u);
+  EXPECT_EQ(hand.big_blind, 2u);
+  EXPECT_EQ(hand.played_at, (SiteTime{"2020-01-16T09:05:00", "UTC"}));
   EXPECT_EQ(hand.table, "Nowhere 01");
-  EXPECT_EQ(hand.maxSeats, 6);
-  EXPECT_EQ(hand.buttonSeat, 1);
+  EXPECT_EQ(hand.max_seats, 6);
+  EXPECT_EQ(hand.button_seat, 1);
   ASSERT_EQ(hand.seats.size(), 3u);
   EXPECT_EQ(hand.seats[1], (HandSeat{2, "bob smith", 250, false}));
   ASSERT_TRUE(hand.hero);
@@ -54,11 +54,11 @@ TEST(WinamaxHands, CashHandSettlesTheUncalledBet) {
   // Everything put in (23) less the uncalled bet; the collected entry is lowered by it.
   EXPECT_EQ(hand.uncalled, (std::vector<PlayerAmount>{{"alice", 10}}));
   EXPECT_EQ(hand.collected, (std::vector<PlayerAmount>{{"alice", 12}}));
-  EXPECT_EQ(hand.totalPot, 13u);
+  EXPECT_EQ(hand.total_pot, 13u);
   EXPECT_EQ(hand.rake, 1u);
   EXPECT_FALSE(hand.tournament);
   EXPECT_TRUE(hand.finishes.empty());
-  EXPECT_FALSE(hand.cashDrop);
+  EXPECT_FALSE(hand.cash_drop);
 }
 
 TEST(WinamaxHands, TournamentHandWithAntesAndShowdown) {
@@ -66,9 +66,9 @@ TEST(WinamaxHands, TournamentHandWithAntesAndShowdown) {
   ASSERT_TRUE(result.parsed()) << result.refusal().reason << " at " << result.refusal().line;
   const ParsedHand& hand = result.hand();
   EXPECT_FALSE(hand.currency);
-  EXPECT_EQ(hand.smallBlind, 20u);
-  EXPECT_EQ(hand.bigBlind, 40u);
-  EXPECT_EQ(hand.playedAt.local, "2021-02-03T04:05:06");
+  EXPECT_EQ(hand.small_blind, 20u);
+  EXPECT_EQ(hand.big_blind, 40u);
+  EXPECT_EQ(hand.played_at.local, "2021-02-03T04:05:06");
   ASSERT_TRUE(hand.tournament);
   EXPECT_EQ(*hand.tournament, (Tournament{123, "0.90€ + 0.10€", 3, 100, Currency::eur}));
   EXPECT_EQ(hand.seats[0].stack, 1500u);  // the bounty is read, not kept
@@ -78,7 +78,7 @@ TEST(WinamaxHands, TournamentHandWithAntesAndShowdown) {
   EXPECT_EQ(hand.board.size(), 5u);
   EXPECT_EQ(hand.actions.back().street, Street::river);
   EXPECT_TRUE(hand.uncalled.empty());  // the raise was called
-  EXPECT_EQ(hand.totalPot, 290u);
+  EXPECT_EQ(hand.total_pot, 290u);
   EXPECT_EQ(hand.rake, 0u);
 }
 
@@ -93,10 +93,10 @@ TEST(WinamaxHands, PlayMoneyIsInHundredths) {
   }
   HandResult result = parse_only(lines);
   ASSERT_TRUE(result.parsed()) << result.refusal().reason << " at " << result.refusal().line;
-  EXPECT_EQ(result.hand().smallBlind, 1000u);
-  EXPECT_EQ(result.hand().bigBlind, 2000u);
+  EXPECT_EQ(result.hand().small_blind, 1000u);
+  EXPECT_EQ(result.hand().big_blind, 2000u);
   EXPECT_FALSE(result.hand().currency);
-  EXPECT_EQ(result.hand().totalPot, 13u);
+  EXPECT_EQ(result.hand().total_pot, 13u);
 
   lines[1] = "Table: 'Nowhere 01' 6-max (real money) Seat #1 is the button";
   EXPECT_EQ(parse_only(lines).refusal().reason, "the table's money differs from the stakes'");
@@ -286,7 +286,7 @@ TEST(WinamaxHands, BlindsPostsAndFirstBets) {
   set_line(lines, 11, "alice raises 0.04€ to 0.06€ and is all-in");
   HandResult all_in = parse_only(lines);
   ASSERT_TRUE(all_in.parsed()) << all_in.refusal().reason;
-  EXPECT_TRUE(all_in.hand().actions[2].allIn);
+  EXPECT_TRUE(all_in.hand().actions[2].all_in);
 }
 
 TEST(WinamaxHands, SummarySeatMarkersAndRepeatedShows) {
