@@ -410,7 +410,7 @@ TEST(IpokerGame, ReadsAWinThatHoldsTheReturnedBet) {
     EXPECT_EQ(hand.uncalled,
               (std::vector<PlayerAmount>{{"Hero", static_cast<Amount>(c.folded ? 250 : 500)}}))
         << c.what;
-    EXPECT_EQ(hand.totalPot, c.folded ? 100u : 1000u) << c.what;
+    EXPECT_EQ(hand.total_pot, c.folded ? 100u : 1000u) << c.what;
     EXPECT_EQ(hand.rake, 0u) << c.what;
     // The stored text reads back to the same hand.
     EXPECT_EQ(parse_one_partypoker_hand(items[0].text), result) << c.what;
