@@ -159,6 +159,14 @@ fs::path CommandsTest::write_hands(const fs::path& file, const std::vector<std::
   return write_file(file, text);
 }
 
+std::vector<logging::Record> records_of(const LogCapture& log, std::string_view message) {
+  std::vector<logging::Record> found;
+  for (logging::Record& record : log.records()) {
+    if (record.message == message) found.push_back(std::move(record));
+  }
+  return found;
+}
+
 std::string ipoker_session_text(const std::string& code) {
   return ipoker_session(ipoker_cash_general(), {ipoker_basic_cash_game(code)});
 }

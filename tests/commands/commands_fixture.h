@@ -27,6 +27,7 @@
 #include "lib/importing.h"
 #include "reporting/report_gate.h"
 #include "settings/settings_store.h"
+#include "support/log_capture.h"
 #include "support/temp_folder.h"
 #include "support/wine_prefix.h"
 #include "watcher/hand_watcher.h"
@@ -100,6 +101,9 @@ class CommandsTest : public ::testing::Test {
   std::atomic<int> remakes{0};
   CommandHarness harness;
 };
+
+// The captured records of that message, in order.
+std::vector<logging::Record> records_of(const LogCapture& log, std::string_view message);
 
 // A file of one iPoker session with the basic cash game numbered `code`.
 std::string ipoker_session_text(const std::string& code);

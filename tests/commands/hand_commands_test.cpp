@@ -102,7 +102,7 @@ TEST_F(HandCommandsFromTheLibrary, TheUsersHandsFromTheFoldersReadOnceWhileTheyS
   EXPECT_EQ(answer("get_hand", R"({"id":21})"), nullptr);
   EXPECT_EQ(answer("get_shown_hands", R"({"site":"pokerstars","player":"Moth"})"),
             nlohmann::json::array());
-  EXPECT_EQ(folder_reads(log), 0);
+  EXPECT_EQ(folder_reads(log), 0u);
 
   const fs::path stars = install_pokerstars("Lark") / "Lark";
   std::vector<std::string> hands = {quiet_hand(21, "2024/03/07 8:00:00")};
@@ -112,19 +112,19 @@ TEST_F(HandCommandsFromTheLibrary, TheUsersHandsFromTheFoldersReadOnceWhileTheyS
   EXPECT_EQ(answer("get_hand", R"({"id":21})"), nullptr);
   set_screen_names({"Lark"});
   EXPECT_EQ(answer("get_hand", R"({"id":21})")["id"], 21);
-  EXPECT_EQ(folder_reads(log), 1) << "the names changed, the files did not";
+  EXPECT_EQ(folder_reads(log), 1u) << "the names changed, the files did not";
   EXPECT_EQ(answer("get_hand_history", R"({"id":21})", "replay"), nullptr);
   EXPECT_EQ(answer("get_mucked", R"({"id":100})"), nlohmann::json::array());
   const nlohmann::json shown =
       answer("get_shown_hands", R"({"site":"pokerstars","player":"Moth"})");
   ASSERT_EQ(shown.size(), 5u);
   EXPECT_EQ(shown[0]["id"], 106) << "the library's order: newest first";
-  EXPECT_EQ(folder_reads(log), 1);
+  EXPECT_EQ(folder_reads(log), 1u);
 
   // A new file: the folders are read again.
   write_hands(stars / "HH2.txt", {quiet_hand(22, "2024/03/08 8:00:00")});
   EXPECT_EQ(answer("get_hand", R"({"id":22})")["id"], 22);
-  EXPECT_EQ(folder_reads(log), 2);
+  EXPECT_EQ(folder_reads(log), 2u);
 }
 
 TEST_F(HandCommandsFromTheLibrary, PartypokersHandsStayOutWhileItsClientRuns) {

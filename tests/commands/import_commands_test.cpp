@@ -175,15 +175,10 @@ TEST_F(ImportCommands, ARemovedImportsFilesComeBackFromTheWatchedFolderSinceTheC
       call("remove_import", nlohmann::json{{"id", report["importId"]}}.dump());
   EXPECT_TRUE(removed.ok) << removed.text;
   EXPECT_EQ(removed.text, "null");
-  bool logged = false;
-  for (const auto& record : log.records()) {
-    if (record.message != "Import removed") continue;
-    logged = true;
-    ASSERT_NE(record.field("id"), nullptr);
-    EXPECT_EQ(*record.field("id"), report["importId"].dump());
-    EXPECT_EQ(*record.field("hands"), "2");
-  }
-  EXPECT_TRUE(logged);
+  const auto logged = testing::records_of(log, "Import removed");
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_EQ(*logged[0].field("id"), report["importId"].dump());
+  EXPECT_EQ(*logged[0].field("hands"), "2");
   EXPECT_TRUE(answer("list_imports").empty());
   EXPECT_FALSE(harness.events().sent("hands:changed").empty());
   // The recent file is read again and its hand comes back from the folder; the old one is

@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ class RecordingEventEmitter final : public EventEmitter {
     std::string event;
     std::string payload_json;
     friend bool operator==(const Sent&, const Sent&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Sent& sent) {
+      return out << (sent.window ? *sent.window : "every window") << " " << sent.event << " "
+                 << sent.payload_json;
+    }
   };
   void emit_all(std::string_view event, std::string payload_json) override {
     record({std::nullopt, std::string(event), std::move(payload_json)});
