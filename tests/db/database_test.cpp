@@ -13,6 +13,7 @@
 
 #include "db/database_files.h"
 #include "db/database_operations.h"
+#include "db/database_restore.h"
 #include "db_test_helpers.h"
 #include "support/corpus.h"
 #include "support/log_capture.h"
@@ -240,6 +241,40 @@ TEST(DatabaseTest, CopyingTheDatabase) {
   EXPECT_EQ(testing::files_under(copy.path()), std::vector<fs::path>{copy / "tarvo-hud.sqlite"});
   EXPECT_EQ(testing::read_file_bytes(copy / "tarvo-hud.sqlite"), testing::read_file_bytes(path));
   EXPECT_EQ(database_size_on_disk(closed), fs::file_size(path));
+}
+
+TEST(DatabaseTest, AWriteOfAnEarlierGenerationFindsTheDataReplaced) {
+  OpenDatabase o;
+  auto ok = [](const sqlite::Connection&) -> Status { return {}; };
+  const DataGeneration noted = o.db.note_generation();
+  EXPECT_TRUE(o.db.write(noted, ok));
+  EXPECT_TRUE(o.db.write_in_transaction(noted, ok));
+  ASSERT_TRUE(replace_database_file(o.db, std::nullopt));
+  EXPECT_EQ(o.db.write(noted, ok).error(), DbError::replaced());
+  EXPECT_EQ(o.db.write_in_transaction(noted, ok).error().text(),
+            "the data was replaced while it ran");
+  EXPECT_TRUE(o.db.write(o.db.note_generation(), ok));
+  ASSERT_TRUE(reset_database(o.db, {}));
+  EXPECT_TRUE(o.db.write(noted, ok).error().is_replaced());
+  // Writes without a generation go on as before.
+  EXPECT_TRUE(o.db.write(ok));
+}
+
+TEST(DatabaseTest, NotingAGenerationWaitsForAReplacementToEnd) {
+  OpenDatabase o;
+  auto ok = [](const sqlite::Connection&) -> Status { return {}; };
+  const DataGeneration before = o.db.note_generation();
+  std::future<DataGeneration> noted;
+  {
+    const DataReplacement replacement(o.db);
+    EXPECT_TRUE(o.db.write(before, ok).error().is_replaced()) << "during the replacement";
+    noted = std::async(std::launch::async, [&] { return o.db.note_generation(); });
+    EXPECT_EQ(noted.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+  }
+  const DataGeneration after = noted.get();
+  EXPECT_NE(after, before);
+  EXPECT_TRUE(o.db.write(after, ok));
+  EXPECT_TRUE(o.db.write(before, ok).error().is_replaced());
 }
 
 }  // namespace

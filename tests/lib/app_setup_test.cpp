@@ -5,12 +5,17 @@
 #include <date/tz.h>
 #include <gtest/gtest.h>
 
+#include "data/app_folders.h"
 #include "db/database.h"
 #include "fakes/fake_folders.h"
 #include "fakes/fake_fs_watch.h"
 #include "fakes/fake_processes.h"
 #include "fakes/fake_registry.h"
+#include "lib/hand_library_state.h"
 #include "lib/importing.h"
+#include "lib/last_detection.h"
+#include "reporting/report_gate.h"
+#include "settings/settings_patch.h"
 #include "settings/settings_store.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
@@ -108,7 +113,25 @@ TEST(AppSetupTest, LoggingStartsInTheLogFolderBeforeTheStartLineAndItsGuardIsRel
       }));
   EXPECT_EQ(asked, shell.folder / "logs");
   EXPECT_EQ(lines_before, 0u);
+  // The commands' states, empty.
   EXPECT_NE(state.find<Importing>(), nullptr);
+  EXPECT_NE(state.find<LastDetection>(), nullptr);
+  EXPECT_NE(state.find<HandLibraryState>(), nullptr);
+  EXPECT_NE(state.find<SiteSearchMemory>(), nullptr);
+  EXPECT_NE(state.find<ParserRefusalReporter>(), nullptr);
+  ASSERT_NE(state.find<AppFolders>(), nullptr);
+  EXPECT_EQ(state.find<AppFolders>()->folders,
+            std::vector<std::filesystem::path>{shell.folder / "config"});
+  EXPECT_EQ(state.find<AppFolders>()->logs, shell.folder / "logs");
+  // The report gate shares the settings' switch: on once reports are allowed and told of.
+  auto gate = state.find<ReportGate>();
+  ASSERT_NE(gate, nullptr);
+  EXPECT_FALSE(gate->report_switch->load());
+  SettingsPatch allowed;
+  allowed.error_reports = true;
+  allowed.error_reports_disclosed = true;
+  ASSERT_TRUE(apply_settings_patch(*state.find<SettingsStore>(), allowed));
+  EXPECT_TRUE(gate->report_switch->load());
   EXPECT_FALSE(guard_alive.expired());
   handle_exit(state);
   EXPECT_TRUE(guard_alive.expired());
