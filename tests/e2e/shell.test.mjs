@@ -4,7 +4,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { createServer } from 'node:http';
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { freshHome, mainPage, startApp, startDisplay } from './harness.mjs';
@@ -22,11 +22,12 @@ let page;
 before(async () => {
   display = await startDisplay();
   const folders = freshHome();
-  let env = {};
+  // The file dialogs answer from a script that the tests write.
+  let env = { TARVO_HUD_SCRIPTED_DIALOGS: join(folders.home, 'dialogs.json') };
   if (watcherBuilt) {
     const { preparePokerStarsPrefix, WINE_USER } = await import('./watched_hand.mjs');
     preparePokerStarsPrefix(folders);
-    env = { USER: WINE_USER };
+    env = { ...env, USER: WINE_USER };
   }
   app = await startApp({ binary, display: display.display, folders, env });
   page = await mainPage(app);
@@ -254,6 +255,72 @@ describe('events', () => {
     const before = Number(await page.locator('main').getAttribute('data-data-version'));
     await appendHandToWatchedFolder(app.folders);
     await page.waitForFunction((v) => Number(document.querySelector('main').dataset.dataVersion) > v, before, { timeout: 45000 });
+  });
+});
+
+describe('the data from the page', () => {
+  // The next dialogs' answers, each a list of paths ([] cancels).
+  const script = (...answers) => writeFileSync(join(app.folders.home, 'dialogs.json'), JSON.stringify(answers));
+  const asked = () =>
+    readFileSync(join(app.folders.home, 'dialogs.json.asked'), 'utf8').trim().split('\n').map((line) => JSON.parse(line));
+  const heard = (event) => page.evaluate((e) => window.e2eHeard?.[e] ?? [], event);
+
+  test('hands picked and imported: the page hears the progress and the change', async () => {
+    const { HERO, historyFolder, writeHandsToImport } = await import('./watched_hand.mjs');
+    await page.evaluate(async () => {
+      window.e2eHeard = {};
+      for (const event of ['import-progress', 'hands:changed']) {
+        await window.__TARVO_SHELL__.listen(event, ({ payload }) => {
+          (window.e2eHeard[event] ??= []).push(payload);
+        });
+      }
+    });
+    const folder = writeHandsToImport(app.folders, 3);
+    const added = await call('add_screen_name', { name: HERO, ownAccount: true });
+    assert.equal(added.ok, true, added.error);
+    script([folder]);
+    assert.deepEqual(await call('pick_hand_histories', { folders: true }), { ok: true, value: [folder] });
+    const chooser = asked().at(-1);
+    assert.equal(chooser.kind, 'folders');
+    assert.equal(chooser.title, 'Import hand histories');
+    assert.equal(chooser.owner, 'main');
+    // The detected folder holds the player's folder; the chooser opens one above it.
+    assert.equal(chooser.start, dirname(dirname(historyFolder(app.folders))));
+    const imported = await call('import_hands', { paths: [folder] });
+    assert.equal(imported.ok, true, imported.error);
+    assert.equal(imported.value.imported, 3);
+    assert.equal(typeof imported.value.importId, 'number');
+    await page.waitForFunction(() => (window.e2eHeard['import-progress'] ?? []).length === 1);
+    assert.deepEqual(await heard('import-progress'), [{ filesDone: 1, filesTotal: 1, imported: 3 }]);
+    await page.waitForFunction(() => (window.e2eHeard['hands:changed'] ?? []).length > 0);
+    assert.match((await heard('hands:changed')).at(-1).version, /^db:\d+$/);
+    const listed = await call('list_imports');
+    assert.equal(listed.value[0].hands, 3);
+  });
+
+  test('a backup restored from the page asks again about its accounts', async () => {
+    const destination = join(app.folders.home, 'backups-elsewhere');
+    mkdirSync(destination);
+    script([destination]);
+    const backup = await call('back_up_data', { stamp: '2026-12-15 21-30' });
+    assert.deepEqual(backup, { ok: true, value: join(destination, 'Tarvo HUD backup 2026-12-15 21-30') });
+    assert.deepEqual(await call('delete_all_data'), { ok: true, value: null });
+    assert.equal((await call('data_summary')).value.hands, 0);
+    script([]);
+    assert.deepEqual(await call('restore_backup'), { ok: true, value: { kind: 'cancelled' } });
+    script([backup.value]);
+    assert.deepEqual(await call('restore_backup'), { ok: true, value: { kind: 'restored' } });
+    const restored = await call('data_summary');
+    assert.ok(restored.value.hands >= 3, JSON.stringify(restored) + app.log().slice(-4000));
+    const { HERO } = await import('./watched_hand.mjs');
+    const settings = await call('get_settings');
+    assert.deepEqual(settings.value.screenNames, []);
+    assert.ok(settings.value.restoredAccounts.includes(HERO));
+    assert.deepEqual(asked().slice(-3).map((dialog) => dialog.title), [
+      'Where to save the backup',
+      'Choose a Tarvo HUD backup folder',
+      'Choose a Tarvo HUD backup folder',
+    ]);
   });
 });
 

@@ -1,14 +1,14 @@
 // A PokerStars client in the test's Wine prefix, as the site detection finds one (its
 // install folder and its hand-history folder under the Windows user's local application
-// data), and hands appended to a hand-history file there. The hands are composed here with
-// made-up names.
+// data), hands appended to a hand-history file there, and a folder of hand histories to
+// import. The hands are composed here with made-up names.
 import { appendFileSync, mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 export const WINE_USER = 'tarvo';
 export const HERO = 'Hero1';
 
-function historyFolder(folders) {
+export function historyFolder(folders) {
   return join(folders.winePrefix, 'drive_c', 'users', WINE_USER, 'AppData', 'Local', 'PokerStars', 'HandHistory', HERO);
 }
 
@@ -47,6 +47,16 @@ function composedHand() {
     '',
     '',
   ].join('\r\n');
+}
+
+// A folder outside the client's with one file of `count` hands of the hero; its path.
+export function writeHandsToImport(folders, count) {
+  const folder = join(folders.home, 'to-import');
+  mkdirSync(folder, { recursive: true });
+  let text = '';
+  for (let i = 0; i < count; i++) text += composedHand();
+  writeFileSync(join(folder, 'HH20261215 Vega - $0.01-$0.02 - USD No Limit Hold\'em.txt'), text);
+  return folder;
 }
 
 export async function appendHandToWatchedFolder(folders) {
