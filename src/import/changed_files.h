@@ -71,7 +71,7 @@ struct ChangedFilesRequest {
   std::filesystem::path folder;
   const UserAccounts& accounts;
   const UserZone& zone;
-  DataGeneration generation{};
+  DataGeneration generation;  // noted before the snapshot that gave the accounts
 };
 DbResult<ChangedFilesResult> db_read_changed_files(
     Database& db, const std::function<std::vector<SiteId>()>& unread_sites,

@@ -189,7 +189,8 @@ TEST(ChangedFilesThroughTheHandle, AnUnreadSiteReadsNothing) {
   const UserZone zone = *UserZone::named("UTC");
   testing::RecordingRefusalReporter reporter;
   StoreFailureLog failures;
-  const ChangedFilesRequest request{SiteId::pokerstars, folder, accounts, zone};
+  const ChangedFilesRequest request{SiteId::pokerstars, folder, accounts, zone,
+                                    db.note_generation()};
 
   std::vector<SiteId> unread = {SiteId::pokerstars};
   auto skipped = db_read_changed_files(db, [&] { return unread; }, request, reporter, failures);

@@ -253,6 +253,27 @@ TEST_F(WatcherPasses, AFolderThatFailsIsLoggedAndTheOthersAreRead) {
   EXPECT_EQ(events.size(), 1u);
 }
 
+TEST_F(WatcherPasses, APassWhoseDataWasReplacedStartsAgainWithNewSettings) {
+  entries = {{SiteId::pokerstars, stars}, {SiteId::winamax, winamax}};
+  // The first read finds the data replaced since the snapshot; the pass reads nothing more
+  // with it and starts over.
+  std::atomic<int> read = 0;
+  auto s = services();
+  s.read_folder = [&](SiteId site, const fs::path& folder,
+                      const WatcherSettings&) -> DbResult<ChangedFilesResult> {
+    std::lock_guard lock(mutex);
+    reads.push_back({site, folder});
+    if (++read == 1) return std::unexpected(DbError::replaced());
+    return ChangedFilesResult{.files = 1, .stored = 1};
+  };
+  HandWatcherLoop(std::move(s), channel).pass();
+  EXPECT_EQ(reads_so_far(), (std::vector<FolderEntry>{{SiteId::pokerstars, stars},
+                                                      {SiteId::pokerstars, stars},
+                                                      {SiteId::winamax, winamax}}));
+  EXPECT_EQ(settings_read, 4) << "two snapshots for each start";
+  EXPECT_EQ(events.size(), 1u);
+}
+
 TEST_F(WatcherPasses, RemakingDerivedDataTellsTheWindowsWhenItChangedSomething) {
   auto loop = make_loop();
   loop.remake_derived_data();
