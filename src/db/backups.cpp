@@ -7,6 +7,7 @@
 #include <system_error>
 #include <tuple>
 
+#include "core/system_errors.h"
 #include "core/unicode_text.h"
 #include "core/utf8.h"
 #include "logging/log.h"
@@ -37,7 +38,7 @@ Result<fs::path> choose_backup_target(const fs::path& database_path, std::string
   const fs::path folder = backups_folder(database_path);
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec) return fail(ec.message());
+  if (ec) return fail(ec);
   const std::string base =
       std::string(DATABASE_FILE_NAME) + "." + std::string(kind) + "." + std::to_string(seconds);
   for (int n = 1;; ++n) {
@@ -110,7 +111,7 @@ bool is_database_backup_file(std::string_view group, const fs::path& file) {
 Result<std::vector<fs::path>> list_backups_of_kind(const fs::path& folder, std::string_view group) {
   std::error_code ec;
   fs::directory_iterator it(folder, ec);
-  if (ec) return fail(ec.message());
+  if (ec) return fail(ec);
   std::vector<fs::path> kept;
   for (; it != fs::directory_iterator(); it.increment(ec)) {
     if (ec) break;
@@ -145,7 +146,7 @@ Status vacuum_into(const sqlite::Connection& connection, const fs::path& target)
   // An absolute path cannot read as a "file:" URI on a connection that takes them.
   std::error_code ec;
   const fs::path absolute = fs::absolute(target, ec);
-  if (ec) return fail(ec.message());
+  if (ec) return fail(ec);
   auto statement = connection.prepare("VACUUM INTO ?1");
   if (!statement) return std::unexpected(statement.error());
   if (auto s = statement->bind_all(absolute.native()); !s) return s;
@@ -193,7 +194,7 @@ Status copy_files_as_backup(const fs::path& database_path, std::string_view kind
     std::error_code ignored;
     fs::remove(*target, ignored);
     fs::remove(wal_target, ignored);
-    return fail(ec.message());
+    return fail(ec);
   }
   prune_backups(database_path, kind);
   return {};

@@ -33,7 +33,7 @@ DbResult<std::optional<std::string>> db_read_first_day(const Database& db) {
     if (!statement) return std::unexpected(statement.error());
     auto row = statement->step();
     if (!row) return std::unexpected(row.error());
-    if (!*row) return fail(std::string(sqlite::NO_ROWS));
+    if (!*row) return std::unexpected(sqlite::no_rows_error());
     return statement->get<std::optional<std::string>>(0);
   });
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <system_error>
 
+#include "core/system_errors.h"
 #include "db/backups.h"
 #include "db/open_database.h"
 #include "logging/log.h"
@@ -28,7 +29,7 @@ Result<std::string> quick_check(const sqlite::Connection& connection) {
 Status remove_if_present(const fs::path& path) {
   std::error_code ec;
   fs::remove(path, ec);
-  if (ec) return fail(ec.message());
+  if (ec) return fail(ec);
   return {};
 }
 
@@ -108,7 +109,7 @@ Status swap_in(const fs::path& database_path, const std::optional<fs::path>& rep
   fs::rename(*candidate, database_path, ec);
   if (ec) {
     (void)remove_with_companions(*candidate);
-    return fail(ec.message());
+    return fail(ec);
   }
   return {};
 }

@@ -57,10 +57,10 @@ Status gather_row(const sqlite::Connection& connection, const sqlite::Statement&
   const auto& [site, raw_text, session_id, dealt_in, played_at, id, played_at_ms] = *values;
 
   HandResult parsed = parse_stored_hand(raw_text);
-  if (!parsed.parsed()) {
-    report_stored_hand_refused(raw_text, parsed.refusal());
+  if (!parsed.has_value()) {
+    report_stored_hand_refused(raw_text, parsed.error());
   } else {
-    const ParsedHand& hand = parsed.hand();
+    const ParsedHand& hand = *parsed;
     auto deltas = removal.deltas.try_emplace(site, empty_counter_deltas()).first;
     PlayerStatsMap stats;
     hand_player_counters(stats, hand);

@@ -80,7 +80,7 @@ Status insert_hand(const sqlite::Connection& connection, std::string_view site,
   const HandFacts& facts = prepared.facts;
   auto statement = connection.prepare_cached(insert_hand_sql());
   if (!statement) return std::unexpected(statement.error());
-  const ParsedHand& hand = pair.result.hand();
+  const ParsedHand& hand = *pair.result;
   const HeroSummary* hero = facts.hero();
   for (auto s :
        {statement->bind_borrowed(1, site), statement->bind(2, static_cast<std::int64_t>(facts.id)),
@@ -137,14 +137,14 @@ class HandWriter {
 
   // Whether the hand is a new hand of the user's, to be written.
   Result<bool> sort(const HandTextResult& pair) {
-    if (!pair.result.parsed()) {
-      const HandRefusal& refusal = pair.result.refusal();
+    if (!pair.result.has_value()) {
+      const HandRefusal& refusal = pair.result.error();
       log_parser_refusal(site_, RefusalLogLevel::warning, PARSER_REFUSED_A_HAND, refusal);
       reporter_.report_parser_refusal(site_, pair.text, refusal);
       result_.refused.push_back(refusal);
       return false;
     }
-    const ParsedHand& hand = pair.result.hand();
+    const ParsedHand& hand = *pair.result;
     if (!hand.hero) {
       ++result_.not_yours;
       return false;
@@ -291,7 +291,7 @@ Status store_hands(const sqlite::Connection& connection, SiteId site, const Hand
   auto prepare = [&](std::size_t, HandRun& run) {
     run.prepared.reserve(run.fresh.size());
     for (std::size_t i : run.fresh) {
-      const ParsedHand& hand = run.hands[i].result.hand();
+      const ParsedHand& hand = *run.hands[i].result;
       run.prepared.push_back(prepare_hand(hand, clocks));
       if (run.prepared.back()) {
         tally_hand_counters(run.deltas, hand, run.prepared.back()->facts,

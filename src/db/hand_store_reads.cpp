@@ -28,7 +28,7 @@ Result<std::vector<SiteHands>> count_site_hands(const sqlite::Connection& connec
     if (auto s = statement->bind_all(site_name(site)); !s) return std::unexpected(s.error());
     auto row = statement->step();
     if (!row) return std::unexpected(row.error());
-    if (!*row) return fail(std::string(sqlite::NO_ROWS));
+    if (!*row) return std::unexpected(sqlite::no_rows_error());
     auto count = statement->get<std::uint32_t>(0);
     if (!count) return std::unexpected(count.error());
     counts.push_back(SiteHands{site, *count});

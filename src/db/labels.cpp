@@ -158,7 +158,7 @@ std::expected<LabelColor, LabelError> write_label_color(const sqlite::Connection
 
   auto label = sqlite::query_tuple<LabelRow>(connection, SELECT_LABEL, label_id);
   if (!label) return std::unexpected(database_failure(label.error()));
-  if (!*label) return std::unexpected(database_failure(Error{std::string(sqlite::NO_ROWS)}));
+  if (!*label) return std::unexpected(database_failure(sqlite::no_rows_error()));
   return label_of_row(std::move(**label));
 }
 

@@ -31,7 +31,7 @@ Result<PlayerCounters> read_player_counters(const sqlite::Connection& connection
     if (auto s = statement->bind(1, player); !s) return std::unexpected(s.error());
     auto row = statement->step();
     if (!row) return std::unexpected(row.error());
-    if (!*row) return fail(std::string(sqlite::NO_ROWS));
+    if (!*row) return std::unexpected(sqlite::no_rows_error());
     auto stats = read_stats_row(*statement, 0);
     if (!stats) return std::unexpected(stats.error());
     if (stats->hands != 0) counters.insert_or_assign(player, *stats);

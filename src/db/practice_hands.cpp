@@ -80,7 +80,7 @@ Result<PracticeHand> insert_practice_hand(const sqlite::Connection& connection,
   }
   auto stored = read_practice_hand(connection, id);
   if (!stored) return std::unexpected(stored.error());
-  if (!*stored) return fail(std::string(sqlite::NO_ROWS));
+  if (!*stored) return std::unexpected(sqlite::no_rows_error());
   if (auto committed = transaction->commit(); !committed) return std::unexpected(committed.error());
   return std::move(**stored);
 }

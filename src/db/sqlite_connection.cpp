@@ -44,8 +44,29 @@ struct ConnectionState {
 
 namespace {
 
+// The kind of failure of a result code (primary or extended).
+ErrorCode error_code_of(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_PROTOCOL: return ErrorCode::busy;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return ErrorCode::corrupt;
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_NOLFS: return ErrorCode::io;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return ErrorCode::denied;
+    case SQLITE_NOMEM: return ErrorCode::no_memory;
+    case SQLITE_INTERRUPT: return ErrorCode::interrupted;
+    default: return ErrorCode::other;
+  }
+}
+
 Error error_of(sqlite3* db) {
-  return Error{sqlite3_errmsg(db)};
+  return Error{sqlite3_errmsg(db), error_code_of(sqlite3_extended_errcode(db))};
 }
 
 std::string_view type_name(int type) {
@@ -92,7 +113,7 @@ Result<Connection> Connection::open(const std::filesystem::path& path, int flags
   auto state = std::make_unique<ConnectionState>();
   const int rc = sqlite3_open_v2(path.c_str(), &state->db, flags, nullptr);
   if (rc != SQLITE_OK) {
-    Error error = state->db ? error_of(state->db) : Error{sqlite3_errstr(rc)};
+    Error error = state->db ? error_of(state->db) : Error{sqlite3_errstr(rc), error_code_of(rc)};
     sqlite3_close_v2(state->db);
     return std::unexpected(std::move(error));
   }
@@ -125,7 +146,7 @@ Status Connection::execute_batch(std::string_view sql) const {
   char* message = nullptr;
   const int rc = sqlite3_exec(handle(), text.c_str(), nullptr, nullptr, &message);
   if (rc != SQLITE_OK) {
-    Error error{message ? message : sqlite3_errstr(rc)};
+    Error error{message ? message : sqlite3_errstr(rc), error_code_of(rc)};
     sqlite3_free(message);
     return std::unexpected(std::move(error));
   }

@@ -88,8 +88,11 @@ class Connection {
   std::unique_ptr<ConnectionState> state_;
 };
 
-// The error answered by a single-row read that found no row.
+// The error answered by a single-row read that found no row (code not_found).
 inline constexpr std::string_view NO_ROWS = "the query returned no rows";
+inline Error no_rows_error() {
+  return Error{std::string(NO_ROWS), ErrorCode::not_found};
+}
 
 class Statement {
  public:
@@ -290,7 +293,7 @@ template <typename T, typename... Args>
 Result<T> query_value(const Connection& connection, std::string_view sql, const Args&... args) {
   auto row = query_row<T>(connection, sql, args...);
   if (!row) return std::unexpected(row.error());
-  if (!*row) return fail(std::string(NO_ROWS));
+  if (!*row) return std::unexpected(no_rows_error());
   return std::move(**row);
 }
 

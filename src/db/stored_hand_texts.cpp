@@ -39,8 +39,8 @@ Result<std::optional<ParsedHand>> stored_hand_by_id(const sqlite::Connection& co
   if (!text) return std::unexpected(text.error());
   if (!*text) return std::optional<ParsedHand>{};
   HandResult result = parse_hand_by_site(**text);
-  if (!result.parsed()) return std::optional<ParsedHand>{};
-  return std::optional<ParsedHand>{std::move(result.hand())};
+  if (!result.has_value()) return std::optional<ParsedHand>{};
+  return std::optional<ParsedHand>{std::move(*result)};
 }
 
 Result<std::optional<std::string>> hand_text_by_id(const sqlite::Connection& connection,
@@ -56,8 +56,8 @@ Result<std::vector<std::string>> mucked_players_of_hand(const sqlite::Connection
   if (!text) return std::unexpected(text.error());
   if (!*text) return std::vector<std::string>{};
   const HandResult result = parse_stored_hand(**text);
-  if (!result.parsed()) return std::vector<std::string>{};
-  return stored_hand_lines(**text, result.hand());
+  if (!result.has_value()) return std::vector<std::string>{};
+  return stored_hand_lines(**text, *result);
 }
 
 Result<std::vector<ParsedHand>> shown_hands_of_player(const sqlite::Connection& connection,
@@ -79,8 +79,8 @@ Result<std::vector<ParsedHand>> shown_hands_of_player(const sqlite::Connection& 
     auto text = statement->get<std::string>(0);
     if (!text) return std::unexpected(text.error());
     HandResult result = parse_stored_hand(*text);
-    if (result.parsed() && shows_cards_of(result.hand(), player)) {
-      hands.push_back(std::move(result.hand()));
+    if (result.has_value() && shows_cards_of(*result, player)) {
+      hands.push_back(std::move(*result));
     }
   }
   return hands;

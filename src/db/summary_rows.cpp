@@ -75,7 +75,7 @@ Result<TournamentSummaryRow> tournament_summary_row(const sqlite::Statement& sta
   }
   auto row = statement.step();
   if (!row) return std::unexpected(row.error());
-  if (!*row) return fail(std::string(sqlite::NO_ROWS));
+  if (!*row) return std::unexpected(sqlite::no_rows_error());
   auto values =
       statement.get_row<std::optional<std::string>, std::string, std::optional<std::uint32_t>>();
   if (!values) return std::unexpected(values.error());

@@ -21,7 +21,7 @@ Result<PlayerStatsMap> tournament_stats_from_hands(const sqlite::Connection& con
   PlayerStatsMap stats;
   for (const std::string& text : *texts) {
     const HandResult result = parse_hand_by_site(text);
-    if (result.parsed()) hand_player_counters(stats, result.hand());
+    if (result.has_value()) hand_player_counters(stats, *result);
   }
   return stats;
 }
@@ -45,7 +45,7 @@ Result<PlayerCounters> refresh_tournament_hands(TournamentCache& cache,
       "SELECT COUNT(*), COALESCE(MAX(id), 0) FROM hands WHERE tournament_id = ?1 AND site = ?2",
       static_cast<std::int64_t>(tournament_id), site_name(site));
   if (!stored) return std::unexpected(stored.error());
-  if (!*stored) return fail(std::string(sqlite::NO_ROWS));
+  if (!*stored) return std::unexpected(sqlite::no_rows_error());
   const auto [hands, highest_id] = **stored;
 
   const TournamentKey key{site, tournament_id};

@@ -1,7 +1,5 @@
 #include "import/changed_files.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <unordered_map>
 #include <utility>
@@ -90,16 +88,18 @@ bool StoreFailureLog::first_failure(const std::string& path, std::uint64_t size,
 }
 
 bool is_connection_failure(const Error& error) {
-  // SQLite words these failures the same whatever statement met them.
-  static constexpr int CONNECTION_CODES[] = {
-      SQLITE_IOERR,  SQLITE_FULL,     SQLITE_BUSY,  SQLITE_LOCKED,    SQLITE_CORRUPT,
-      SQLITE_NOTADB, SQLITE_CANTOPEN, SQLITE_NOMEM, SQLITE_READONLY,  SQLITE_PROTOCOL,
-      SQLITE_PERM,   SQLITE_AUTH,     SQLITE_NOLFS, SQLITE_INTERRUPT,
-  };
-  const std::string_view message = error.message;
-  if (message.starts_with("malformed database schema")) return true;
-  return std::any_of(std::begin(CONNECTION_CODES), std::end(CONNECTION_CODES),
-                     [&](int code) { return message.starts_with(sqlite3_errstr(code)); });
+  switch (error.code) {
+    case ErrorCode::interrupted:
+    case ErrorCode::busy:
+    case ErrorCode::io:
+    case ErrorCode::corrupt:
+    case ErrorCode::denied:
+    case ErrorCode::no_memory: return true;
+    case ErrorCode::other:
+    case ErrorCode::not_found:
+    case ErrorCode::invalid_input: break;
+  }
+  return false;
 }
 
 Result<ChangedFilesResult> read_changed_files(const sqlite::Connection& connection,

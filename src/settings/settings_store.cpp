@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "core/system_errors.h"
 #include "logging/log.h"
 #include "platform/file_operations.h"
 #include "settings/settings_file.h"
@@ -14,7 +15,7 @@ namespace {
 Status remove_settings_file(const fs::path& path) {
   std::error_code ec;
   fs::remove(path, ec);
-  if (ec) return fail(ec.message());
+  if (ec) return fail(ec);
   return {};
 }
 
@@ -63,7 +64,7 @@ Status SettingsStore::restore_file(const std::optional<fs::path>& source) {
   std::lock_guard lock(mutex_);
   if (source) {
     auto bytes = platform::read_whole_file(*source);
-    if (!bytes) return fail(bytes.error().message());
+    if (!bytes) return fail(bytes.error());
     if (auto written = write_settings_bytes(path_, *bytes); !written) return written;
   } else if (auto removed = remove_settings_file(path_); !removed) {
     return removed;

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "core/path_text.h"
+#include "core/system_errors.h"
 #include "logging/log.h"
 #include "sites/folder_scan.h"
 
@@ -15,7 +16,7 @@ namespace {
 constexpr std::string_view TARGET_PARTYPOKER = "tarvo_hud_lib::sites::partypoker";
 
 Error read_error(const fs::path& path, const std::error_code& ec) {
-  return Error{path_text(path) + ": " + ec.message()};
+  return Error{path_text(path) + ": " + ec.message(), error_code_of(ec)};
 }
 
 // How the search of the installs ended.

@@ -170,11 +170,11 @@ class FullRebuild {
   Status rederive(const BatchRow& row, std::map<std::string, CounterDeltas, std::less<>>& deltas) {
     const auto& [rowid, site_text, raw_text] = row;
     HandResult parsed = parse_stored_hand(raw_text);
-    if (!parsed.parsed()) {
-      report_stored_hand_refused(raw_text, parsed.refusal());
+    if (!parsed.has_value()) {
+      report_stored_hand_refused(raw_text, parsed.error());
       return {};
     }
-    const ParsedHand& hand = parsed.hand();
+    const ParsedHand& hand = *parsed;
     PlayerStatsMap stats;
     hand_player_counters(stats, hand);
     HandFacts facts = count_hand_facts(hand, clocks_, stats);
