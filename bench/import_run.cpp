@@ -1,15 +1,17 @@
-// Throughput of the import run: the chosen files, folders or ZIP archives imported through
-// run_import into a database on disk (created when missing), as the import command does:
-// collection, reading, recognition, storing one file per transaction and progress events.
-//   build/bench/import_run --db PATH --hero NAME... FILES_FOLDERS_OR_ARCHIVES...
-// --hero takes the names that follow it up to the next option or the first argument that
-// names an existing file or folder; it may be given more than once.
-// The last line printed is the JSON object
+// Throughput of the import run: the chosen files, folders or ZIP archives
+// imported through run_import into a database on disk (created when missing),
+// as the import command does: collection, reading, recognition, storing one
+// file per transaction and progress events.
+//   build/bench/import_run --db PATH --hero NAME...
+//   FILES_FOLDERS_OR_ARCHIVES...
+// --hero takes the names that follow it up to the next option or the first
+// argument that names an existing file or folder; it may be given more than
+// once. The last line printed is the JSON object
 //   {"files":N,"hands":N,"stored":N,"duplicates":N,"notYours":N,"refused":N,"skipped":N,
 //    "seconds":S,"handsPerSecond":R}
-// where seconds is the whole run and hands are all hands met (stored, duplicates, not the
-// user's, refused), as bench/import_hands counts them. The line before it gives the
-// thread's CPU time of the run.
+// where seconds is the whole run and hands are all hands met (stored,
+// duplicates, not the user's, refused), as bench/import_hands counts them. The
+// line before it gives the thread's CPU time of the run.
 
 #include "import/import_run.h"
 
@@ -37,7 +39,8 @@ class SilentReporter : public tarvo::ParserRefusalReporter {
 };
 
 int usage() {
-  std::cerr << "usage: import_run --db PATH --hero NAME... FILES_FOLDERS_OR_ARCHIVES...\n";
+  std::cerr << "usage: import_run --db PATH --hero NAME... "
+               "FILES_FOLDERS_OR_ARCHIVES...\n";
   return 2;
 }
 
@@ -87,15 +90,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::uint64_t hands = std::uint64_t{report->imported} + report->duplicates +
-                              report->notYours + report->refused.size();
+                              report->not_yours + report->refused.size();
   std::printf("CPU time of the run: %.3f s, %.0f hands per CPU second\n", cpu_seconds,
               cpu_seconds > 0 ? static_cast<double>(hands) / cpu_seconds : 0.0);
   std::printf(
-      "{\"files\":%u,\"hands\":%llu,\"stored\":%u,\"duplicates\":%u,\"notYours\":%u,\"refused\":%"
+      "{\"files\":%u,\"hands\":%llu,\"stored\":%u,\"duplicates\":%u,"
+      "\"notYours\":%u,\"refused\":%"
       "zu,"
       "\"skipped\":%zu,\"seconds\":%.3f,\"handsPerSecond\":%.0f}\n",
-      report->filesRead, static_cast<unsigned long long>(hands), report->imported,
-      report->duplicates, report->notYours, report->refused.size(), report->skipped.size(), seconds,
-      seconds > 0 ? static_cast<double>(hands) / seconds : 0.0);
+      report->files_read, static_cast<unsigned long long>(hands), report->imported,
+      report->duplicates, report->not_yours, report->refused.size(), report->skipped.size(),
+      seconds, seconds > 0 ? static_cast<double>(hands) / seconds : 0.0);
   return 0;
 }

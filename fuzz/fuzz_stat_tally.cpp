@@ -61,8 +61,8 @@ ParsedHand built_hand(std::string_view bytes) {
     hand.seats.push_back(HandSeat{static_cast<std::uint8_t>(next() % 11), NAMES[i], next() * 10u,
                                   (next() & 1) != 0});
   }
-  hand.buttonSeat = next() % 11;
-  hand.bigBlind = next() % 3 * 10;
+  hand.button_seat = next() % 11;
+  hand.big_blind = next() % 3 * 10;
   if (next() & 1) hand.hero = PlayerCards{NAMES[next() % 7], {Card{'A', 'h'}, Card{'K', 'h'}}};
   Street street = Street::preflop;
   while (bytes.size() >= 2) {

@@ -85,7 +85,7 @@ Result<HandRowValues> hand_insert_values(const HandFacts& facts) {
   v[31] = std::int64_t{habits.did};
   v[32] = flag(facts.has_hero && facts.net > 0);
   v[33] = flag(hero && hero->pfr.has_value());
-  v[34] = hero ? optional_flag(hero->threeBet) : SqlValue(nullptr);
+  v[34] = hero ? optional_flag(hero->three_bet) : SqlValue(nullptr);
   return v;
 }
 

@@ -27,7 +27,8 @@ constexpr std::string_view GGPOKER_HERO = "Hero";
 const std::string& insert_hand_sql() {
   static const std::string sql = fmt::format(
       "INSERT INTO hands\n"
-      "             (site, id, played_at, table_name, small_blind, big_blind, hero, raw_text, "
+      "             (site, id, played_at, table_name, small_blind, "
+      "big_blind, hero, raw_text, "
       "source, "
       "import_id, {}, session_id)\n"
       "             VALUES ({})",
@@ -53,17 +54,19 @@ bool is_screen_name(std::span<const std::string> screen_names, std::string_view 
   return std::find(screen_names.begin(), screen_names.end(), name) != screen_names.end();
 }
 
-// Most players one hand_players insert takes: a hand's dealt-in players go in one statement.
+// Most players one hand_players insert takes: a hand's dealt-in players go in
+// one statement.
 constexpr std::size_t HAND_PLAYERS_PER_INSERT = 10;
 
-// The insert of `count` hand_players rows (1 to HAND_PLAYERS_PER_INSERT): ?1 the time, ?2 the
-// site, ?3 the hand id, ?4... the players.
+// The insert of `count` hand_players rows (1 to HAND_PLAYERS_PER_INSERT): ?1
+// the time, ?2 the site, ?3 the hand id, ?4... the players.
 const std::string& hand_players_sql(std::size_t count) {
   static const std::vector<std::string> sql = [] {
     std::vector<std::string> all(HAND_PLAYERS_PER_INSERT + 1);
     for (std::size_t n = 1; n <= HAND_PLAYERS_PER_INSERT; ++n) {
       std::string text =
-          "INSERT OR IGNORE INTO hand_players (player, dealt_at_ms, site, hand_id) VALUES ";
+          "INSERT OR IGNORE INTO hand_players (player, "
+          "dealt_at_ms, site, hand_id) VALUES ";
       for (std::size_t i = 0; i < n; ++i)
         text += fmt::format("{}(?{}, ?1, ?2, ?3)", i ? ", " : "", i + 4);
       all[n] = std::move(text);
@@ -84,7 +87,7 @@ Status insert_hand(const sqlite::Connection& connection, std::string_view site,
   const HeroSummary* hero = facts.hero();
   for (auto s :
        {statement->bind_borrowed(1, site), statement->bind(2, static_cast<std::int64_t>(facts.id)),
-        statement->bind_borrowed(3, hand.playedAt.local), statement->bind_borrowed(4, facts.table),
+        statement->bind_borrowed(3, hand.played_at.local), statement->bind_borrowed(4, facts.table),
         statement->bind(5, static_cast<std::int64_t>(facts.small_blind)),
         statement->bind(6, static_cast<std::int64_t>(facts.big_blind)),
         statement->bind_borrowed(7, hero ? std::string_view(hero->player) : std::string_view()),
@@ -116,9 +119,10 @@ Status insert_hand(const sqlite::Connection& connection, std::string_view site,
   return {};
 }
 
-// The writing side of a file's store, on the write connection, in file order: `sort` counts
-// the skips (refused, not the user's, stored already, or met earlier in the file) and picks
-// the user's new hands; `write` stores each with its session; `finish` writes the counters.
+// The writing side of a file's store, on the write connection, in file order:
+// `sort` counts the skips (refused, not the user's, stored already, or met
+// earlier in the file) and picks the user's new hands; `write` stores each with
+// its session; `finish` writes the counters.
 class HandWriter {
  public:
   HandWriter(const sqlite::Connection& connection, SiteId site,
@@ -203,9 +207,9 @@ class HandWriter {
   std::unordered_set<std::uint64_t> new_ids_;  // the ids of the new hands sorted so far
 };
 
-// One run of a file's hands on its way through the store. `hands` views `parsed` when the
-// store parsed the run itself (a vector's move keeps its elements where they are), else the
-// caller's hands.
+// One run of a file's hands on its way through the store. `hands` views
+// `parsed` when the store parsed the run itself (a vector's move keeps its
+// elements where they are), else the caller's hands.
 struct HandRun {
   std::vector<HandTextResult> parsed;
   std::span<const HandTextResult> hands;
@@ -267,8 +271,9 @@ Status store_hands(const sqlite::Connection& connection, SiteId site, const Hand
   const bool parsing = !hands.blocks.empty();
   const std::size_t count = parsing ? hands.blocks.size() : hands.parsed.size();
 
-  // Each run is parsed on a helper, sorted on the write connection in file order, its new
-  // hands of the user's prepared on a helper, and written in order.
+  // Each run is parsed on a helper, sorted on the write connection in file
+  // order, its new hands of the user's prepared on a helper, and written in
+  // order.
   auto parse = [&](std::size_t run) {
     const auto [first, size] = run_at(run, count);
     HandRun made;

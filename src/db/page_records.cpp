@@ -7,11 +7,11 @@ namespace {
 
 constexpr auto PLAYER_NOTE =
     json::record<PlayerNote>("PlayerNote", json::field("note", &PlayerNote::note),
-                             json::field("updatedAt", &PlayerNote::updatedAt));
+                             json::field("updatedAt", &PlayerNote::updated_at));
 
 constexpr auto IMPORT_RECORD = json::record<ImportRecord>(
     "ImportRecord", json::field("id", &ImportRecord::id),
-    json::field("importedAt", &ImportRecord::importedAt),
+    json::field("importedAt", &ImportRecord::imported_at),
     json::field("files", &ImportRecord::files), json::field("hands", &ImportRecord::hands));
 
 constexpr auto SITE_HANDS = json::record<SiteHands>(

@@ -105,7 +105,7 @@ Status restore_practice_hand_row(const sqlite::Connection& connection, const Pra
   if (!transaction) return std::unexpected(transaction.error());
   auto inserted = connection.execute(
       "INSERT OR REPLACE INTO practice_hands (id, name, saved_at, spot) VALUES (?1, ?2, ?3, ?4)",
-      hand.id, practice_name(hand.name), hand.savedAt, spot_json);
+      hand.id, practice_name(hand.name), hand.saved_at, spot_json);
   if (!inserted) return std::unexpected(inserted.error());
   if (auto pruned = prune_practice_hands(connection); !pruned) {
     return std::unexpected(pruned.error());

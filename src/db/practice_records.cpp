@@ -17,7 +17,7 @@ constexpr auto PRACTICE_SPOT = json::record<PracticeSpot>(
 
 constexpr auto PRACTICE_HAND = json::record<PracticeHand>(
     "PracticeHand", json::field("id", &PracticeHand::id), json::field("name", &PracticeHand::name),
-    json::field("savedAt", &PracticeHand::savedAt), json::field("spot", &PracticeHand::spot));
+    json::field("savedAt", &PracticeHand::saved_at), json::field("spot", &PracticeHand::spot));
 
 }  // namespace
 

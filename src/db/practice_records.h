@@ -35,7 +35,7 @@ struct PracticeSpot {
 struct PracticeHand {
   std::int64_t id = 0;
   std::string name;
-  std::string savedAt;  // 2026-10-14T19:42:10.123Z
+  std::string saved_at;  // 2026-10-14T19:42:10.123Z
   PracticeSpot spot;
 
   friend bool operator==(const PracticeHand&, const PracticeHand&) = default;

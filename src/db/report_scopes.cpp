@@ -32,7 +32,7 @@ constexpr auto HABIT_STRETCHES =
     json::record<HabitStretches>("HabitStretches", json::field("recent", &HabitStretches::recent),
                                  json::field("earlier", &HabitStretches::earlier));
 
-constexpr auto CLOCK = json::record<Clock>("Clock", json::field("nowMs", &Clock::nowMs),
+constexpr auto CLOCK = json::record<Clock>("Clock", json::field("nowMs", &Clock::now_ms),
                                            json::field("today", &Clock::today));
 
 }  // namespace

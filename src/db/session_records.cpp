@@ -10,8 +10,8 @@ constexpr auto FINISH = json::record<SessionFinish>("Finish", json::field("ms", 
                                                     json::field("prize", &SessionFinish::prize));
 
 constexpr auto STAKES =
-    json::record<Stakes>("Stakes", json::field("smallBlind", &Stakes::smallBlind),
-                         json::field("bigBlind", &Stakes::bigBlind));
+    json::record<Stakes>("Stakes", json::field("smallBlind", &Stakes::small_blind),
+                         json::field("bigBlind", &Stakes::big_blind));
 
 }  // namespace
 

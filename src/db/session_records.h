@@ -21,8 +21,8 @@ struct SessionFinish {
 
 // One pair of blinds played in a cash session.
 struct Stakes {
-  Amount smallBlind = 0;
-  Amount bigBlind = 0;
+  Amount small_blind = 0;
+  Amount big_blind = 0;
 
   friend bool operator==(const Stakes&, const Stakes&) = default;
 };

@@ -20,7 +20,7 @@ bool append_new(std::vector<T>& items, const T& item) {
 
 void order_stakes(std::vector<Stakes>& stakes) {
   stable_sort_small(stakes.begin(), stakes.end(),
-                    [](const Stakes& a, const Stakes& b) { return a.bigBlind > b.bigBlind; });
+                    [](const Stakes& a, const Stakes& b) { return a.big_blind > b.big_blind; });
 }
 
 void order_sizes(std::vector<std::uint8_t>& sizes) {
@@ -141,9 +141,9 @@ SessionRow session_from_hand(std::string_view site, const HandFacts& facts) {
     const Tournament& t = *facts.tournament;
     session.tournament_id = static_cast<std::int64_t>(t.id);
     session.buy_in = SessionBuyIn{
-        t.buyInCents ? std::optional<std::int64_t>(static_cast<std::int64_t>(*t.buyInCents))
-                     : std::nullopt,
-        t.buyIn, facts.played_at_ms, t.level, t.currency};
+        t.buy_in_cents ? std::optional<std::int64_t>(static_cast<std::int64_t>(*t.buy_in_cents))
+                       : std::nullopt,
+        t.buy_in, facts.played_at_ms, t.level, t.currency};
   } else {
     session.currency = facts.currency;
   }

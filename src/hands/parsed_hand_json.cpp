@@ -18,12 +18,12 @@ constexpr auto ACTION_KIND = json::tagged<ActionKind>(
 
 constexpr auto HAND_SEAT = json::record<HandSeat>(
     "HandSeat", json::field("number", &HandSeat::number), json::field("player", &HandSeat::player),
-    json::field("stack", &HandSeat::stack), json::field("sittingOut", &HandSeat::sittingOut));
+    json::field("stack", &HandSeat::stack), json::field("sittingOut", &HandSeat::sitting_out));
 
 constexpr auto HAND_ACTION = json::record<HandAction>(
     "HandAction", json::field("street", &HandAction::street),
     json::field("player", &HandAction::player), json::field("kind", &HandAction::kind),
-    json::field("allIn", &HandAction::allIn));
+    json::field("allIn", &HandAction::all_in));
 
 constexpr auto PLAYER_CARDS =
     json::record<PlayerCards>("ShownCards", json::field("player", &PlayerCards::player),
@@ -39,20 +39,20 @@ constexpr auto FINISH = json::record<Finish>("Finish", json::field("player", &Fi
 
 constexpr auto PARSED_HAND = json::record<ParsedHand>(
     "ParsedHand", json::field("site", &ParsedHand::site), json::field("id", &ParsedHand::id),
-    json::field("siteNumber", &ParsedHand::siteNumber).left_out_when_none(),
-    json::field("format", &ParsedHand::format), json::field("smallBlind", &ParsedHand::smallBlind),
-    json::field("bigBlind", &ParsedHand::bigBlind), json::field("currency", &ParsedHand::currency),
-    json::field("playedAt", &ParsedHand::playedAt), json::field("table", &ParsedHand::table),
-    json::field("maxSeats", &ParsedHand::maxSeats),
-    json::field("buttonSeat", &ParsedHand::buttonSeat), json::field("seats", &ParsedHand::seats),
+    json::field("siteNumber", &ParsedHand::site_number).left_out_when_none(),
+    json::field("format", &ParsedHand::format), json::field("smallBlind", &ParsedHand::small_blind),
+    json::field("bigBlind", &ParsedHand::big_blind), json::field("currency", &ParsedHand::currency),
+    json::field("playedAt", &ParsedHand::played_at), json::field("table", &ParsedHand::table),
+    json::field("maxSeats", &ParsedHand::max_seats),
+    json::field("buttonSeat", &ParsedHand::button_seat), json::field("seats", &ParsedHand::seats),
     json::field("hero", &ParsedHand::hero), json::field("actions", &ParsedHand::actions),
     json::field("board", &ParsedHand::board), json::field("shown", &ParsedHand::shown),
     json::field("uncalled", &ParsedHand::uncalled),
     json::field("collected", &ParsedHand::collected),
-    json::field("totalPot", &ParsedHand::totalPot), json::field("rake", &ParsedHand::rake),
+    json::field("totalPot", &ParsedHand::total_pot), json::field("rake", &ParsedHand::rake),
     json::field("tournament", &ParsedHand::tournament),
     json::field("finishes", &ParsedHand::finishes), json::field("bounties", &ParsedHand::bounties),
-    json::field("cashDrop", &ParsedHand::cashDrop).left_out_when_none());
+    json::field("cashDrop", &ParsedHand::cash_drop).left_out_when_none());
 
 }  // namespace
 

@@ -14,7 +14,7 @@ constexpr auto IDEAS_QUERY = json::record<IdeasQuery>(
 constexpr auto NEW_IDEA = json::record<NewIdea>(
     "NewIdea", json::field("kind", &NewIdea::kind), json::field("title", &NewIdea::title),
     json::field("description", &NewIdea::description),
-    json::field("attachmentIds", &NewIdea::attachmentIds), json::field("follow", &NewIdea::follow),
+    json::field("attachmentIds", &NewIdea::attachment_ids), json::field("follow", &NewIdea::follow),
     json::field("scale", &NewIdea::scale));
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
-// What the ideas board page sends: one page of the list (`query` of `ideas_list`) and a new
-// post (`idea` of `idea_post`), with the enumerations they use. Texts are neither trimmed nor
-// limited here.
+// What the ideas board page sends: one page of the list (`query` of
+// `ideas_list`) and a new post (`idea` of `idea_post`), with the enumerations
+// they use. Texts are neither trimmed nor limited here.
 
 #include <cstdint>
 #include <optional>
@@ -62,7 +62,7 @@ struct NewIdea {
   Kind kind = Kind::idea;
   std::string title;
   std::string description;
-  std::vector<std::string> attachmentIds;  // files uploaded beforehand, in the order added
+  std::vector<std::string> attachment_ids;  // files uploaded beforehand, in the order added
   bool follow = false;
   std::optional<std::uint32_t> scale;  // the screen's scale in percent, with bug reports
 

@@ -12,7 +12,7 @@ namespace tarvo {
 namespace {
 
 bool newer_first(const ParsedHand& a, const ParsedHand& b) {
-  if (a.playedAt.local != b.playedAt.local) return a.playedAt.local > b.playedAt.local;
+  if (a.played_at.local != b.played_at.local) return a.played_at.local > b.played_at.local;
   return a.id > b.id;
 }
 

@@ -13,23 +13,23 @@ constexpr auto PARSE_REFUSAL = json::record<ParseRefusal>(
     json::field("line", &ParseRefusal::line), json::field("reason", &ParseRefusal::reason));
 
 constexpr auto IMPORT_REPORT =
-    json::record<ImportReport>("ImportReport", json::field("filesRead", &ImportReport::filesRead),
+    json::record<ImportReport>("ImportReport", json::field("filesRead", &ImportReport::files_read),
                                json::field("imported", &ImportReport::imported),
                                json::field("duplicates", &ImportReport::duplicates),
-                               json::field("notYours", &ImportReport::notYours),
-                               json::field("notYoursPlayedBy", &ImportReport::notYoursPlayedBy),
-                               json::field("notYoursSites", &ImportReport::notYoursSites),
+                               json::field("notYours", &ImportReport::not_yours),
+                               json::field("notYoursPlayedBy", &ImportReport::not_yours_played_by),
+                               json::field("notYoursSites", &ImportReport::not_yours_sites),
                                json::field("refused", &ImportReport::refused),
                                json::field("summaries", &ImportReport::summaries),
-                               json::field("summariesSkipped", &ImportReport::summariesSkipped),
+                               json::field("summariesSkipped", &ImportReport::summaries_skipped),
                                json::field("skipped", &ImportReport::skipped),
-                               json::field("importId", &ImportReport::importId),
+                               json::field("importId", &ImportReport::import_id),
                                json::field("cancelled", &ImportReport::cancelled),
-                               json::field("tooManyFiles", &ImportReport::tooManyFiles));
+                               json::field("tooManyFiles", &ImportReport::too_many_files));
 
 constexpr auto IMPORT_PROGRESS = json::record<ImportProgress>(
-    "ImportProgress", json::field("filesDone", &ImportProgress::filesDone),
-    json::field("filesTotal", &ImportProgress::filesTotal),
+    "ImportProgress", json::field("filesDone", &ImportProgress::files_done),
+    json::field("filesTotal", &ImportProgress::files_total),
     json::field("imported", &ImportProgress::imported));
 
 }  // namespace

@@ -29,15 +29,15 @@ void append_once(std::vector<T>& list, const T& value) {
 
 void add_file_result(ImportReport& report, std::string_view name, SiteId site,
                      const FileStoreResult& result) {
-  add_count(report.filesRead, 1);
+  add_count(report.files_read, 1);
   add_count(report.imported, result.stored);
   add_count(report.duplicates, result.duplicates);
-  add_count(report.notYours, result.not_yours);
+  add_count(report.not_yours, result.not_yours);
   add_count(report.summaries, result.summaries_stored);
-  add_count(report.summariesSkipped, result.summaries_skipped);
+  add_count(report.summaries_skipped, result.summaries_skipped);
   for (const std::string& hero : result.not_yours_heroes) {
-    append_once(report.notYoursSites[hero], site);
-    append_once(report.notYoursPlayedBy, hero);
+    append_once(report.not_yours_sites[hero], site);
+    append_once(report.not_yours_played_by, hero);
   }
   for (const HandRefusal& refusal : result.refused) {
     report.refused.push_back({std::string(name), refusal.line_number, refusal.reason});
@@ -91,8 +91,9 @@ DbResult<ImportReport> run_import(Database& db, std::span<const std::filesystem:
     return recognise_import_file(db, name, content, context, services.refusals, report);
   };
 
-  // The import's files commit one by one without waiting for the disk; the run ends, and
-  // all of them are on the disk, before the import is recorded as finished.
+  // The import's files commit one by one without waiting for the disk; the run
+  // ends, and all of them are on the disk, before the import is recorded as
+  // finished.
   BulkRun bulk(db);
 
   std::uint32_t done = 0;
@@ -115,16 +116,16 @@ DbResult<ImportReport> run_import(Database& db, std::span<const std::filesystem:
       !finished) {
     return std::unexpected(finished.error());
   }
-  if (report.imported != 0) report.importId = *import_id;
+  if (report.imported != 0) report.import_id = *import_id;
 
   logging::event(logging::Level::info, LOG_TARGET, "Import finished",
-                 {{"files", std::to_string(report.filesRead)},
+                 {{"files", std::to_string(report.files_read)},
                   {"imported", std::to_string(report.imported)},
                   {"duplicates", std::to_string(report.duplicates)},
-                  {"not_yours", std::to_string(report.notYours)},
+                  {"not_yours", std::to_string(report.not_yours)},
                   {"refused", std::to_string(report.refused.size())},
                   {"summaries", std::to_string(report.summaries)},
-                  {"summaries_skipped", std::to_string(report.summariesSkipped)},
+                  {"summaries_skipped", std::to_string(report.summaries_skipped)},
                   {"skipped", std::to_string(report.skipped.size())},
                   {"cancelled", report.cancelled ? "true" : "false"}});
   return report;

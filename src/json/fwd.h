@@ -3,12 +3,12 @@
 // the reader and writer themselves.
 //
 // A record type declares its hooks beside itself:
-//     struct Stakes { Amount smallBlind = 0; Amount bigBlind = 0; };
+//     struct Stakes { Amount small_blind = 0; Amount big_blind = 0; };
 //     TARVO_JSON_HOOKS(Stakes);
 // and defines them in its .cpp from one field table (json/record.h):
 //     constexpr auto STAKES = json::record<Stakes>("Stakes",
-//         json::field("smallBlind", &Stakes::smallBlind),
-//         json::field("bigBlind", &Stakes::bigBlind));
+//         json::field("smallBlind", &Stakes::small_blind),
+//         json::field("bigBlind", &Stakes::big_blind));
 //     TARVO_JSON_DEFINE_HOOKS(Stakes, STAKES)
 // An enumeration needs no hooks: it declares its names (json/codec.h, `json_enum_names`).
 

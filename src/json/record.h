@@ -6,9 +6,9 @@
 //
 //     constexpr auto TOURNAMENT = json::record<Tournament>("Tournament",
 //         json::field("id", &Tournament::id),
-//         json::field("buyIn", &Tournament::buyIn),
+//         json::field("buyIn", &Tournament::buy_in),
 //         json::field("level", &Tournament::level),
-//         json::field("buyInCents", &Tournament::buyInCents).defaulted(),
+//         json::field("buyInCents", &Tournament::buy_in_cents).defaulted(),
 //         json::field("currency", &Tournament::currency).defaulted());
 //
 // Declaration order is the key order of every written object and the element order of the

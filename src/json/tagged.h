@@ -8,7 +8,7 @@
 //     constexpr auto STREET_MOVE = json::tagged<StreetMove>("StreetMove", &StreetMove::kind,
 //         std::array{json::variant("fold", "Fold"), json::variant("check", "Check"),
 //                    json::variant("call", "Call", {"allIn"}), ...},
-//         json::field("allIn", &StreetMove::allIn));
+//         json::field("allIn", &StreetMove::all_in));
 //
 // A variant without fields reads over any other member of the object form; a variant
 // with fields needs each of its keys once and reads over the others. The members that do

@@ -96,7 +96,7 @@ void tally_hand_counters(CounterDeltas& deltas, const ParsedHand& hand, const Ha
   }
   if (table.empty()) deltas.players.erase(TableKey{facts.is_tournament, facts.max_seats});
 
-  const SiteTime& played_at = facts.summary.playedAt;
+  const SiteTime& played_at = facts.summary.played_at;
   for (const std::string& player : facts.dealt_in) {
     if (!kept(player)) continue;
     auto it = deltas.players_seen.find(std::string_view(player));

@@ -10,14 +10,14 @@ constexpr auto STREET_MOVE = json::tagged<StreetMove>(
     std::array{json::variant("fold", "Fold"), json::variant("check", "Check"),
                json::variant("call", "Call", {"allIn"}), json::variant("bet", "Bet", {"allIn"}),
                json::variant("raise", "Raise", {"allIn"})},
-    json::field("allIn", &StreetMove::allIn));
+    json::field("allIn", &StreetMove::all_in));
 
 constexpr auto PREFLOP_MOVE = json::tagged<PreflopMove>(
     "PreflopMove", &PreflopMove::kind,
     std::array{json::variant("fold", "Fold"), json::variant("check", "Check"),
                json::variant("call", "Call", {"allIn"}),
                json::variant("raise", "Raise", {"bet", "allIn"})},
-    json::field("bet", &PreflopMove::bet), json::field("allIn", &PreflopMove::allIn));
+    json::field("bet", &PreflopMove::bet), json::field("allIn", &PreflopMove::all_in));
 
 constexpr auto PREFLOP_SPOT = json::record<PreflopSpot>(
     "PreflopSpot", json::field("raises", &PreflopSpot::raises),

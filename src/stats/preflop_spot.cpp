@@ -175,8 +175,8 @@ HeroStreetFacts classify_preflop_spot(const ParsedHand& hand) {
 
   for (const HandSeat& seat : hand.seats) {
     if (seat.player != hero) continue;
-    if (hand.bigBlind != 0) {
-      facts.stack_bb = static_cast<double>(seat.stack) / static_cast<double>(hand.bigBlind);
+    if (hand.big_blind != 0) {
+      facts.stack_bb = static_cast<double>(seat.stack) / static_cast<double>(hand.big_blind);
     }
     break;
   }

@@ -213,7 +213,7 @@ std::vector<bool> short_calls(const Context& c) {
       case ActionType::call: {
         Amount& mine = commitment(a.player);
         mine += a.kind.amount;
-        shorts.push_back(a.allIn && mine < highest);
+        shorts.push_back(a.all_in && mine < highest);
         break;
       }
       case ActionType::raise: {
@@ -560,7 +560,7 @@ FlopPosition hand_player_flag(const ParsedHand& hand, std::string_view player,
 std::vector<std::string_view> sitting_out_players(const ParsedHand& hand) {
   std::vector<std::string_view> out;
   for (const HandSeat& seat : hand.seats) {
-    if (!seat.sittingOut) continue;
+    if (!seat.sitting_out) continue;
     bool acts = false;
     bool enters = false;
     for (const HandAction& a : hand.actions) {

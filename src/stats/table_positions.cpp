@@ -65,7 +65,7 @@ std::vector<PlayerPosition> hand_positions(const ParsedHand& hand) {
   // Table order starts with the last player not above the button seat, or the highest seat.
   std::size_t start = n - 1;
   for (std::size_t i = 0; i < n; ++i) {
-    if (seats[i]->number <= hand.buttonSeat) start = i;
+    if (seats[i]->number <= hand.button_seat) start = i;
   }
   std::rotate(seats.begin(), seats.begin() + static_cast<std::ptrdiff_t>(start), seats.end());
 
@@ -92,14 +92,14 @@ std::vector<PlayerPosition> hand_positions(const ParsedHand& hand) {
     const std::size_t f = before(j);
     std::size_t candidate = f;
     if (posted(hand, seats[f]->player, ActionType::postSmallBlind) &&
-        seats[f]->number != hand.buttonSeat) {
+        seats[f]->number != hand.button_seat) {
       named[f] = Position::sb;
       candidate = before(f);
     }
     bool button_seat_taken = std::any_of(seats.begin(), seats.end(), [&](const HandSeat* s) {
-      return s->number == hand.buttonSeat;
+      return s->number == hand.button_seat;
     });
-    if (!named[candidate] && (!button_seat_taken || seats[candidate]->number == hand.buttonSeat)) {
+    if (!named[candidate] && (!button_seat_taken || seats[candidate]->number == hand.button_seat)) {
       named[candidate] = Position::btn;
     }
     std::vector<std::size_t> rest;

@@ -7,7 +7,7 @@ namespace {
 
 constexpr auto LAB_TABLE = json::record<LabTable>(
     "LabTable", json::field("table", &LabTable::table), json::field("site", &LabTable::site),
-    json::field("sidePanel", &LabTable::sidePanel), json::field("scale", &LabTable::scale),
+    json::field("sidePanel", &LabTable::side_panel), json::field("scale", &LabTable::scale),
     json::field("boxes", &LabTable::boxes));
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The data folder's back-up, restore and delete-all on real folders with a real database.
+// The data folder's back-up, restore and delete-all on real folders with a real
+// database.
 
 #include "data/data_folder.h"
 
@@ -16,6 +17,7 @@
 #include "settings/settings_store.h"
 #include "support/corpus.h"
 #include "support/log_capture.h"
+#include "support/stored_corpus.h"
 #include "support/temp_folder.h"
 #include "support/text_files.h"
 
@@ -28,10 +30,13 @@ using testing::read_file_bytes;
 using testing::write_file;
 
 constexpr std::string_view INSERT_HERO_HAND =
-    "INSERT INTO hands (site, id, played_at, table_name, small_blind, big_blind, hero, raw_text, "
-    "source, day) VALUES (?1, ?2, 't', 'T', 1, 2, ?3, 'x', 'folder', '2024-01-01')";
+    "INSERT INTO hands (site, id, played_at, table_name, small_blind, "
+    "big_blind, hero, raw_text, "
+    "source, day) VALUES (?1, ?2, 't', 'T', 1, 2, ?3, 'x', 'folder', "
+    "'2024-01-01')";
 
-// The names of the entries of a folder tree, relative to it, folders marked with "/".
+// The names of the entries of a folder tree, relative to it, folders marked
+// with "/".
 std::set<std::string> tree(const fs::path& root) {
   std::set<std::string> names;
   for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
@@ -90,7 +95,8 @@ TEST_F(DataFolderTest, ABackupHoldsTheFilesAndAConsistentDatabase) {
   fs::create_directory_symlink(temp_ / "outside", app() / "link-to-outside");
   fs::create_symlink(temp_ / "outside" / "secret.txt", app() / "nested" / "deep" / "link.txt");
   write_file(app() / "backups" / "tarvo-hud.sqlite.v3.1", "old");
-  write_file(app() / "nested" / "backups" / "kept.txt", "k");  // only the top level's are skipped
+  write_file(app() / "nested" / "backups" / "kept.txt",
+             "k");  // only the top level's are skipped
   ASSERT_TRUE(back_up_open_database(*db_, "before-restore"));
 
   testing::LogCapture log;
@@ -145,7 +151,8 @@ TEST_F(DataFolderTest, ARestoreBringsBackTheDatabaseAndTheSettingsAndAsksAboutEv
   add_hand("winamax", 3, "bo");
   ASSERT_TRUE(db_->write([](const sqlite::Connection& c) {
     return c.execute(
-        "INSERT INTO tournament_summaries (site, tournament_id, hero, game, buy_in) "
+        "INSERT INTO tournament_summaries (site, tournament_id, "
+        "hero, game, buy_in) "
         "VALUES ('partypoker', 7, 'al', 'holdem', '1')");
   }));
   ASSERT_TRUE(store_->update([](Settings& s) {
@@ -172,6 +179,24 @@ TEST_F(DataFolderTest, ARestoreBringsBackTheDatabaseAndTheSettingsAndAsksAboutEv
                                        {"with_database", "true"}, {"accounts", "4"}}));
 }
 
+TEST_F(DataFolderTest, ARestoreOfRealHandsBringsBackEveryRow) {
+  auto corpus = testing::corpus_dir();
+  if (!corpus) GTEST_SKIP() << "no corpus of real hand histories on this machine";
+  auto stored = db_->write([&](const sqlite::Connection& c) -> Result<std::uint64_t> {
+    return testing::store_pokerstars_corpus(c, *corpus);
+  });
+  ASSERT_TRUE(stored);
+  ASSERT_GT(*stored, 0u);
+  const auto rows = testing::every_table_rows(*db_);
+  ASSERT_GT(rows.at("hand_players").size(), *stored) << "several players a hand";
+  const fs::path backup = back_up();
+  add_hand("pokerstars", 4, "new");
+
+  auto outcome = restore_data_from_backup(folders(), backup, *db_, *store_);
+  ASSERT_TRUE(std::holds_alternative<Restored>(outcome));
+  EXPECT_EQ(testing::every_table_rows(*db_), rows);
+}
+
 TEST_F(DataFolderTest, ABackupOfOnePartRestoresThatPartAndResetsTheOther) {
   add_hand("pokerstars", 1, "ann");
   ASSERT_TRUE(store_->update([](Settings& s) { s.theme_mode = ThemeMode::dark; }));
@@ -184,7 +209,8 @@ TEST_F(DataFolderTest, ABackupOfOnePartRestoresThatPartAndResetsTheOther) {
   EXPECT_EQ(store_->snapshot().theme_mode, ThemeMode::light);
   EXPECT_EQ(store_->snapshot().restored_accounts, std::vector<std::string>{"kim"});
 
-  // Only "data-1/tarvo-hud.sqlite": the database comes back, the settings go to the defaults.
+  // Only "data-1/tarvo-hud.sqlite": the database comes back, the settings go to
+  // the defaults.
   {
     const fs::path source = chosen() / "only-database" / "data-1" / "tarvo-hud.sqlite";
     fs::create_directories(source.parent_path());

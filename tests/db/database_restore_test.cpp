@@ -5,8 +5,10 @@
 #include <chrono>
 #include <fstream>
 #include <future>
+#include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include "db_test_helpers.h"
 #include "support/corpus.h"
 #include "support/log_capture.h"
+#include "support/stored_corpus.h"
 #include "support/temp_folder.h"
 
 namespace tarvo {
@@ -23,6 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::count_of;
+using testing::every_table_rows;
 using testing::exec;
 using testing::INSERT_HAND;
 using testing::LogCapture;
@@ -155,6 +159,96 @@ struct Live {
   fs::path path = folder / "tarvo-hud.sqlite";
   Database db{path, open_database(path)};
 };
+
+// A backup, taken as the application takes one, of the real PokerStars hands: several players,
+// so hand_players (whose key's columns stand in another order than its own) holds rows.
+class RealBackupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto corpus = testing::corpus_dir();
+    if (!corpus) GTEST_SKIP() << "no corpus of real hand histories on this machine";
+    auto stored = source_.db.write([&](const sqlite::Connection& c) -> Result<std::uint64_t> {
+      return testing::store_pokerstars_corpus(c, *corpus);
+    });
+    ASSERT_TRUE(stored);
+    ASSERT_GT(*stored, 0u);
+    rows_ = every_table_rows(source_.db);
+    ASSERT_GT(rows_.at("hand_players").size(), *stored) << "several players a hand";
+    ASSERT_TRUE(back_up_open_database(source_.db, BEFORE_RESTORE_KIND));
+    auto listed = list_backups_of_kind(source_.folder / "backups", BEFORE_RESTORE_KIND);
+    ASSERT_TRUE(listed && listed->size() == 1u);
+    backup_ = listed->front();
+  }
+
+  Live source_;
+  std::map<std::string, std::vector<std::string>> rows_;  // the source's, by table
+  fs::path backup_;
+};
+
+TEST_F(RealBackupTest, IsUsableAndRestoresEveryRow) {
+  LogCapture log;
+  EXPECT_TRUE(check_backup_database(backup_));
+  EXPECT_TRUE(log.records().empty());
+
+  Live live;
+  ASSERT_TRUE(add_hands(live.db, {1, 2}));
+  ASSERT_TRUE(replace_database_file(live.db, backup_));
+  EXPECT_TRUE(live.db.is_open());
+  EXPECT_EQ(every_table_rows(live.db), rows_);
+}
+
+TEST_F(RealBackupTest, WithARealFaultIsRefusedWithItsReason) {
+  struct Case {
+    std::string name;
+    std::function<void(const fs::path&)> damage;
+    std::string logged;
+  };
+  const std::vector<Case> cases = {
+      {"a page of hand_players overwritten",
+       [](const fs::path& p) {
+         std::int64_t page_size = 0;
+         std::int64_t root = 0;
+         {
+           auto c = raw_connection(p);
+           page_size = count_of(c, "PRAGMA page_size");
+           root = count_of(c, "SELECT rootpage FROM sqlite_master WHERE name = 'hand_players'");
+         }
+         std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+         f.seekp((root - 1) * page_size);
+         f << std::string(8, '\x0d') << std::string(3000, '\xff');
+       },
+       "*** in database main ***"},
+      {"hand_players dropped behind SQLite's back",
+       [](const fs::path& p) {
+         exec(raw_connection(p),
+              "PRAGMA writable_schema = ON; DELETE FROM sqlite_master WHERE tbl_name = "
+              "'hand_players';");
+       },
+       "*** in database main ***"},
+      // Its line comes after more of hand_players' false lines than quick_check's default cap.
+      {"a NULL where the schema says NOT NULL",
+       [](const fs::path& p) {
+         exec(raw_connection(p),
+              "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, "
+              "'import_id INTEGER REFERENCES', 'import_id INTEGER NOT NULL REFERENCES') WHERE name "
+              "= 'hands';");
+       },
+       "NULL value in hands.import_id"},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    const fs::path path = folder / "tarvo-hud.sqlite";
+    fs::copy_file(backup_, path);
+    c.damage(path);
+    LogCapture log;
+    auto checked = check_backup_database(path);
+    ASSERT_FALSE(checked) << c.name;
+    EXPECT_EQ(checked.error(), DatabaseCheck::could_not_open()) << c.name;
+    const auto records = log.records();
+    ASSERT_EQ(records.size(), 1u) << c.name;
+    EXPECT_EQ(records[0].message, "A backup's database cannot be restored: " + c.logged) << c.name;
+  }
+}
 
 TEST(ReplaceDatabaseFileTest, PutsTheBackupInPlace) {
   Live live;

@@ -1,5 +1,5 @@
 // A process killed in the middle of a write transaction leaves a database that opens, passes
-// quick_check and holds exactly what was last committed.
+// the sound-file check and holds exactly what was last committed.
 
 #include <unistd.h>
 
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "db/database.h"
+#include "db/sound_file_check.h"
 #include "db_test_helpers.h"
 #include "support/killed_child.h"
 #include "support/temp_folder.h"
@@ -52,7 +53,7 @@ TEST(KillTest, AKilledWriterLeavesTheLastCommittedData) {
 
     auto opened = open_database(path);
     ASSERT_TRUE(opened) << "after " << committed << " commits";
-    EXPECT_EQ(sqlite::query_value<std::string>(*opened, "PRAGMA quick_check").value(), "ok");
+    EXPECT_EQ(sound_file_check(*opened).value_or("<failed>"), "ok");
     EXPECT_EQ(testing::count_of(*opened, "SELECT count(*) FROM player_notes"), committed);
     EXPECT_EQ(testing::count_of(
                   *opened, "SELECT count(*) FROM player_notes WHERE player LIKE 'uncommitted%'"),

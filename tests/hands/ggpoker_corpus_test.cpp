@@ -111,11 +111,11 @@ TEST(GgpokerCorpus, EveryHandGivesAKnownResult) {
       ++counts[folder]["parsed"];
       const ParsedHand& hand = pair.result.value();
       for (const HandSeat& seat : hand.seats) {
-        EXPECT_TRUE(is_relabelled(seat.player)) << path << ": " << hand.siteNumber.value_or("");
+        EXPECT_TRUE(is_relabelled(seat.player)) << path << ": " << hand.site_number.value_or("");
       }
       const HandResult again = parse_one_ggpoker_hand(pair.text);
       EXPECT_TRUE(again.has_value() && again.value() == hand)
-          << path << ": the stored text of " << hand.siteNumber.value_or("") << " reads otherwise";
+          << path << ": the stored text of " << hand.site_number.value_or("") << " reads otherwise";
     }
   }
   for (const auto& [folder, reasons] : counts) {

@@ -78,15 +78,15 @@ TEST(GgpokerHand, ReadsACashHand) {
   const ParsedHand& hand = result.value();
   EXPECT_EQ(hand.site, SiteId::ggpoker);
   EXPECT_EQ(hand.id, (26u * 17 + 2 + 1) * 10'000'000'000'000u + 100200300u);
-  EXPECT_EQ(hand.siteNumber, "RC100200300");
+  EXPECT_EQ(hand.site_number, "RC100200300");
   EXPECT_EQ(hand.format, TableFormat::fastFold);
-  EXPECT_EQ(hand.smallBlind, 2u);
-  EXPECT_EQ(hand.bigBlind, 5u);
+  EXPECT_EQ(hand.small_blind, 2u);
+  EXPECT_EQ(hand.big_blind, 5u);
   EXPECT_EQ(hand.currency, Currency::usd);
-  EXPECT_EQ(hand.playedAt, (SiteTime{"2024-01-05T07:08:09", "local"}));
+  EXPECT_EQ(hand.played_at, (SiteTime{"2024-01-05T07:08:09", "local"}));
   EXPECT_EQ(hand.table, "Rush 12");
-  EXPECT_EQ(hand.maxSeats, 6);
-  EXPECT_EQ(hand.buttonSeat, 1);
+  EXPECT_EQ(hand.max_seats, 6);
+  EXPECT_EQ(hand.button_seat, 1);
   EXPECT_EQ(hand.seats, (std::vector<HandSeat>{{1, "Seat 1", 500, false},
                                                {2, "Seat 2", 450, false},
                                                {3, "Hero", 610, false},
@@ -106,10 +106,10 @@ TEST(GgpokerHand, ReadsACashHand) {
   EXPECT_EQ(hand.shown[0].player, "Seat 1");
   EXPECT_EQ(hand.uncalled, (std::vector<PlayerAmount>{{"Hero", 110}}));
   EXPECT_EQ(hand.collected, (std::vector<PlayerAmount>{{"Seat 1", 995}}));
-  EXPECT_EQ(hand.totalPot, 1002u);
+  EXPECT_EQ(hand.total_pot, 1002u);
   EXPECT_EQ(hand.rake, 7u);
   EXPECT_FALSE(hand.tournament);
-  EXPECT_FALSE(hand.cashDrop);
+  EXPECT_FALSE(hand.cash_drop);
 }
 
 TEST(GgpokerHand, ReadsATournamentHandInChips) {
@@ -119,8 +119,8 @@ TEST(GgpokerHand, ReadsATournamentHandInChips) {
   const ParsedHand& hand = result.value();
   EXPECT_EQ(hand.format, TableFormat::regular);
   EXPECT_EQ(hand.currency, std::nullopt);
-  EXPECT_EQ(hand.smallBlind, 1000u);
-  EXPECT_EQ(hand.bigBlind, 2000u);
+  EXPECT_EQ(hand.small_blind, 1000u);
+  EXPECT_EQ(hand.big_blind, 2000u);
   ASSERT_TRUE(hand.tournament);
   EXPECT_EQ(*hand.tournament,
             (Tournament{777888, "Daily Hyper $5", 3, std::nullopt, Currency::usd}));
@@ -236,7 +236,7 @@ TEST(GgpokerHand, ActionsOfOtherPlayersAndLongerNames) {
                       "Hero: posts big blind $0.05\nCash Drop to Pot : total $1\n"
                       "Cash Drop to Pot : total $0.50"));
   ASSERT_TRUE(dropped.has_value()) << dropped.error().reason;
-  EXPECT_EQ(dropped.value().cashDrop, 150u);
+  EXPECT_EQ(dropped.value().cash_drop, 150u);
 }
 
 TEST(GgpokerHand, RefusesMarkersOutOfPlace) {

@@ -133,20 +133,20 @@ void expect_consistent_hand(const ParsedHand& hand, const std::string& nickname,
   EXPECT_EQ(hand.site, SiteId::partypoker) << where;
   Amount collected = 0;
   for (const PlayerAmount& c : hand.collected) collected += c.amount;
-  EXPECT_EQ(hand.totalPot, collected + hand.rake) << where;
+  EXPECT_EQ(hand.total_pot, collected + hand.rake) << where;
   std::set<std::string> players;
   std::set<int> seats;
   for (const HandSeat& seat : hand.seats) {
     EXPECT_TRUE(players.insert(seat.player).second) << where;
     EXPECT_TRUE(seats.insert(seat.number).second) << where;
     EXPECT_GE(seat.number, 1) << where;
-    EXPECT_LE(seat.number, hand.maxSeats) << where;
+    EXPECT_LE(seat.number, hand.max_seats) << where;
     if (seat.player != nickname) {
       EXPECT_EQ(seat.player, "Seat " + std::to_string(seat.number)) << where;
     }
   }
-  EXPECT_GE(hand.buttonSeat, 1) << where;
-  EXPECT_LE(hand.buttonSeat, hand.maxSeats) << where;
+  EXPECT_GE(hand.button_seat, 1) << where;
+  EXPECT_LE(hand.button_seat, hand.max_seats) << where;
   for (const HandAction& a : hand.actions) EXPECT_TRUE(players.contains(a.player)) << where;
   for (const PlayerAmount& c : hand.collected) EXPECT_TRUE(players.contains(c.player)) << where;
   for (const PlayerAmount& u : hand.uncalled) EXPECT_TRUE(players.contains(u.player)) << where;

@@ -34,15 +34,15 @@ TEST(IpokerGame, ReadsCashHand) {
   const ParsedHand& hand = result.value();
   EXPECT_EQ(hand.site, SiteId::partypoker);
   EXPECT_EQ(hand.id, 4000000001u);
-  EXPECT_EQ(hand.siteNumber, std::nullopt);
+  EXPECT_EQ(hand.site_number, std::nullopt);
   EXPECT_EQ(hand.format, TableFormat::regular);
-  EXPECT_EQ(hand.smallBlind, 5u);
-  EXPECT_EQ(hand.bigBlind, 10u);
+  EXPECT_EQ(hand.small_blind, 5u);
+  EXPECT_EQ(hand.big_blind, 10u);
   EXPECT_EQ(hand.currency, Currency::eur);
-  EXPECT_EQ(hand.playedAt, (SiteTime{"2024-03-07T21:05:09", "CET"}));
+  EXPECT_EQ(hand.played_at, (SiteTime{"2024-03-07T21:05:09", "CET"}));
   EXPECT_EQ(hand.table, "Paris");
-  EXPECT_EQ(hand.maxSeats, 6);
-  EXPECT_EQ(hand.buttonSeat, 1);
+  EXPECT_EQ(hand.max_seats, 6);
+  EXPECT_EQ(hand.button_seat, 1);
   const std::vector<HandSeat> seats = {
       {1, "Seat 1", 500, false}, {2, "Hero", 1000, false}, {6, "Seat 6", 750, false}};
   EXPECT_EQ(hand.seats, seats);
@@ -63,7 +63,7 @@ TEST(IpokerGame, ReadsCashHand) {
   EXPECT_TRUE(hand.shown.empty());
   EXPECT_EQ(hand.uncalled, (std::vector<PlayerAmount>{{"Hero", 50}}));
   EXPECT_EQ(hand.collected, (std::vector<PlayerAmount>{{"Hero", 58}}));
-  EXPECT_EQ(hand.totalPot, 60u);
+  EXPECT_EQ(hand.total_pot, 60u);
   EXPECT_EQ(hand.rake, 2u);
   EXPECT_EQ(hand.tournament, std::nullopt);
   EXPECT_TRUE(hand.finishes.empty());
@@ -204,8 +204,8 @@ TEST(IpokerGame, NumbersSeatsByTableSize) {
       {"2", {1, 3}, {}},
   };
   for (const Case& c : cases) {
-    // Everybody folds to the last player's big blind... of nothing: a game without
-    // actions, the button on the first player.
+    // Everybody folds to the last player's big blind... of nothing: a game
+    // without actions, the button on the first player.
     std::string players;
     for (std::size_t i = 0; i < c.site_seats.size(); ++i) {
       players += ipoker_player(c.site_seats[i], "P" + std::to_string(i), "1", i == 0, "0", "0");
@@ -223,14 +223,14 @@ TEST(IpokerGame, NumbersSeatsByTableSize) {
     for (const HandSeat& seat : result.value().seats) {
       seats.push_back(seat.number);
       EXPECT_EQ(seat.player, "Seat " + std::to_string(seat.number));
-      EXPECT_TRUE(seat.sittingOut);
+      EXPECT_TRUE(seat.sitting_out);
     }
     EXPECT_EQ(seats, c.table_seats) << c.size;
   }
 }
 
-// A heads-up cash game with `rounds` between Hero (site seat 1) and Bob (site seat 3),
-// nobody on the button unless `dealer` says so.
+// A heads-up cash game with `rounds` between Hero (site seat 1) and Bob (site
+// seat 3), nobody on the button unless `dealer` says so.
 std::string heads_up(const std::string& hero_attrs, const std::string& bob_attrs,
                      const std::string& rounds) {
   const std::string players =
@@ -240,8 +240,8 @@ std::string heads_up(const std::string& hero_attrs, const std::string& bob_attrs
 }
 
 TEST(IpokerGame, ReplaysActionsByNumber) {
-  // Written out of order; the two actions numbered 4 keep their written order. Bob's ante
-  // does not count towards the bet his raise is measured against.
+  // Written out of order; the two actions numbered 4 keep their written order.
+  // Bob's ante does not count towards the bet his raise is measured against.
   const std::string rounds = ipoker_round(
       0, ipoker_action(4, "Hero", "23", "0.60") + ipoker_action(2, "Bob", "2", "0.20") +
              ipoker_action(1, "Hero", "1", "0.10") + ipoker_action(0, "Bob", "15", "0.05") +
@@ -261,17 +261,17 @@ TEST(IpokerGame, ReplaysActionsByNumber) {
   };
   EXPECT_EQ(hand.actions, actions);
   EXPECT_TRUE(hand.uncalled.empty());
-  EXPECT_EQ(hand.totalPot, 2000u);
+  EXPECT_EQ(hand.total_pot, 2000u);
   // No dealer: the small blind's seat 1 puts the button on the last seat.
-  EXPECT_EQ(hand.buttonSeat, 6);
+  EXPECT_EQ(hand.button_seat, 6);
   // Nobody's cards: both sit out.
-  EXPECT_TRUE(hand.seats[0].sittingOut && hand.seats[1].sittingOut);
+  EXPECT_TRUE(hand.seats[0].sitting_out && hand.seats[1].sitting_out);
   EXPECT_EQ(hand.hero, std::nullopt);
 }
 
 TEST(IpokerGame, ReadsAllInsAsCallBetOrRaise) {
-  // Hero posts 0.25 and calls, Bob posts 0.50; on the flop Bob's "7" is an all-in whose kind
-  // depends on what faces it.
+  // Hero posts 0.25 and calls, Bob posts 0.50; on the flop Bob's "7" is an
+  // all-in whose kind depends on what faces it.
   struct Case {
     bool hero_bets;  // Hero bets 0.50 first on the flop
     std::string bob_chips;
@@ -307,7 +307,7 @@ TEST(IpokerGame, ReadsAllInsAsCallBetOrRaise) {
     });
     ASSERT_NE(bob, actions.end());
     EXPECT_EQ(bob->kind, c.kind) << c.bob_sum;
-    EXPECT_TRUE(bob->allIn);
+    EXPECT_TRUE(bob->all_in);
   }
 }
 
@@ -344,7 +344,7 @@ TEST(IpokerGame, ShowsCardsAtShowdownOnly) {
     std::vector<std::string> shown;
     for (const PlayerCards& cards : hand.shown) shown.push_back(cards.player);
     EXPECT_EQ(shown, c.shown) << c.bob_cards;
-    EXPECT_EQ(hand.seats[1].sittingOut, c.bob_sits_out) << c.bob_cards;
+    EXPECT_EQ(hand.seats[1].sitting_out, c.bob_sits_out) << c.bob_cards;
   }
 }
 
@@ -357,7 +357,7 @@ TEST(IpokerGame, ReturnsTheUncalledBet) {
       heads_up("dealer=\"1\" win=\"1\" bet=\"3\"", "dealer=\"0\" win=\"0\" bet=\"0.50\"", rounds));
   ASSERT_TRUE(result.has_value()) << result.error().reason;
   EXPECT_EQ(result.value().uncalled, (std::vector<PlayerAmount>{{"Hero", 250}}));
-  EXPECT_EQ(result.value().totalPot, 100u);
+  EXPECT_EQ(result.value().total_pot, 100u);
   EXPECT_EQ(result.value().collected, (std::vector<PlayerAmount>{{"Hero", 100}}));
 }
 
@@ -371,9 +371,9 @@ TEST(IpokerGame, NeedsSomebodyOnTheButton) {
 }
 
 TEST(IpokerGame, RefusesPlayersTheHandCouldNotTellApart) {
-  // Two opponents on one seat would both be "Seat 2"; so would a player named as the
-  // user's "Seat 2" beside an opponent on seat 2; and an opponent on seat 2 would pass for
-  // a user whose screen name is "Seat 2".
+  // Two opponents on one seat would both be "Seat 2"; so would a player named
+  // as the user's "Seat 2" beside an opponent on seat 2; and an opponent on
+  // seat 2 would pass for a user whose screen name is "Seat 2".
   struct Case {
     std::string hero_seat, hero_name, nickname;
   };
@@ -408,8 +408,8 @@ TEST(IpokerGame, RefusesAPotTooLargeToStore) {
   EXPECT_EQ(result.error().line, "<players>");
 }
 
-// A tournament game in chips between Hero (site seat 1) and Bob (site seat 8) with the
-// blinds of the game's own general part.
+// A tournament game in chips between Hero (site seat 1) and Bob (site seat 8)
+// with the blinds of the game's own general part.
 std::string tournament_game(const std::string& code, int small, int big, const std::string& extra,
                             bool hero_all_in) {
   const std::string s = std::to_string(small);
@@ -457,17 +457,17 @@ TEST(IpokerGame, ReadsTournamentHands) {
   const ParsedHand& hand = items[1].result.value();
   EXPECT_EQ(hand.currency, std::nullopt);
   EXPECT_EQ(hand.table, "Sunday Cup");
-  EXPECT_EQ(hand.smallBlind, 20u);
-  EXPECT_EQ(hand.bigBlind, 40u);
+  EXPECT_EQ(hand.small_blind, 20u);
+  EXPECT_EQ(hand.big_blind, 40u);
   const Tournament expected{778899, E + "10+" + E + "1 EUR", 2, 1100, Currency::eur};
   EXPECT_EQ(hand.tournament, expected);
   // Nine seats: site seat 8 is table seat 7.
   EXPECT_EQ(hand.seats[1].number, 7);
   EXPECT_EQ(hand.seats[1].player, "Seat 7");
   EXPECT_EQ(hand.actions[2].kind, ActionKind::raise(260, 300));
-  EXPECT_TRUE(hand.actions[2].allIn);
+  EXPECT_TRUE(hand.actions[2].all_in);
   EXPECT_EQ(hand.board.size(), 5u);
-  EXPECT_EQ(hand.totalPot, 600u);
+  EXPECT_EQ(hand.total_pot, 600u);
   // The bets of a tournament are not checked; the user out of chips finishes.
   EXPECT_EQ(hand.finishes, (std::vector<Finish>{{"Hero", 7, 1250}}));
   EXPECT_TRUE(items[0].result.value().finishes.empty());
@@ -481,13 +481,14 @@ TEST(IpokerGame, TournamentAmountsAreChips) {
   const HandResult refused = only_result(ipoker_session(general, {game}));
   ASSERT_FALSE(refused.has_value());
   EXPECT_EQ(refused.error().reason, "an amount that does not read");
-  // A freeroll keeps no currency; a tournament number that does not read is refused.
+  // A freeroll keeps no currency; a tournament number that does not read is
+  // refused.
   const std::string freeroll = replaced(general, "<totalbuyin>" + E + "11<", "<totalbuyin>0<");
   const HandResult free =
       only_result(ipoker_session(freeroll, {tournament_game("11", 10, 20, "", false)}));
   ASSERT_TRUE(free.has_value()) << free.error().reason;
   EXPECT_EQ(free.value().tournament->currency, std::nullopt);
-  EXPECT_EQ(free.value().tournament->buyInCents, 0u);
+  EXPECT_EQ(free.value().tournament->buy_in_cents, 0u);
   const HandResult bad = only_result(ipoker_session(replaced(general, "778899", "77x"),
                                                     {tournament_game("11", 10, 20, "", false)}));
   ASSERT_FALSE(bad.has_value());

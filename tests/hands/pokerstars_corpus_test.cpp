@@ -77,7 +77,7 @@ bool listed_hand_reason(const std::string& reason) {
 std::string broken_invariant(const ParsedHand& hand) {
   AmountSum sum = hand.rake;
   for (const PlayerAmount& c : hand.collected) sum += c.amount;
-  if (sum != hand.totalPot) return "pot";
+  if (sum != hand.total_pot) return "pot";
   auto seated = [&](const std::string& name) {
     return std::any_of(hand.seats.begin(), hand.seats.end(),
                        [&](const HandSeat& s) { return s.player == name; });

@@ -42,15 +42,15 @@ TEST(PokerStarsHands, CashHand) {
   const ParsedHand hand = parsed(CASH_HAND);
   EXPECT_EQ(hand.site, SiteId::pokerstars);
   EXPECT_EQ(hand.id, 201234567890u);
-  EXPECT_EQ(hand.siteNumber, std::nullopt);
+  EXPECT_EQ(hand.site_number, std::nullopt);
   EXPECT_EQ(hand.format, TableFormat::regular);
   EXPECT_EQ(hand.currency, Currency::usd);
-  EXPECT_EQ(hand.smallBlind, 1u);
-  EXPECT_EQ(hand.bigBlind, 2u);
-  EXPECT_EQ(hand.playedAt, (SiteTime{"2024-03-07T09:05:00", "ET"}));
+  EXPECT_EQ(hand.small_blind, 1u);
+  EXPECT_EQ(hand.big_blind, 2u);
+  EXPECT_EQ(hand.played_at, (SiteTime{"2024-03-07T09:05:00", "ET"}));
   EXPECT_EQ(hand.table, "Lyra");
-  EXPECT_EQ(hand.maxSeats, 6);
-  EXPECT_EQ(hand.buttonSeat, 1);
+  EXPECT_EQ(hand.max_seats, 6);
+  EXPECT_EQ(hand.button_seat, 1);
   ASSERT_EQ(hand.seats.size(), 4u);
   EXPECT_EQ(hand.seats[1], (HandSeat{2, "Bruno", 150, false}));
   EXPECT_EQ(hand.seats[3], (HandSeat{5, "Dorn", 100, true}));
@@ -67,7 +67,7 @@ TEST(PokerStarsHands, CashHand) {
   EXPECT_EQ(card_texts(hand.board), (std::vector<std::string>{"2c", "7d", "Th", "Js"}));
   EXPECT_EQ(hand.uncalled, (std::vector<PlayerAmount>{{"Amsel", 20}}));
   EXPECT_EQ(hand.collected, (std::vector<PlayerAmount>{{"Amsel", 29}}));
-  EXPECT_EQ(hand.totalPot, 29u);
+  EXPECT_EQ(hand.total_pot, 29u);
   EXPECT_EQ(hand.rake, 0u);
   EXPECT_TRUE(hand.shown.empty());
   EXPECT_EQ(hand.tournament, std::nullopt);
@@ -78,12 +78,12 @@ TEST(PokerStarsHands, TournamentHand) {
   ASSERT_TRUE(hand.tournament);
   EXPECT_EQ(*hand.tournament, (Tournament{3456789012u, "$1.80+$0.20 USD", 4, 200, Currency::usd}));
   EXPECT_EQ(hand.currency, std::nullopt);
-  EXPECT_EQ(hand.smallBlind, 50u);
-  EXPECT_EQ(hand.bigBlind, 100u);
+  EXPECT_EQ(hand.small_blind, 50u);
+  EXPECT_EQ(hand.big_blind, 100u);
   // The bracketed second time is the one used.
-  EXPECT_EQ(hand.playedAt, (SiteTime{"2024-03-07T15:15:30", "ET"}));
+  EXPECT_EQ(hand.played_at, (SiteTime{"2024-03-07T15:15:30", "ET"}));
   EXPECT_EQ(hand.table, "3456789012 14");
-  EXPECT_EQ(hand.maxSeats, 9);
+  EXPECT_EQ(hand.max_seats, 9);
   // "Amselbach" begins with "Amsel": the longer name is tried first.
   EXPECT_EQ(hand.actions[2],
             (HandAction{Street::preflop, "Amselbach", ActionKind::post_ante(10), false}));
@@ -126,7 +126,7 @@ TEST(PokerStarsHands, FirstLineFormatsAndCurrencies) {
     const ParsedHand hand = parsed(testing::short_hand(c.first_line, c.symbol));
     EXPECT_EQ(hand.format, c.format) << c.first_line;
     EXPECT_EQ(hand.currency, c.currency) << c.first_line;
-    EXPECT_EQ(hand.bigBlind, c.big_blind) << c.first_line;
+    EXPECT_EQ(hand.big_blind, c.big_blind) << c.first_line;
   }
 }
 
@@ -167,10 +167,10 @@ TEST(PokerStarsHands, TournamentBuyIns) {
       continue;
     }
     const Tournament& t = *result.value().tournament;
-    EXPECT_EQ(t.buyInCents, c.cents) << c.buy_in;
+    EXPECT_EQ(t.buy_in_cents, c.cents) << c.buy_in;
     EXPECT_EQ(t.currency, c.currency) << c.buy_in;
     EXPECT_EQ(t.level, 4u);
-    EXPECT_EQ(t.buyIn + (c.buy_in.ends_with(' ') ? " " : ""), c.buy_in);
+    EXPECT_EQ(t.buy_in + (c.buy_in.ends_with(' ') ? " " : ""), c.buy_in);
   }
 }
 

@@ -30,7 +30,7 @@ TEST(PokerStarsLines, RunTwiceKeepsTheFirstBoardAndBothCollects) {
   EXPECT_EQ(hand.board[4].text(), "2d");
   EXPECT_EQ(hand.collected, (std::vector<PlayerAmount>{{"Amsel", 9800}, {"Bruno", 9800}}));
   EXPECT_EQ(hand.rake, 400u);
-  EXPECT_EQ(hand.totalPot, 20000u);
+  EXPECT_EQ(hand.total_pot, 20000u);
   // Showdown lines repeated in the second showdown give one entry each.
   ASSERT_EQ(hand.shown.size(), 2u);
 

@@ -32,15 +32,15 @@ TEST(WinamaxHands, CashHandSettlesTheUncalledBet) {
   ASSERT_TRUE(result.has_value()) << result.error().reason << " at " << result.error().line;
   const ParsedHand& hand = result.value();
   EXPECT_EQ(hand.site, SiteId::winamax);
-  EXPECT_EQ(hand.siteNumber, "1234-56-789");
+  EXPECT_EQ(hand.site_number, "1234-56-789");
   EXPECT_EQ(hand.format, TableFormat::regular);
   EXPECT_EQ(hand.currency, Currency::eur);
-  EXPECT_EQ(hand.smallBlind, 1u);
-  EXPECT_EQ(hand.bigBlind, 2u);
-  EXPECT_EQ(hand.playedAt, (SiteTime{"2020-01-16T09:05:00", "UTC"}));
+  EXPECT_EQ(hand.small_blind, 1u);
+  EXPECT_EQ(hand.big_blind, 2u);
+  EXPECT_EQ(hand.played_at, (SiteTime{"2020-01-16T09:05:00", "UTC"}));
   EXPECT_EQ(hand.table, "Nowhere 01");
-  EXPECT_EQ(hand.maxSeats, 6);
-  EXPECT_EQ(hand.buttonSeat, 1);
+  EXPECT_EQ(hand.max_seats, 6);
+  EXPECT_EQ(hand.button_seat, 1);
   ASSERT_EQ(hand.seats.size(), 3u);
   EXPECT_EQ(hand.seats[1], (HandSeat{2, "bob smith", 250, false}));
   ASSERT_TRUE(hand.hero);
@@ -55,11 +55,11 @@ TEST(WinamaxHands, CashHandSettlesTheUncalledBet) {
   // Everything put in (23) less the uncalled bet; the collected entry is lowered by it.
   EXPECT_EQ(hand.uncalled, (std::vector<PlayerAmount>{{"alice", 10}}));
   EXPECT_EQ(hand.collected, (std::vector<PlayerAmount>{{"alice", 12}}));
-  EXPECT_EQ(hand.totalPot, 13u);
+  EXPECT_EQ(hand.total_pot, 13u);
   EXPECT_EQ(hand.rake, 1u);
   EXPECT_FALSE(hand.tournament);
   EXPECT_TRUE(hand.finishes.empty());
-  EXPECT_FALSE(hand.cashDrop);
+  EXPECT_FALSE(hand.cash_drop);
 }
 
 TEST(WinamaxHands, TournamentHandWithAntesAndShowdown) {
@@ -67,9 +67,9 @@ TEST(WinamaxHands, TournamentHandWithAntesAndShowdown) {
   ASSERT_TRUE(result.has_value()) << result.error().reason << " at " << result.error().line;
   const ParsedHand& hand = result.value();
   EXPECT_FALSE(hand.currency);
-  EXPECT_EQ(hand.smallBlind, 20u);
-  EXPECT_EQ(hand.bigBlind, 40u);
-  EXPECT_EQ(hand.playedAt.local, "2021-02-03T04:05:06");
+  EXPECT_EQ(hand.small_blind, 20u);
+  EXPECT_EQ(hand.big_blind, 40u);
+  EXPECT_EQ(hand.played_at.local, "2021-02-03T04:05:06");
   ASSERT_TRUE(hand.tournament);
   EXPECT_EQ(*hand.tournament, (Tournament{123, "0.90€ + 0.10€", 3, 100, Currency::eur}));
   EXPECT_EQ(hand.seats[0].stack, 1500u);  // the bounty is read, not kept
@@ -79,7 +79,7 @@ TEST(WinamaxHands, TournamentHandWithAntesAndShowdown) {
   EXPECT_EQ(hand.board.size(), 5u);
   EXPECT_EQ(hand.actions.back().street, Street::river);
   EXPECT_TRUE(hand.uncalled.empty());  // the raise was called
-  EXPECT_EQ(hand.totalPot, 290u);
+  EXPECT_EQ(hand.total_pot, 290u);
   EXPECT_EQ(hand.rake, 0u);
 }
 
@@ -94,10 +94,10 @@ TEST(WinamaxHands, PlayMoneyIsInHundredths) {
   }
   HandResult result = parse_only(lines);
   ASSERT_TRUE(result.has_value()) << result.error().reason << " at " << result.error().line;
-  EXPECT_EQ(result.value().smallBlind, 1000u);
-  EXPECT_EQ(result.value().bigBlind, 2000u);
+  EXPECT_EQ(result.value().small_blind, 1000u);
+  EXPECT_EQ(result.value().big_blind, 2000u);
   EXPECT_FALSE(result.value().currency);
-  EXPECT_EQ(result.value().totalPot, 13u);
+  EXPECT_EQ(result.value().total_pot, 13u);
 
   lines[1] = "Table: 'Nowhere 01' 6-max (real money) Seat #1 is the button";
   EXPECT_EQ(parse_only(lines).error().reason, "the table's money differs from the stakes'");
@@ -287,7 +287,7 @@ TEST(WinamaxHands, BlindsPostsAndFirstBets) {
   set_line(lines, 11, "alice raises 0.04€ to 0.06€ and is all-in");
   HandResult all_in = parse_only(lines);
   ASSERT_TRUE(all_in.has_value()) << all_in.error().reason;
-  EXPECT_TRUE(all_in.value().actions[2].allIn);
+  EXPECT_TRUE(all_in.value().actions[2].all_in);
 }
 
 TEST(WinamaxHands, SummarySeatMarkersAndRepeatedShows) {

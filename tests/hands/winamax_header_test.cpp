@@ -81,24 +81,24 @@ TEST(WinamaxHeader, FirstLineValues) {
   ASSERT_TRUE(kind);
   EXPECT_EQ(*kind, AmountKind::euros);
   EXPECT_EQ(hand.currency, Currency::eur);
-  EXPECT_EQ(hand.smallBlind, 1u);
-  EXPECT_EQ(hand.bigBlind, 2u);
+  EXPECT_EQ(hand.small_blind, 1u);
+  EXPECT_EQ(hand.big_blind, 2u);
 
   ParsedHand play;
   ASSERT_EQ(read_winamax_first_line(cash_line("10/20"), play), AmountKind::plain);
-  EXPECT_EQ(play.smallBlind, 1000u);
-  EXPECT_EQ(play.bigBlind, 2000u);
+  EXPECT_EQ(play.small_blind, 1000u);
+  EXPECT_EQ(play.big_blind, 2000u);
   EXPECT_FALSE(play.currency);
 
   ParsedHand tour;
   ASSERT_EQ(read_winamax_first_line(tournament_line("0.90€ + 0.10€", "+3", "10/20/40"), tour),
             AmountKind::chips);
-  EXPECT_EQ(tour.smallBlind, 20u);
-  EXPECT_EQ(tour.bigBlind, 40u);
+  EXPECT_EQ(tour.small_blind, 20u);
+  EXPECT_EQ(tour.big_blind, 40u);
   ASSERT_TRUE(tour.tournament);
   EXPECT_EQ(tour.tournament->level, 3u);
-  EXPECT_EQ(tour.tournament->buyIn, "0.90€ + 0.10€");
-  EXPECT_EQ(tour.tournament->buyInCents, 100u);
+  EXPECT_EQ(tour.tournament->buy_in, "0.90€ + 0.10€");
+  EXPECT_EQ(tour.tournament->buy_in_cents, 100u);
   EXPECT_FALSE(tour.currency);
 }
 
@@ -111,8 +111,8 @@ TEST(WinamaxHeader, HandIdKeepsTwoGroups) {
   ASSERT_TRUE(
       read_winamax_first_line("Winamax Poker - CashGame - HandId: #5335178-3965-2" + rest, b));
   EXPECT_EQ(a.id, b.id);
-  EXPECT_EQ(a.siteNumber, "5335178-3965-1");
-  EXPECT_EQ(b.siteNumber, "5335178-3965-2");
+  EXPECT_EQ(a.site_number, "5335178-3965-1");
+  EXPECT_EQ(b.site_number, "5335178-3965-2");
   // FNV-1a 64 of "5335178-3965" is 0x20bb87254ea1d4c3; the id keeps its low 53 bits.
   EXPECT_EQ(a.id, 0x20bb87254ea1d4c3u & ((std::uint64_t{1} << 53) - 1));
   EXPECT_EQ(a.id, 7748418673956035u);
@@ -175,15 +175,15 @@ TEST(WinamaxHeader, TableLine) {
       std::nullopt);
   EXPECT_EQ(hand.tournament->id, 123u);
   EXPECT_EQ(hand.table, "Expresso(123)#4");
-  EXPECT_EQ(hand.maxSeats, 3);
-  EXPECT_EQ(hand.buttonSeat, 2);
+  EXPECT_EQ(hand.max_seats, 3);
+  EXPECT_EQ(hand.button_seat, 2);
 
   ParsedHand quoted;
   ASSERT_EQ(read_winamax_table_line("Table: 'A' B' 2-max (real money) Seat #+2 is the button",
                                     AmountKind::euros, quoted),
             std::nullopt);
   EXPECT_EQ(quoted.table, "A' B");
-  EXPECT_EQ(quoted.buttonSeat, 2);
+  EXPECT_EQ(quoted.button_seat, 2);
 }
 
 TEST(WinamaxHeader, Time) {

@@ -61,7 +61,7 @@ TEST(CollectImportFiles, ChosenFilesAreTakenOrSkippedWithAReason) {
                                 {"gone.txt", SkipReason::unreadable},
                                 {"README", SkipReason::notHandHistory},
                             }));
-  EXPECT_FALSE(report.tooManyFiles);
+  EXPECT_FALSE(report.too_many_files);
 }
 
 TEST(CollectImportFiles, FolderWalksPassOverHiddenLinkedAndSimulatorEntries) {
@@ -107,13 +107,13 @@ TEST(CollectImportFiles, AtMostTwentyThousandFilesInPathOrder) {
   }
   ImportReport all;
   EXPECT_EQ(collect({chosen}, all).size(), 20'000u);
-  EXPECT_FALSE(all.tooManyFiles);
+  EXPECT_FALSE(all.too_many_files);
 
   std::ofstream(chosen / "HH99999.txt").put('x');
   ImportReport cut;
   const auto files = collect({chosen}, cut);
   ASSERT_EQ(files.size(), 20'000u);
-  EXPECT_TRUE(cut.tooManyFiles);
+  EXPECT_TRUE(cut.too_many_files);
   EXPECT_EQ(files.back(), chosen / "HH19999.txt");
 }
 

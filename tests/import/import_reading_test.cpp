@@ -136,7 +136,7 @@ TEST(ReadImportFile, OnlyTheFirstEntriesUpToTheLimitAreLookedAt) {
                   .has_value());
   EXPECT_EQ(seen.calls.size(), 3u);
   EXPECT_TRUE(report.skipped.empty());
-  EXPECT_FALSE(report.tooManyFiles);
+  EXPECT_FALSE(report.too_many_files);
 }
 
 TEST(ReadImportFile, EveryInflatedByteCountsTowardTheArchiveLimit) {

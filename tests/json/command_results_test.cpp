@@ -1,5 +1,5 @@
-// The JSON the pages receive: results of commands and payloads of events, every key written
-// in its order, absent values as null.
+// The JSON the pages receive: results of commands and payloads of events, every
+// key written in its order, absent values as null.
 
 #include <cmath>
 #include <limits>
@@ -54,11 +54,11 @@ TEST(CommandResults, PanelsAndTheOverlayStatus) {
   TournamentInfo cash;
   cash.site = SiteId::winamax;
   cash.name = "Kyoto";
-  cash.smallBlind = 5;
-  cash.bigBlind = 10;
+  cash.small_blind = 5;
+  cash.big_blind = 10;
   cash.currency = Currency::eur;
   cash.players = 255;
-  cash.maxSeats = 6;
+  cash.max_seats = 6;
   EXPECT_EQ(
       to_compact(OverlaySource{1, true, false, {cash}, true}),
       R"({"tables":1,"canReadTitles":true,"simulated":false,"open":[{"site":"winamax","name":"Kyoto",)"
@@ -73,17 +73,17 @@ TEST(CommandResults, IdeasBoard) {
   idea.title = "Crash";
   idea.description = "It crashed";
   idea.author = {"Ann", false};
-  idea.createdMs = 1700000000000;
+  idea.created_ms = 1700000000000;
   idea.status = IdeaStatus::cantReproduce;
   Update status;
   status.kind = Update::Kind::status;
   status.author = {"Team", true};
-  status.atMs = 5;
+  status.at_ms = 5;
   status.to = IdeaStatus::fixed;
-  status.fixedIn = "0.8.0";
+  status.fixed_in = "0.8.0";
   Update reply;
   reply.author = {"Team", true};
-  reply.atMs = 6;
+  reply.at_ms = 6;
   reply.text = "Thanks";
   reply.emailed = 1;
   idea.updates = {status, reply};

@@ -96,25 +96,25 @@ void expect_parsed_hand_json(const std::string& written, const ParsedHand& hand,
                                    "buttonSeat", "seats",    "hero",       "actions",  "board",
                                    "shown",      "uncalled", "collected",  "totalPot", "rake",
                                    "tournament", "finishes", "bounties",   "cashDrop"};
-  if (!hand.siteNumber) std::erase(keys, "siteNumber");
-  if (!hand.cashDrop) std::erase(keys, "cashDrop");
+  if (!hand.site_number) std::erase(keys, "siteNumber");
+  if (!hand.cash_drop) std::erase(keys, "cashDrop");
   ASSERT_EQ(keys_of(j), keys) << where;
 
   EXPECT_EQ(j["site"], site_name(hand.site)) << where;
   expect_amount(j["id"], hand.id, where);
-  if (hand.siteNumber) {
-    EXPECT_EQ(j["siteNumber"], *hand.siteNumber) << where;
+  if (hand.site_number) {
+    EXPECT_EQ(j["siteNumber"], *hand.site_number) << where;
   }
   EXPECT_EQ(j["format"], table_format_name(hand.format)) << where;
-  expect_amount(j["smallBlind"], hand.smallBlind, where);
-  expect_amount(j["bigBlind"], hand.bigBlind, where);
+  expect_amount(j["smallBlind"], hand.small_blind, where);
+  expect_amount(j["bigBlind"], hand.big_blind, where);
   expect_currency(j["currency"], hand.currency, where);
   expect_keys(j["playedAt"], {"local", "zone"}, where);
-  EXPECT_EQ(j["playedAt"]["local"], hand.playedAt.local) << where;
-  EXPECT_EQ(j["playedAt"]["zone"], hand.playedAt.zone) << where;
+  EXPECT_EQ(j["playedAt"]["local"], hand.played_at.local) << where;
+  EXPECT_EQ(j["playedAt"]["zone"], hand.played_at.zone) << where;
   EXPECT_EQ(j["table"], hand.table) << where;
-  expect_amount(j["maxSeats"], hand.maxSeats, where);
-  expect_amount(j["buttonSeat"], hand.buttonSeat, where);
+  expect_amount(j["maxSeats"], hand.max_seats, where);
+  expect_amount(j["buttonSeat"], hand.button_seat, where);
 
   ASSERT_EQ(j["seats"].size(), hand.seats.size()) << where;
   for (std::size_t i = 0; i < hand.seats.size(); ++i) {
@@ -123,7 +123,7 @@ void expect_parsed_hand_json(const std::string& written, const ParsedHand& hand,
     expect_amount(seat["number"], hand.seats[i].number, where);
     EXPECT_EQ(seat["player"], hand.seats[i].player) << where;
     expect_amount(seat["stack"], hand.seats[i].stack, where);
-    EXPECT_EQ(seat["sittingOut"], hand.seats[i].sittingOut) << where;
+    EXPECT_EQ(seat["sittingOut"], hand.seats[i].sitting_out) << where;
   }
   if (hand.hero) {
     expect_player_cards(j["hero"], *hand.hero, where);
@@ -137,7 +137,7 @@ void expect_parsed_hand_json(const std::string& written, const ParsedHand& hand,
     EXPECT_EQ(action["street"], street_name(hand.actions[i].street)) << where;
     EXPECT_EQ(action["player"], hand.actions[i].player) << where;
     expect_action_kind(action["kind"], hand.actions[i].kind, where);
-    EXPECT_EQ(action["allIn"], hand.actions[i].allIn) << where;
+    EXPECT_EQ(action["allIn"], hand.actions[i].all_in) << where;
   }
   expect_cards(j["board"], hand.board, where);
   ASSERT_EQ(j["shown"].size(), hand.shown.size()) << where;
@@ -145,15 +145,15 @@ void expect_parsed_hand_json(const std::string& written, const ParsedHand& hand,
     expect_player_cards(j["shown"][i], hand.shown[i], where);
   expect_player_amounts(j["uncalled"], hand.uncalled, where);
   expect_player_amounts(j["collected"], hand.collected, where);
-  expect_amount(j["totalPot"], hand.totalPot, where);
+  expect_amount(j["totalPot"], hand.total_pot, where);
   expect_amount(j["rake"], hand.rake, where);
   if (hand.tournament) {
     const Json& t = j["tournament"];
     expect_keys(t, {"id", "buyIn", "level", "buyInCents", "currency"}, where);
     expect_amount(t["id"], hand.tournament->id, where);
-    EXPECT_EQ(t["buyIn"], hand.tournament->buyIn) << where;
+    EXPECT_EQ(t["buyIn"], hand.tournament->buy_in) << where;
     expect_amount(t["level"], hand.tournament->level, where);
-    expect_optional_number(t["buyInCents"], hand.tournament->buyInCents, where);
+    expect_optional_number(t["buyInCents"], hand.tournament->buy_in_cents, where);
     expect_currency(t["currency"], hand.tournament->currency, where);
   } else {
     EXPECT_TRUE(j["tournament"].is_null()) << where;
@@ -167,8 +167,8 @@ void expect_parsed_hand_json(const std::string& written, const ParsedHand& hand,
     expect_optional_number(finish["prize"], hand.finishes[i].prize, where);
   }
   expect_player_amounts(j["bounties"], hand.bounties, where);
-  if (hand.cashDrop) {
-    expect_amount(j["cashDrop"], *hand.cashDrop, where);
+  if (hand.cash_drop) {
+    expect_amount(j["cashDrop"], *hand.cash_drop, where);
   }
 }
 

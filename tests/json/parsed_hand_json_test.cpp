@@ -17,13 +17,13 @@ ParsedHand cash_hand() {
   hand.site = SiteId::pokerstars;
   hand.id = 250000000001;
   hand.format = TableFormat::fastFold;
-  hand.smallBlind = 5;
-  hand.bigBlind = 10;
+  hand.small_blind = 5;
+  hand.big_blind = 10;
   hand.currency = Currency::eur;
-  hand.playedAt = {"2024-03-07T09:05:00", "ET"};
+  hand.played_at = {"2024-03-07T09:05:00", "ET"};
   hand.table = "Alpha";
-  hand.maxSeats = 6;
-  hand.buttonSeat = 2;
+  hand.max_seats = 6;
+  hand.button_seat = 2;
   hand.seats = {{1, "ann", 1000, false}, {2, "bob", 2000, true}};
   hand.hero = PlayerCards{"ann", {*parse_card("Ah"), *parse_card("Kd")}};
   hand.actions = {{Street::preflop, "ann", ActionKind::post_small_blind(5), false},
@@ -32,7 +32,7 @@ ParsedHand cash_hand() {
                   {Street::flop, "bob", ActionKind::call(10), true}};
   hand.uncalled = {{"bob", 20}};
   hand.collected = {{"bob", 15}};
-  hand.totalPot = 15;
+  hand.total_pot = 15;
   return hand;
 }
 
@@ -56,8 +56,8 @@ TEST(ParsedHandJson, CashHandWithoutTheLeftOutMembers) {
 
 TEST(ParsedHandJson, TournamentHandWithEveryMember) {
   ParsedHand hand = cash_hand();
-  hand.siteNumber = "RC1234";
-  hand.cashDrop = 0;
+  hand.site_number = "RC1234";
+  hand.cash_drop = 0;
   hand.currency.reset();
   hand.hero.reset();
   hand.board = {*parse_card("2c"), *parse_card("Th"), *parse_card("Ts")};

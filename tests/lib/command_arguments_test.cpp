@@ -1,5 +1,5 @@
-// Reading the pages' arguments: every refusal reaches the page as "invalid args `key` for
-// command `name`: " and the reader's cause.
+// Reading the pages' arguments: every refusal reaches the page as "invalid args
+// `key` for command `name`: " and the reader's cause.
 
 #include <functional>
 #include <string>
@@ -26,7 +26,8 @@ namespace {
 using testing::take;
 using testing::take_optional;
 
-// "ok", or the cause after the frame (the frame itself is checked once per case).
+// "ok", or the cause after the frame (the frame itself is checked once per
+// case).
 template <class T, bool optional = false>
 std::string cause(std::string_view command, std::string_view key, const std::string& value) {
   const std::string payload = value.empty() ? "{}" : "{\"" + std::string(key) + "\":" + value + "}";
@@ -135,16 +136,21 @@ TEST(CommandArguments, Enumerations) {
       {optional<Currency>("hero_statistics", "preferred"), "\"EUR\"",
        "unknown variant `EUR`, expected one of `eur`, `usd`, `gbp`, `cad`"},
       {required<ReportGrouping>("report", "grouping"), "\"tablesize\"",
-       "unknown variant `tablesize`, expected one of `position`, `stakes`, `tableSize`, `month`, "
+       "unknown variant `tablesize`, expected one of `position`, `stakes`, "
+       "`tableSize`, `month`, "
        "`holding`, "
-       "`weekday`, `hour`, `sessionLength`, `preflopSpot`, `stackDepth`, `tournamentFormat`, "
+       "`weekday`, `hour`, `sessionLength`, `preflopSpot`, `stackDepth`, "
+       "`tournamentFormat`, "
        "`session`, `day`"},
       {required<HandOrder>("hands_page", "order"), "\"riverLowest\"", "ok"},
       {required<HandOrder>("hands_page", "order"), "\"Newest\"",
-       "unknown variant `Newest`, expected one of `newest`, `oldest`, `biggestWins`, "
+       "unknown variant `Newest`, expected one of `newest`, `oldest`, "
+       "`biggestWins`, "
        "`biggestLosses`, `siteAz`, "
-       "`siteZa`, `tableAz`, `tableZa`, `cardsStrongest`, `cardsWeakest`, `seatEarly`, `seatLate`, "
-       "`preflopMost`, `preflopLeast`, `flopHighest`, `flopLowest`, `flopSuited`, `flopConnected`, "
+       "`siteZa`, `tableAz`, `tableZa`, `cardsStrongest`, `cardsWeakest`, "
+       "`seatEarly`, `seatLate`, "
+       "`preflopMost`, `preflopLeast`, `flopHighest`, `flopLowest`, "
+       "`flopSuited`, `flopConnected`, "
        "`turnHighest`, `turnLowest`, `riverHighest`, `riverLowest`"},
   });
   EXPECT_EQ(*take<GameFilter>("hand_matrix", "game", R"({"game":{"cash":null}})"),
@@ -227,8 +233,8 @@ TEST(CommandArguments, HandFilter) {
   auto blank = take<HandFilter>("hands_page", "filter", "{\"filter\":" + BLANK_FILTER + "}");
   ASSERT_TRUE(blank);
   EXPECT_EQ(blank->period.kind, Period::Kind::all);
-  EXPECT_EQ(blank->heroCards, "");
-  EXPECT_FALSE(blank->importId || blank->tournamentId || blank->player || blank->report ||
+  EXPECT_EQ(blank->hero_cards, "");
+  EXPECT_FALSE(blank->import_id || blank->tournament_id || blank->player || blank->report ||
                blank->money || blank->habit || blank->site || blank->sites);
 
   auto sliced = take<HandFilter>(
@@ -248,8 +254,8 @@ TEST(CommandArguments, HandFilter) {
       R"({"filter":["7d","cash","all","any","any","any","any","any","AK","all",null]})");
   ASSERT_TRUE(short_array);
   EXPECT_EQ(short_array->game, GameFilter::cash);
-  EXPECT_EQ(short_array->heroCards, "AK");
-  EXPECT_FALSE(short_array->tournamentId || short_array->sites);
+  EXPECT_EQ(short_array->hero_cards, "AK");
+  EXPECT_FALSE(short_array->tournament_id || short_array->sites);
 }
 
 TEST(CommandArguments, SessionAndPlayerFilters) {
@@ -271,7 +277,8 @@ TEST(CommandArguments, SessionAndPlayerFilters) {
       {sessions, R"(["all","all","all",null,"any","any"])", "ok"},
       {order, R"({"sort":"when","descending":true})", "ok"},
       {order, R"({"sort":"duration","descending":true})",
-       "unknown variant `duration`, expected one of `when`, `result`, `stakes`, `hands`, `time`"},
+       "unknown variant `duration`, expected one of `when`, `result`, "
+       "`stakes`, `hands`, `time`"},
       {order, R"({"sort":"when","descending":1})", "invalid type: integer `1`, expected a boolean"},
       {order, R"({"sort":"when","descending":"true"})",
        "invalid type: string \"true\", expected a boolean"},
@@ -307,7 +314,7 @@ TEST(CommandArguments, SessionAndPlayerFilters) {
   auto filter = take<SessionFilter>("sessions_page", "filter",
                                     R"({"filter":["all","all","all",null,"any","any"]})");
   ASSERT_TRUE(filter);
-  EXPECT_FALSE(filter->buyIn || filter->site || filter->sites);
+  EXPECT_FALSE(filter->buy_in || filter->site || filter->sites);
 }
 
 TEST(CommandArguments, ReportBuilderAndHabitScopes) {
@@ -457,7 +464,8 @@ TEST(CommandArguments, IdeasShapes) {
   const auto query = required<IdeasQuery>("ideas_list", "query");
   const auto idea = required<NewIdea>("idea_post", "idea");
   const std::string statuses =
-      "expected one of `review`, `planned`, `progress`, `shipped`, `declined`, `confirmed`, "
+      "expected one of `review`, `planned`, `progress`, `shipped`, `declined`, "
+      "`confirmed`, "
       "`fixed`, "
       "`cantReproduce`, `notBug`";
   check({
@@ -545,9 +553,11 @@ TEST(CommandArguments, PracticeShapesAndEvPairs) {
 
 TEST(CommandArguments, PayloadsThatAreNoObjectHaveNoKeys) {
   EXPECT_EQ(take<bool>("set_hud", "on", "[true]").error().message,
-            "invalid args `on` for command `set_hud`: command set_hud missing required key on");
+            "invalid args `on` for command `set_hud`: command set_hud missing "
+            "required key on");
   EXPECT_EQ(take<bool>("set_hud", "on", "7").error().message,
-            "invalid args `on` for command `set_hud`: command set_hud missing required key on");
+            "invalid args `on` for command `set_hud`: command set_hud missing "
+            "required key on");
   EXPECT_FALSE(*take_optional<bool>("set_site_hud", "warned", "7"));
 }
 

@@ -8,7 +8,7 @@ namespace {
 TournamentInfo table(std::optional<std::uint64_t> id, SiteId site, std::optional<std::string> name,
                      std::optional<std::string> label = std::nullopt) {
   TournamentInfo t;
-  t.tournamentId = id;
+  t.tournament_id = id;
   t.site = site;
   t.name = std::move(name);
   t.table = std::move(label);
@@ -35,7 +35,7 @@ TEST(FollowedTablesOrder, SortsByTournamentSiteNameAndTable) {
   sort_followed_tables(tables);
   std::vector<std::string> order;
   for (const TournamentInfo& t : tables) {
-    order.push_back((t.tournamentId ? std::to_string(*t.tournamentId) : "-") + " " +
+    order.push_back((t.tournament_id ? std::to_string(*t.tournament_id) : "-") + " " +
                     std::string(site_name(t.site)) + " " + t.name.value_or("(none)") + " " +
                     t.table.value_or("(none)"));
   }

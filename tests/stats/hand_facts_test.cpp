@@ -216,7 +216,7 @@ TEST(HandFactsTest, WalkInTheBigBlind) {
 
 TEST(HandFactsTest, TimeThatDoesNotRead) {
   auto h = six_max("Co");
-  h.hand().playedAt = SiteTime{"2024-05-01 12:00", "UTC"};
+  h.hand().played_at = SiteTime{"2024-05-01 12:00", "UTC"};
   h.fold("Utg").fold("Hj").fold("Co").fold("Btn").fold("Sb");
   HandFacts facts = count_hand_facts(h, utc());
   EXPECT_EQ(facts.played_at_ms, 0);
@@ -248,7 +248,7 @@ TEST(HandFactsTest, SummaryJsonReadsBackAsTheSameSummary) {
   auto back = json::from_text<HandSummary>(std::get<std::string>(text_value));
   ASSERT_TRUE(back) << back.error().message;
   EXPECT_EQ(*back, facts.summary);
-  EXPECT_EQ(facts.summary.hero->threeBet, true);
+  EXPECT_EQ(facts.summary.hero->three_bet, true);
   EXPECT_EQ(column(facts, "hero_three_bet"), integer(1));
 }
 
@@ -273,9 +273,9 @@ TEST(HabitMasksTest, PreflopHabits) {
     std::vector<std::string_view> did;
   };
   HeroSummary three_bet = hero_with({RAISE}, 1, 0);
-  three_bet.threeBet = true;
+  three_bet.three_bet = true;
   HeroSummary re_raised = hero_with({RAISE, CALL}, 0, 0);
-  re_raised.foldToThreeBet = false;
+  re_raised.fold_to_three_bet = false;
   HeroSummary second_without_answer = hero_with({CALL, RAISE}, 0, 1);
   const Case cases[] = {
       {"open raise",
@@ -329,7 +329,7 @@ TEST(HabitMasksTest, FlopHabits) {
   using K = StreetMove::Kind;
   auto with_flop = [](std::vector<PreflopMove> pre, std::vector<StreetMove> flop) {
     HeroSummary hero = hero_with(std::move(pre), 0, 0, Position::bb);
-    hero.sawFlop = true;
+    hero.saw_flop = true;
     hero.postflop.flop = std::move(flop);
     return hero;
   };
@@ -360,7 +360,7 @@ TEST(HabitMasksTest, FlopHabits) {
 
 TEST(HabitMasksTest, DidNeverWithoutCould) {
   HeroSummary hero = hero_with({RAISE, FOLD}, 0, 0);
-  hero.foldToThreeBet = true;
+  hero.fold_to_three_bet = true;
   hero.showdown = true;  // inconsistent on purpose: showdown without the flop
   hero.net = 10;
   HabitMasks masks = unpack_street_codes(hero);

@@ -18,7 +18,7 @@ using testing::HandBuilder;
 ParsedHand hand_at(std::string time, SiteId site = SiteId::pokerstars) {
   HandBuilder h;
   h.hand().site = site;
-  h.hand().playedAt = SiteTime{std::move(time), "UTC"};
+  h.hand().played_at = SiteTime{std::move(time), "UTC"};
   h.seat(1, "Ann").seat(2, "Bob").button(1).hero("Ann", {"Qs", "Qh"});
   h.small_blind("Ann", 5).big_blind("Bob", 10).raise("Ann", 30).call("Bob", 20);
   h.flop().check("Bob").bet("Ann", 30).call("Bob", 30).turn().check("Bob").check("Ann");
@@ -87,7 +87,7 @@ TEST_F(CounterWritesTest, PlayersSeenOnlyMoveForward) {
   ASSERT_TRUE(
       apply_counter_deltas(db(), deltas_of({hand_at("2024-05-02T10:00:00")}), "pokerstars", +1));
   ParsedHand older = hand_at("2024-05-01T10:00:00");
-  older.playedAt.zone = "ET";
+  older.played_at.zone = "ET";
   ASSERT_TRUE(apply_counter_deltas(db(), deltas_of({older}), "pokerstars", +1));
   EXPECT_EQ(text("SELECT played_at || ' ' || zone FROM players_seen WHERE player = 'Bob'"),
             "2024-05-02T10:00:00 UTC");

@@ -1,5 +1,6 @@
-// Storing whole files: PokerStars hand texts, refused hands and their reports, summaries of
-// every site under the site of their reader, repeats, and a writer killed mid-file.
+// Storing whole files: PokerStars hand texts, refused hands and their reports,
+// summaries of every site under the site of their reader, repeats, and a writer
+// killed mid-file.
 
 #include <signal.h>
 #include <sqlite3.h>
@@ -15,6 +16,7 @@
 
 #include "db/bulk_writes.h"
 #include "db/hand_store.h"
+#include "db/sound_file_check.h"
 #include "stored_hands_fixture.h"
 #include "support/ggpoker_hands.h"
 #include "support/log_capture.h"
@@ -22,7 +24,8 @@
 namespace tarvo {
 namespace {
 
-// A PokerStars cash hand of Lark (the user), Moth and Newt; Lark raises and wins uncalled.
+// A PokerStars cash hand of Lark (the user), Moth and Newt; Lark raises and
+// wins uncalled.
 std::string hand_text(std::uint64_t id, std::string_view time = "2024/03/07 9:05:00",
                       std::string_view hero = "Lark") {
   std::string text = testing::cash_opening(id, time, hero) +
@@ -75,7 +78,8 @@ const std::string WINAMAX_SUMMARY =
     "Tournament started 2024/03/07 20:00:00 UTC\n"
     "You finished in 3rd place\n";
 
-// A GGPoker tournament hand: the user is Hero, the opponent is relabelled by seat.
+// A GGPoker tournament hand: the user is Hero, the opponent is relabelled by
+// seat.
 std::string ggpoker_hand(std::string_view id) {
   return testing::ggpoker_tournament_hand(id, "Daily Test $5");
 }
@@ -158,16 +162,16 @@ TEST_F(FileStoreTest, HandsOfOtherPlayers) {
 }
 
 TEST_F(FileStoreTest, SummariesAreStoredUnderTheirReadersSite) {
-  // Both found in another site's folder: each keeps its own site, so the same number on
-  // two sites is two rows.
+  // Both found in another site's folder: each keeps its own site, so the same
+  // number on two sites is two rows.
   FileStoreResult stars = store(POKERSTARS_SUMMARY, SiteId::winamax);
   FileStoreResult winamax = store(WINAMAX_SUMMARY, SiteId::pokerstars);
   EXPECT_EQ(stars.summaries_stored, 1u);
   EXPECT_EQ(winamax.summaries_stored, 1u);
-  EXPECT_EQ(
-      text("SELECT group_concat(site || ':' || place) FROM (SELECT * FROM tournament_summaries "
-           "ORDER BY site)"),
-      "pokerstars:2,winamax:3");
+  EXPECT_EQ(text("SELECT group_concat(site || ':' || place) FROM (SELECT * "
+                 "FROM tournament_summaries "
+                 "ORDER BY site)"),
+            "pokerstars:2,winamax:3");
   EXPECT_EQ(version(), 2);  // once per row inserted
   FileStoreResult again = store(POKERSTARS_SUMMARY, SiteId::pokerstars);
   EXPECT_EQ(again.summaries, 1u);
@@ -193,7 +197,8 @@ TEST_F(FileStoreTest, GgpokerHeroIsAlwaysTheUser) {
   EXPECT_EQ(result.stored, 2u);
   EXPECT_TRUE(result.heroes.empty());
   EXPECT_TRUE(result.not_yours_heroes.empty());
-  EXPECT_EQ(count("SELECT count(*) FROM counters WHERE site = 'ggpoker'"), 1);  // Hero's only
+  EXPECT_EQ(count("SELECT count(*) FROM counters WHERE site = 'ggpoker'"),
+            1);  // Hero's only
   EXPECT_EQ(count("SELECT hands FROM counters WHERE player = 'Hero'"), 2);
   EXPECT_EQ(count("SELECT count(*) FROM players_seen"), 1);
   EXPECT_EQ(count("SELECT count(*) FROM player_tournaments"), 1);
@@ -202,13 +207,15 @@ TEST_F(FileStoreTest, GgpokerHeroIsAlwaysTheUser) {
 
   FileStoreResult summary = store(GGPOKER_SUMMARY, SiteId::ggpoker, {});
   EXPECT_EQ(summary.summaries_stored, 1u);
-  EXPECT_EQ(
-      count("SELECT place FROM tournament_summaries WHERE site = 'ggpoker' AND hero = 'Hero'"), 3);
+  EXPECT_EQ(count("SELECT place FROM tournament_summaries WHERE site = "
+                  "'ggpoker' AND hero = 'Hero'"),
+            3);
   EXPECT_EQ(version(), 2);
 }
 
 TEST_F(FileStoreTest, GgpokerFileOfAnotherFormGivesNothing) {
-  // A PokerStars hand and summary handed to the GGPoker reader are no GGPoker file.
+  // A PokerStars hand and summary handed to the GGPoker reader are no GGPoker
+  // file.
   EXPECT_EQ(store(file_of({hand_text(41)}), SiteId::ggpoker), FileStoreResult{});
   EXPECT_EQ(store(POKERSTARS_SUMMARY, SiteId::ggpoker), FileStoreResult{});
   EXPECT_EQ(
@@ -228,13 +235,14 @@ TEST_F(FileStoreTest, HeroOfPokerStarsCountsOnlyAsAScreenName) {
 
 TEST_F(FileStoreTest, TextOfNoKnownFormStoresNothing) {
   FileStoreResult result = store("just some words\n");
-  EXPECT_EQ(result.refused.size(), 1u);  // PokerStars cut a block it could not read
+  EXPECT_EQ(result.refused.size(),
+            1u);  // PokerStars cut a block it could not read
   EXPECT_EQ(count("SELECT count(*) FROM hands"), 0);
   EXPECT_EQ(store("").stored, 0u);
 }
 
-// In the child: commits one file, then dies by SIGKILL while the second is half stored (at
-// its 100th hand row), in a bulk run or not.
+// In the child: commits one file, then dies by SIGKILL while the second is half
+// stored (at its 100th hand row), in a bulk run or not.
 [[noreturn]] void child_stores_and_dies(const std::filesystem::path& path, const std::string& first,
                                         const std::string& second, bool bulk_run) {
   auto opened = open_database(path);
@@ -295,9 +303,7 @@ TEST_P(FileStoreKillTest, KilledMidFileLeavesNoneOfThatFilesHands) {
 
   auto opened = open_database(path);
   ASSERT_TRUE(opened);
-  // integrity_check: SQLite 3.40's quick_check wrongly finds NULLs in hand_players (a WITHOUT
-  // ROWID table whose key order differs from its column order).
-  EXPECT_EQ(sqlite::query_value<std::string>(*opened, "PRAGMA integrity_check").value_or(""), "ok");
+  EXPECT_EQ(sound_file_check(*opened).value_or("<failed>"), "ok");
   EXPECT_EQ(sqlite::query_value<std::int64_t>(*opened, "SELECT count(*) FROM hands").value_or(-1),
             2);
   EXPECT_EQ(sqlite::query_value<std::int64_t>(*opened, "SELECT count(*) FROM hands WHERE id >= 200")
@@ -313,7 +319,8 @@ TEST_P(FileStoreKillTest, KilledMidFileLeavesNoneOfThatFilesHands) {
       1);
 }
 
-// A bulk run's commits wait for no disk, yet a crash of the application keeps them.
+// A bulk run's commits wait for no disk, yet a crash of the application keeps
+// them.
 INSTANTIATE_TEST_SUITE_P(Commits, FileStoreKillTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "InABulkRun" : "OneByOne"; });
 

@@ -23,7 +23,7 @@ HandTextResult hand_of(std::uint64_t id, std::string hero = "Ann", SiteId site =
   HandBuilder h;
   h.hand().site = site;
   h.hand().id = id;
-  h.hand().playedAt = SiteTime{std::move(time), "UTC"};
+  h.hand().played_at = SiteTime{std::move(time), "UTC"};
   h.seat(1, hero).seat(2, "Bob").seat(3, "Cid").button(1).hero(hero, {"Ah", "Kd"});
   h.small_blind("Bob", 5).big_blind("Cid", 10).raise(hero, 30).call("Bob", 25).fold("Cid");
   h.flop().check("Bob").bet(hero, 40).fold("Bob").uncalled(hero, 40).collect(hero, 70);
@@ -56,7 +56,7 @@ class HandResultsStoreTest : public testing::StoreTest {
 TEST_F(HandResultsStoreTest, CrowdedHandListsEveryPlayer) {
   HandBuilder h;
   h.hand().id = 102;
-  h.hand().playedAt = SiteTime{"2024-05-01T12:00:00", "UTC"};
+  h.hand().played_at = SiteTime{"2024-05-01T12:00:00", "UTC"};
   for (int seat = 1; seat <= 12; ++seat) h.seat(seat, "P" + std::to_string(seat));
   h.button(1).hero("P1", {"Ah", "Kd"}).small_blind("P2", 5).big_blind("P3", 10);
   for (int seat = 4; seat <= 12; ++seat) h.fold("P" + std::to_string(seat));

@@ -52,10 +52,10 @@ TEST_F(PlayerNotesTest, KeepingAgainRenewsTheTime) {
   exec("INSERT INTO player_notes VALUES ('pokerstars', 'Moth', 'hello', '2020-01-01T00:00:00Z')");
   auto note = keep("Moth", "hello");
   ASSERT_TRUE(note);
-  EXPECT_NE(note->updatedAt, "2020-01-01T00:00:00Z");
-  EXPECT_EQ(note->updatedAt.size(), 20u);
-  EXPECT_EQ(note->updatedAt[10], 'T');
-  EXPECT_EQ(note->updatedAt.back(), 'Z');
+  EXPECT_NE(note->updated_at, "2020-01-01T00:00:00Z");
+  EXPECT_EQ(note->updated_at.size(), 20u);
+  EXPECT_EQ(note->updated_at[10], 'T');
+  EXPECT_EQ(note->updated_at.back(), 'Z');
 }
 
 TEST_F(PlayerNotesTest, MapKeyedBySiteAndPlayer) {

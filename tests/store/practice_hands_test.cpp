@@ -94,8 +94,8 @@ TEST_F(PracticeHandsTest, SavedHandsComeBackNewestFirst) {
   const PracticeHand first = save("  First  ");
   EXPECT_EQ(first.name, "First");
   EXPECT_EQ(first.spot, heads_up());
-  EXPECT_EQ(first.savedAt.size(), 24u);  // 2024-05-02T10:11:12.345Z
-  EXPECT_EQ(first.savedAt.back(), 'Z');
+  EXPECT_EQ(first.saved_at.size(), 24u);  // 2024-05-02T10:11:12.345Z
+  EXPECT_EQ(first.saved_at.back(), 'Z');
   const PracticeHand second = save(std::string(100, 'n'));
   EXPECT_EQ(second.name, std::string(80, 'n'));
   EXPECT_EQ(save("   ").name, "");
@@ -142,7 +142,7 @@ TEST_F(PracticeHandsTest, RenameDeleteAndPutBack) {
   ASSERT_TRUE(renamed);
   ASSERT_TRUE(*renamed);
   EXPECT_EQ((*renamed)->name, "renamed");
-  EXPECT_EQ((*renamed)->savedAt, older.savedAt);
+  EXPECT_EQ((*renamed)->saved_at, older.saved_at);
   EXPECT_EQ(rename_practice_hand_row(db(), 999, "x").value(), std::nullopt);
   EXPECT_EQ(count("SELECT count(*) FROM practice_hands WHERE name = 'x'"), 0);
 
@@ -154,7 +154,7 @@ TEST_F(PracticeHandsTest, RenameDeleteAndPutBack) {
   auto restored = read_practice_hand(db(), hand.id);
   ASSERT_TRUE(restored && *restored);
   EXPECT_EQ((*restored)->name, "back");
-  EXPECT_EQ((*restored)->savedAt, hand.savedAt);
+  EXPECT_EQ((*restored)->saved_at, hand.saved_at);
   EXPECT_EQ((*restored)->spot, hand.spot);
   // Ids are never given again after a deletion.
   EXPECT_GT(save("later").id, hand.id);

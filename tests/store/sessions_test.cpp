@@ -37,14 +37,14 @@ HandFacts facts_of(const HandShape& shape) {
   HandBuilder h;
   h.hand().currency = shape.currency;
   h.hand().table = shape.table;
-  h.hand().smallBlind = shape.small_blind;
-  h.hand().bigBlind = shape.big_blind;
+  h.hand().small_blind = shape.small_blind;
+  h.hand().big_blind = shape.big_blind;
   h.hand().tournament = shape.tournament;
-  h.hand().maxSeats = shape.max_seats;
+  h.hand().max_seats = shape.max_seats;
   h.seat(1, "Ann").seat(2, "Bob").button(1).small_blind("Ann", 5).big_blind("Bob", 10);
   h.raise("Ann", 30).fold("Bob").uncalled("Ann", 20).collect("Ann", 20);
   if (shape.hero) h.hero("Ann");
-  h.hand().playedAt = SiteTime{utc_timestamp_text(shape.at).substr(0, 19), "UTC"};
+  h.hand().played_at = SiteTime{utc_timestamp_text(shape.at).substr(0, 19), "UTC"};
   HandFacts facts = count_hand_facts(h, *UserZone::named("UTC"));
   facts.played_at_ms = shape.at;
   return facts;

@@ -217,9 +217,9 @@ GgpokerFault parse_ggpoker_action(GgpokerHandState& state, Street street, std::s
     auto amount = parse_ggpoker_amount(line.substr(CASH_DROP.size()), state.in_dollars);
     if (!amount) return "no Cash Drop amount";
     // A total the store cannot hold is no amount either.
-    const Amount so_far = state.hand.cashDrop.value_or(0);
+    const Amount so_far = state.hand.cash_drop.value_or(0);
     if (*amount > MAX_STORABLE - so_far) return "no Cash Drop amount";
-    state.hand.cashDrop = so_far + *amount;
+    state.hand.cash_drop = so_far + *amount;
     return std::nullopt;
   }
   if (line.find("all-in insurance") != std::string_view::npos) {

@@ -52,9 +52,9 @@ std::optional<std::string> check_hand(GgpokerHandState& state) {
   if (!hand.hero) return "no cards dealt to the player";
   AmountSum collected = 0;
   for (const PlayerAmount& entry : hand.collected) collected += entry.amount;
-  if (collected + state.rake != hand.totalPot) {
+  if (collected + state.rake != hand.total_pot) {
     return "the pot does not add up: " + amount_sum_text(collected) + " collected + " +
-           amount_sum_text(state.rake) + " for the house is not " + std::to_string(hand.totalPot);
+           amount_sum_text(state.rake) + " for the house is not " + std::to_string(hand.total_pot);
   }
   hand.rake = static_cast<Amount>(state.rake);
   return std::nullopt;

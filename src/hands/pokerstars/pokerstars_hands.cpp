@@ -234,11 +234,11 @@ std::optional<std::string_view> read_first_line(HandState& state, std::string_vi
   auto small_blind = parse_stake_amount(blinds->first, hand.currency);
   auto big_blind = parse_stake_amount(blinds->second, hand.currency);
   if (!small_blind || !big_blind) return reason::UNREAD_STAKES;
-  hand.smallBlind = *small_blind;
-  hand.bigBlind = *big_blind;
+  hand.small_blind = *small_blind;
+  hand.big_blind = *big_blind;
   auto time = parse_pokerstars_time(stakes_time->second);
   if (!time) return reason::UNREADABLE_TIME;
-  hand.playedAt = std::move(*time);
+  hand.played_at = std::move(*time);
   return std::nullopt;
 }
 
@@ -262,8 +262,8 @@ std::optional<std::string_view> read_table_line(HandState& state, std::string_vi
                                      rest.size() - m.button_seat.size() - m.is_the_button.size()));
   if (!button) return reason::NO_BUTTON_SEAT;
   state.hand.table = std::string(name_and_rest->first);
-  state.hand.maxSeats = *size;
-  state.hand.buttonSeat = *button;
+  state.hand.max_seats = *size;
+  state.hand.button_seat = *button;
   return std::nullopt;
 }
 
@@ -399,10 +399,10 @@ std::expected<HandSeat, std::string_view> parse_pokerstars_seat(std::string_view
   HandSeat seat;
   if (has_suffix(rest, m.is_sitting_out)) {
     rest.remove_suffix(m.is_sitting_out.size());
-    seat.sittingOut = true;
+    seat.sitting_out = true;
   } else if (has_suffix(rest, m.out_of_hand)) {
     rest.remove_suffix(m.out_of_hand.size());
-    seat.sittingOut = true;
+    seat.sitting_out = true;
   }
   // `body` is the rest without its " in chips)" ending: the name, " (" and the stack.
   std::optional<std::string_view> body;

@@ -1,6 +1,6 @@
-// The lines of a PokerStars hand after its table line: seats and posts, section headers
-// with their cards, betting, showdown and tournament lines, the summary, and the checks at
-// the end of the block.
+// The lines of a PokerStars hand after its table line: seats and posts, section
+// headers with their cards, betting, showdown and tournament lines, the
+// summary, and the checks at the end of the block.
 #include <algorithm>
 #include <string>
 
@@ -159,10 +159,10 @@ Form action(HandState& state, const HandSeat& seat, Street street, std::string_v
   if (has_prefix(rest, m.posts_both_blinds)) {
     auto amount = amount_after(m.posts_both_blinds);
     if (!amount) return NO_MATCH;
-    const Amount dead = std::min(*amount, hand.smallBlind);
-    push(ActionKind::post_ante(dead), all_in && *amount <= hand.smallBlind);
-    if (*amount > hand.smallBlind)
-      push(ActionKind::post_big_blind(*amount - hand.smallBlind), all_in);
+    const Amount dead = std::min(*amount, hand.small_blind);
+    push(ActionKind::post_ante(dead), all_in && *amount <= hand.small_blind);
+    if (*amount > hand.small_blind)
+      push(ActionKind::post_big_blind(*amount - hand.small_blind), all_in);
     return MATCHED;
   }
   if (!all_in && is_text(rest, m.folds)) return push(ActionKind::fold(), false);
@@ -188,7 +188,8 @@ Form action(HandState& state, const HandSeat& seat, Street street, std::string_v
   return NO_MATCH;
 }
 
-// The rest of a line after a seated player's name, against the forms in their order.
+// The rest of a line after a seated player's name, against the forms in their
+// order.
 Form player_form(HandState& state, const HandSeat& seat, Street street, std::string_view rest) {
   const PokerStarsMarkers& m = state.markers;
   ParsedHand& hand = state.hand;
@@ -318,7 +319,8 @@ LineFault player_line(HandState& state, Street street, std::string_view line) {
   return known ? fault : LineFault(reason::UNKNOWN_LINE);
 }
 
-// An amount, ". Side pot[-N] AMOUNT" parts, all summed; none when a part does not read.
+// An amount, ". Side pot[-N] AMOUNT" parts, all summed; none when a part does
+// not read.
 std::optional<AmountSum> main_and_side_pots(const HandState& state, std::string_view text) {
   const std::string_view side_marker = state.markers.side_pot;
   std::size_t at = text.find(side_marker);
@@ -479,7 +481,8 @@ std::optional<Amount> HandState::amount(std::string_view text) const {
 
 LineFault read_hand_line(HandState& state, std::string_view line) {
   const PokerStarsMarkers& m = state.markers;
-  // Every section marker begins like the hole-cards marker ("*** "): other lines skip them.
+  // Every section marker begins like the hole-cards marker ("*** "): other
+  // lines skip them.
   if (has_prefix(line, m.hole_cards.substr(0, 4))) {
     if (is_text(line, m.second_show_down)) {
       if (state.section != Section::showdown || state.second_board.empty() ||
@@ -559,7 +562,7 @@ std::optional<std::string> finish_hand(HandState& state) {
     why.append(" rake is not ").append(std::to_string(*state.summary_pot));
     return why;
   }
-  state.hand.totalPot = *state.summary_pot;
+  state.hand.total_pot = *state.summary_pot;
   state.hand.board = std::move(state.first_board);
   return std::nullopt;
 }
