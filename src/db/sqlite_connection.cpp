@@ -186,7 +186,7 @@ Result<Statement> Connection::prepare_cached(std::string_view sql) const {
 }
 
 Result<Transaction> Connection::begin() const {
-  if (auto s = execute_batch("BEGIN DEFERRED"); !s) return std::unexpected(s.error());
+  TARVO_TRY(execute_batch("BEGIN DEFERRED"));
   return Transaction(this);
 }
 
@@ -310,9 +310,8 @@ Result<bool> Statement::step() const {
 
 Result<std::int64_t> Statement::run() const {
   for (;;) {
-    auto row = step();
-    if (!row) return std::unexpected(row.error());
-    if (!*row) break;
+    TARVO_ASSIGN_OR_RETURN(auto row, step());
+    if (!row) break;
   }
   const std::int64_t changed = sqlite3_changes64(sqlite3_db_handle(stmt_));
   sqlite3_reset(stmt_);
@@ -362,9 +361,8 @@ Result<std::int64_t> Statement::get_int64(int index) const {
 
 Result<std::optional<std::int64_t>> Statement::get_optional_int64(int index) const {
   if (index_valid(stmt_, index) && column_is_null(index)) return std::optional<std::int64_t>{};
-  auto v = get_int64(index);
-  if (!v) return std::unexpected(v.error());
-  return std::optional<std::int64_t>{*v};
+  TARVO_ASSIGN_OR_RETURN(auto v, get_int64(index));
+  return std::optional<std::int64_t>{v};
 }
 
 Result<double> Statement::get_double(int index) const {
@@ -377,9 +375,8 @@ Result<double> Statement::get_double(int index) const {
 
 Result<std::optional<double>> Statement::get_optional_double(int index) const {
   if (index_valid(stmt_, index) && column_is_null(index)) return std::optional<double>{};
-  auto v = get_double(index);
-  if (!v) return std::unexpected(v.error());
-  return std::optional<double>{*v};
+  TARVO_ASSIGN_OR_RETURN(auto v, get_double(index));
+  return std::optional<double>{v};
 }
 
 Result<std::string> Statement::get_text(int index) const {
@@ -393,9 +390,8 @@ Result<std::string> Statement::get_text(int index) const {
 
 Result<std::optional<std::string>> Statement::get_optional_text(int index) const {
   if (index_valid(stmt_, index) && column_is_null(index)) return std::optional<std::string>{};
-  auto v = get_text(index);
-  if (!v) return std::unexpected(v.error());
-  return std::optional<std::string>{std::move(*v)};
+  TARVO_ASSIGN_OR_RETURN(auto v, get_text(index));
+  return std::optional<std::string>{std::move(v)};
 }
 
 }  // namespace tarvo::sqlite

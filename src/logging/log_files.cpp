@@ -54,7 +54,7 @@ Result<std::shared_ptr<LogFileWriter>> LogFileWriter::open(const fs::path& folde
   fs::create_directories(folder, ec);
   if (ec) return fail(ec);
   std::shared_ptr<LogFileWriter> writer(new LogFileWriter(folder, capacity));
-  if (auto opened = writer->open_day(today); !opened) return std::unexpected(opened.error());
+  TARVO_TRY(writer->open_day(today));
   return writer;
 }
 

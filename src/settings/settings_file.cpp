@@ -94,9 +94,8 @@ Status write_settings_bytes(const fs::path& path, std::string_view bytes) {
 }
 
 Status write_settings_file(const fs::path& path, const Settings& settings) {
-  auto text = settings_file_text(settings);
-  if (!text) return std::unexpected(text.error());
-  return write_settings_bytes(path, *text);
+  TARVO_ASSIGN_OR_RETURN(auto text, settings_file_text(settings));
+  return write_settings_bytes(path, text);
 }
 
 bool check_settings_file(const fs::path& path) {

@@ -37,9 +37,7 @@ Settings SettingsStore::snapshot() const {
 
 Result<Settings> SettingsStore::keep_locked(Settings&& copy) {
   if (settings_equal(copy, settings_)) return clone_settings(settings_);
-  if (auto written = write_settings_file(path_, copy); !written) {
-    return std::unexpected(written.error());
-  }
+  TARVO_TRY(write_settings_file(path_, copy));
   info("Settings saved", {{"settings", describe_settings(copy)}});
   replace_locked(std::move(copy));
   return clone_settings(settings_);

@@ -124,10 +124,9 @@ Result<std::vector<fs::path>> folder_entries(const fs::path& folder) {
 }
 
 Result<bool> has_file_within(const fs::path& folder, int depth) {
-  auto entries = folder_entries(folder);
-  if (!entries) return std::unexpected(entries.error());
+  TARVO_ASSIGN_OR_RETURN(auto entries, folder_entries(folder));
   std::optional<Error> first_error;
-  for (const fs::path& entry : *entries) {
+  for (const fs::path& entry : entries) {
     std::error_code ec;
     const fs::file_status status = fs::status(entry, ec);
     if (ec) {

@@ -216,7 +216,7 @@ Result<std::unique_ptr<FolderWatcher>> InotifyFsWatch::make_watcher(FolderEventH
     return system_failure("Could not make a folder watch", error_number);
   }
   auto watcher = std::make_unique<InotifyWatcher>(queue, stop, std::move(handler));
-  if (auto started = watcher->start(); !started) return std::unexpected(started.error());
+  TARVO_TRY(watcher->start());
   return std::unique_ptr<FolderWatcher>(std::move(watcher));
 }
 
