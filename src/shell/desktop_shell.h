@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -31,9 +32,15 @@ class DesktopShell final : public QObject, public ShellAccess {
 
   // Opens the window the configuration describes, at its remembered placement.
   ShellWindow* open_main_window();
+  // Opens a window of one of the application's pages, shown by the caller.
+  ShellWindow* open_window(const QString& label, const QString& page, const QString& title, int width, int height,
+                           int min_width, int min_height);
   ShellWindow* find_window(const QString& label) const;
+  // The labels of the open windows, in label order.
+  QStringList window_labels() const;
 
-  // From the windows' command bridges.
+  // From the windows' command bridges. An operation is checked against the caller's
+  // permissions, then answered from the operation table (shell/shell_operations.h).
   void dispatch_command(const QString& label, std::string command, CommandPayload payload, Responder responder);
   void run_operation(const QString& caller, const QString& operation, const QString& args_json,
                      Responder responder);
@@ -55,12 +62,6 @@ class DesktopShell final : public QObject, public ShellAccess {
   Status put_custom_title_bar_on_main() override;
 
  private:
-  ShellWindow* open_window(const QString& label, const QString& page, const QString& title, int width, int height,
-                           int min_width, int min_height);
-  void run_window_operation(ShellWindow& target, const QString& operation, const class QJsonObject& args,
-                            Responder& responder);
-  void create_webview_window(const class QJsonObject& args, Responder& responder);
-
   ManagedState& state_;
   CommandDispatcher& dispatcher_;
   platform::AppFolders folders_;
