@@ -4,9 +4,9 @@
 // The folder defaults to the corpus's ggpoker/bulk-10000.
 
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>

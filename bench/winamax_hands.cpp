@@ -3,6 +3,8 @@
 //   build/bench/winamax_hands [--repeat N] FOLDER...
 // Prints the files, hands and parsed hands of one pass and the parsed hands per second.
 
+#include "hands/winamax/winamax_hands.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +16,6 @@
 #include <string_view>
 #include <vector>
 
-#include "hands/winamax/winamax_hands.h"
 #include "hands/winamax/winamax_summary.h"
 
 namespace {

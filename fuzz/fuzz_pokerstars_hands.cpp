@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const ParsedHand& hand = pair.result.hand();
       AmountSum sum = hand.rake;
       for (const PlayerAmount& c : hand.collected) sum += c.amount;
-      if (sum != hand.totalPot || hand.board.size() > 5) std::abort();
+      if (sum != hand.total_pot || hand.board.size() > 5) std::abort();
     } else if (pair.result.refusal().line_number == 0) {
       std::abort();
     }

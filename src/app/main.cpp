@@ -2,7 +2,6 @@
 // nothing else; any other command line runs the application.
 
 #include <QApplication>
-
 #include <cstdio>
 #include <cstring>
 

@@ -9,7 +9,9 @@ namespace tarvo {
 
 namespace fs = std::filesystem;
 
-std::string path_text(const fs::path& path) { return lossy_utf8(path.native()); }
+std::string path_text(const fs::path& path) {
+  return lossy_utf8(path.native());
+}
 
 std::optional<std::string> last_component_text(const fs::path& path) {
   std::optional<fs::path> last;
@@ -49,7 +51,9 @@ bool path_begins_with(const fs::path& inner, const fs::path& outer) {
   return true;
 }
 
-void sort_paths(std::vector<fs::path>& paths) { std::sort(paths.begin(), paths.end()); }
+void sort_paths(std::vector<fs::path>& paths) {
+  std::sort(paths.begin(), paths.end());
+}
 
 void append_unless_listed(std::vector<fs::path>& paths, const fs::path& path) {
   if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);

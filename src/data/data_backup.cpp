@@ -50,13 +50,15 @@ Result<fs::path> copy_data_to_backup(const AppFolders& folders, const fs::path& 
   if (!backup) return backup;
   for (std::size_t i = 0; i < folders.folders.size(); ++i) {
     const fs::path destination = i == 0 ? *backup : *backup / ("data-" + std::to_string(i));
-    if (auto copied = copy_folder_tree(folders.folders[i], destination, folders.logs, true); !copied) {
+    if (auto copied = copy_folder_tree(folders.folders[i], destination, folders.logs, true);
+        !copied) {
       return std::unexpected(copied.error());
     }
     if (i + 1 == folders.folders.size()) {
       fs::create_directories(destination, ec);
       if (ec) return fail(ec.message());
-      if (auto copied = copy_database_to(db, destination); !copied) return std::unexpected(copied.error());
+      if (auto copied = copy_database_to(db, destination); !copied)
+        return std::unexpected(copied.error());
     }
   }
   logging::event(logging::Level::info, TARGET_DATA, "Data backed up");

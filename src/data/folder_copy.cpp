@@ -10,7 +10,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Status failed(const std::error_code& ec) { return fail(ec.message()); }
+Status failed(const std::error_code& ec) {
+  return fail(ec.message());
+}
 
 }  // namespace
 

@@ -38,8 +38,8 @@ Result<fs::path> choose_backup_target(const fs::path& database_path, std::string
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) return fail(ec.message());
-  const std::string base = std::string(DATABASE_FILE_NAME) + "." + std::string(kind) + "." +
-                           std::to_string(seconds);
+  const std::string base =
+      std::string(DATABASE_FILE_NAME) + "." + std::string(kind) + "." + std::to_string(seconds);
   for (int n = 1;; ++n) {
     fs::path candidate = folder / (n == 1 ? base : base + "-" + std::to_string(n));
     if (name_is_free(candidate)) return candidate;

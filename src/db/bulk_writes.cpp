@@ -37,7 +37,8 @@ Result<std::unique_ptr<BulkWrites>> BulkWrites::start(const sqlite::Connection& 
   auto synchronous = sqlite::query_value<std::int64_t>(writer, "PRAGMA synchronous");
   if (!synchronous) return std::unexpected(synchronous.error());
   bulk->synchronous_ = *synchronous;
-  if (auto s = writer.execute_batch("PRAGMA synchronous = NORMAL;"); !s) return std::unexpected(s.error());
+  if (auto s = writer.execute_batch("PRAGMA synchronous = NORMAL;"); !s)
+    return std::unexpected(s.error());
   if (bulk->checkpointer_) {
     try {
       bulk->thread_ = std::thread([raw = bulk.get()] { raw->run_checkpoints(); });
@@ -49,7 +50,9 @@ Result<std::unique_ptr<BulkWrites>> BulkWrites::start(const sqlite::Connection& 
   return bulk;
 }
 
-BulkWrites::~BulkWrites() { (void)finish(); }
+BulkWrites::~BulkWrites() {
+  (void)finish();
+}
 
 int BulkWrites::on_commit(void* self, sqlite3* db, const char* name, int frames) {
   auto* bulk = static_cast<BulkWrites*>(self);
@@ -109,7 +112,8 @@ Status BulkWrites::finish() {
 
 Status BulkWrites::sync_log() {
   sqlite3_file* file = nullptr;
-  if (sqlite3_file_control(writer_.handle(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &file) != SQLITE_OK) {
+  if (sqlite3_file_control(writer_.handle(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &file) !=
+      SQLITE_OK) {
     return fail("the database log could not be reached to sync it");
   }
   // No log file open (nothing was ever written through it): nothing to sync.

@@ -1,8 +1,8 @@
 #include "db/counter_writes.h"
 
-#include <fmt/format.h>
-
 #include <string>
+
+#include <fmt/format.h>
 
 #include "stats/table_positions.h"
 
@@ -63,20 +63,26 @@ constexpr std::string_view HERO_TOTALS_SQL =
     "excluded.won_at_showdown";
 
 constexpr std::string_view HERO_HOLDINGS_SQL =
-    "INSERT INTO hero_holdings (site, format, position, hero_cards, dealt, net_bb, won) VALUES (?1, "
-    "?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT (site, format, position, hero_cards) DO UPDATE SET dealt = "
+    "INSERT INTO hero_holdings (site, format, position, hero_cards, dealt, net_bb, won) VALUES "
+    "(?1, "
+    "?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT (site, format, position, hero_cards) DO UPDATE SET dealt "
+    "= "
     "dealt + excluded.dealt, net_bb = net_bb + excluded.net_bb, won = won + excluded.won";
 
 constexpr std::string_view PLAYER_TOURNAMENTS_SQL =
-    "INSERT INTO player_tournaments (site, player, tournament_id, hands) VALUES (?1, ?2, ?3, ?4) ON "
+    "INSERT INTO player_tournaments (site, player, tournament_id, hands) VALUES (?1, ?2, ?3, ?4) "
+    "ON "
     "CONFLICT (site, player, tournament_id) DO UPDATE SET hands = hands + excluded.hands";
 
 constexpr std::string_view PLAYERS_SEEN_SQL =
     "INSERT INTO players_seen (site, player, played_at, zone) VALUES (?1, ?2, ?3, ?4)\n"
-    "ON CONFLICT (site, player) DO UPDATE SET played_at = excluded.played_at, zone = excluded.zone\n"
+    "ON CONFLICT (site, player) DO UPDATE SET played_at = excluded.played_at, zone = "
+    "excluded.zone\n"
     "WHERE excluded.played_at > players_seen.played_at";
 
-std::string_view format_text(bool tournament) { return tournament ? "tournament" : "cash"; }
+std::string_view format_text(bool tournament) {
+  return tournament ? "tournament" : "cash";
+}
 
 // Binds the 87 counter values after `first - 1` key parameters and runs the statement.
 Status bind_stats_and_run(const sqlite::Statement& statement, int first, const Stats& stats,
@@ -90,10 +96,12 @@ Status bind_stats_and_run(const sqlite::Statement& statement, int first, const S
   return {};
 }
 
-Status bind_hero_key(const sqlite::Statement& statement, std::string_view site, const HeroKey& key) {
-  for (auto s : {statement.bind(1, site), statement.bind(2, format_text(key.tournament)),
-                 statement.bind(3, std::int64_t{key.max_seats}), statement.bind(4, money_name(key.money)),
-                 statement.bind(5, position_name(key.position))}) {
+Status bind_hero_key(const sqlite::Statement& statement, std::string_view site,
+                     const HeroKey& key) {
+  for (auto s :
+       {statement.bind(1, site), statement.bind(2, format_text(key.tournament)),
+        statement.bind(3, std::int64_t{key.max_seats}), statement.bind(4, money_name(key.money)),
+        statement.bind(5, position_name(key.position))}) {
     if (!s) return s;
   }
   return {};
@@ -162,12 +170,13 @@ Status write_hero_totals(const sqlite::Connection& connection, const CounterDelt
   const std::int64_t f = sign;
   for (const auto& [key, t] : deltas.hero_totals) {
     if (auto s = bind_hero_key(*statement, site, key); !s) return s;
-    for (auto s : {statement->bind(6, f * static_cast<std::int64_t>(t.hands)),
-                   statement->bind(7, f * t.net), statement->bind(8, static_cast<double>(f) * t.net_bb),
-                   statement->bind(9, f * static_cast<std::int64_t>(t.flops)),
-                   statement->bind(10, f * static_cast<std::int64_t>(t.showdowns)),
-                   statement->bind(11, f * static_cast<std::int64_t>(t.won_without_showdown)),
-                   statement->bind(12, f * static_cast<std::int64_t>(t.won_at_showdown))}) {
+    for (auto s :
+         {statement->bind(6, f * static_cast<std::int64_t>(t.hands)), statement->bind(7, f * t.net),
+          statement->bind(8, static_cast<double>(f) * t.net_bb),
+          statement->bind(9, f * static_cast<std::int64_t>(t.flops)),
+          statement->bind(10, f * static_cast<std::int64_t>(t.showdowns)),
+          statement->bind(11, f * static_cast<std::int64_t>(t.won_without_showdown)),
+          statement->bind(12, f * static_cast<std::int64_t>(t.won_at_showdown))}) {
       if (!s) return s;
     }
     if (auto ran = statement->run(); !ran) return std::unexpected(ran.error());
@@ -183,11 +192,10 @@ Status write_hero_holdings(const sqlite::Connection& connection, const CounterDe
   const std::int64_t f = sign;
   for (const auto& [key, h] : deltas.hero_holdings) {
     auto ran = [&]() -> Status {
-      auto bound = statement->bind_all(site, format_text(key.tournament), position_name(key.position),
-                                       std::string_view(key.hero_cards),
-                                       f * static_cast<std::int64_t>(h.dealt),
-                                       static_cast<double>(f) * h.net_bb,
-                                       f * static_cast<std::int64_t>(h.won));
+      auto bound = statement->bind_all(
+          site, format_text(key.tournament), position_name(key.position),
+          std::string_view(key.hero_cards), f * static_cast<std::int64_t>(h.dealt),
+          static_cast<double>(f) * h.net_bb, f * static_cast<std::int64_t>(h.won));
       if (!bound) return bound;
       auto r = statement->run();
       if (!r) return std::unexpected(r.error());
@@ -201,8 +209,9 @@ Status write_hero_holdings(const sqlite::Connection& connection, const CounterDe
 Status write_player_tournaments(const sqlite::Connection& connection, const CounterDeltas& deltas,
                                 std::string_view site, int sign) {
   for (const auto& [key, hands] : deltas.player_tournaments) {
-    auto ran = connection.execute(PLAYER_TOURNAMENTS_SQL, site, std::string_view(key.first), key.second,
-                                  static_cast<std::int64_t>(sign) * static_cast<std::int64_t>(hands));
+    auto ran =
+        connection.execute(PLAYER_TOURNAMENTS_SQL, site, std::string_view(key.first), key.second,
+                           static_cast<std::int64_t>(sign) * static_cast<std::int64_t>(hands));
     if (!ran) return std::unexpected(ran.error());
   }
   return {};
@@ -258,7 +267,8 @@ Status apply_counter_deltas(const sqlite::Connection& connection, const CounterD
 
 Status bump_data_version(const sqlite::Connection& connection) {
   auto ran = connection.execute(
-      "INSERT INTO meta (key, value) VALUES ('version', 1) ON CONFLICT (key) DO UPDATE SET value = value + 1");
+      "INSERT INTO meta (key, value) VALUES ('version', 1) ON CONFLICT (key) DO UPDATE SET value = "
+      "value + 1");
   if (!ran) return std::unexpected(ran.error());
   return {};
 }

@@ -4,9 +4,9 @@ namespace tarvo {
 
 DbResult<std::int64_t> db_start_import(Database& db, std::string_view files_json) {
   return db.write([&](const sqlite::Connection& c) -> Result<std::int64_t> {
-    auto inserted = c.execute(
-        "INSERT INTO imports (imported_at, files, hands) VALUES (datetime('now'), ?1, 0)",
-        files_json);
+    auto inserted =
+        c.execute("INSERT INTO imports (imported_at, files, hands) VALUES (datetime('now'), ?1, 0)",
+                  files_json);
     if (!inserted) return std::unexpected(inserted.error());
     return c.last_insert_rowid();
   });
@@ -23,7 +23,8 @@ DbResult<std::int64_t> db_finish_import(Database& db, bool imported_anything, st
 }
 
 DbResult<std::int64_t> db_clear_practice_hands(Database& db) {
-  return db.write([](const sqlite::Connection& c) { return c.execute("DELETE FROM practice_hands"); });
+  return db.write(
+      [](const sqlite::Connection& c) { return c.execute("DELETE FROM practice_hands"); });
 }
 
 DbResult<std::optional<std::string>> db_read_first_day(const Database& db) {

@@ -5,6 +5,7 @@
 
 #include "db/backups.h"
 #include "db/open_database.h"
+#include "db/sound_file_check.h"
 #include "logging/log.h"
 
 namespace tarvo {
@@ -16,13 +17,6 @@ std::expected<void, DatabaseCheck> refuse(std::string_view reason) {
   logging::event(logging::Level::warn, logging::TARGET_DB,
                  "A backup's database cannot be restored: " + std::string(reason));
   return std::unexpected(DatabaseCheck::could_not_open());
-}
-
-// The first line of quick_check's first row: "ok" when the file is sound.
-Result<std::string> quick_check(const sqlite::Connection& connection) {
-  auto answer = sqlite::query_value<std::string>(connection, "PRAGMA quick_check");
-  if (!answer) return answer;
-  return answer->substr(0, answer->find('\n'));
 }
 
 Status remove_if_present(const fs::path& path) {
@@ -71,7 +65,7 @@ Result<fs::path> build_candidate(const fs::path& database_path, const fs::path& 
     auto copy = open_connection_with_flags(candidate, CHECK_CONNECTION_FLAGS);
     if (!copy) {
       checked = std::unexpected(copy.error());
-    } else if (auto answer = quick_check(*copy); !answer) {
+    } else if (auto answer = sound_file_check(*copy); !answer) {
       checked = std::unexpected(answer.error());
     } else if (*answer != "ok") {
       checked = fail("the copy of the backup is damaged: " + *answer);
@@ -120,7 +114,7 @@ std::expected<void, DatabaseCheck> check_backup_database(const fs::path& path) {
   if (!opened) return refuse(opened.error().message);
   const sqlite::Connection& connection = *opened;
 
-  auto answer = quick_check(connection);
+  auto answer = sound_file_check(connection);
   if (!answer) return refuse(answer.error().message);
   if (*answer != "ok") return refuse(*answer);
 
@@ -130,14 +124,15 @@ std::expected<void, DatabaseCheck> check_backup_database(const fs::path& path) {
     return std::unexpected(DatabaseCheck::newer_version(*version, LATEST_SCHEMA_VERSION));
   }
 
-  auto made_by_others =
-      query_count(connection, "SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view')");
+  auto made_by_others = query_count(
+      connection, "SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view')");
   if (!made_by_others) return refuse(made_by_others.error().message);
   if (*made_by_others > 0) return refuse(HOLDS_TRIGGERS_OR_VIEWS);
 
   if (*version == 0) {
     // A new, empty file is usable; one with tables but no version is no database of ours.
-    auto tables = query_count(connection, "SELECT count(*) FROM sqlite_master WHERE type = 'table'");
+    auto tables =
+        query_count(connection, "SELECT count(*) FROM sqlite_master WHERE type = 'table'");
     if (!tables) return refuse(tables.error().message);
     if (*tables > 0) return refuse(HAS_TABLES_BUT_NO_VERSION);
     return {};

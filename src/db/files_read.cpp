@@ -51,11 +51,13 @@ Result<std::int64_t> forget_site_files(const sqlite::Connection& connection,
 }
 
 DbResult<std::int64_t> db_forget_all_files(Database& db) {
-  return db.write([](const sqlite::Connection& connection) { return forget_all_files(connection); });
+  return db.write(
+      [](const sqlite::Connection& connection) { return forget_all_files(connection); });
 }
 
 DbResult<std::int64_t> db_forget_site_files(Database& db, std::span<const fs::path> folders) {
-  return db.write([&](const sqlite::Connection& connection) { return forget_site_files(connection, folders); });
+  return db.write(
+      [&](const sqlite::Connection& connection) { return forget_site_files(connection, folders); });
 }
 
 }  // namespace tarvo

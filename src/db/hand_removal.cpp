@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "stats/counter_deltas.h"
 #include "db/counter_writes.h"
 #include "db/hand_store.h"
 #include "db/players_seen.h"
 #include "db/row_reads.h"
 #include "db/sessions.h"
-#include "stats/stat_tally.h"
 #include "db/summary_rows.h"
 #include "hands/hand_dispatch.h"
 #include "json/json.h"
+#include "stats/counter_deltas.h"
+#include "stats/stat_tally.h"
 
 namespace tarvo {
 namespace {
@@ -23,7 +23,8 @@ namespace {
 constexpr std::string_view REMOVED_ROWS_SQL =
     "SELECT site, raw_text, session_id, dealt_in, played_at, id, played_at_ms FROM hands WHERE ";
 constexpr std::string_view HAND_PLAYER_DELETE_SQL =
-    "DELETE FROM hand_players WHERE player = ?1 AND dealt_at_ms = ?2 AND hand_id = ?3 AND site = ?4";
+    "DELETE FROM hand_players WHERE player = ?1 AND dealt_at_ms = ?2 AND hand_id = ?3 AND site = "
+    "?4";
 
 // A day, in seconds: files read up to a day before an import's earliest hand are read again.
 constexpr std::int64_t DAY_SECONDS = 86'400;
@@ -77,7 +78,8 @@ Status gather_row(const sqlite::Connection& connection, const sqlite::Statement&
   auto remove_player = connection.prepare_cached(HAND_PLAYER_DELETE_SQL);
   if (!remove_player) return std::unexpected(remove_player.error());
   for (const std::string& name : *names) {
-    if (auto s = remove_player->bind_all(std::string_view(name), played_at_ms, id, std::string_view(site));
+    if (auto s = remove_player->bind_all(std::string_view(name), played_at_ms, id,
+                                         std::string_view(site));
         !s) {
       return s;
     }
@@ -101,24 +103,28 @@ Result<std::uint64_t> unstore_in_transaction(const sqlite::Connection& connectio
       auto more = rows->step();
       if (!more) return std::unexpected(more.error());
       if (!*more) break;
-      if (auto s = gather_row(connection, *rows, clocks, removal); !s) return std::unexpected(s.error());
+      if (auto s = gather_row(connection, *rows, clocks, removal); !s)
+        return std::unexpected(s.error());
     }
   }
 
-  auto deleted = bound_condition(connection, "DELETE FROM hands WHERE " + std::string(condition),
-                                 parameters);
+  auto deleted =
+      bound_condition(connection, "DELETE FROM hands WHERE " + std::string(condition), parameters);
   if (!deleted) return std::unexpected(deleted.error());
   auto count = deleted->run();
   if (!count) return std::unexpected(count.error());
 
   for (const auto& [site, deltas] : removal.deltas) {
-    if (auto s = apply_counter_deltas(connection, deltas, site, -1); !s) return std::unexpected(s.error());
+    if (auto s = apply_counter_deltas(connection, deltas, site, -1); !s)
+      return std::unexpected(s.error());
   }
   if (!removal.sessions.empty()) {
     const std::vector<std::int64_t> ids(removal.sessions.begin(), removal.sessions.end());
-    if (auto s = refile_sessions(connection, ids, clocks.user); !s) return std::unexpected(s.error());
+    if (auto s = refile_sessions(connection, ids, clocks.user); !s)
+      return std::unexpected(s.error());
   }
-  if (auto s = recompute_players_seen(connection, removal.seen); !s) return std::unexpected(s.error());
+  if (auto s = recompute_players_seen(connection, removal.seen); !s)
+    return std::unexpected(s.error());
   if (*count > 0) {
     if (auto s = bump_data_version(connection); !s) return std::unexpected(s.error());
   }
@@ -173,14 +179,16 @@ bool file_read_since(std::string_view mtime, std::int64_t cutoff_seconds) {
   // Read with the sign so that the most negative number still fits.
   const std::string signed_text = (negative ? "-" : "") + std::string(whole);
   std::int64_t seconds = 0;
-  auto [end, error] = std::from_chars(signed_text.data(), signed_text.data() + signed_text.size(), seconds);
+  auto [end, error] =
+      std::from_chars(signed_text.data(), signed_text.data() + signed_text.size(), seconds);
   if (error != std::errc() || end != signed_text.data() + signed_text.size()) return true;
   return seconds >= cutoff_seconds;
 }
 
 Result<std::uint64_t> unstore_hands_where(const sqlite::Connection& connection,
                                           std::string_view condition,
-                                          std::span<const SqlValue> parameters, const UserZone& zone) {
+                                          std::span<const SqlValue> parameters,
+                                          const UserZone& zone) {
   return unstore_hands_where(connection, condition, parameters, HandClocks::of(zone));
 }
 
@@ -193,8 +201,8 @@ Result<std::uint64_t> unstore_hands_where(const sqlite::Connection& connection,
   });
 }
 
-Result<std::uint64_t> remove_import_hands(const sqlite::Connection& connection, std::int64_t import_id,
-                                          const UserZone& zone) {
+Result<std::uint64_t> remove_import_hands(const sqlite::Connection& connection,
+                                          std::int64_t import_id, const UserZone& zone) {
   const HandClocks clocks = HandClocks::of(zone);
   return in_one_transaction(connection, [&]() -> Result<std::uint64_t> {
     auto earliest = sqlite::query_row<std::optional<std::int64_t>>(
@@ -208,7 +216,8 @@ Result<std::uint64_t> remove_import_hands(const sqlite::Connection& connection, 
     }
     if (*count > 0 && *earliest && **earliest) {
       const std::int64_t cutoff = floor_seconds(***earliest) - DAY_SECONDS;
-      if (auto s = forget_files_read_since(connection, cutoff); !s) return std::unexpected(s.error());
+      if (auto s = forget_files_read_since(connection, cutoff); !s)
+        return std::unexpected(s.error());
     }
     return count;
   });
@@ -228,11 +237,14 @@ Result<std::uint64_t> delete_site_data_rows(const sqlite::Connection& connection
     const SqlValue parameters[] = {std::string(site_text)};
     auto count = unstore_in_transaction(connection, "site = ?1", parameters, clocks);
     if (!count) return count;
-    auto summaries = connection.execute("DELETE FROM tournament_summaries WHERE site = ?1", site_text);
+    auto summaries =
+        connection.execute("DELETE FROM tournament_summaries WHERE site = ?1", site_text);
     if (!summaries) return std::unexpected(summaries.error());
     for (const auto& [id] : *imports) {
       auto ran = connection.execute(
-          "DELETE FROM imports WHERE id = ?1 AND NOT EXISTS (SELECT 1 FROM hands WHERE import_id = ?1)", id);
+          "DELETE FROM imports WHERE id = ?1 AND NOT EXISTS (SELECT 1 FROM hands WHERE import_id = "
+          "?1)",
+          id);
       if (!ran) return std::unexpected(ran.error());
     }
     if (*summaries > 0) {
@@ -261,12 +273,15 @@ Result<std::uint64_t> remove_hero_hands(const sqlite::Connection& connection,
   });
 }
 
-DbResult<std::uint64_t> db_remove_import(Database& db, std::int64_t import_id, const UserZone& zone) {
-  return db.write([&](const sqlite::Connection& c) { return remove_import_hands(c, import_id, zone); });
+DbResult<std::uint64_t> db_remove_import(Database& db, std::int64_t import_id,
+                                         const UserZone& zone) {
+  return db.write(
+      [&](const sqlite::Connection& c) { return remove_import_hands(c, import_id, zone); });
 }
 
 DbResult<std::uint64_t> db_delete_site_data(Database& db, SiteId site, const UserZone& zone) {
-  return db.write([&](const sqlite::Connection& c) { return delete_site_data_rows(c, site, zone); });
+  return db.write(
+      [&](const sqlite::Connection& c) { return delete_site_data_rows(c, site, zone); });
 }
 
 DbResult<std::uint64_t> db_remove_screen_name_hands(Database& db, std::string_view screen_name,
@@ -277,8 +292,9 @@ DbResult<std::uint64_t> db_remove_screen_name_hands(Database& db, std::string_vi
 
 DbResult<std::uint64_t> db_remove_account_hands(Database& db, std::string_view screen_name,
                                                 const UserZone& zone) {
-  return db.write(
-      [&](const sqlite::Connection& c) { return remove_hero_hands(c, screen_name, std::nullopt, zone); });
+  return db.write([&](const sqlite::Connection& c) {
+    return remove_hero_hands(c, screen_name, std::nullopt, zone);
+  });
 }
 
 }  // namespace tarvo

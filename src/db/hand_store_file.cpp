@@ -12,17 +12,14 @@ namespace {
 // Stores the text as a tournament summary when it is one and answers whether it was. A
 // summary is stored under the site of the reader that read it, whatever folder it was found
 // in, so that it never overwrites another site's tournament of the same number.
-Result<bool> store_if_summary(const sqlite::Connection& connection, std::string_view text, SiteId site,
-                              std::span<const std::string> names, FileStoreResult& result) {
+Result<bool> store_if_summary(const sqlite::Connection& connection, std::string_view text,
+                              SiteId site, std::span<const std::string> names,
+                              FileStoreResult& result) {
   FileSummary summary = read_file_summary(site, text, names);
   switch (summary.kind) {
-    case FileSummary::Kind::not_a_summary:
-      return false;
-    case FileSummary::Kind::other_language:
-      ++result.summaries_skipped;
-      return true;
-    case FileSummary::Kind::read:
-      break;
+    case FileSummary::Kind::not_a_summary: return false;
+    case FileSummary::Kind::other_language: ++result.summaries_skipped; return true;
+    case FileSummary::Kind::read: break;
   }
   auto status = store_tournament_summaries(connection, summary.summary, summary.log_site,
                                            site_of_code(summary.reader), result);
@@ -31,8 +28,9 @@ Result<bool> store_if_summary(const sqlite::Connection& connection, std::string_
 }
 
 }  // namespace
-Result<FileStoreResult> store_file_hands(const sqlite::Connection& connection, std::string_view text,
-                                         SiteId site, std::span<const std::string> screen_names,
+Result<FileStoreResult> store_file_hands(const sqlite::Connection& connection,
+                                         std::string_view text, SiteId site,
+                                         std::span<const std::string> screen_names,
                                          const UserZone& zone, const FileSource& source,
                                          ParserRefusalReporter& reporter) {
   FileStoreResult result;
@@ -50,7 +48,8 @@ Result<FileStoreResult> store_file_hands(const sqlite::Connection& connection, s
   const std::vector<HandTextResult> parsed =
       blocks ? std::vector<HandTextResult>{} : parse_hand_results_of_site(site, text);
   const HandsToStore hands = blocks ? HandsToStore{{}, *blocks} : HandsToStore{parsed, {}};
-  if (auto status = store_hands(connection, site, hands, names, zone, source, reporter, result); !status) {
+  if (auto status = store_hands(connection, site, hands, names, zone, source, reporter, result);
+      !status) {
     return std::unexpected(status.error());
   }
   if (auto tournament = read_session_tournament(site, text, names)) {

@@ -4,9 +4,9 @@
 #include <iterator>
 #include <map>
 
+#include "core/path_text.h"
 #include "db/row_reads.h"
 #include "json/json.h"
-#include "core/path_text.h"
 
 namespace tarvo {
 namespace {
@@ -36,8 +36,8 @@ Result<std::vector<SiteHands>> count_site_hands(const sqlite::Connection& connec
   return counts;
 }
 
-Result<std::vector<std::string>> heroes_in_files(const sqlite::Connection& connection,
-                                                 const std::optional<std::filesystem::path>& folder) {
+Result<std::vector<std::string>> heroes_in_files(
+    const sqlite::Connection& connection, const std::optional<std::filesystem::path>& folder) {
   auto statement = connection.prepare_cached("SELECT path, heroes FROM files_read");
   if (!statement) return std::unexpected(statement.error());
   std::map<std::string, std::uint64_t, std::less<>> files_of;

@@ -24,7 +24,9 @@ LabelColor label_of_row(LabelRow&& row) {
   return LabelColor{id, std::move(name), std::move(preset), std::move(color), position};
 }
 
-bool is_hex_digit(char c) { return is_ascii_digit(c) || (c >= 'a' && c <= 'f'); }
+bool is_hex_digit(char c) {
+  return is_ascii_digit(c) || (c >= 'a' && c <= 'f');
+}
 
 // Trimmed and lower-cased; none unless it is exactly "#" and six hexadecimal digits.
 std::optional<std::string> label_color_text(std::string_view given) {
@@ -43,11 +45,9 @@ LabelError database_failure(const Error& error) {
   return LabelError{LabelError::Kind::database, error.message};
 }
 
-constexpr auto LABEL_COLOR = json::record<LabelColor>("LabelColor",
-    json::field("id", &LabelColor::id),
-    json::field("name", &LabelColor::name),
-    json::field("preset", &LabelColor::preset),
-    json::field("color", &LabelColor::color),
+constexpr auto LABEL_COLOR = json::record<LabelColor>(
+    "LabelColor", json::field("id", &LabelColor::id), json::field("name", &LabelColor::name),
+    json::field("preset", &LabelColor::preset), json::field("color", &LabelColor::color),
     json::field("position", &LabelColor::position));
 
 }  // namespace
@@ -105,8 +105,8 @@ Result<bool> write_player_label(const sqlite::Connection& connection, SiteId sit
                                 std::string_view player, std::optional<std::int64_t> label) {
   const std::string_view site_text = site_name(site);
   if (label) {
-    auto exists =
-        sqlite::query_row<std::int64_t>(connection, "SELECT id FROM label_colors WHERE id = ?1", *label);
+    auto exists = sqlite::query_row<std::int64_t>(
+        connection, "SELECT id FROM label_colors WHERE id = ?1", *label);
     if (!exists) return std::unexpected(exists.error());
     if (!*exists) return false;
     auto written = connection.execute(
@@ -188,9 +188,10 @@ DbResult<std::expected<LabelColor, LabelError>> db_save_label_color(Database& db
                                                                     std::optional<std::int64_t> id,
                                                                     std::string_view name,
                                                                     std::string_view color) {
-  return db.write([&](const sqlite::Connection& c) -> Result<std::expected<LabelColor, LabelError>> {
-    return write_label_color(c, id, name, color);
-  });
+  return db.write(
+      [&](const sqlite::Connection& c) -> Result<std::expected<LabelColor, LabelError>> {
+        return write_label_color(c, id, name, color);
+      });
 }
 
 DbResult<void> db_delete_label_color(Database& db, std::int64_t id) {

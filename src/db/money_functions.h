@@ -12,9 +12,9 @@
 
 #include "core/result.h"
 #include "core/types.h"
-#include "stats/local_time.h"
-#include "db/sqlite_connection.h"
 #include "db/exchange_rate_table.h"
+#include "db/sqlite_connection.h"
+#include "stats/local_time.h"
 
 namespace tarvo {
 

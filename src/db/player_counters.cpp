@@ -8,11 +8,11 @@ namespace tarvo {
 Result<PlayerCounters> read_player_counters(const sqlite::Connection& connection,
                                             std::span<const std::string> players,
                                             const CounterFilter& filter) {
-  const std::string sql =
-      "SELECT " + counter_sum_columns() +
-      " FROM counters\n"
-      "         WHERE player = ?1 AND (?2 IS NULL OR format = ?2) AND (?3 IS NULL OR max_seats = ?3)\n"
-      "           AND (?4 IS NULL OR site = ?4)";
+  const std::string sql = "SELECT " + counter_sum_columns() +
+                          " FROM counters\n"
+                          "         WHERE player = ?1 AND (?2 IS NULL OR format = ?2) AND (?3 IS "
+                          "NULL OR max_seats = ?3)\n"
+                          "           AND (?4 IS NULL OR site = ?4)";
   auto statement = connection.prepare_cached(sql);
   if (!statement) return std::unexpected(statement.error());
   std::optional<std::string_view> format;

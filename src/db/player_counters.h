@@ -12,9 +12,9 @@
 #include "core/result.h"
 #include "core/types.h"
 #include "db/database.h"
-#include "stats/hand_summary.h"
 #include "db/list_filters.h"
 #include "db/sqlite_connection.h"
+#include "stats/hand_summary.h"
 #include "stats/stats_table.h"
 
 namespace tarvo {

@@ -8,16 +8,18 @@
 namespace tarvo {
 
 Result<PlayerNotes> read_player_notes(const sqlite::Connection& connection) {
-  auto statement = connection.prepare_cached("SELECT site, player, note, updated_at FROM player_notes");
+  auto statement =
+      connection.prepare_cached("SELECT site, player, note, updated_at FROM player_notes");
   if (!statement) return std::unexpected(statement.error());
-  auto rows =
-      sqlite::collect_rows<std::tuple<std::string, std::string, std::string, std::string>>(*statement);
+  auto rows = sqlite::collect_rows<std::tuple<std::string, std::string, std::string, std::string>>(
+      *statement);
   if (!rows) return std::unexpected(rows.error());
   PlayerNotes notes;
   for (auto& [site_text, player, note, updated_at] : *rows) {
     const std::optional<SiteId> site = site_from_name(site_text);
     if (!site) continue;
-    notes.insert_or_assign(label_key(*site, player), PlayerNote{std::move(note), std::move(updated_at)});
+    notes.insert_or_assign(label_key(*site, player),
+                           PlayerNote{std::move(note), std::move(updated_at)});
   }
   return notes;
 }

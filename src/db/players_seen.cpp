@@ -42,8 +42,7 @@ Status recompute_site(const sqlite::Connection& connection, const std::string& s
     if (!statement) return std::unexpected(statement.error());
     if (auto s = statement->bind_all(site); !s) return s;
     Status walked = sqlite::each_row(*statement, [&](const sqlite::Statement& row) -> Status {
-      auto values =
-          row.get_row<std::string, std::optional<std::string>, std::string>();
+      auto values = row.get_row<std::string, std::optional<std::string>, std::string>();
       if (!values) return std::unexpected(values.error());
       auto& [played_at, zone, dealt_in] = *values;
       auto names = json::from_text<std::vector<std::string>>(dealt_in);
@@ -62,8 +61,8 @@ Status recompute_site(const sqlite::Connection& connection, const std::string& s
     if (!walked) return walked;
   }
   for (const std::string& player : players) {
-    auto deleted =
-        connection.execute("DELETE FROM players_seen WHERE site = ?1 AND player = ?2", site, player);
+    auto deleted = connection.execute("DELETE FROM players_seen WHERE site = ?1 AND player = ?2",
+                                      site, player);
     if (!deleted) return std::unexpected(deleted.error());
   }
   for (const auto& [player, sighting] : newest) {

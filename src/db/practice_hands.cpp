@@ -25,9 +25,9 @@ std::optional<PracticeHand> practice_hand_of(PracticeRow&& row) {
   auto& [id, name, saved_at, spot_text] = row;
   auto spot = json::from_text<PracticeSpot>(spot_text);
   if (!spot) {
-    logging::event(logging::Level::warn, logging::TARGET_DB,
-                   "Practice hand " + std::to_string(id) + " could not be read: " +
-                       spot.error().message);
+    logging::event(
+        logging::Level::warn, logging::TARGET_DB,
+        "Practice hand " + std::to_string(id) + " could not be read: " + spot.error().message);
     return std::nullopt;
   }
   return PracticeHand{id, std::move(name), std::move(saved_at), std::move(*spot)};
@@ -105,7 +105,7 @@ Status restore_practice_hand_row(const sqlite::Connection& connection, const Pra
   if (!transaction) return std::unexpected(transaction.error());
   auto inserted = connection.execute(
       "INSERT OR REPLACE INTO practice_hands (id, name, saved_at, spot) VALUES (?1, ?2, ?3, ?4)",
-      hand.id, practice_name(hand.name), hand.savedAt, spot_json);
+      hand.id, practice_name(hand.name), hand.saved_at, spot_json);
   if (!inserted) return std::unexpected(inserted.error());
   if (auto pruned = prune_practice_hands(connection); !pruned) {
     return std::unexpected(pruned.error());
@@ -124,7 +124,8 @@ DbResult<PracticeHand> db_save_practice_hand(Database& db, std::string_view name
 
 DbResult<std::optional<PracticeHand>> db_rename_practice_hand(Database& db, std::int64_t id,
                                                               std::string_view name) {
-  return db.write([&](const sqlite::Connection& c) { return rename_practice_hand_row(c, id, name); });
+  return db.write(
+      [&](const sqlite::Connection& c) { return rename_practice_hand_row(c, id, name); });
 }
 
 DbResult<std::int64_t> db_delete_practice_hand(Database& db, std::int64_t id) {

@@ -1,8 +1,9 @@
 #include "db/sessions.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "core/small_sort.h"
 #include "json/json.h"
@@ -19,11 +20,12 @@ bool append_new(std::vector<T>& items, const T& item) {
 
 void order_stakes(std::vector<Stakes>& stakes) {
   stable_sort_small(stakes.begin(), stakes.end(),
-                    [](const Stakes& a, const Stakes& b) { return a.bigBlind > b.bigBlind; });
+                    [](const Stakes& a, const Stakes& b) { return a.big_blind > b.big_blind; });
 }
 
 void order_sizes(std::vector<std::uint8_t>& sizes) {
-  stable_sort_small(sizes.begin(), sizes.end(), [](std::uint8_t a, std::uint8_t b) { return a > b; });
+  stable_sort_small(sizes.begin(), sizes.end(),
+                    [](std::uint8_t a, std::uint8_t b) { return a > b; });
 }
 
 void order_finishes(std::vector<SessionFinish>& finishes) {
@@ -60,7 +62,8 @@ constexpr std::string_view LONGEST_CASH_SPAN_SQL =
     "WHERE site = ?1 AND format = 'cash' AND currency IS ?2";
 
 const std::string& session_by_id_sql() {
-  static const std::string sql = fmt::format("SELECT {} FROM sessions WHERE id = ?1", SESSION_COLUMNS);
+  static const std::string sql =
+      fmt::format("SELECT {} FROM sessions WHERE id = ?1", SESSION_COLUMNS);
   return sql;
 }
 
@@ -71,11 +74,15 @@ const std::string& tournament_lookup_sql() {
 }
 
 constexpr std::string_view WRITE_SESSION_SQL =
-    "INSERT INTO sessions (id, site, format, currency, tournament_id, started_ms, ended_ms, hands, net, net_bb,\n"
+    "INSERT INTO sessions (id, site, format, currency, tournament_id, started_ms, ended_ms, hands, "
+    "net, net_bb,\n"
     "tables, stakes, max_seats, finishes, bounties, buy_in, buy_in_cents, buy_in_currency, level)\n"
-    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19)\n"
-    "ON CONFLICT (id) DO UPDATE SET started_ms = excluded.started_ms, ended_ms = excluded.ended_ms, "
-    "hands = excluded.hands, net = excluded.net, net_bb = excluded.net_bb, tables = excluded.tables, "
+    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, "
+    "?19)\n"
+    "ON CONFLICT (id) DO UPDATE SET started_ms = excluded.started_ms, ended_ms = "
+    "excluded.ended_ms, "
+    "hands = excluded.hands, net = excluded.net, net_bb = excluded.net_bb, tables = "
+    "excluded.tables, "
     "stakes = excluded.stakes, max_seats = excluded.max_seats, finishes = excluded.finishes, "
     "bounties = excluded.bounties, level = excluded.level";
 
@@ -89,7 +96,8 @@ void add_hand_but_table(SessionRow& session, const HandFacts& facts) {
   session.started = std::min(session.started, t);
   session.ended = std::max(session.ended, t);
   session.hands += 1;
-  if (!facts.is_tournament && append_new(session.stakes, Stakes{facts.small_blind, facts.big_blind})) {
+  if (!facts.is_tournament &&
+      append_new(session.stakes, Stakes{facts.small_blind, facts.big_blind})) {
     order_stakes(session.stakes);
   }
   if (append_new(session.table_sizes, facts.max_seats)) order_sizes(session.table_sizes);
@@ -102,7 +110,8 @@ void add_hand_but_table(SessionRow& session, const HandFacts& facts) {
       order_finishes(session.finishes);
     }
   }
-  if (facts.is_tournament && facts.tournament && session.buy_in && t >= session.buy_in->level_time) {
+  if (facts.is_tournament && facts.tournament && session.buy_in &&
+      t >= session.buy_in->level_time) {
     session.buy_in->level = facts.tournament->level;
     session.buy_in->level_time = t;
   }
@@ -132,9 +141,9 @@ SessionRow session_from_hand(std::string_view site, const HandFacts& facts) {
     const Tournament& t = *facts.tournament;
     session.tournament_id = static_cast<std::int64_t>(t.id);
     session.buy_in = SessionBuyIn{
-        t.buyInCents ? std::optional<std::int64_t>(static_cast<std::int64_t>(*t.buyInCents))
-                     : std::nullopt,
-        t.buyIn, facts.played_at_ms, t.level, t.currency};
+        t.buy_in_cents ? std::optional<std::int64_t>(static_cast<std::int64_t>(*t.buy_in_cents))
+                       : std::nullopt,
+        t.buy_in, facts.played_at_ms, t.level, t.currency};
   } else {
     session.currency = facts.currency;
   }
@@ -204,7 +213,8 @@ Result<SessionRow> read_session_row(const sqlite::Statement& row) {
   return session;
 }
 
-Result<std::int64_t> write_session(const sqlite::Connection& connection, const SessionRow& session) {
+Result<std::int64_t> write_session(const sqlite::Connection& connection,
+                                   const SessionRow& session) {
   auto statement = connection.prepare_cached(WRITE_SESSION_SQL);
   if (!statement) return std::unexpected(statement.error());
   auto currency = [](const std::optional<Currency>& c) -> std::optional<std::string_view> {
@@ -215,12 +225,12 @@ Result<std::int64_t> write_session(const sqlite::Connection& connection, const S
   auto bound = statement->bind_all(
       session.id, std::string_view(session.site),
       std::string_view(session.tournament ? "tournament" : "cash"), currency(session.currency),
-      session.tournament_id, session.started, session.ended, static_cast<std::int64_t>(session.hands),
-      session.net, session.net_bb, json::to_compact(session.tables), json::to_compact(session.stakes),
+      session.tournament_id, session.started, session.ended,
+      static_cast<std::int64_t>(session.hands), session.net, session.net_bb,
+      json::to_compact(session.tables), json::to_compact(session.stakes),
       json::to_compact(session.table_sizes), json::to_compact(session.finishes), session.bounties,
       buy_in ? std::optional<std::string_view>(buy_in->text) : std::nullopt,
-      buy_in ? buy_in->cents : std::nullopt,
-      buy_in ? currency(buy_in->currency) : std::nullopt,
+      buy_in ? buy_in->cents : std::nullopt, buy_in ? currency(buy_in->currency) : std::nullopt,
       static_cast<std::int64_t>(buy_in ? buy_in->level : 0));
   if (!bound) return std::unexpected(bound.error());
   if (auto ran = statement->run(); !ran) return std::unexpected(ran.error());
@@ -261,7 +271,8 @@ Result<std::int64_t> SessionFiler::file(std::string_view site, const HandFacts& 
   if (facts.is_tournament && facts.tournament) {
     const auto tournament_id = static_cast<std::int64_t>(facts.tournament->id);
     for (auto& [id, entry] : sessions_) {
-      if (entry.row.tournament && entry.row.tournament_id == tournament_id && entry.row.site == site) {
+      if (entry.row.tournament && entry.row.tournament_id == tournament_id &&
+          entry.row.site == site) {
         entry.add(facts);
         return id;
       }
@@ -287,7 +298,8 @@ Result<std::int64_t> SessionFiler::file(std::string_view site, const HandFacts& 
     if (!longest) return std::unexpected(longest.error());
     auto lookup = connection_.prepare_cached(cash_ids_sql());
     if (!lookup) return std::unexpected(lookup.error());
-    if (auto s = lookup->bind_all(site, currency, t, *longest); !s) return std::unexpected(s.error());
+    if (auto s = lookup->bind_all(site, currency, t, *longest); !s)
+      return std::unexpected(s.error());
     while (true) {
       auto more = lookup->step();
       if (!more) return std::unexpected(more.error());
@@ -338,7 +350,7 @@ Result<InstantMs> SessionFiler::longest_cash_span(std::string_view site,
   std::optional<std::string_view> currency_text;
   if (currency) currency_text = currency_name(*currency);
   auto longest = sqlite::query_row<std::optional<std::int64_t>>(connection_, LONGEST_CASH_SPAN_SQL,
-                                                                 site, currency_text);
+                                                                site, currency_text);
   if (!longest) return std::unexpected(longest.error());
   // Sessions this filer inserts are stored with their first hand alone, a span of 0, and the
   // stored spans grow only at `flush`.
@@ -409,14 +421,15 @@ Status refile_sessions(const sqlite::Connection& connection, std::span<const std
     facts.played_at_ms = played_at_ms;
     auto session_id = filer.file(site, facts);
     if (!session_id) return std::unexpected(session_id.error());
-    auto updated = connection.execute("UPDATE hands SET session_id = ?1 WHERE rowid = ?2",
-                                      *session_id, rowid);
+    auto updated =
+        connection.execute("UPDATE hands SET session_id = ?1 WHERE rowid = ?2", *session_id, rowid);
     if (!updated) return std::unexpected(updated.error());
   }
   return filer.flush();
 }
 
-void SessionsInMemory::file(std::string_view site, const HandFacts& facts, std::int64_t hand_rowid) {
+void SessionsInMemory::file(std::string_view site, const HandFacts& facts,
+                            std::int64_t hand_rowid) {
   const InstantMs t = facts.played_at_ms;
   if (facts.is_tournament && facts.tournament) {
     auto key = std::make_pair(std::string(site), static_cast<std::int64_t>(facts.tournament->id));
@@ -475,7 +488,8 @@ Status SessionsInMemory::write_all(const sqlite::Connection& connection) const {
     auto id = write_session(connection, session);
     if (!id) return std::unexpected(id.error());
     for (std::int64_t rowid : session.hand_rows) {
-      auto updated = connection.execute("UPDATE hands SET session_id = ?1 WHERE rowid = ?2", *id, rowid);
+      auto updated =
+          connection.execute("UPDATE hands SET session_id = ?1 WHERE rowid = ?2", *id, rowid);
       if (!updated) return std::unexpected(updated.error());
     }
     return {};

@@ -2,9 +2,10 @@
 
 #include <sqlite3.h>
 
-#include <fmt/format.h>
 #include <mutex>
 #include <vector>
+
+#include <fmt/format.h>
 
 namespace tarvo::sqlite {
 
@@ -43,7 +44,9 @@ struct ConnectionState {
 
 namespace {
 
-Error error_of(sqlite3* db) { return Error{sqlite3_errmsg(db)}; }
+Error error_of(sqlite3* db) {
+  return Error{sqlite3_errmsg(db)};
+}
 
 std::string_view type_name(int type) {
   switch (type) {
@@ -68,7 +71,9 @@ Connection& Connection::operator=(Connection&& other) noexcept {
   }
   return *this;
 }
-Connection::~Connection() { (void)close(); }
+Connection::~Connection() {
+  (void)close();
+}
 
 namespace {
 
@@ -111,7 +116,9 @@ Status Connection::close() {
   return {};
 }
 
-sqlite3* Connection::handle() const { return state_ ? state_->db : nullptr; }
+sqlite3* Connection::handle() const {
+  return state_ ? state_->db : nullptr;
+}
 
 Status Connection::execute_batch(std::string_view sql) const {
   const std::string text(sql);
@@ -128,7 +135,8 @@ Status Connection::execute_batch(std::string_view sql) const {
 Result<Statement> Connection::prepare(std::string_view sql) const {
   sqlite3_stmt* stmt = nullptr;
   const char* tail = nullptr;
-  const int rc = sqlite3_prepare_v2(handle(), sql.data(), static_cast<int>(sql.size()), &stmt, &tail);
+  const int rc =
+      sqlite3_prepare_v2(handle(), sql.data(), static_cast<int>(sql.size()), &stmt, &tail);
   if (rc != SQLITE_OK) return std::unexpected(error_of(handle()));
   if (!stmt) return fail("the statement is empty");
   if (tail && tail != sql.data() + sql.size()) {
@@ -165,9 +173,15 @@ bool Connection::in_transaction() const {
   return handle() != nullptr && sqlite3_get_autocommit(handle()) == 0;
 }
 
-std::int64_t Connection::last_insert_rowid() const { return sqlite3_last_insert_rowid(handle()); }
-std::int64_t Connection::changes() const { return sqlite3_changes64(handle()); }
-Error Connection::last_error() const { return error_of(handle()); }
+std::int64_t Connection::last_insert_rowid() const {
+  return sqlite3_last_insert_rowid(handle());
+}
+std::int64_t Connection::changes() const {
+  return sqlite3_changes64(handle());
+}
+Error Connection::last_error() const {
+  return error_of(handle());
+}
 
 void Connection::keep_file_untouched_on_close() const {
   sqlite3_db_config(handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -217,9 +231,13 @@ Statement::~Statement() {
   }
 }
 
-Error Statement::error() const { return error_of(sqlite3_db_handle(stmt_)); }
+Error Statement::error() const {
+  return error_of(sqlite3_db_handle(stmt_));
+}
 
-int Statement::parameter_count() const { return sqlite3_bind_parameter_count(stmt_); }
+int Statement::parameter_count() const {
+  return sqlite3_bind_parameter_count(stmt_);
+}
 
 Status Statement::check_parameter_count(int given) const {
   const int needed = parameter_count();
@@ -280,9 +298,13 @@ Result<std::int64_t> Statement::run() const {
   return changed;
 }
 
-void Statement::reset() const { sqlite3_reset(stmt_); }
+void Statement::reset() const {
+  sqlite3_reset(stmt_);
+}
 
-int Statement::column_count() const { return sqlite3_column_count(stmt_); }
+int Statement::column_count() const {
+  return sqlite3_column_count(stmt_);
+}
 
 bool Statement::column_is_null(int index) const {
   return sqlite3_column_type(stmt_, index) == SQLITE_NULL;
@@ -300,7 +322,9 @@ bool index_valid(sqlite3_stmt* stmt, int index) {
   return index >= 0 && index < sqlite3_column_count(stmt);
 }
 
-Error index_error(int index) { return Error{fmt::format("invalid column index {}", index)}; }
+Error index_error(int index) {
+  return Error{fmt::format("invalid column index {}", index)};
+}
 
 }  // namespace
 

@@ -222,7 +222,8 @@ Result<T> Statement::get(int index) const {
 // Rolls back when dropped without a commit (and the connection is still inside it).
 class Transaction {
  public:
-  Transaction(Transaction&& other) noexcept : connection_(std::exchange(other.connection_, nullptr)) {}
+  Transaction(Transaction&& other) noexcept
+      : connection_(std::exchange(other.connection_, nullptr)) {}
   Transaction& operator=(Transaction&&) = delete;
   Transaction(const Transaction&) = delete;
   ~Transaction() { rollback(); }
@@ -252,7 +253,9 @@ template <typename Row>
 struct TupleRow;
 template <typename... T>
 struct TupleRow<std::tuple<T...>> {
-  static Result<std::tuple<T...>> read(const Statement& statement) { return statement.get_row<T...>(); }
+  static Result<std::tuple<T...>> read(const Statement& statement) {
+    return statement.get_row<T...>();
+  }
 };
 }  // namespace detail
 

@@ -4,9 +4,9 @@
 
 #include "core/unicode_text.h"
 #include "db/row_reads.h"
-#include "stats/stored_hand_lines.h"
 #include "db/stored_hand_parse.h"
 #include "hands/hand_dispatch.h"
+#include "stats/stored_hand_lines.h"
 
 namespace tarvo {
 namespace {

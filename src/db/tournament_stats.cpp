@@ -10,7 +10,8 @@ namespace tarvo {
 Result<PlayerStatsMap> tournament_stats_from_hands(const sqlite::Connection& connection,
                                                    SiteId site, std::uint64_t tournament_id) {
   auto statement = connection.prepare_cached(
-      "SELECT raw_text FROM hands WHERE site = ?1 AND tournament_id = ?2 ORDER BY played_at_ms, id");
+      "SELECT raw_text FROM hands WHERE site = ?1 AND tournament_id = ?2 ORDER BY played_at_ms, "
+      "id");
   if (!statement) return std::unexpected(statement.error());
   if (auto s = statement->bind_all(site_name(site), static_cast<std::int64_t>(tournament_id)); !s) {
     return std::unexpected(s.error());
@@ -49,7 +50,8 @@ Result<PlayerCounters> refresh_tournament_hands(TournamentCache& cache,
 
   const TournamentKey key{site, tournament_id};
   auto entry = cache.find(key);
-  if (entry == cache.end() || entry->second.hands != hands || entry->second.highest_id != highest_id) {
+  if (entry == cache.end() || entry->second.hands != hands ||
+      entry->second.highest_id != highest_id) {
     auto stats = tournament_stats_from_hands(connection, site, tournament_id);
     if (!stats) return std::unexpected(stats.error());
     if (entry == cache.end() && cache.size() >= TOURNAMENT_CACHE_LIMIT) cache.clear();

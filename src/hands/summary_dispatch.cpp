@@ -13,12 +13,15 @@ namespace tarvo {
 
 FileSummary read_file_summary(SiteId folder_site, std::string_view text,
                               std::span<const std::string> screen_names) {
-  auto read = [](SiteId reader, SiteId log_site, std::expected<TournamentSummary, HandRefusal> summary) {
+  auto read = [](SiteId reader, SiteId log_site,
+                 std::expected<TournamentSummary, HandRefusal> summary) {
     return FileSummary{FileSummary::Kind::read, reader, log_site, std::move(summary)};
   };
-  const FileSummary none{FileSummary::Kind::not_a_summary, folder_site, folder_site, std::unexpected(HandRefusal{})};
+  const FileSummary none{FileSummary::Kind::not_a_summary, folder_site, folder_site,
+                         std::unexpected(HandRefusal{})};
   if (folder_site == SiteId::ggpoker) {
-    if (is_ggpoker_summary(text)) return read(SiteId::ggpoker, SiteId::ggpoker, parse_ggpoker_summary(text));
+    if (is_ggpoker_summary(text))
+      return read(SiteId::ggpoker, SiteId::ggpoker, parse_ggpoker_summary(text));
     return none;
   }
   if (is_winamax_summary(text)) {
@@ -30,8 +33,7 @@ FileSummary read_file_summary(SiteId folder_site, std::string_view text,
     case PokerStarsSummaryKind::other_language:
       return FileSummary{FileSummary::Kind::other_language, SiteId::pokerstars, folder_site,
                          std::unexpected(HandRefusal{})};
-    case PokerStarsSummaryKind::none:
-      break;
+    case PokerStarsSummaryKind::none: break;
   }
   return none;
 }

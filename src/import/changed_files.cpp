@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/path_text.h"
 #include "db/files_read.h"
 #include "db/hand_store_reads.h"
 #include "import/hand_history_files.h"
@@ -13,7 +14,6 @@
 #include "json/json.h"
 #include "logging/log.h"
 #include "sites/simulator_path.h"
-#include "core/path_text.h"
 
 namespace tarvo {
 namespace {
@@ -27,11 +27,13 @@ struct KnownFile {
   std::string mtime;
 };
 
-Result<std::unordered_map<std::string, KnownFile>> read_known_files(const sqlite::Connection& connection,
-                                                                   SiteId site) {
-  auto statement = connection.prepare_cached("SELECT path, size, mtime FROM files_read WHERE parser = ?1");
+Result<std::unordered_map<std::string, KnownFile>> read_known_files(
+    const sqlite::Connection& connection, SiteId site) {
+  auto statement =
+      connection.prepare_cached("SELECT path, size, mtime FROM files_read WHERE parser = ?1");
   if (!statement) return std::unexpected(statement.error());
-  if (auto bound = statement->bind_all(parser_version(site)); !bound) return std::unexpected(bound.error());
+  if (auto bound = statement->bind_all(parser_version(site)); !bound)
+    return std::unexpected(bound.error());
   std::unordered_map<std::string, KnownFile> known;
   for (;;) {
     auto row = statement->step();
@@ -48,13 +50,14 @@ Result<std::unordered_map<std::string, KnownFile>> read_known_files(const sqlite
 Result<std::set<std::string>> known_heroes(const sqlite::Connection& connection) {
   auto names = heroes_in_files(connection, std::nullopt);
   if (!names) return std::unexpected(names.error());
-  return std::set<std::string>(std::make_move_iterator(names->begin()), std::make_move_iterator(names->end()));
+  return std::set<std::string>(std::make_move_iterator(names->begin()),
+                               std::make_move_iterator(names->end()));
 }
 
 // One file's store with its `files_read` row, in one transaction.
-Result<FileStoreResult> store_file(const sqlite::Connection& connection, const std::string& path_text,
-                                   const HandHistoryFile& file, const std::string& mtime,
-                                   std::string_view text, SiteId site,
+Result<FileStoreResult> store_file(const sqlite::Connection& connection,
+                                   const std::string& path_text, const HandHistoryFile& file,
+                                   const std::string& mtime, std::string_view text, SiteId site,
                                    std::span<const std::string> screen_names, const UserZone& zone,
                                    ParserRefusalReporter& reporter, bool& commit_failed) {
   auto transaction = connection.begin();
@@ -62,10 +65,12 @@ Result<FileStoreResult> store_file(const sqlite::Connection& connection, const s
     commit_failed = true;
     return std::unexpected(transaction.error());
   }
-  auto stored = store_file_hands(connection, text, site, screen_names, zone, FileSource::folder(), reporter);
+  auto stored =
+      store_file_hands(connection, text, site, screen_names, zone, FileSource::folder(), reporter);
   if (!stored) return stored;
   auto recorded = connection.execute(
-      "INSERT OR REPLACE INTO files_read (path, size, mtime, heroes, parser) VALUES (?1, ?2, ?3, ?4, ?5)",
+      "INSERT OR REPLACE INTO files_read (path, size, mtime, heroes, parser) VALUES (?1, ?2, ?3, "
+      "?4, ?5)",
       path_text, static_cast<std::int64_t>(file.size), mtime, json::to_compact(stored->heroes),
       parser_version(site));
   if (!recorded) return std::unexpected(recorded.error());
@@ -78,7 +83,8 @@ Result<FileStoreResult> store_file(const sqlite::Connection& connection, const s
 
 }  // namespace
 
-bool StoreFailureLog::first_failure(const std::string& path, std::uint64_t size, const std::string& mtime) {
+bool StoreFailureLog::first_failure(const std::string& path, std::uint64_t size,
+                                    const std::string& mtime) {
   std::lock_guard lock(mutex_);
   return logged_.emplace(path, size, mtime).second;
 }
@@ -86,9 +92,9 @@ bool StoreFailureLog::first_failure(const std::string& path, std::uint64_t size,
 bool is_connection_failure(const Error& error) {
   // SQLite words these failures the same whatever statement met them.
   static constexpr int CONNECTION_CODES[] = {
-      SQLITE_IOERR,  SQLITE_FULL,     SQLITE_BUSY,   SQLITE_LOCKED, SQLITE_CORRUPT,
-      SQLITE_NOTADB, SQLITE_CANTOPEN, SQLITE_NOMEM,  SQLITE_READONLY, SQLITE_PROTOCOL,
-      SQLITE_PERM,   SQLITE_AUTH,     SQLITE_NOLFS,  SQLITE_INTERRUPT,
+      SQLITE_IOERR,  SQLITE_FULL,     SQLITE_BUSY,  SQLITE_LOCKED,    SQLITE_CORRUPT,
+      SQLITE_NOTADB, SQLITE_CANTOPEN, SQLITE_NOMEM, SQLITE_READONLY,  SQLITE_PROTOCOL,
+      SQLITE_PERM,   SQLITE_AUTH,     SQLITE_NOLFS, SQLITE_INTERRUPT,
   };
   const std::string_view message = error.message;
   if (message.starts_with("malformed database schema")) return true;
@@ -96,8 +102,9 @@ bool is_connection_failure(const Error& error) {
                      [&](int code) { return message.starts_with(sqlite3_errstr(code)); });
 }
 
-Result<ChangedFilesResult> read_changed_files(const sqlite::Connection& connection, const fs::path& folder,
-                                              SiteId site, std::span<const std::string> screen_names,
+Result<ChangedFilesResult> read_changed_files(const sqlite::Connection& connection,
+                                              const fs::path& folder, SiteId site,
+                                              std::span<const std::string> screen_names,
                                               const UserZone& zone, ParserRefusalReporter& reporter,
                                               StoreFailureLog& failures) {
   auto known = read_known_files(connection, site);
@@ -122,20 +129,24 @@ Result<ChangedFilesResult> read_changed_files(const sqlite::Connection& connecti
     std::string_view text;
     if (const auto* failure = std::get_if<ReadFailure>(&content)) {
       if (!failure->invalid_data) {
-        logging::event(logging::Level::warn, LOG_TARGET,
-                       "Could not read a hand history file, tried again later: " + failure->message);
+        logging::event(
+            logging::Level::warn, LOG_TARGET,
+            "Could not read a hand history file, tried again later: " + failure->message);
         continue;
       }
       // Recorded with no hands, so it is left alone until it changes.
-      logging::event(logging::Level::warn, LOG_TARGET, "A hand history file is not UTF-8 text, left until it changes");
+      logging::event(logging::Level::warn, LOG_TARGET,
+                     "A hand history file is not UTF-8 text, left until it changes");
     } else if (const auto* whole = std::get_if<std::string>(&content)) {
       text = *whole;
     }
 
     bool commit_failed = false;
-    auto stored = store_file(connection, path, file, mtime, text, site, screen_names, zone, reporter, commit_failed);
+    auto stored = store_file(connection, path, file, mtime, text, site, screen_names, zone,
+                             reporter, commit_failed);
     if (!stored) {
-      if (commit_failed || is_connection_failure(stored.error())) return std::unexpected(stored.error());
+      if (commit_failed || is_connection_failure(stored.error()))
+        return std::unexpected(stored.error());
       if (failures.first_failure(path, file.size, mtime)) {
         logging::event(logging::Level::error, LOG_TARGET,
                        "Could not store a hand history file, tried again at the next pass: " +
@@ -156,15 +167,17 @@ Result<ChangedFilesResult> read_changed_files(const sqlite::Connection& connecti
   return totals;
 }
 
-DbResult<ChangedFilesResult> db_read_changed_files(Database& db,
-                                                   const std::function<std::vector<SiteId>()>& unread_sites,
-                                                   const ChangedFilesRequest& request,
-                                                   ParserRefusalReporter& reporter, StoreFailureLog& failures) {
+DbResult<ChangedFilesResult> db_read_changed_files(
+    Database& db, const std::function<std::vector<SiteId>()>& unread_sites,
+    const ChangedFilesRequest& request, ParserRefusalReporter& reporter,
+    StoreFailureLog& failures) {
   const std::vector<SiteId> unread = unread_sites();
-  if (std::find(unread.begin(), unread.end(), request.site) != unread.end()) return ChangedFilesResult{};
+  if (std::find(unread.begin(), unread.end(), request.site) != unread.end())
+    return ChangedFilesResult{};
   const std::vector<std::string> names = screen_names_for(request.accounts, request.site);
   return db.write([&](const sqlite::Connection& connection) {
-    return read_changed_files(connection, request.folder, request.site, names, request.zone, reporter, failures);
+    return read_changed_files(connection, request.folder, request.site, names, request.zone,
+                              reporter, failures);
   });
 }
 

@@ -22,9 +22,9 @@
 #include "core/types.h"
 #include "db/database.h"
 #include "db/hand_store.h"
-#include "stats/local_time.h"
 #include "db/sqlite_connection.h"
 #include "db/user_accounts.h"
+#include "stats/local_time.h"
 
 namespace tarvo {
 
@@ -71,10 +71,8 @@ struct ChangedFilesRequest {
   const UserAccounts& accounts;
   const UserZone& zone;
 };
-DbResult<ChangedFilesResult> db_read_changed_files(Database& db,
-                                                   const std::function<std::vector<SiteId>()>& unread_sites,
-                                                   const ChangedFilesRequest& request,
-                                                   ParserRefusalReporter& reporter,
-                                                   StoreFailureLog& failures);
+DbResult<ChangedFilesResult> db_read_changed_files(
+    Database& db, const std::function<std::vector<SiteId>()>& unread_sites,
+    const ChangedFilesRequest& request, ParserRefusalReporter& reporter, StoreFailureLog& failures);
 
 }  // namespace tarvo

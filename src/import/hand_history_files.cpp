@@ -1,10 +1,10 @@
 #include "import/hand_history_files.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <system_error>
+
+#include <sys/stat.h>
 
 #include "import/import_files.h"
 #include "logging/log.h"
@@ -56,12 +56,13 @@ Result<std::vector<HandHistoryFile>> list_hand_history_files(const fs::path& roo
       }
       if (!is_hand_history_name(it->path())) continue;
       // Size and time of the file itself (through a link to it).
-      struct stat info {};
+      struct stat info{};
       if (::stat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
       HandHistoryFile& file = files.emplace_back();
       file.path = it->path();
       file.size = static_cast<std::uint64_t>(info.st_size);
-      file.modified = FileTime{info.st_mtim.tv_sec, static_cast<std::uint32_t>(info.st_mtim.tv_nsec)};
+      file.modified =
+          FileTime{info.st_mtim.tv_sec, static_cast<std::uint32_t>(info.st_mtim.tv_nsec)};
     }
   }
   std::sort(files.begin(), files.end(),
@@ -72,7 +73,8 @@ Result<std::vector<HandHistoryFile>> list_hand_history_files(const fs::path& roo
 std::string file_time_text(const std::optional<FileTime>& time) {
   if (!time || time->seconds < 0) return {};
   char text[40];
-  std::snprintf(text, sizeof text, "%lld.%09u", static_cast<long long>(time->seconds), time->nanoseconds);
+  std::snprintf(text, sizeof text, "%lld.%09u", static_cast<long long>(time->seconds),
+                time->nanoseconds);
   return text;
 }
 

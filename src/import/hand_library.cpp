@@ -3,32 +3,36 @@
 #include <algorithm>
 #include <map>
 
-#include "stats/hand_facts.h"
 #include "hands/hand_dispatch.h"
 #include "import/import_reading.h"
 #include "logging/log.h"
+#include "stats/hand_facts.h"
 
 namespace tarvo {
 namespace {
 
 bool newer_first(const ParsedHand& a, const ParsedHand& b) {
-  if (a.playedAt.local != b.playedAt.local) return a.playedAt.local > b.playedAt.local;
+  if (a.played_at.local != b.played_at.local) return a.played_at.local > b.played_at.local;
   return a.id > b.id;
 }
 
 }  // namespace
 
-HandLibrary new_hand_library() { return {}; }
+HandLibrary new_hand_library() {
+  return {};
+}
 
-Result<HandLibrary> load_library_hands(std::span<const LibraryFolder> folders, ParserRefusalReporter& reporter) {
+Result<HandLibrary> load_library_hands(std::span<const LibraryFolder> folders,
+                                       ParserRefusalReporter& reporter) {
   HandLibrary library;
   std::optional<Error> first_error;
   bool any_read = false;
   for (const LibraryFolder& folder : folders) {
     auto listed = list_hand_history_files(folder.folder);
     if (!listed) {
-      logging::event(logging::Level::warn, logging::TARGET_HANDS,
-                     "Left out a hand history folder that could not be read: " + listed.error().message);
+      logging::event(
+          logging::Level::warn, logging::TARGET_HANDS,
+          "Left out a hand history folder that could not be read: " + listed.error().message);
       if (!first_error) first_error = listed.error();
       continue;
     }
@@ -39,7 +43,8 @@ Result<HandLibrary> load_library_hands(std::span<const LibraryFolder> folders, P
       if (!text || is_tournament_summary(*text)) continue;
       for (HandTextResult& pair : parse_hand_results_of_site(folder.site, *text)) {
         if (!pair.result.parsed()) {
-          log_parser_refusal(folder.site, RefusalLogLevel::warning, PARSER_REFUSED_A_HAND, pair.result.refusal());
+          log_parser_refusal(folder.site, RefusalLogLevel::warning, PARSER_REFUSED_A_HAND,
+                             pair.result.refusal());
           reporter.report_parser_refusal(folder.site, pair.text, pair.result.refusal());
           ++library.refused;
           continue;
@@ -64,16 +69,20 @@ Result<HandLibrary> load_library_hands(std::span<const LibraryFolder> folders, P
 bool same_history_folders(const HandLibrary& library, std::span<const LibraryFolder> folders) {
   if (library.folders.size() != folders.size()) return false;
   for (std::size_t i = 0; i < folders.size(); ++i) {
-    if (library.folders[i].site != folders[i].site || library.folders[i].folder != folders[i].folder) return false;
+    if (library.folders[i].site != folders[i].site ||
+        library.folders[i].folder != folders[i].folder)
+      return false;
   }
   std::vector<HandHistoryFile> files;
   for (const LibraryFolder& folder : folders) {
-    if (auto listed = list_hand_history_files(folder.folder)) files.insert(files.end(), listed->begin(), listed->end());
+    if (auto listed = list_hand_history_files(folder.folder))
+      files.insert(files.end(), listed->begin(), listed->end());
   }
   return files == library.files;
 }
 
-std::vector<std::string> screen_name_candidates(const HandLibrary& library, std::optional<SiteId> site) {
+std::vector<std::string> screen_name_candidates(const HandLibrary& library,
+                                                std::optional<SiteId> site) {
   std::map<std::string, std::uint64_t> counts;
   for (const ParsedHand& hand : library.hands) {
     if (!hand.hero || (site && hand.site != *site)) continue;

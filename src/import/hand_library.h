@@ -16,10 +16,10 @@
 #include "core/result.h"
 #include "core/types.h"
 #include "db/hand_store.h"
+#include "hands/hand_records.h"
+#include "import/hand_history_files.h"
 #include "stats/hand_summary.h"
 #include "stats/stat_tally.h"
-#include "import/hand_history_files.h"
-#include "hands/hand_records.h"
 
 namespace tarvo {
 
@@ -53,6 +53,7 @@ bool same_history_folders(const HandLibrary& library, std::span<const LibraryFol
 
 // The heroes of the library's hands (of one site when given), most hands first; equal counts
 // in byte order of the names.
-std::vector<std::string> screen_name_candidates(const HandLibrary& library, std::optional<SiteId> site);
+std::vector<std::string> screen_name_candidates(const HandLibrary& library,
+                                                std::optional<SiteId> site);
 
 }  // namespace tarvo

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <system_error>
 
+#include "core/path_text.h"
 #include "core/utf8.h"
 #include "sites/simulator_path.h"
-#include "core/path_text.h"
 
 namespace tarvo {
 namespace {
@@ -93,7 +93,7 @@ std::vector<fs::path> collect_import_files(std::span<const fs::path> paths, Impo
   collected.erase(std::unique(collected.begin(), collected.end()), collected.end());
   if (collected.size() > IMPORT_FILE_LIMIT) {
     collected.resize(IMPORT_FILE_LIMIT);
-    report.tooManyFiles = true;
+    report.too_many_files = true;
   }
   return collected;
 }

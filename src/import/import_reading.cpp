@@ -1,7 +1,6 @@
 #include "import/import_reading.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -9,6 +8,8 @@
 #include <cerrno>
 #include <memory>
 #include <system_error>
+
+#include <sys/stat.h>
 
 #include "core/utf8.h"
 #include "import/import_files.h"
@@ -28,7 +29,9 @@ ImportFileContent text_content(std::string bytes, std::uint64_t limit) {
   return bytes;
 }
 
-std::string system_message(int error_number) { return std::generic_category().message(error_number); }
+std::string system_message(int error_number) {
+  return std::generic_category().message(error_number);
+}
 
 class FileDescriptor {
  public:
@@ -79,17 +82,18 @@ ImportFileContent read_bounded(std::uint64_t size_hint, std::uint64_t limit, std
 }
 
 ImportFileContent read_open_file(int fd, std::uint64_t limit) {
-  struct stat info {};
+  struct stat info{};
   const std::uint64_t size_hint =
       ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
   std::uint64_t taken = 0;
-  return read_bounded(size_hint, limit, taken, [fd](char* into, std::size_t room) -> Result<std::size_t> {
-    for (;;) {
-      const ssize_t got = ::read(fd, into, room);
-      if (got >= 0) return static_cast<std::size_t>(got);
-      if (errno != EINTR) return fail(system_message(errno));
-    }
-  });
+  return read_bounded(size_hint, limit, taken,
+                      [fd](char* into, std::size_t room) -> Result<std::size_t> {
+                        for (;;) {
+                          const ssize_t got = ::read(fd, into, room);
+                          if (got >= 0) return static_cast<std::size_t>(got);
+                          if (errno != EINTR) return fail(system_message(errno));
+                        }
+                      });
 }
 
 struct ArchiveCloser {
@@ -118,8 +122,8 @@ bool is_hidden_entry(std::string_view name) {
 ImportFileContent read_entry(zip_file_t* entry, std::uint64_t size_hint, std::uint64_t limit,
                              std::uint64_t& inflated) {
   bool checksum_failed = false;
-  ImportFileContent content =
-      read_bounded(size_hint, limit, inflated, [&](char* into, std::size_t room) -> Result<std::size_t> {
+  ImportFileContent content = read_bounded(
+      size_hint, limit, inflated, [&](char* into, std::size_t room) -> Result<std::size_t> {
         const zip_int64_t got = zip_fread(entry, into, room);
         if (got >= 0) return static_cast<std::size_t>(got);
         zip_error_t* error = zip_file_get_error(entry);
@@ -149,20 +153,22 @@ DbResult<void> read_archive(const fs::path& path, const ImportRecogniser& recogn
   file.release();  // the archive owns it now
 
   const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-  const zip_uint64_t looked_at =
-      std::min<zip_uint64_t>(count < 0 ? 0 : static_cast<zip_uint64_t>(count), limits.archive_entries);
+  const zip_uint64_t looked_at = std::min<zip_uint64_t>(
+      count < 0 ? 0 : static_cast<zip_uint64_t>(count), limits.archive_entries);
   std::uint64_t inflated = 0;
   for (zip_uint64_t index = 0; index < looked_at; ++index) {
     zip_stat_t stat;
     zip_stat_init(&stat);
-    if (zip_stat_index(archive.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)) continue;
+    if (zip_stat_index(archive.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
+      continue;
     const std::string_view name = stat.name;
     if (is_hidden_entry(name) || name.ends_with('/') || name.ends_with('\\')) continue;
     const std::size_t slash = name.rfind('/');
     const std::string_view last = slash == std::string_view::npos ? name : name.substr(slash + 1);
     if (!name_has_extension(last, "txt")) continue;
     // Only plain entries, stored or Deflate: encrypted ones and other methods are passed over.
-    if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE) continue;
+    if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
+      continue;
     if ((stat.valid & ZIP_STAT_COMP_METHOD) && stat.comp_method != ZIP_CM_STORE &&
         stat.comp_method != ZIP_CM_DEFLATE) {
       continue;

@@ -38,8 +38,8 @@ using ImportFileContent = std::variant<std::string, TooBigContent, ReadFailure>;
 
 // The bounds of reading; tests make them small.
 struct ImportLimits {
-  std::uint64_t text = IMPORT_TEXT_LIMIT;             // one file or entry
-  std::uint64_t archive_text = ARCHIVE_TEXT_LIMIT;    // every byte inflated from one archive
+  std::uint64_t text = IMPORT_TEXT_LIMIT;           // one file or entry
+  std::uint64_t archive_text = ARCHIVE_TEXT_LIMIT;  // every byte inflated from one archive
   std::uint64_t archive_entries = ARCHIVE_ENTRY_LIMIT;
 };
 
@@ -48,14 +48,16 @@ using ImportRecogniser =
     std::function<DbResult<void>(std::string_view name, const ImportFileContent& content)>;
 
 // Reads one collected path: a ".zip" as an archive, anything else as a plain file.
-DbResult<void> read_import_file(const std::filesystem::path& path, const ImportRecogniser& recognise,
-                                ImportReport& report, const ImportLimits& limits = {});
+DbResult<void> read_import_file(const std::filesystem::path& path,
+                                const ImportRecogniser& recognise, ImportReport& report,
+                                const ImportLimits& limits = {});
 
 // The limit of a file that is read whole (the watched folders' files).
 inline constexpr std::uint64_t NO_TEXT_LIMIT = std::numeric_limits<std::size_t>::max() - 1;
 
 // A plain file's content.
-ImportFileContent read_text_file(const std::filesystem::path& path, std::uint64_t limit = IMPORT_TEXT_LIMIT);
+ImportFileContent read_text_file(const std::filesystem::path& path,
+                                 std::uint64_t limit = IMPORT_TEXT_LIMIT);
 
 // The display name of an archive entry: "hands.zip › HH1.txt".
 std::string archive_entry_name(std::string_view archive, std::string_view entry);

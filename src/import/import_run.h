@@ -45,12 +45,13 @@ struct ImportContext {
 
 // `time_zone` is the setting (none when none is chosen); `stop` is read before every file.
 DbResult<ImportReport> run_import(Database& db, std::span<const std::filesystem::path> paths,
-                                  const UserAccounts& accounts, const std::optional<std::string>& time_zone,
+                                  const UserAccounts& accounts,
+                                  const std::optional<std::string>& time_zone,
                                   const std::atomic<bool>& stop, const ImportServices& services);
 
 // One text of a file or archive entry: skipped with its reason, or stored and counted.
-DbResult<void> recognise_import_file(Database& db, std::string_view name, const ImportFileContent& content,
-                                     const ImportContext& context, ParserRefusalReporter& refusals,
-                                     ImportReport& report);
+DbResult<void> recognise_import_file(Database& db, std::string_view name,
+                                     const ImportFileContent& content, const ImportContext& context,
+                                     ParserRefusalReporter& refusals, ImportReport& report);
 
 }  // namespace tarvo

@@ -13,7 +13,8 @@ namespace tarvo::json {
 // A required argument: an absent key is refused with "command <command> missing required
 // key <key>"; null is read like any other value (and refused by every plain type).
 template <class T>
-Result<T> take_argument(const nlohmann::json& payload, std::string_view command, std::string_view key) {
+Result<T> take_argument(const nlohmann::json& payload, std::string_view command,
+                        std::string_view key) {
   const auto member = payload.find(std::string(key));
   if (member == payload.end()) {
     return fail(message::invalid_argument(command, key, message::missing_argument(command, key)));

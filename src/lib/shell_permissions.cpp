@@ -2,7 +2,9 @@
 
 namespace tarvo {
 
-std::span<const ShellOperation> shell_operations() { return SHELL_OPERATIONS; }
+std::span<const ShellOperation> shell_operations() {
+  return SHELL_OPERATIONS;
+}
 
 std::uint8_t patterns_of_label(std::string_view label) {
   if (label == "main") return PATTERN_MAIN;

@@ -171,8 +171,8 @@ inline constexpr ShellOperation SHELL_OPERATIONS[] = {
     {"window:toggle_maximize", PATTERN_MAIN},
     {"window:unminimize", PATTERN_MAIN},
 };
-static_assert(std::ranges::adjacent_find(SHELL_OPERATIONS, std::ranges::greater_equal{}, &ShellOperation::key) ==
-                  std::end(SHELL_OPERATIONS),
+static_assert(std::ranges::adjacent_find(SHELL_OPERATIONS, std::ranges::greater_equal{},
+                                         &ShellOperation::key) == std::end(SHELL_OPERATIONS),
               "the operation catalogue is kept sorted by key");
 
 // The catalogue's row of the operation `key`, or null; usable in constant expressions, so that

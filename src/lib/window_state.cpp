@@ -43,7 +43,8 @@ std::optional<WindowPlacement> read_window_placement(const std::filesystem::path
   const auto height = read_int(*it, "height");
   if (!x || !y || !width || !height || *width <= 0 || *height <= 0) return std::nullopt;
   WindowPlacement placement{*x, *y, *width, *height, false};
-  if (auto m = it->find("maximized"); m != it->end() && m->is_boolean()) placement.maximized = m->get<bool>();
+  if (auto m = it->find("maximized"); m != it->end() && m->is_boolean())
+    placement.maximized = m->get<bool>();
   return placement;
 }
 

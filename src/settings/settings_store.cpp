@@ -46,7 +46,8 @@ Result<Settings> SettingsStore::keep_locked(Settings&& copy) {
 
 void SettingsStore::replace_locked(Settings&& settings) {
   settings_ = std::move(settings);
-  if (report_switch_) report_switch_->store(settings_.error_reports && settings_.error_reports_disclosed);
+  if (report_switch_)
+    report_switch_->store(settings_.error_reports && settings_.error_reports_disclosed);
 }
 
 Status SettingsStore::reset_to_defaults() {
@@ -72,7 +73,8 @@ Status SettingsStore::restore_file(const std::optional<fs::path>& source) {
   return {};
 }
 
-std::shared_ptr<SettingsStore> open_settings_store(const fs::path& folder, ReportSwitch report_switch) {
+std::shared_ptr<SettingsStore> open_settings_store(const fs::path& folder,
+                                                   ReportSwitch report_switch) {
   return std::make_shared<SettingsStore>(folder, std::move(report_switch));
 }
 

@@ -13,8 +13,12 @@ namespace {
 
 constexpr std::string_view TARGET = "tarvo_hud_lib::shell";
 
-QString scheme_name() { return QString::fromUtf8(app::PAGE_SCHEME.data(), app::PAGE_SCHEME.size()); }
-QString page_host() { return QString::fromUtf8(app::PAGE_HOST.data(), app::PAGE_HOST.size()); }
+QString scheme_name() {
+  return QString::fromUtf8(app::PAGE_SCHEME.data(), app::PAGE_SCHEME.size());
+}
+QString page_host() {
+  return QString::fromUtf8(app::PAGE_HOST.data(), app::PAGE_HOST.size());
+}
 
 const std::string& release_policy_text() {
   static const std::string text = app::policy_text(app::release_policy());
@@ -35,7 +39,8 @@ void register_app_scheme() {
 
 QUrl app_page_url(const QString& page) {
 #ifdef TARVO_DEV_PAGES
-  return QUrl(QString::fromUtf8(app::DEV_SERVER_ORIGIN.data(), app::DEV_SERVER_ORIGIN.size()) + "/" + page);
+  return QUrl(QString::fromUtf8(app::DEV_SERVER_ORIGIN.data(), app::DEV_SERVER_ORIGIN.size()) +
+              "/" + page);
 #else
   return QUrl(scheme_name() + "://" + page_host() + "/" + page);
 #endif
@@ -44,7 +49,8 @@ QUrl app_page_url(const QString& page) {
 bool is_app_address(const QUrl& url) {
 #ifdef TARVO_DEV_PAGES
   const QUrl dev(QString::fromUtf8(app::DEV_SERVER_ORIGIN.data(), app::DEV_SERVER_ORIGIN.size()));
-  if (url.scheme() == dev.scheme() && url.host() == dev.host() && url.port() == dev.port()) return true;
+  if (url.scheme() == dev.scheme() && url.host() == dev.host() && url.port() == dev.port())
+    return true;
 #endif
   return url.scheme() == scheme_name() && url.host() == page_host() && url.port() == -1 &&
          url.userInfo().isEmpty();

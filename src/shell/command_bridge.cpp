@@ -10,7 +10,8 @@
 
 namespace tarvo::qt {
 
-CommandBridge::CommandBridge(DesktopShell& shell, QString label, QWebEnginePage* page, QObject* parent)
+CommandBridge::CommandBridge(DesktopShell& shell, QString label, QWebEnginePage* page,
+                             QObject* parent)
     : QObject(parent), shell_(shell), label_(std::move(label)), page_(page) {}
 
 void CommandBridge::set_custom_title_bar(bool on) {
@@ -23,7 +24,9 @@ void CommandBridge::deliver(const QString& event, const QString& payload_json) {
   if (listens(event)) emit eventArrived(event, payload_json);
 }
 
-bool CommandBridge::from_app_page() const { return page_ && is_app_address(page_->url()); }
+bool CommandBridge::from_app_page() const {
+  return page_ && is_app_address(page_->url());
+}
 
 Responder CommandBridge::responder_for(int id) {
   QPointer<CommandBridge> self(this);
@@ -48,8 +51,8 @@ void CommandBridge::invoke(int id, const QString& command, const QString& args_j
                           std::move(responder));
 }
 
-void CommandBridge::invokeBytes(int id, const QString& command, const QString& base64, const QString& file_name,
-                                const QString& file_type) {
+void CommandBridge::invokeBytes(int id, const QString& command, const QString& base64,
+                                const QString& file_name, const QString& file_type) {
   Responder responder = responder_for(id);
   if (!from_app_page()) return responder.reject(not_allowed_sentence(command.toStdString()));
   const QByteArray bytes = QByteArray::fromBase64(base64.toLatin1());
@@ -57,7 +60,8 @@ void CommandBridge::invokeBytes(int id, const QString& command, const QString& b
   body.bytes.assign(bytes.begin(), bytes.end());
   if (!file_name.isEmpty()) body.file_name = file_name.toStdString();
   if (!file_type.isEmpty()) body.file_type = file_type.toStdString();
-  shell_.dispatch_command(label_, command.toStdString(), CommandPayload(std::move(body)), std::move(responder));
+  shell_.dispatch_command(label_, command.toStdString(), CommandPayload(std::move(body)),
+                          std::move(responder));
 }
 
 void CommandBridge::shell(int id, const QString& operation, const QString& args_json) {

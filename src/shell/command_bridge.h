@@ -42,8 +42,8 @@ class CommandBridge final : public QObject {
   Responder responder_for(int id);
 
   Q_INVOKABLE void invoke(int id, const QString& command, const QString& args_json);
-  Q_INVOKABLE void invokeBytes(int id, const QString& command, const QString& base64, const QString& file_name,
-                               const QString& file_type);
+  Q_INVOKABLE void invokeBytes(int id, const QString& command, const QString& base64,
+                               const QString& file_name, const QString& file_type);
   Q_INVOKABLE void shell(int id, const QString& operation, const QString& args_json);
 
  signals:

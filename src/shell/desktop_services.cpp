@@ -14,7 +14,9 @@
 namespace tarvo::qt {
 namespace {
 
-std::filesystem::path to_path(const QString& path) { return std::filesystem::path(path.toStdString()); }
+std::filesystem::path to_path(const QString& path) {
+  return std::filesystem::path(path.toStdString());
+}
 
 // "Picture (*.png)".
 QString filter_text(const platform::FileFilter& filter) {
@@ -34,25 +36,27 @@ std::optional<std::filesystem::path> QtFileDialogs::pick_folder(std::string_view
   });
 }
 
-std::vector<std::filesystem::path> QtFileDialogs::pick_files(std::string_view owner_label, std::string_view title,
-                                                             const std::vector<platform::FileFilter>& filters) {
+std::vector<std::filesystem::path> QtFileDialogs::pick_files(
+    std::string_view owner_label, std::string_view title,
+    const std::vector<platform::FileFilter>& filters) {
   return run_on_gui_thread([&] {
     QStringList filter_texts;
     for (const auto& filter : filters) filter_texts << filter_text(filter);
-    const QStringList chosen =
-        QFileDialog::getOpenFileNames(find_(owner_label), to_qt(title), QString(), filter_texts.join(";;"));
+    const QStringList chosen = QFileDialog::getOpenFileNames(find_(owner_label), to_qt(title),
+                                                             QString(), filter_texts.join(";;"));
     std::vector<std::filesystem::path> paths;
     for (const QString& path : chosen) paths.push_back(to_path(path));
     return paths;
   });
 }
 
-std::optional<std::filesystem::path> QtFileDialogs::save_file(std::string_view owner_label, std::string_view title,
+std::optional<std::filesystem::path> QtFileDialogs::save_file(std::string_view owner_label,
+                                                              std::string_view title,
                                                               const platform::FileFilter& filter,
                                                               std::string_view proposed_name) {
   return run_on_gui_thread([&]() -> std::optional<std::filesystem::path> {
-    const QString chosen =
-        QFileDialog::getSaveFileName(find_(owner_label), to_qt(title), to_qt(proposed_name), filter_text(filter));
+    const QString chosen = QFileDialog::getSaveFileName(find_(owner_label), to_qt(title),
+                                                        to_qt(proposed_name), filter_text(filter));
     if (chosen.isEmpty()) return std::nullopt;
     return to_path(chosen);
   });
@@ -84,7 +88,8 @@ Status QtClipboard::set_text(std::string_view text) {
 
 Status QtClipboard::set_png(std::span<const std::uint8_t> png) {
   QImage image;
-  if (!image.loadFromData(png.data(), static_cast<int>(png.size()), "PNG")) return fail("the picture is not a PNG");
+  if (!image.loadFromData(png.data(), static_cast<int>(png.size()), "PNG"))
+    return fail("the picture is not a PNG");
   run_on_gui_thread([&] { QGuiApplication::clipboard()->setImage(image); });
   return {};
 }

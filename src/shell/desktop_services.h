@@ -2,7 +2,6 @@
 // The Qt implementations of the file dialogs, the opener and the clipboard.
 
 #include <QWidget>
-
 #include <functional>
 #include <string_view>
 
@@ -18,10 +17,13 @@ using WindowFinder = std::function<QWidget*(std::string_view label)>;
 class QtFileDialogs final : public platform::FileDialogs {
  public:
   explicit QtFileDialogs(WindowFinder find) : find_(std::move(find)) {}
-  std::optional<std::filesystem::path> pick_folder(std::string_view owner_label, std::string_view title) override;
-  std::vector<std::filesystem::path> pick_files(std::string_view owner_label, std::string_view title,
-                                                const std::vector<platform::FileFilter>& filters) override;
-  std::optional<std::filesystem::path> save_file(std::string_view owner_label, std::string_view title,
+  std::optional<std::filesystem::path> pick_folder(std::string_view owner_label,
+                                                   std::string_view title) override;
+  std::vector<std::filesystem::path> pick_files(
+      std::string_view owner_label, std::string_view title,
+      const std::vector<platform::FileFilter>& filters) override;
+  std::optional<std::filesystem::path> save_file(std::string_view owner_label,
+                                                 std::string_view title,
                                                  const platform::FileFilter& filter,
                                                  std::string_view proposed_name) override;
 

@@ -5,7 +5,7 @@
 #include <QJsonObject>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
-
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -25,8 +25,8 @@ namespace {
 
 constexpr std::string_view TARGET = "tarvo_hud_lib::shell";
 
-// The emitter given to the core: it queues each event to the event-loop thread, where the
-// shell (if still there) delivers it.
+// The emitter given to the core: it queues each event to the event-loop thread,
+// where the shell (if still there) delivers it.
 class ShellEventRelay final : public EventEmitter {
  public:
   explicit ShellEventRelay(DesktopShell* shell) : shell_(shell) {}
@@ -36,7 +36,8 @@ class ShellEventRelay final : public EventEmitter {
     });
   }
   void emit_to(std::string_view label, std::string_view event, std::string payload_json) override {
-    post([shell = shell_, label = to_qt(label), event = to_qt(event), payload = QString::fromStdString(payload_json)] {
+    post([shell = shell_, label = to_qt(label), event = to_qt(event),
+          payload = QString::fromStdString(payload_json)] {
       if (shell) shell->deliver_to(label, event, payload);
     });
   }
@@ -57,15 +58,17 @@ std::filesystem::path window_state_file(const platform::AppFolders& folders) {
 
 }  // namespace
 
-DesktopShell::DesktopShell(ManagedState& state, CommandDispatcher& dispatcher, platform::AppFolders folders)
+DesktopShell::DesktopShell(ManagedState& state, CommandDispatcher& dispatcher,
+                           platform::AppFolders folders)
     : state_(state), dispatcher_(dispatcher), folders_(std::move(folders)) {
   scheme_handler_ = new AppSchemeHandler(this);
   profile_ = make_web_profile(folders_.web_profile, scheme_handler_, this);
 }
 
 DesktopShell::~DesktopShell() {
-  // Every page goes before the profile it lives in. The windows are taken out of the table
-  // first: a window that goes tells the shell, which must not touch the table then.
+  // Every page goes before the profile it lives in. The windows are taken out
+  // of the table first: a window that goes tells the shell, which must not
+  // touch the table then.
   shutting_down_ = true;
   auto windows = std::exchange(windows_, {});
   for (auto& [label, window] : windows) {
@@ -74,7 +77,9 @@ DesktopShell::~DesktopShell() {
   delete profile_;
 }
 
-std::shared_ptr<EventEmitter> DesktopShell::event_emitter() { return std::make_shared<ShellEventRelay>(this); }
+std::shared_ptr<EventEmitter> DesktopShell::event_emitter() {
+  return std::make_shared<ShellEventRelay>(this);
+}
 
 ShellWindow* DesktopShell::find_window(const QString& label) const {
   auto it = windows_.find(label);
@@ -89,8 +94,9 @@ QStringList DesktopShell::window_labels() const {
   return labels;
 }
 
-ShellWindow* DesktopShell::open_window(const QString& label, const QString& page, const QString& title, int width,
-                                       int height, int min_width, int min_height) {
+ShellWindow* DesktopShell::open_window(const QString& label, const QString& page,
+                                       const QString& title, int width, int height, int min_width,
+                                       int min_height) {
   auto* window = new ShellWindow(*this, label, profile_);
   windows_[label] = window;
   window->setWindowTitle(title);
@@ -98,18 +104,20 @@ ShellWindow* DesktopShell::open_window(const QString& label, const QString& page
   window->resize(std::max(width, min_width), std::max(height, min_height));
   window->view().setUrl(app_page_url(page));
   if (label == "main") {
-    QObject::connect(window, &ShellWindow::focus_gained, this, [this] { handle_main_focus_gained(state_); });
+    QObject::connect(window, &ShellWindow::focus_gained, this,
+                     [this] { handle_main_focus_gained(state_); });
   }
   return window;
 }
 
 ShellWindow* DesktopShell::open_main_window() {
   const app::WindowDescription& main = app::main_window();
-  ShellWindow* window = open_window(to_qt(main.label), to_qt(main.page), to_qt(main.title), main.width, main.height,
-                                    main.min_width, main.min_height);
+  ShellWindow* window = open_window(to_qt(main.label), to_qt(main.page), to_qt(main.title),
+                                    main.width, main.height, main.min_width, main.min_height);
   const auto placement = read_window_placement(window_state_file(folders_), main.label);
   if (placement) {
-    window->resize(std::max(placement->width, main.min_width), std::max(placement->height, main.min_height));
+    window->resize(std::max(placement->width, main.min_width),
+                   std::max(placement->height, main.min_height));
     window->move(placement->x, placement->y);
   }
   if (placement && placement->maximized) {
@@ -120,7 +128,9 @@ ShellWindow* DesktopShell::open_main_window() {
   return window;
 }
 
-bool DesktopShell::main_window_exists() { return find_window(QStringLiteral("main")) != nullptr; }
+bool DesktopShell::main_window_exists() {
+  return find_window(QStringLiteral("main")) != nullptr;
+}
 
 Status DesktopShell::put_custom_title_bar_on_main() {
   ShellWindow* main = find_window(QStringLiteral("main"));
@@ -141,10 +151,14 @@ Status DesktopShell::put_custom_title_bar_on_main() {
 
 void DesktopShell::window_closing(ShellWindow& window) {
   if (window.label() != "main") return;
-  const QRect normal = window.isMaximized() || window.isFullScreen() ? window.normalGeometry() : window.geometry();
-  const QPoint frame = window.isMaximized() || window.isFullScreen() ? normal.topLeft() : window.pos();
-  const WindowPlacement placement{frame.x(), frame.y(), normal.width(), normal.height(), window.isMaximized()};
-  if (auto written = write_window_placement(window_state_file(folders_), "main", placement); !written) {
+  const QRect normal =
+      window.isMaximized() || window.isFullScreen() ? window.normalGeometry() : window.geometry();
+  const QPoint frame =
+      window.isMaximized() || window.isFullScreen() ? normal.topLeft() : window.pos();
+  const WindowPlacement placement{frame.x(), frame.y(), normal.width(), normal.height(),
+                                  window.isMaximized()};
+  if (auto written = write_window_placement(window_state_file(folders_), "main", placement);
+      !written) {
     logging::event(logging::Level::warn, TARGET, "Could not keep the main window's place",
                    {{"reason", written.error().message}});
   }
@@ -163,17 +177,19 @@ void DesktopShell::deliver_all(const QString& event, const QString& payload_json
   }
 }
 
-void DesktopShell::deliver_to(const QString& label, const QString& event, const QString& payload_json) {
+void DesktopShell::deliver_to(const QString& label, const QString& event,
+                              const QString& payload_json) {
   if (ShellWindow* window = find_window(label)) window->bridge().deliver(event, payload_json);
 }
 
-void DesktopShell::dispatch_command(const QString& label, std::string command, CommandPayload payload,
-                                    Responder responder) {
-  dispatcher_.dispatch(label.toStdString(), std::move(command), std::move(payload), std::move(responder));
+void DesktopShell::dispatch_command(const QString& label, std::string command,
+                                    CommandPayload payload, Responder responder) {
+  dispatcher_.dispatch(label.toStdString(), std::move(command), std::move(payload),
+                       std::move(responder));
 }
 
-void DesktopShell::run_operation(const QString& caller, const QString& operation, const QString& args_json,
-                                 Responder responder) {
+void DesktopShell::run_operation(const QString& caller, const QString& operation,
+                                 const QString& args_json, Responder responder) {
   const std::string key = operation.toStdString();
   if (!shell_permits(caller.toStdString(), key)) return responder.reject(not_allowed_sentence(key));
   const QJsonObject args = QJsonDocument::fromJson(args_json.toUtf8()).object();

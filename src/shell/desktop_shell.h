@@ -1,14 +1,14 @@
 #pragma once
-// The desktop shell: the windows by label with their web views, the persistent web profile
-// that serves the embedded pages, the command channel to the core, the events to the pages
-// and the shell's own operations that pages may call (each checked against the calling
-// window's permissions). Lives on the event-loop thread.
+// The desktop shell: the windows by label with their web views, the persistent
+// web profile that serves the embedded pages, the command channel to the core,
+// the events to the pages and the shell's own operations that pages may call
+// (each checked against the calling window's permissions). Lives on the
+// event-loop thread.
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-
 #include <map>
 #include <memory>
 
@@ -33,15 +33,17 @@ class DesktopShell final : public QObject, public ShellAccess {
   // Opens the window the configuration describes, at its remembered placement.
   ShellWindow* open_main_window();
   // Opens a window of one of the application's pages, shown by the caller.
-  ShellWindow* open_window(const QString& label, const QString& page, const QString& title, int width, int height,
-                           int min_width, int min_height);
+  ShellWindow* open_window(const QString& label, const QString& page, const QString& title,
+                           int width, int height, int min_width, int min_height);
   ShellWindow* find_window(const QString& label) const;
   // The labels of the open windows, in label order.
   QStringList window_labels() const;
 
-  // From the windows' command bridges. An operation is checked against the caller's
-  // permissions, then answered from the operation table (shell/shell_operations.h).
-  void dispatch_command(const QString& label, std::string command, CommandPayload payload, Responder responder);
+  // From the windows' command bridges. An operation is checked against the
+  // caller's permissions, then answered from the operation table
+  // (shell/shell_operations.h).
+  void dispatch_command(const QString& label, std::string command, CommandPayload payload,
+                        Responder responder);
   void run_operation(const QString& caller, const QString& operation, const QString& args_json,
                      Responder responder);
 
@@ -53,7 +55,8 @@ class DesktopShell final : public QObject, public ShellAccess {
   void deliver_all(const QString& event, const QString& payload_json);
   void deliver_to(const QString& label, const QString& event, const QString& payload_json);
 
-  // The emitter the core uses, safe from any thread and after the shell is gone.
+  // The emitter the core uses, safe from any thread and after the shell is
+  // gone.
   std::shared_ptr<EventEmitter> event_emitter();
 
   // ShellAccess

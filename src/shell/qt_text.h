@@ -2,7 +2,6 @@
 // The core's UTF-8 text as Qt strings.
 
 #include <QString>
-
 #include <string_view>
 
 namespace tarvo::qt {

@@ -5,7 +5,6 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QWindow>
-
 #include <algorithm>
 #include <functional>
 #include <iterator>
@@ -23,16 +22,22 @@ namespace {
 
 std::string json_of(const QJsonValue& value) {
   if (value.isUndefined() || value.isNull()) return "null";
-  if (value.isObject()) return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact).toStdString();
-  if (value.isArray()) return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact).toStdString();
+  if (value.isObject())
+    return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact).toStdString();
+  if (value.isArray())
+    return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact).toStdString();
   // A bare value: wrapped in an array and unwrapped, the cheapest exact writer at hand.
   const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
   return text.mid(1, text.size() - 2).toStdString();
 }
 
-std::string json_bool(bool value) { return value ? "true" : "false"; }
+std::string json_bool(bool value) {
+  return value ? "true" : "false";
+}
 
-std::string json_string(const QString& text) { return json_of(QJsonValue(text)); }
+std::string json_string(const QString& text) {
+  return json_of(QJsonValue(text));
+}
 
 // Labels and event names: letters, digits and "-", "/", ":", "_".
 bool is_plain_name(const QString& name) {
@@ -72,7 +77,8 @@ using EventHandler = void (*)(DesktopShell& shell, ShellWindow& caller, const QS
                               const QJsonObject& args);
 
 template <EventHandler handler>
-void on_event(DesktopShell& shell, ShellWindow& caller, const QJsonObject& args, Responder& responder) {
+void on_event(DesktopShell& shell, ShellWindow& caller, const QJsonObject& args,
+              Responder& responder) {
   const QString event = args.value("event").toString();
   if (!is_plain_name(event)) return responder.reject("the event name is not valid");
   handler(shell, caller, event, args);
@@ -91,8 +97,10 @@ void emit_to_all(DesktopShell& shell, ShellWindow&, const QString& event, const 
   shell.deliver_all(event, QString::fromStdString(json_of(args.value("payload"))));
 }
 
-void emit_to_target(DesktopShell& shell, ShellWindow&, const QString& event, const QJsonObject& args) {
-  shell.deliver_to(args.value("target").toString(), event, QString::fromStdString(json_of(args.value("payload"))));
+void emit_to_target(DesktopShell& shell, ShellWindow&, const QString& event,
+                    const QJsonObject& args) {
+  shell.deliver_to(args.value("target").toString(), event,
+                   QString::fromStdString(json_of(args.value("payload"))));
 }
 
 // Windows.
@@ -101,22 +109,25 @@ void get_all_windows(DesktopShell& shell, ShellWindow&, const QJsonObject&, Resp
   responder.resolve(json_of(QJsonArray::fromStringList(shell.window_labels())));
 }
 
-void create_webview_window(DesktopShell& shell, ShellWindow&, const QJsonObject& args, Responder& responder) {
+void create_webview_window(DesktopShell& shell, ShellWindow&, const QJsonObject& args,
+                           Responder& responder) {
   const QString label = args.value("label").toString();
   const QString page = args.value("url").toString();
-  if (!is_plain_name(label)) return responder.reject("Could not open the window: its label is not valid");
+  if (!is_plain_name(label))
+    return responder.reject("Could not open the window: its label is not valid");
   if (shell.find_window(label)) {
     return responder.reject("Could not open the window: a window labelled " + label.toStdString() +
                             " is open already");
   }
   if (!is_relative_page(page)) {
-    return responder.reject("Could not open the window: only the application's own pages open in its windows");
+    return responder.reject(
+        "Could not open the window: only the application's own pages open in its windows");
   }
   const int width = args.value("width").toInt(800);
   const int height = args.value("height").toInt(600);
   ShellWindow* window =
-      shell.open_window(label, page, args.value("title").toString(to_qt(app::PRODUCT_NAME)), width, height,
-                        args.value("minWidth").toInt(0), args.value("minHeight").toInt(0));
+      shell.open_window(label, page, args.value("title").toString(to_qt(app::PRODUCT_NAME)), width,
+                        height, args.value("minWidth").toInt(0), args.value("minHeight").toInt(0));
   if (args.value("fullscreen").toBool()) {
     window->showFullScreen();
   } else {
@@ -131,7 +142,8 @@ void create_webview_window(DesktopShell& shell, ShellWindow&, const QJsonObject&
 
 // The window the call names in "label", the caller by default (the permission checked was the
 // caller's); null, with the call refused, when no such window is open.
-ShellWindow* named_window(DesktopShell& shell, ShellWindow& caller, const QJsonObject& args, Responder& responder) {
+ShellWindow* named_window(DesktopShell& shell, ShellWindow& caller, const QJsonObject& args,
+                          Responder& responder) {
   const QString label = args.contains("label") ? args.value("label").toString() : caller.label();
   ShellWindow* target = shell.find_window(label);
   if (!target) responder.reject("there is no window labelled " + label.toStdString());
@@ -142,8 +154,10 @@ ShellWindow* named_window(DesktopShell& shell, ShellWindow& caller, const QJsonO
 using WindowHandler = void (*)(ShellWindow& window, const QJsonObject& args, Responder& responder);
 
 template <WindowHandler handler>
-void on_named_window(DesktopShell& shell, ShellWindow& caller, const QJsonObject& args, Responder& responder) {
-  if (ShellWindow* target = named_window(shell, caller, args, responder)) handler(*target, args, responder);
+void on_named_window(DesktopShell& shell, ShellWindow& caller, const QJsonObject& args,
+                     Responder& responder) {
+  if (ShellWindow* target = named_window(shell, caller, args, responder))
+    handler(*target, args, responder);
 }
 
 template <bool (QWidget::*state)() const>
@@ -161,14 +175,15 @@ void scale_factor(ShellWindow& window, const QJsonObject&, Responder& responder)
 
 void inner_size(ShellWindow& window, const QJsonObject&, Responder& responder) {
   const double scale = window.devicePixelRatioF();
-  responder.resolve(json_of(
-      QJsonObject{{"width", qRound(window.width() * scale)}, {"height", qRound(window.height() * scale)}}));
+  responder.resolve(json_of(QJsonObject{{"width", qRound(window.width() * scale)},
+                                        {"height", qRound(window.height() * scale)}}));
 }
 
 void outer_position(ShellWindow& window, const QJsonObject&, Responder& responder) {
   const double scale = window.devicePixelRatioF();
   const QPoint at = window.frameGeometry().topLeft();
-  responder.resolve(json_of(QJsonObject{{"x", qRound(at.x() * scale)}, {"y", qRound(at.y() * scale)}}));
+  responder.resolve(
+      json_of(QJsonObject{{"x", qRound(at.x() * scale)}, {"y", qRound(at.y() * scale)}}));
 }
 
 void minimize(ShellWindow& window, const QJsonObject&, Responder& responder) {
@@ -268,8 +283,8 @@ constexpr OperationEntry OPERATIONS[] = {
     {"window:unminimize", &on_named_window<unminimize>},
 };
 
-static_assert(std::ranges::adjacent_find(OPERATIONS, std::ranges::greater_equal{}, &OperationEntry::name) ==
-                  std::end(OPERATIONS),
+static_assert(std::ranges::adjacent_find(OPERATIONS, std::ranges::greater_equal{},
+                                         &OperationEntry::name) == std::end(OPERATIONS),
               "the operation table is kept sorted by name");
 
 // A row no window may call could never run.
@@ -279,7 +294,8 @@ constexpr bool every_row_is_granted() {
     return operation && operation->granted_to != NO_WINDOW;
   });
 }
-static_assert(every_row_is_granted(), "every operation of the table is one the catalogue grants to some window");
+static_assert(every_row_is_granted(),
+              "every operation of the table is one the catalogue grants to some window");
 
 }  // namespace
 
@@ -289,9 +305,10 @@ const OperationEntry* find_operation(std::string_view name) {
   return &*it;
 }
 
-void answer_operation(DesktopShell& shell, ShellWindow& caller, std::string_view name, const QJsonObject& args,
-                      Responder& responder) {
-  if (const OperationEntry* entry = find_operation(name)) return entry->handler(shell, caller, args, responder);
+void answer_operation(DesktopShell& shell, ShellWindow& caller, std::string_view name,
+                      const QJsonObject& args, Responder& responder) {
+  if (const OperationEntry* entry = find_operation(name))
+    return entry->handler(shell, caller, args, responder);
   if (name.starts_with("window:") && !named_window(shell, caller, args, responder)) return;
   responder.reject(not_allowed_sentence(name));
 }

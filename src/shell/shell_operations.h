@@ -34,7 +34,7 @@ const OperationEntry* find_operation(std::string_view name);
 // the catalogue grants but this shell does not provide (menus, tray icons, images, paths, some
 // window queries) is refused like one the window may not call; a window operation's refusal
 // waits until the window it names is found, as for the provided ones.
-void answer_operation(DesktopShell& shell, ShellWindow& caller, std::string_view name, const QJsonObject& args,
-                      Responder& responder);
+void answer_operation(DesktopShell& shell, ShellWindow& caller, std::string_view name,
+                      const QJsonObject& args, Responder& responder);
 
 }  // namespace tarvo::qt

@@ -68,7 +68,9 @@ ShellWindow::ShellWindow(DesktopShell& shell, QString label, QWebEngineProfile* 
   }
 }
 
-ShellWindow::~ShellWindow() { shell_.window_destroyed(label_); }
+ShellWindow::~ShellWindow() {
+  shell_.window_destroyed(label_);
+}
 
 void ShellWindow::set_custom_title_bar(bool on) {
   custom_title_bar_ = on;
@@ -133,7 +135,8 @@ bool ShellWindow::filter_drag(QEvent* event) {
       if (!dragging_files_) return false;
       auto* drag = static_cast<QDragMoveEvent*>(event);
       drag->acceptProposedAction();
-      bridge_->deliver(QStringLiteral("window:drag-over"), json_text({{"position", position_of(drag->position())}}));
+      bridge_->deliver(QStringLiteral("window:drag-over"),
+                       json_text({{"position", position_of(drag->position())}}));
       return true;
     }
     case QEvent::DragLeave:
@@ -147,11 +150,11 @@ bool ShellWindow::filter_drag(QEvent* event) {
       auto* drop = static_cast<QDropEvent*>(event);
       drop->acceptProposedAction();
       bridge_->deliver(QStringLiteral("window:drag-drop"),
-                       json_text({{"paths", local_paths(drop->mimeData())}, {"position", position_of(drop->position())}}));
+                       json_text({{"paths", local_paths(drop->mimeData())},
+                                  {"position", position_of(drop->position())}}));
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -174,8 +177,10 @@ bool ShellWindow::filter_edge(QObject* watched, QEvent* event) {
     if (move->buttons() != Qt::NoButton) return false;
     const Qt::Edges edges = edges_at(move->globalPosition().toPoint());
     if (edges) {
-      const bool diagonal = (edges & (Qt::LeftEdge | Qt::RightEdge)) && (edges & (Qt::TopEdge | Qt::BottomEdge));
-      Qt::CursorShape shape = (edges & (Qt::LeftEdge | Qt::RightEdge)) ? Qt::SizeHorCursor : Qt::SizeVerCursor;
+      const bool diagonal =
+          (edges & (Qt::LeftEdge | Qt::RightEdge)) && (edges & (Qt::TopEdge | Qt::BottomEdge));
+      Qt::CursorShape shape =
+          (edges & (Qt::LeftEdge | Qt::RightEdge)) ? Qt::SizeHorCursor : Qt::SizeVerCursor;
       if (diagonal) {
         // Top-left and bottom-right share one diagonal, top-right and bottom-left the other.
         const bool left = edges.testFlag(Qt::LeftEdge);

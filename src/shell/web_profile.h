@@ -4,7 +4,6 @@
 // embedded pages, and the shell's interface is injected into every page.
 
 #include <QObject>
-
 #include <filesystem>
 
 class QWebEngineProfile;
@@ -12,7 +11,7 @@ class QWebEngineUrlSchemeHandler;
 
 namespace tarvo::qt {
 
-QWebEngineProfile* make_web_profile(const std::filesystem::path& folder, QWebEngineUrlSchemeHandler* scheme_handler,
-                                    QObject* parent);
+QWebEngineProfile* make_web_profile(const std::filesystem::path& folder,
+                                    QWebEngineUrlSchemeHandler* scheme_handler, QObject* parent);
 
 }  // namespace tarvo::qt

@@ -5,8 +5,7 @@
 namespace tarvo {
 
 ClientPlaces client_places(const platform::Folders& folders) {
-  return ClientPlaces{folders.program_files(), folders.local_app_data(),
-                      profile_folders(folders)};
+  return ClientPlaces{folders.program_files(), folders.local_app_data(), profile_folders(folders)};
 }
 
 std::vector<std::filesystem::path> profile_folders(const platform::Folders& folders) {

@@ -32,7 +32,9 @@ constexpr std::array<SitePrefix, 8> SITE_PREFIXES{{
     {"pokerok", SiteId::ggpoker},
 }};
 
-bool is_separator(char c) { return c == '/' || c == '\\'; }
+bool is_separator(char c) {
+  return c == '/' || c == '\\';
+}
 
 // A path text's components: a drive ("C:"), "/" for a root, then each name; both "/" and
 // "\" separate.

@@ -2,9 +2,9 @@
 
 #include <system_error>
 
+#include "core/path_text.h"
 #include "logging/log.h"
 #include "sites/folder_scan.h"
-#include "core/path_text.h"
 
 namespace tarvo {
 
@@ -95,7 +95,8 @@ SiteStatus partypoker_history_folders(const ClientPlaces& places, const SiteLoca
 }
 
 std::vector<fs::path> partypoker_watch_folders(const fs::path& folder) {
-  std::vector<fs::path> folders = scan_folders(std::span(&folder, 1), keep_folders_with_history_data);
+  std::vector<fs::path> folders =
+      scan_folders(std::span(&folder, 1), keep_folders_with_history_data);
   sort_paths(folders);
   if (folders.empty()) folders.push_back(folder);
   return folders;

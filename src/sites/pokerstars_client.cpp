@@ -2,8 +2,8 @@
 
 #include <system_error>
 
-#include "sites/folder_scan.h"
 #include "core/path_text.h"
+#include "sites/folder_scan.h"
 
 namespace tarvo {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "core/path_text.h"
 #include "hands/hand_dispatch.h"
 #include "logging/log.h"
 #include "sites/client_files.h"
 #include "sites/hand_history_folder_check.h"
-#include "core/path_text.h"
 #include "sites/pokerstars_client.h"
 #include "sites/pokerstars_settings_file.h"
 #include "sites/prefixed_text_files.h"

@@ -12,7 +12,9 @@ inline bool is_post(ActionType type) {
 }
 
 // Fold, check, call, bet or raise.
-inline bool is_decision(ActionType type) { return !is_post(type); }
+inline bool is_decision(ActionType type) {
+  return !is_post(type);
+}
 
 inline bool is_bet_or_raise(ActionType type) {
   return type == ActionType::bet || type == ActionType::raise;

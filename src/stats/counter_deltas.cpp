@@ -12,7 +12,8 @@ std::size_t mix(std::size_t seed, std::size_t value) {
 }
 
 std::size_t hero_key_hash(const HeroKey& k) {
-  return (static_cast<std::size_t>(k.money) << 24) | (static_cast<std::size_t>(k.tournament) << 16) |
+  return (static_cast<std::size_t>(k.money) << 24) |
+         (static_cast<std::size_t>(k.tournament) << 16) |
          (static_cast<std::size_t>(k.max_seats) << 8) | static_cast<std::size_t>(k.position);
 }
 
@@ -26,11 +27,15 @@ void merge_entries(Map& into, Map& from, Join join) {
 }
 
 // Sites where nothing of another player than the user is kept.
-bool hero_only(SiteId site) { return site == SiteId::partypoker || site == SiteId::ggpoker; }
+bool hero_only(SiteId site) {
+  return site == SiteId::partypoker || site == SiteId::ggpoker;
+}
 
 }  // namespace
 
-std::string_view money_name(Money money) { return MONEY_NAMES[static_cast<std::size_t>(money)]; }
+std::string_view money_name(Money money) {
+  return MONEY_NAMES[static_cast<std::size_t>(money)];
+}
 
 Money money_of(const std::optional<Currency>& currency) {
   return currency ? static_cast<Money>(*currency) : Money::play;
@@ -39,7 +44,9 @@ Money money_of(const std::optional<Currency>& currency) {
 std::size_t CounterKeyHash::operator()(const TableKey& k) const {
   return (static_cast<std::size_t>(k.tournament) << 8) | k.max_seats;
 }
-std::size_t CounterKeyHash::operator()(const HeroKey& k) const { return hero_key_hash(k); }
+std::size_t CounterKeyHash::operator()(const HeroKey& k) const {
+  return hero_key_hash(k);
+}
 std::size_t CounterKeyHash::operator()(const HeroPeriodKey& k) const {
   return mix(hero_key_hash(k.hero), std::hash<std::int64_t>{}(k.period));
 }
@@ -56,7 +63,9 @@ bool CounterDeltas::empty() const {
          players_seen.empty() && player_tournaments.empty();
 }
 
-CounterDeltas empty_counter_deltas() { return {}; }
+CounterDeltas empty_counter_deltas() {
+  return {};
+}
 
 std::int64_t quarter_of(InstantMs played_at_ms) {
   constexpr std::int64_t QUARTER = 900'000;
@@ -74,7 +83,9 @@ void tally_hand_counters(CounterDeltas& deltas, const ParsedHand& hand, const Ha
                          const PlayerStatsMap& stats) {
   const HeroSummary* hero = facts.hero();
   const bool only_hero = hero_only(hand.site);
-  auto kept = [&](std::string_view player) { return !only_hero || (hero && hero->player == player); };
+  auto kept = [&](std::string_view player) {
+    return !only_hero || (hero && hero->player == player);
+  };
 
   PlayerStatsMap& table = deltas.players[TableKey{facts.is_tournament, facts.max_seats}];
   for (const auto& [player, player_stats] : stats) {
@@ -85,7 +96,7 @@ void tally_hand_counters(CounterDeltas& deltas, const ParsedHand& hand, const Ha
   }
   if (table.empty()) deltas.players.erase(TableKey{facts.is_tournament, facts.max_seats});
 
-  const SiteTime& played_at = facts.summary.playedAt;
+  const SiteTime& played_at = facts.summary.played_at;
   for (const std::string& player : facts.dealt_in) {
     if (!kept(player)) continue;
     auto it = deltas.players_seen.find(std::string_view(player));
@@ -114,7 +125,8 @@ void tally_hand_counters(CounterDeltas& deltas, const ParsedHand& hand, const Ha
   if (facts.saw_flop && !facts.showdown && facts.hero_won) totals.won_without_showdown += 1;
   if (facts.showdown && facts.hero_won) totals.won_at_showdown += 1;
   if (facts.hero_cards) {
-    Holding& holding = deltas.hero_holdings[HoldingKey{facts.is_tournament, facts.position, *facts.hero_cards}];
+    Holding& holding =
+        deltas.hero_holdings[HoldingKey{facts.is_tournament, facts.position, *facts.hero_cards}];
     holding.dealt += 1;
     holding.net_bb += facts.net_bb;
     if (facts.net > 0) holding.won += 1;
@@ -123,9 +135,8 @@ void tally_hand_counters(CounterDeltas& deltas, const ParsedHand& hand, const Ha
 
 void add_counter_deltas(CounterDeltas& into, CounterDeltas&& from) {
   auto add_stats = [](Stats& a, const Stats& b) { add_stat_counters(a, b); };
-  merge_entries(into.players, from.players, [&](PlayerStatsMap& a, PlayerStatsMap& b) {
-    merge_entries(a, b, add_stats);
-  });
+  merge_entries(into.players, from.players,
+                [&](PlayerStatsMap& a, PlayerStatsMap& b) { merge_entries(a, b, add_stats); });
   merge_entries(into.hero_quarters, from.hero_quarters, add_stats);
   merge_entries(into.hero_totals, from.hero_totals, [](HeroTotals& a, const HeroTotals& b) {
     a.hands += b.hands;

@@ -13,10 +13,10 @@
 #include <utility>
 
 #include "core/types.h"
+#include "hands/hand_records.h"
 #include "stats/hand_facts.h"
 #include "stats/stat_tally.h"
 #include "stats/stats_table.h"
-#include "hands/hand_records.h"
 
 namespace tarvo {
 

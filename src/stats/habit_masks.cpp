@@ -8,9 +8,25 @@ namespace tarvo {
 namespace {
 
 enum Habit : std::uint8_t {
-  open, limp, callRaise, threeBet, foldRaise, reRaisedCall, reRaisedFold, reRaisedRaise,
-  bbDefend, bbFold, cbet, cbetCheck, flopFold, flopCall, flopRaise, showdown, wonShowdown,
-  wonNoShowdown, allIn,
+  open,
+  limp,
+  callRaise,
+  threeBet,
+  foldRaise,
+  reRaisedCall,
+  reRaisedFold,
+  reRaisedRaise,
+  bbDefend,
+  bbFold,
+  cbet,
+  cbetCheck,
+  flopFold,
+  flopCall,
+  flopRaise,
+  showdown,
+  wonShowdown,
+  wonNoShowdown,
+  allIn,
 };
 
 using Kind = StreetMove::Kind;
@@ -51,8 +67,8 @@ HabitMasks unpack_street_codes(const HeroSummary& hero) {
   mark(limp, has_moves && !in_bb && raises == 0, m1 == P::call);
   mark(callRaise, has_moves && !in_bb && raises == 1, m1 == P::call);
   mark(foldRaise, has_moves && !in_bb && raises == 1, m1 == P::fold);
-  mark(threeBet, hero.threeBet.has_value(), hero.threeBet == true);
-  const bool re_raised = m2.has_value() && hero.foldToThreeBet.has_value();
+  mark(threeBet, hero.three_bet.has_value(), hero.three_bet == true);
+  const bool re_raised = m2.has_value() && hero.fold_to_three_bet.has_value();
   mark(reRaisedCall, re_raised, m2 == P::call);
   mark(reRaisedFold, re_raised, m2 == P::fold);
   mark(reRaisedRaise, re_raised, m2 == P::raise);
@@ -70,25 +86,25 @@ HabitMasks unpack_street_codes(const HeroSummary& hero) {
   mark(flopCall, answer.has_value(), answer == Kind::call);
   mark(flopRaise, answer.has_value(), answer == Kind::raise);
 
-  mark(showdown, hero.sawFlop, hero.sawFlop && hero.showdown);
+  mark(showdown, hero.saw_flop, hero.saw_flop && hero.showdown);
   mark(wonShowdown, hero.showdown, hero.showdown && hero.net > 0);
 
   auto street_folds = [](const std::vector<StreetMove>& street) {
     return std::any_of(street.begin(), street.end(),
                        [](const StreetMove& m) { return m.kind == Kind::fold; });
   };
-  const bool never_folded =
-      std::none_of(moves.begin(), moves.end(), [](const PreflopMove& m) { return m.kind == P::fold; }) &&
-      !street_folds(hero.postflop.flop) && !street_folds(hero.postflop.turn) &&
-      !street_folds(hero.postflop.river);
+  const bool never_folded = std::none_of(moves.begin(), moves.end(),
+                                         [](const PreflopMove& m) { return m.kind == P::fold; }) &&
+                            !street_folds(hero.postflop.flop) &&
+                            !street_folds(hero.postflop.turn) && !street_folds(hero.postflop.river);
   const bool first_not_fold = m1 != P::fold;
   mark(wonNoShowdown, first_not_fold, first_not_fold && !hero.showdown && never_folded);
 
   auto street_all_in = [](const std::vector<StreetMove>& street) {
-    return std::any_of(street.begin(), street.end(), [](const StreetMove& m) { return m.allIn; });
+    return std::any_of(street.begin(), street.end(), [](const StreetMove& m) { return m.all_in; });
   };
   const bool all_in =
-      std::any_of(moves.begin(), moves.end(), [](const PreflopMove& m) { return m.allIn; }) ||
+      std::any_of(moves.begin(), moves.end(), [](const PreflopMove& m) { return m.all_in; }) ||
       street_all_in(hero.postflop.flop) || street_all_in(hero.postflop.turn) ||
       street_all_in(hero.postflop.river);
   mark(allIn, true, all_in);

@@ -10,10 +10,10 @@
 namespace tarvo {
 
 inline constexpr std::array<std::string_view, 19> HABIT_NAMES = {
-    "open",         "limp",      "callRaise",   "threeBet",      "foldRaise",
+    "open",         "limp",         "callRaise",     "threeBet", "foldRaise",
     "reRaisedCall", "reRaisedFold", "reRaisedRaise", "bbDefend", "bbFold",
-    "cbet",         "cbetCheck", "flopFold",    "flopCall",      "flopRaise",
-    "showdown",     "wonShowdown", "wonNoShowdown", "allIn"};
+    "cbet",         "cbetCheck",    "flopFold",      "flopCall", "flopRaise",
+    "showdown",     "wonShowdown",  "wonNoShowdown", "allIn"};
 
 // The bit of a habit named exactly (case included), or none.
 std::optional<std::uint8_t> habit_bit(std::string_view name);

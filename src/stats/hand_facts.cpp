@@ -29,9 +29,9 @@ std::optional<bool> answer_of(const CountTotal& pair) {
 StreetMove street_move(const HandAction& a) {
   switch (a.kind.type) {
     case ActionType::check: return {StreetMove::Kind::check, false};
-    case ActionType::call: return {StreetMove::Kind::call, a.allIn};
-    case ActionType::bet: return {StreetMove::Kind::bet, a.allIn};
-    case ActionType::raise: return {StreetMove::Kind::raise, a.allIn};
+    case ActionType::call: return {StreetMove::Kind::call, a.all_in};
+    case ActionType::bet: return {StreetMove::Kind::bet, a.all_in};
+    case ActionType::raise: return {StreetMove::Kind::raise, a.all_in};
     default: return {StreetMove::Kind::fold, false};
   }
 }
@@ -67,10 +67,10 @@ std::optional<PreflopSpot> hero_preflop_spot(const ParsedHand& hand, std::string
     switch (a.kind.type) {
       case ActionType::fold: move = {PreflopMove::Kind::fold, 0, false}; break;
       case ActionType::check: move = {PreflopMove::Kind::check, 0, false}; break;
-      case ActionType::call: move = {PreflopMove::Kind::call, 0, a.allIn}; break;
+      case ActionType::call: move = {PreflopMove::Kind::call, 0, a.all_in}; break;
       default:
-        move = {PreflopMove::Kind::raise, static_cast<std::uint8_t>(std::min<std::uint32_t>(raises + 2, 255)),
-                a.allIn};
+        move = {PreflopMove::Kind::raise,
+                static_cast<std::uint8_t>(std::min<std::uint32_t>(raises + 2, 255)), a.all_in};
         break;
     }
     if (a.player == hero) {
@@ -121,10 +121,10 @@ HandSummary summarize_hand(const ParsedHand& hand, const PlayerStatsMap& hand_st
   summary.site = hand.site;
   summary.format = hand.format;
   summary.currency = hand.currency;
-  summary.maxSeats = hand.maxSeats;
-  summary.smallBlind = hand.smallBlind;
-  summary.bigBlind = hand.bigBlind;
-  summary.playedAt = hand.playedAt;
+  summary.max_seats = hand.max_seats;
+  summary.small_blind = hand.small_blind;
+  summary.big_blind = hand.big_blind;
+  summary.played_at = hand.played_at;
   summary.table = hand.table;
   summary.board = hand.board;
   summary.tournament = hand.tournament;
@@ -135,7 +135,7 @@ HandSummary summarize_hand(const ParsedHand& hand, const PlayerStatsMap& hand_st
   const std::string& name = hand.hero->player;
   HeroSummary hero;
   hero.player = name;
-  hero.sawFlop = hand.board.size() >= 3 && !folded(hand, name, true);
+  hero.saw_flop = hand.board.size() >= 3 && !folded(hand, name, true);
   std::size_t never_folding = 0;
   bool hero_never_folds = false;
   for (const HandSeat* seat : dealt_in) {
@@ -147,8 +147,8 @@ HandSummary summarize_hand(const ParsedHand& hand, const PlayerStatsMap& hand_st
 
   if (auto it = hand_stats.find(std::string_view(name)); it != hand_stats.end()) {
     hero.pfr = answer_of(it->second.pfr);
-    hero.threeBet = answer_of(it->second.three_bet);
-    hero.foldToThreeBet = answer_of(it->second.fold_to_three_bet);
+    hero.three_bet = answer_of(it->second.three_bet);
+    hero.fold_to_three_bet = answer_of(it->second.fold_to_three_bet);
   }
 
   hero.cards = hand.hero->cards;
@@ -164,17 +164,18 @@ HandSummary summarize_hand(const ParsedHand& hand, const PlayerStatsMap& hand_st
     if (b.player == name) hero.bounties += b.amount;
   }
   bool any_all_in = std::any_of(hand.actions.begin(), hand.actions.end(),
-                                [](const HandAction& a) { return a.allIn; });
+                                [](const HandAction& a) { return a.all_in; });
   bool hero_shown = false;
   bool other_shown = false;
   for (const PlayerCards& shown : hand.shown) {
     (shown.player == name ? hero_shown : other_shown) = true;
   }
-  hero.allInShown = any_all_in && hero_shown && other_shown;
+  hero.all_in_shown = any_all_in && hero_shown && other_shown;
   hero.preflop = hero_preflop_spot(hand, name);
   hero.postflop = hero_postflop_moves(hand, name);
-  hero.collected = std::any_of(hand.collected.begin(), hand.collected.end(),
-                               [&](const PlayerAmount& c) { return c.player == name && c.amount != 0; });
+  hero.collected =
+      std::any_of(hand.collected.begin(), hand.collected.end(),
+                  [&](const PlayerAmount& c) { return c.player == name && c.amount != 0; });
   summary.hero = std::move(hero);
   return summary;
 }
@@ -187,7 +188,7 @@ HandFacts hand_columns(HandSummary summary, std::vector<std::string> dealt_in,
 HandFacts hand_columns(HandSummary summary, std::vector<std::string> dealt_in,
                        const HandClocks& clocks) {
   HandFacts facts;
-  facts.played_at_ms = parse_timestamp_ms(summary.playedAt, clocks.computer);
+  facts.played_at_ms = parse_timestamp_ms(summary.played_at, clocks.computer);
   LocalTimeParts local = local_time_parts(facts.played_at_ms, clocks.user);
   facts.day = std::move(local.day);
   facts.hour = local.hour;
@@ -197,12 +198,12 @@ HandFacts hand_columns(HandSummary summary, std::vector<std::string> dealt_in,
     facts.has_hero = true;
     facts.position = hero->position;
     facts.net = hero->net;
-    facts.saw_flop = hero->sawFlop;
+    facts.saw_flop = hero->saw_flop;
     facts.showdown = hero->showdown;
-    facts.all_in_shown = hero->allInShown;
-    facts.net_bb = summary.bigBlind == 0
+    facts.all_in_shown = hero->all_in_shown;
+    facts.net_bb = summary.big_blind == 0
                        ? 0.0
-                       : static_cast<double>(hero->net) / static_cast<double>(summary.bigBlind);
+                       : static_cast<double>(hero->net) / static_cast<double>(summary.big_blind);
     facts.hero_won = hero->net > 0;
     facts.bounties = hero->bounties;
     facts.finish = hero->finish;
@@ -212,10 +213,10 @@ HandFacts hand_columns(HandSummary summary, std::vector<std::string> dealt_in,
   facts.is_tournament = summary.tournament.has_value();
   facts.tournament = summary.tournament;
   facts.id = summary.id;
-  facts.small_blind = summary.smallBlind;
-  facts.big_blind = summary.bigBlind;
+  facts.small_blind = summary.small_blind;
+  facts.big_blind = summary.big_blind;
   facts.currency = summary.currency;
-  facts.max_seats = summary.maxSeats;
+  facts.max_seats = summary.max_seats;
   facts.players = summary.players;
   facts.table = summary.table;
   facts.dealt_in = std::move(dealt_in);

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "core/types.h"
+#include "hands/hand_records.h"
 #include "stats/hand_summary.h"
 #include "stats/local_time.h"
 #include "stats/preflop_spot.h"
 #include "stats/stat_tally.h"
-#include "hands/hand_records.h"
 
 namespace tarvo {
 

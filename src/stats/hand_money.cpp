@@ -10,7 +10,9 @@ constexpr Amount AMOUNT_MAX = std::numeric_limits<Amount>::max();
 constexpr std::int64_t NET_MAX = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t NET_MIN = std::numeric_limits<std::int64_t>::min();
 
-Amount saturating_add(Amount a, Amount b) { return a > AMOUNT_MAX - b ? AMOUNT_MAX : a + b; }
+Amount saturating_add(Amount a, Amount b) {
+  return a > AMOUNT_MAX - b ? AMOUNT_MAX : a + b;
+}
 
 struct Entry {
   std::string_view player;
@@ -40,9 +42,7 @@ std::vector<std::pair<std::string_view, Amount>> player_chips_put_in(const Parse
     street = action.street;
     Entry& e = entry_of(entries, action.player);
     switch (action.kind.type) {
-      case ActionType::postAnte:
-        e.chips = saturating_add(e.chips, action.kind.amount);
-        break;
+      case ActionType::postAnte: e.chips = saturating_add(e.chips, action.kind.amount); break;
       case ActionType::postSmallBlind:
       case ActionType::postBigBlind:
       case ActionType::call:
@@ -57,13 +57,13 @@ std::vector<std::pair<std::string_view, Amount>> player_chips_put_in(const Parse
         break;
       }
       case ActionType::fold:
-      case ActionType::check:
-        break;
+      case ActionType::check: break;
     }
   }
   for (const PlayerAmount& returned : hand.uncalled) {
     for (Entry& e : entries) {
-      if (e.player == returned.player) e.chips = e.chips > returned.amount ? e.chips - returned.amount : 0;
+      if (e.player == returned.player)
+        e.chips = e.chips > returned.amount ? e.chips - returned.amount : 0;
     }
   }
   std::vector<std::pair<std::string_view, Amount>> chips;
@@ -91,7 +91,8 @@ std::int64_t player_net(const ParsedHand& hand, std::string_view player,
     return diff > static_cast<Amount>(NET_MAX) ? NET_MAX : static_cast<std::int64_t>(diff);
   }
   Amount diff = put_in - won;
-  return diff > static_cast<Amount>(NET_MAX) + 1 ? NET_MIN : -static_cast<std::int64_t>(diff - 1) - 1;
+  return diff > static_cast<Amount>(NET_MAX) + 1 ? NET_MIN
+                                                 : -static_cast<std::int64_t>(diff - 1) - 1;
 }
 
 std::int64_t player_total_in_hand(const ParsedHand& hand, std::string_view player) {

@@ -14,7 +14,7 @@ namespace tarvo {
 struct StreetMove {
   enum class Kind : std::uint8_t { fold, check, call, bet, raise };
   Kind kind = Kind::fold;
-  bool allIn = false;  // call, bet and raise: the move put the hero all-in
+  bool all_in = false;  // call, bet and raise: the move put the hero all-in
 
   friend bool operator==(const StreetMove&, const StreetMove&) = default;
 };
@@ -24,7 +24,7 @@ struct PreflopMove {
   enum class Kind : std::uint8_t { fold, check, call, raise };
   Kind kind = Kind::fold;
   std::uint8_t bet = 0;  // raise: the number of the bet it makes (2 for the first raise)
-  bool allIn = false;    // call and raise
+  bool all_in = false;   // call and raise
 
   friend bool operator==(const PreflopMove&, const PreflopMove&) = default;
 };

@@ -1,11 +1,11 @@
 #include "stats/local_time.h"
 
-#include <date/tz.h>
-#include <fmt/format.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <exception>
+
+#include <date/tz.h>
+#include <fmt/format.h>
 
 #include "core/unicode_text.h"
 
@@ -67,7 +67,9 @@ CivilDate civil_from_days(std::int64_t z) {
   return {yoe + era * 400 + (m <= 2 ? 1 : 0), m, d};
 }
 
-bool is_leap(std::int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool is_leap(std::int64_t y) {
+  return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 unsigned days_in_month(std::int64_t y, unsigned m) {
   constexpr unsigned DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -163,7 +165,8 @@ std::int64_t offset_at(std::int64_t utc_seconds, const date::time_zone* rules) {
 // the calendar's range.
 std::pair<std::int64_t, std::int64_t> split_instant(InstantMs ms) {
   const std::int64_t seconds = floor_div(ms, 1000);
-  if (seconds < MIN_DAY * SECONDS_PER_DAY || seconds > MAX_DAY * SECONDS_PER_DAY + SECONDS_PER_DAY - 1) {
+  if (seconds < MIN_DAY * SECONDS_PER_DAY ||
+      seconds > MAX_DAY * SECONDS_PER_DAY + SECONDS_PER_DAY - 1) {
     return {0, 0};
   }
   return {seconds, ms - seconds * 1000};
@@ -240,7 +243,9 @@ std::optional<UserZone> UserZone::named(std::string_view name) {
   return UserZone(zone, false);
 }
 
-UserZone UserZone::computer(ComputerZone zone) { return UserZone(zone.rules(), true); }
+UserZone UserZone::computer(ComputerZone zone) {
+  return UserZone(zone.rules(), true);
+}
 
 UserZone UserZone::from_setting(std::optional<std::string_view> time_zone, ComputerZone computer) {
   if (time_zone) {

@@ -101,8 +101,8 @@ StreetCbet hero_street_cbet(const std::vector<HandAction>& actions, Street stree
   StreetCbet result;
   std::vector<std::string_view> checkers;
   bool hero_bet = false;
-  bool facing = false;        // another player bet or raised since the hero's bet
-  bool check_raise = false;   // the last such bet or raise came from a player who had checked
+  bool facing = false;       // another player bet or raised since the hero's bet
+  bool check_raise = false;  // the last such bet or raise came from a player who had checked
   for (const HandAction& a : actions) {
     if (a.street != street || is_post(a.kind.type)) continue;
     bool aggressive = is_bet_or_raise(a.kind.type);
@@ -175,8 +175,8 @@ HeroStreetFacts classify_preflop_spot(const ParsedHand& hand) {
 
   for (const HandSeat& seat : hand.seats) {
     if (seat.player != hero) continue;
-    if (hand.bigBlind != 0) {
-      facts.stack_bb = static_cast<double>(seat.stack) / static_cast<double>(hand.bigBlind);
+    if (hand.big_blind != 0) {
+      facts.stack_bb = static_cast<double>(seat.stack) / static_cast<double>(hand.big_blind);
     }
     break;
   }

@@ -14,20 +14,20 @@ namespace tarvo {
 
 // The 20 spot keys.
 inline constexpr std::string_view SPOT_KEYS[] = {
-    "open",      "openFold",    "openCall",  "openFourBet",   "limp",        "foldFirst",
-    "checkOption", "foldLimped", "overLimp", "isoRaise",      "stealFold",   "stealCall",
-    "stealThreeBet", "foldOpen", "callOpen", "threeBet",      "squeeze",     "coldFold",
-    "coldCall",  "coldFourBet"};
+    "open",      "openFold",    "openCall",      "openFourBet", "limp",
+    "foldFirst", "checkOption", "foldLimped",    "overLimp",    "isoRaise",
+    "stealFold", "stealCall",   "stealThreeBet", "foldOpen",    "callOpen",
+    "threeBet",  "squeeze",     "coldFold",      "coldCall",    "coldFourBet"};
 
 struct HeroStreetFacts {
-  std::optional<double> stack_bb;       // the hero's stack over the big blind
-  std::optional<std::string_view> spot; // one of SPOT_KEYS
-  std::uint32_t aggressive = 0;         // bets and raises on flop, turn and river
-  std::uint32_t passive = 0;            // calls and folds on flop, turn and river
-  std::optional<bool> cbet;             // flop continuation bet, when the hero raised last
-  std::optional<bool> flop_ip;          // the hero acts last after the flop
-  std::optional<bool> river_cbet;       // third barrel after two unraised ones
-  std::optional<bool> fold_to_xr;       // fold to a flop check-raise of the c-bet
+  std::optional<double> stack_bb;        // the hero's stack over the big blind
+  std::optional<std::string_view> spot;  // one of SPOT_KEYS
+  std::uint32_t aggressive = 0;          // bets and raises on flop, turn and river
+  std::uint32_t passive = 0;             // calls and folds on flop, turn and river
+  std::optional<bool> cbet;              // flop continuation bet, when the hero raised last
+  std::optional<bool> flop_ip;           // the hero acts last after the flop
+  std::optional<bool> river_cbet;        // third barrel after two unraised ones
+  std::optional<bool> fold_to_xr;        // fold to a flop check-raise of the c-bet
 
   friend bool operator==(const HeroStreetFacts&, const HeroStreetFacts&) = default;
 };

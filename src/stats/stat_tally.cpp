@@ -58,11 +58,11 @@ class HandTally {
     return players_.back().second;
   }
 
-  void chance(std::string_view player, CountTotal Stats::*field, bool event) {
+  void chance(std::string_view player, CountTotal Stats::* field, bool event) {
     chance(of(player), field, event);
   }
 
-  static void chance(Stats& stats, CountTotal Stats::*field, bool event) {
+  static void chance(Stats& stats, CountTotal Stats::* field, bool event) {
     CountTotal& pair = stats.*field;
     pair.total = 1;
     if (event) pair.count = 1;
@@ -77,8 +77,12 @@ class HandTally {
 // The group of the positional statistics: ep, mp, co, btn, sb, bb.
 std::size_t position_group(Position position) {
   switch (position) {
-    case Position::utg: case Position::utg1: case Position::utg2: return 0;
-    case Position::mp: case Position::lj: case Position::hj: return 1;
+    case Position::utg:
+    case Position::utg1:
+    case Position::utg2: return 0;
+    case Position::mp:
+    case Position::lj:
+    case Position::hj: return 1;
     case Position::co: return 2;
     case Position::btn: return 3;
     case Position::sb: return 4;
@@ -87,10 +91,11 @@ std::size_t position_group(Position position) {
   return 5;
 }
 
-constexpr CountTotal Stats::*VPIP_BY_GROUP[] = {&Stats::vpip_ep,  &Stats::vpip_mp, &Stats::vpip_co,
-                                                &Stats::vpip_btn, &Stats::vpip_sb, &Stats::vpip_bb};
-constexpr CountTotal Stats::*PFR_BY_GROUP[] = {&Stats::pfr_ep,  &Stats::pfr_mp, &Stats::pfr_co,
-                                               &Stats::pfr_btn, &Stats::pfr_sb, &Stats::pfr_bb};
+constexpr CountTotal Stats::* VPIP_BY_GROUP[] = {&Stats::vpip_ep, &Stats::vpip_mp,
+                                                 &Stats::vpip_co, &Stats::vpip_btn,
+                                                 &Stats::vpip_sb, &Stats::vpip_bb};
+constexpr CountTotal Stats::* PFR_BY_GROUP[] = {&Stats::pfr_ep,  &Stats::pfr_mp, &Stats::pfr_co,
+                                                &Stats::pfr_btn, &Stats::pfr_sb, &Stats::pfr_bb};
 
 std::vector<const HandAction*> street_decisions(const ParsedHand& hand, Street street) {
   std::vector<const HandAction*> out;
@@ -151,7 +156,7 @@ void tally_three_bet(const Context& c, HandTally& tally) {
 
 // The first (second) raiser's first decision after the second (third) raise.
 void tally_fold_to_re_raise(const Context& c, HandTally& tally, std::size_t raises_before,
-                            std::size_t raiser_index, CountTotal Stats::*field) {
+                            std::size_t raiser_index, CountTotal Stats::* field) {
   std::vector<std::string_view> raisers;
   for (const HandAction* a : c.preflop) {
     if (raisers.size() > raises_before) return;
@@ -195,8 +200,7 @@ std::vector<bool> short_calls(const Context& c) {
   for (const HandAction& a : c.hand.actions) {
     if (a.street != Street::preflop) continue;
     switch (a.kind.type) {
-      case ActionType::postAnte:
-        break;
+      case ActionType::postAnte: break;
       case ActionType::postSmallBlind:
       case ActionType::postBigBlind:
       case ActionType::bet: {
@@ -209,7 +213,7 @@ std::vector<bool> short_calls(const Context& c) {
       case ActionType::call: {
         Amount& mine = commitment(a.player);
         mine += a.kind.amount;
-        shorts.push_back(a.allIn && mine < highest);
+        shorts.push_back(a.all_in && mine < highest);
         break;
       }
       case ActionType::raise: {
@@ -220,9 +224,7 @@ std::vector<bool> short_calls(const Context& c) {
         break;
       }
       case ActionType::fold:
-      case ActionType::check:
-        shorts.push_back(false);
-        break;
+      case ActionType::check: shorts.push_back(false); break;
     }
   }
   return shorts;
@@ -289,10 +291,10 @@ void tally_steal(const Context& c, HandTally& tally) {
     if (position == Position::bb && a->player != *stealer && !contains(counted, a->player)) {
       counted.push_back(a->player);
       tally.chance(a->player, &Stats::fold_to_steal, fold);
-      tally.chance(a->player,
-                   stealer_position == Position::btn ? &Stats::fold_to_steal_btn
-                                                     : &Stats::fold_to_steal_sb,
-                   fold);
+      tally.chance(
+          a->player,
+          stealer_position == Position::btn ? &Stats::fold_to_steal_btn : &Stats::fold_to_steal_sb,
+          fold);
     }
     if (!fold) return;
   }
@@ -386,7 +388,7 @@ void tally_aggression(const Context& c, HandTally& tally) {
     std::size_t s = static_cast<std::size_t>(a.street) - 1;
     (t == ActionType::call ? it->second.called : it->second.aggressive)[s] = true;
   }
-  constexpr CountTotal Stats::*BY_STREET[3] = {&Stats::af_flop, &Stats::af_turn, &Stats::af_river};
+  constexpr CountTotal Stats::* BY_STREET[3] = {&Stats::af_flop, &Stats::af_turn, &Stats::af_river};
   for (const auto& [player, streets] : players) {
     Stats& stats = tally.of(player);
     for (std::size_t s = 0; s < 3; ++s) {
@@ -445,11 +447,10 @@ void tally_check_raise(const Context& c, HandTally& tally) {
 void clear_sitting_out_pairs(Stats& stats) {
   Stats kept;
   kept.hands = stats.hands;
-  for (CountTotal Stats::*field :
+  for (CountTotal Stats::* field :
        {&Stats::three_bet, &Stats::fold_to_three_bet, &Stats::four_bet, &Stats::fold_to_four_bet,
         &Stats::squeeze, &Stats::limp, &Stats::steal, &Stats::fold_to_steal, &Stats::steal_co,
-        &Stats::steal_btn, &Stats::steal_sb, &Stats::fold_to_steal_btn,
-        &Stats::fold_to_steal_sb}) {
+        &Stats::steal_btn, &Stats::steal_sb, &Stats::fold_to_steal_btn, &Stats::fold_to_steal_sb}) {
     kept.*field = stats.*field;
   }
   stats = kept;
@@ -530,7 +531,9 @@ std::vector<RaiseOptions> preflop_raise_options(const ParsedHand& hand) {
       switch (a.kind.type) {
         case ActionType::call:
         case ActionType::bet: chips = a.kind.amount; break;
-        case ActionType::raise: chips = a.kind.to > p->committed ? a.kind.to - p->committed : 0; break;
+        case ActionType::raise:
+          chips = a.kind.to > p->committed ? a.kind.to - p->committed : 0;
+          break;
         default: break;
       }
       if (a.kind.type == ActionType::fold) p->folded = true;
@@ -557,7 +560,7 @@ FlopPosition hand_player_flag(const ParsedHand& hand, std::string_view player,
 std::vector<std::string_view> sitting_out_players(const ParsedHand& hand) {
   std::vector<std::string_view> out;
   for (const HandSeat& seat : hand.seats) {
-    if (!seat.sittingOut) continue;
+    if (!seat.sitting_out) continue;
     bool acts = false;
     bool enters = false;
     for (const HandAction& a : hand.actions) {

@@ -11,15 +11,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include "hands/hand_records.h"
 #include "stats/stats_table.h"
 #include "stats/table_positions.h"
-#include "hands/hand_records.h"
 
 namespace tarvo {
 
 struct NameHash {
   using is_transparent = void;
-  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  std::size_t operator()(std::string_view name) const {
+    return std::hash<std::string_view>{}(name);
+  }
 };
 
 // Player name (exact text) to statistics; looked up by std::string_view as well.

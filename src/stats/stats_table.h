@@ -23,12 +23,11 @@ struct CountTotal {
 // One player's statistics: hands dealt in, then one pair per entry of STATS, in its order.
 struct Stats {
   std::uint32_t hands = 0;
-  CountTotal vpip, pfr, three_bet, fold_to_three_bet, cbet, fold_to_cbet, af, wtsd, wsd,
-      four_bet, fold_to_four_bet, squeeze, limp, steal, fold_to_steal, check_raise, wwsf,
-      af_flop, af_turn, af_river, turn_cbet, fold_to_turn_cbet, vpip_ep, vpip_mp, vpip_co,
-      vpip_btn, vpip_sb, vpip_bb, pfr_ep, pfr_mp, pfr_co, pfr_btn, pfr_sb, pfr_bb, steal_co,
-      steal_btn, steal_sb, fold_to_steal_btn, fold_to_steal_sb, cbet_ip, cbet_oop,
-      fold_to_cbet_ip, fold_to_cbet_oop;
+  CountTotal vpip, pfr, three_bet, fold_to_three_bet, cbet, fold_to_cbet, af, wtsd, wsd, four_bet,
+      fold_to_four_bet, squeeze, limp, steal, fold_to_steal, check_raise, wwsf, af_flop, af_turn,
+      af_river, turn_cbet, fold_to_turn_cbet, vpip_ep, vpip_mp, vpip_co, vpip_btn, vpip_sb, vpip_bb,
+      pfr_ep, pfr_mp, pfr_co, pfr_btn, pfr_sb, pfr_bb, steal_co, steal_btn, steal_sb,
+      fold_to_steal_btn, fold_to_steal_sb, cbet_ip, cbet_oop, fold_to_cbet_ip, fold_to_cbet_oop;
 
   friend bool operator==(const Stats&, const Stats&) = default;
 };
@@ -36,7 +35,7 @@ struct Stats {
 struct StatEntry {
   std::string_view column;    // stem of the counters columns: vpip -> vpip_count, vpip_total
   std::string_view json_key;  // key of the statistic in JSON objects
-  CountTotal Stats::*field;
+  CountTotal Stats::* field;
 };
 
 inline constexpr std::size_t STAT_COUNT = 43;

@@ -28,7 +28,8 @@ template <class Assign>
 void name_early_and_late(std::size_t count, std::size_t late, Assign&& assign) {
   std::size_t early = count - late;
   for (std::size_t i = 0; i < early; ++i) assign(i, early_name(i));
-  for (std::size_t i = 0; i < late; ++i) assign(early + i, LATE_NAMES[LATE_NAMES.size() - late + i]);
+  for (std::size_t i = 0; i < late; ++i)
+    assign(early + i, LATE_NAMES[LATE_NAMES.size() - late + i]);
 }
 
 bool posted(const ParsedHand& hand, std::string_view player, ActionType type) {
@@ -64,7 +65,7 @@ std::vector<PlayerPosition> hand_positions(const ParsedHand& hand) {
   // Table order starts with the last player not above the button seat, or the highest seat.
   std::size_t start = n - 1;
   for (std::size_t i = 0; i < n; ++i) {
-    if (seats[i]->number <= hand.buttonSeat) start = i;
+    if (seats[i]->number <= hand.button_seat) start = i;
   }
   std::rotate(seats.begin(), seats.begin() + static_cast<std::ptrdiff_t>(start), seats.end());
 
@@ -74,7 +75,8 @@ std::vector<PlayerPosition> hand_positions(const ParsedHand& hand) {
   std::optional<std::size_t> big_blind;
   if (n >= 2) {
     for (const HandAction& action : hand.actions) {
-      if (action.street != Street::preflop || action.kind.type != ActionType::postBigBlind) continue;
+      if (action.street != Street::preflop || action.kind.type != ActionType::postBigBlind)
+        continue;
       auto it = std::find_if(seats.begin(), seats.end(),
                              [&](const HandSeat* s) { return s->player == action.player; });
       if (it != seats.end()) {
@@ -90,14 +92,14 @@ std::vector<PlayerPosition> hand_positions(const ParsedHand& hand) {
     const std::size_t f = before(j);
     std::size_t candidate = f;
     if (posted(hand, seats[f]->player, ActionType::postSmallBlind) &&
-        seats[f]->number != hand.buttonSeat) {
+        seats[f]->number != hand.button_seat) {
       named[f] = Position::sb;
       candidate = before(f);
     }
     bool button_seat_taken = std::any_of(seats.begin(), seats.end(), [&](const HandSeat* s) {
-      return s->number == hand.buttonSeat;
+      return s->number == hand.button_seat;
     });
-    if (!named[candidate] && (!button_seat_taken || seats[candidate]->number == hand.buttonSeat)) {
+    if (!named[candidate] && (!button_seat_taken || seats[candidate]->number == hand.button_seat)) {
       named[candidate] = Position::btn;
     }
     std::vector<std::size_t> rest;

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "stats/hand_summary.h"
 #include "hands/hand_records.h"
+#include "stats/hand_summary.h"
 
 namespace tarvo {
 

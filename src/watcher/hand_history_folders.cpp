@@ -22,9 +22,7 @@ std::vector<FolderEntry> hand_history_folders(const WatcherSettings& settings,
           folders.push_back({SiteId::partypoker, std::move(folder)});
         }
         break;
-      default:
-        folders.push_back(std::move(entry));
-        break;
+      default: folders.push_back(std::move(entry)); break;
     }
   }
   return folders;

@@ -1,7 +1,7 @@
 // The database handle: its open state, the write and read patterns, the import rows and the
 // file operations.
 
-#include <gtest/gtest.h>
+#include "db/database.h"
 
 #include <chrono>
 #include <future>
@@ -9,7 +9,8 @@
 #include <string>
 #include <thread>
 
-#include "db/database.h"
+#include <gtest/gtest.h>
+
 #include "db/database_files.h"
 #include "db/database_operations.h"
 #include "db_test_helpers.h"
@@ -96,7 +97,8 @@ TEST(DatabaseTest, ImportRowsAreStartedAndFinished) {
     while (statement->step().value_or(false)) {
       auto row = statement->get_row<std::string, std::string, std::int64_t>();
       if (!row) return std::unexpected(row.error());
-      out.push_back(std::get<0>(*row) + " " + std::get<1>(*row) + " " + std::to_string(std::get<2>(*row)));
+      out.push_back(std::get<0>(*row) + " " + std::get<1>(*row) + " " +
+                    std::to_string(std::get<2>(*row)));
     }
     return out;
   });
@@ -119,8 +121,9 @@ TEST(DatabaseTest, ClearingPracticeHandsAnswersTheRowsDeleted) {
   OpenDatabase o;
   EXPECT_EQ(db_clear_practice_hands(o.db).value(), 0);
   ASSERT_TRUE(o.db.write([](const sqlite::Connection& c) {
-    return c.execute("INSERT INTO practice_hands (name, saved_at, spot) VALUES ('a', 'now', '{}'), "
-                     "('b', 'now', '{}')");
+    return c.execute(
+        "INSERT INTO practice_hands (name, saved_at, spot) VALUES ('a', 'now', '{}'), "
+        "('b', 'now', '{}')");
   }));
   EXPECT_EQ(db_clear_practice_hands(o.db).value(), 2);
 }
@@ -163,7 +166,8 @@ class HeldWrite {
   explicit HeldWrite(Database& db) {
     thread_ = std::thread([this, &db] {
       (void)db.write_in_transaction([this](const sqlite::Connection& c) -> Status {
-        if (auto r = c.execute(INSERT_HAND, 99, "2020-01-01"); !r) return std::unexpected(r.error());
+        if (auto r = c.execute(INSERT_HAND, 99, "2020-01-01"); !r)
+          return std::unexpected(r.error());
         holding_.set_value();
         release_.get_future().wait();
         return {};
@@ -184,7 +188,8 @@ class HeldWrite {
 
 TEST(DatabaseTest, ReadsAndTheOpenStateDoNotWaitForAWrite) {
   OpenDatabase o;
-  ASSERT_TRUE(o.db.write([](const sqlite::Connection& c) { return c.execute(INSERT_HAND, 1, "2024-01-01"); }));
+  ASSERT_TRUE(o.db.write(
+      [](const sqlite::Connection& c) { return c.execute(INSERT_HAND, 1, "2024-01-01"); }));
   HeldWrite write(o.db);
 
   // Each of these would block forever if it took the write lock.
@@ -209,15 +214,19 @@ TEST(DatabaseTest, AReadConnectionThatCannotOpenIsLoggedAndNotOpen) {
   const auto records = log.records();
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].level, logging::Level::error);
-  EXPECT_EQ(records[0].message, "Could not open the database to read: unable to open database file");
+  EXPECT_EQ(records[0].message,
+            "Could not open the database to read: unable to open database file");
 }
 
 TEST(DatabaseTest, CopyingTheDatabase) {
   OpenDatabase o;
-  ASSERT_TRUE(o.db.write([](const sqlite::Connection& c) { return c.execute(INSERT_HAND, 5, "2024-01-01"); }));
+  ASSERT_TRUE(o.db.write(
+      [](const sqlite::Connection& c) { return c.execute(INSERT_HAND, 5, "2024-01-01"); }));
   TempFolder target;
   ASSERT_TRUE(copy_database_to(o.db, target.path()));
-  EXPECT_EQ(count_of(testing::raw_connection(target / "tarvo-hud.sqlite"), "SELECT count(*) FROM hands"), 1);
+  EXPECT_EQ(
+      count_of(testing::raw_connection(target / "tarvo-hud.sqlite"), "SELECT count(*) FROM hands"),
+      1);
 
   // Closed (a newer version here) and without a "-wal": the file alone, byte for byte.
   TempFolder newer;

@@ -14,7 +14,8 @@ TEST(DetectHandSite, LooksOnlyAtTheFirstNonEmptyLineForWinamax) {
     SiteId site;
   };
   const Case cases[] = {
-      {"\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF\n\n  Winamax Poker - CashGame - HandId: #1", SiteId::winamax},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF\n\n  Winamax Poker - CashGame - HandId: #1",
+       SiteId::winamax},
       {"   Winamax Poker - Tournament summary", SiteId::winamax},
       {"Winamax Poker\n", SiteId::pokerstars},
       {"Hello\nWinamax Poker - CashGame", SiteId::pokerstars},
@@ -80,7 +81,8 @@ TEST(LogParserRefusal, ChoosesTargetAndMasking) {
     EXPECT_EQ(records[0].message, c.message);
     EXPECT_EQ(records[0].level, c.log_level);
     ASSERT_EQ(records[0].fields.size(), 2u);
-    EXPECT_EQ(records[0].fields[0], (std::pair<std::string, std::string>{"site", std::string(site_name(c.site))}));
+    EXPECT_EQ(records[0].fields[0],
+              (std::pair<std::string, std::string>{"site", std::string(site_name(c.site))}));
     EXPECT_EQ(records[0].fields[1].second, c.reason);
   }
 }

@@ -1,9 +1,9 @@
 #include "hands/partypoker/ipoker_session.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "hands/ipoker_fixture.h"
 
@@ -72,7 +72,8 @@ TEST(IpokerSession, RefusesTextsThatAreNoSession) {
 }
 
 TEST(IpokerSession, GivesOneItemPerGame) {
-  const std::string refused = replaced_all(ipoker_basic_cash_game("4000000002"), "type=\"23\"", "type=\"6\"");
+  const std::string refused =
+      replaced_all(ipoker_basic_cash_game("4000000002"), "type=\"23\"", "type=\"6\"");
   const std::string text = ipoker_session(
       ipoker_cash_general(),
       {ipoker_basic_cash_game("4000000001"), refused, ipoker_basic_cash_game("4000000003")});
@@ -106,7 +107,8 @@ TEST(IpokerSession, ReReadsOnlyOneGame) {
       ipoker_cash_general(), {ipoker_basic_cash_game("1"), ipoker_basic_cash_game("2")});
   const std::string with_cr = "  <?xml version=\"1.0\"?> \r\n" + two.substr(two.find('\n') + 1);
   const HandResult refused = parse_one_partypoker_hand(with_cr);
-  EXPECT_EQ(refused, HandResult(HandRefusal{"expected one hand, found 2", 1, "  <?xml version=\"1.0\"?> "}));
+  EXPECT_EQ(refused,
+            HandResult(HandRefusal{"expected one hand, found 2", 1, "  <?xml version=\"1.0\"?> "}));
   const HandResult none = parse_one_partypoker_hand(ipoker_session(ipoker_cash_general(), {}));
   ASSERT_FALSE(none.parsed());
   EXPECT_EQ(none.refusal().reason, "expected one hand, found 0");
@@ -125,7 +127,8 @@ TEST(IpokerWriter, WritesASelfContainedSession) {
   // The general part exactly as in the file, then the game, each after one space.
   const std::string general_element = general.substr(2, general.size() - 3);
   EXPECT_EQ(text.substr(head.size(), general_element.size()), general_element);
-  EXPECT_TRUE(text.substr(head.size() + general_element.size()).starts_with("\n <game gamecode=\"4000000001\">"));
+  EXPECT_TRUE(text.substr(head.size() + general_element.size())
+                  .starts_with("\n <game gamecode=\"4000000001\">"));
   EXPECT_TRUE(text.ends_with("</game>\n</session>\n"));
   // Opponents are their seats everywhere; the user keeps the name.
   EXPECT_EQ(text.find("Bob"), std::string::npos);
@@ -170,7 +173,7 @@ TEST(IpokerWriter, RenamesEveryFormOfAName) {
 
 TEST(IpokerWriter, EscapesTheUsersName) {
   struct Case {
-    std::string nickname;  // as in the general part
+    std::string nickname;   // as in the general part
     std::string attribute;  // the user's name attributes in the game
     std::string written;    // as the stored game writes them
   };
@@ -181,7 +184,8 @@ TEST(IpokerWriter, EscapesTheUsersName) {
       {"&lt;Max&gt;", "\"&lt;Max&gt;\"", "\"&lt;Max&gt;\""},
   };
   for (const Case& c : cases) {
-    std::string general = replaced_all(ipoker_cash_general(), "<nickname>Hero", "<nickname>" + c.nickname);
+    std::string general =
+        replaced_all(ipoker_cash_general(), "<nickname>Hero", "<nickname>" + c.nickname);
     std::string game = replaced_all(ipoker_basic_cash_game(), "\"Hero\"", c.attribute);
     const std::string text = stored_text_of(ipoker_session(general, {game}));
     EXPECT_NE(text.find("name=" + c.written), std::string::npos) << text;
@@ -198,9 +202,9 @@ TEST(IpokerWriter, AddsTheLevelOfATournamentGame) {
     const std::string rounds =
         ipoker_round(0, ipoker_action(1, "Hero", "1", "20") + ipoker_action(2, "Bob", "2", big)) +
         ipoker_round(1, ipoker_action(3, "Hero", "0", "0"));
-    std::string text = ipoker_game(code, players, rounds,
-                                   "      <smallblind>20</smallblind>\n      <bigblind>" + big +
-                                       "</bigblind>\n" + level);
+    std::string text = ipoker_game(
+        code, players, rounds,
+        "      <smallblind>20</smallblind>\n      <bigblind>" + big + "</bigblind>\n" + level);
     return replaced_all(text, "    <general>\n", "    " + general_tag + "\n");
   };
   const std::vector<std::string> games = {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "hands/hand_file_kind.h"
-#include "hands/pokerstars_fixtures.h"
 #include "hands/pokerstars/pokerstars_hands.h"
+#include "hands/pokerstars_fixtures.h"
 
 namespace tarvo {
 namespace {
@@ -22,7 +22,8 @@ std::string crlf(std::string_view text) {
 
 TEST(PokerStarsFiles, SplitsAtBlankLines) {
   const std::string file = "\xEF\xBB\xBF\xEF\xBB\xBF" + std::string(CASH_HAND) + "\n\n  \t\n\n" +
-                           std::string(TOURNAMENT_HAND) + "\n \n" + std::string(CASH_HAND) + "\n\n\n";
+                           std::string(TOURNAMENT_HAND) + "\n \n" + std::string(CASH_HAND) +
+                           "\n\n\n";
   const auto blocks = split_pokerstars_hands(file);
   ASSERT_EQ(blocks.size(), 3u);
   EXPECT_EQ(blocks[0].front().first, 1u);
@@ -48,13 +49,16 @@ TEST(PokerStarsFiles, OneStoredHand) {
   const std::string two = std::string(CASH_HAND) + "\r\n\r\n" + std::string(CASH_HAND);
   const HandResult result = parse_one_pokerstars_hand(two);
   ASSERT_FALSE(result.parsed());
-  EXPECT_EQ(result.refusal(), (HandRefusal{"expected one hand, found 2", 1, std::string(CASH_HAND.substr(0, CASH_HAND.find('\n')))}));
+  EXPECT_EQ(result.refusal(),
+            (HandRefusal{"expected one hand, found 2", 1,
+                         std::string(CASH_HAND.substr(0, CASH_HAND.find('\n')))}));
   EXPECT_EQ(parse_one_pokerstars_hand(" \n").refusal().reason, "expected one hand, found 0");
 }
 
 TEST(PokerStarsFiles, LastHand) {
   EXPECT_EQ(last_pokerstars_hand("\n \n"), std::nullopt);
-  const auto last = last_pokerstars_hand(std::string(CASH_HAND) + "\n\n" + std::string(TOURNAMENT_HAND));
+  const auto last =
+      last_pokerstars_hand(std::string(CASH_HAND) + "\n\n" + std::string(TOURNAMENT_HAND));
   ASSERT_TRUE(last && last->parsed());
   EXPECT_TRUE(last->hand().tournament.has_value());
 }
@@ -70,7 +74,9 @@ TEST(PokerStarsFiles, BadBytesNeverCrash) {
         return t;
       }(),
       std::string(CASH_HAND).substr(0, 300),
-      std::string("PokerStars Hand #1: \x80\x81\xFE\xFF Hold'em No Limit (\x80" "1/\x80" "2 EUR)\n\xC3\n"),
+      std::string("PokerStars Hand #1: \x80\x81\xFE\xFF Hold'em No Limit (\x80"
+                  "1/\x80"
+                  "2 EUR)\n\xC3\n"),
       std::string(10 * 1024 * 1024, 'x'),
       std::string(CASH_HAND) + std::string(1 << 20, '\0'),
   };
@@ -101,10 +107,12 @@ TEST(PokerStarsFiles, FileTests) {
       {"PokerStars Game #1: Hold'em No Limit ($1/$2)\nTable 'x'\n*** SUMMARY ***\n", false, false,
        HandFileKind::unrecognised},
       // Another language: no English posting line and no summary marker.
-      {"PokerStars Hand #1: Hold'em No Limit ($1/$2)\nTisch 'x'\nA: setzt Small Blind $1\n*** ZUSAMMENFASSUNG ***\n",
+      {"PokerStars Hand #1: Hold'em No Limit ($1/$2)\nTisch 'x'\nA: setzt Small Blind $1\n*** "
+       "ZUSAMMENFASSUNG ***\n",
        true, true, HandFileKind::other_language},
       {"PokerStars Partie #123: Hold'em\nB: passe\n", false, true, HandFileKind::other_language},
-      {"PokerStars Tournament #123, Freeroll\nBuy-In: Freeroll\n", false, false, HandFileKind::summary},
+      {"PokerStars Tournament #123, Freeroll\nBuy-In: Freeroll\n", false, false,
+       HandFileKind::summary},
       // A summary in another language is a summary, never another-language hands.
       {"PokerStars Turnier #123, Freeroll\n", false, false, HandFileKind::summary},
       {"PokerStars Hand\n", false, true, HandFileKind::other_language},

@@ -12,7 +12,9 @@ using testing::cash_hand;
 using testing::join_lines;
 
 TEST(WinamaxSplit, BlocksAndLineNumbers) {
-  const std::string text = "\xEF\xBB\xBF\xEF\xBB\xBF" "a1\r\na2  \r\n \t\r\n\r\nb1\n\nc1\nc2";
+  const std::string text =
+      "\xEF\xBB\xBF\xEF\xBB\xBF"
+      "a1\r\na2  \r\n \t\r\n\r\nb1\n\nc1\nc2";
   const auto blocks = split_winamax_hands(text);
   ASSERT_EQ(blocks.size(), 3u);
   EXPECT_EQ(blocks[0], (HandBlock{{1, "a1"}, {2, "a2"}}));

@@ -1,8 +1,8 @@
 #include "hands/winamax/winamax_summary.h"
 
-#include <gtest/gtest.h>
-
 #include <limits>
+
+#include <gtest/gtest.h>
 
 namespace tarvo {
 namespace {
@@ -90,7 +90,8 @@ TEST(WinamaxSummary, Refusals) {
       {"Winamax Poker - Tournament summary : Cup(x)\nBuy-In : 1€\n",
        {"no tournament number", 1, "Winamax Poker - Tournament summary : Cup(x)"}},
       {"Winamax Poker - Tournament summary : Cup(1) - Late registration\nBuy-In : 1€\n",
-       {"no tournament number", 1, "Winamax Poker - Tournament summary : Cup(1) - Late registration"}},
+       {"no tournament number", 1,
+        "Winamax Poker - Tournament summary : Cup(1) - Late registration"}},
       {"\n  " + HEADER + "Player : someone\nYou finished in 1st place\n",
        {"no buy-in", 2, "Winamax Poker - Tournament summary : Sunday Cup(4242)"}},
   };
@@ -153,8 +154,9 @@ TEST(WinamaxSummary, UnreadableFieldsAndStrangers) {
   EXPECT_EQ(no_win->bounties_cents, std::nullopt);
 
   // Someone else's summary keeps the tournament but nothing of the finish.
-  auto stranger = read(HEADER + "Player : Someone\nBuy-In : 1€\nYou finished in 1st place\n"
-                                "You won 10€\n");
+  auto stranger = read(HEADER +
+                       "Player : Someone\nBuy-In : 1€\nYou finished in 1st place\n"
+                       "You won 10€\n");
   ASSERT_TRUE(stranger);
   EXPECT_EQ(stranger->hero, std::nullopt);
   EXPECT_EQ(stranger->place, std::nullopt);

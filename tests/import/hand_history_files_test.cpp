@@ -3,12 +3,13 @@
 
 #include "import/hand_history_files.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/log_capture.h"
 #include "support/temp_folder.h"

@@ -1,9 +1,9 @@
 // Every hand that the corpus parses is written as JSON, and the text is checked member by
 // member against the hand.
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
+
+#include <gtest/gtest.h>
 
 #include "hands/hand_dispatch.h"
 #include "hands/parsed_hand_json.h"

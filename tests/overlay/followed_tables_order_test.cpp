@@ -8,7 +8,7 @@ namespace {
 TournamentInfo table(std::optional<std::uint64_t> id, SiteId site, std::optional<std::string> name,
                      std::optional<std::string> label = std::nullopt) {
   TournamentInfo t;
-  t.tournamentId = id;
+  t.tournament_id = id;
   t.site = site;
   t.name = std::move(name);
   t.table = std::move(label);
@@ -35,14 +35,17 @@ TEST(FollowedTablesOrder, SortsByTournamentSiteNameAndTable) {
   sort_followed_tables(tables);
   std::vector<std::string> order;
   for (const TournamentInfo& t : tables) {
-    order.push_back((t.tournamentId ? std::to_string(*t.tournamentId) : "-") + " " + std::string(site_name(t.site)) +
-                    " " + t.name.value_or("(none)") + " " + t.table.value_or("(none)"));
+    order.push_back((t.tournament_id ? std::to_string(*t.tournament_id) : "-") + " " +
+                    std::string(site_name(t.site)) + " " + t.name.value_or("(none)") + " " +
+                    t.table.value_or("(none)"));
   }
-  EXPECT_EQ(order, (std::vector<std::string>{
-                       "5 pokerstars (none) (none)", "5 pokerstars Ab (none)", "5 pokerstars Abc (none)",
-                       "5 pokerstars Beta (none)", "5 pokerstars alpha (none)", "7 pokerstars T (none)",
-                       "7 pokerstars T #10", "7 pokerstars T #2", "9 winamax x (none)", "10 winamax x (none)",
-                       "- ggpoker Z (none)", "- partypoker Z (none)", "- pokerstars A (none)", "- winamax A (none)"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{
+                "5 pokerstars (none) (none)", "5 pokerstars Ab (none)", "5 pokerstars Abc (none)",
+                "5 pokerstars Beta (none)", "5 pokerstars alpha (none)", "7 pokerstars T (none)",
+                "7 pokerstars T #10", "7 pokerstars T #2", "9 winamax x (none)",
+                "10 winamax x (none)", "- ggpoker Z (none)", "- partypoker Z (none)",
+                "- pokerstars A (none)", "- winamax A (none)"}));
 }
 
 TEST(FollowedTablesOrder, EqualRecordsKeepTheirOrder) {
@@ -61,7 +64,8 @@ TEST(FollowedTablesOrder, EqualRecordsKeepTheirOrder) {
 
 TEST(FollowedTablesOrder, NamesCompareAsBytes) {
   // "é" (0xC3 0xA9) comes after every ASCII letter.
-  EXPECT_EQ(compare_followed_tables(table(1, SiteId::ggpoker, "\xC3\xA9"), table(1, SiteId::ggpoker, "z")),
+  EXPECT_EQ(compare_followed_tables(table(1, SiteId::ggpoker, "\xC3\xA9"),
+                                    table(1, SiteId::ggpoker, "z")),
             std::strong_ordering::greater);
 }
 

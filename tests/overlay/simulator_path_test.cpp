@@ -2,9 +2,9 @@
 
 #include "sites/simulator_path.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
 

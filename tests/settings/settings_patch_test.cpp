@@ -1,9 +1,9 @@
 // The settings patch: its reading (object and array forms, refusals), its limits and what
 // each key does when applied.
 
-#include <gtest/gtest.h>
-
 #include "settings/settings_patch.h"
+
+#include <gtest/gtest.h>
 
 namespace tarvo {
 namespace {
@@ -28,9 +28,11 @@ TEST(SettingsPatchReading, ObjectAndArrayForms) {
     EXPECT_TRUE(changes_nothing(read(nothing))) << nothing;
   }
   EXPECT_EQ(read(R"(["dark"])").theme_mode, ThemeMode::dark);
-  EXPECT_EQ(read(R"([null, "Europe/Paris"])").time_zone, std::optional<std::string>("Europe/Paris"));
+  EXPECT_EQ(read(R"([null, "Europe/Paris"])").time_zone,
+            std::optional<std::string>("Europe/Paris"));
   EXPECT_EQ(read("[null, null, false]").error_reports, std::optional<bool>(false));
-  EXPECT_EQ(read(R"([null, null, null, null, null, {"panels": [1, 2]}])").hud, json::parse(R"({"panels": [1, 2]})"));
+  EXPECT_EQ(read(R"([null, null, null, null, null, {"panels": [1, 2]}])").hud,
+            json::parse(R"({"panels": [1, 2]})"));
   EXPECT_EQ(read(R"({"money": 3})").money, json(3));
   EXPECT_EQ(read(R"({"money": []})").money, json::array());
 }
@@ -41,7 +43,8 @@ TEST(SettingsPatchReading, Refusals) {
     std::string_view refusal;
   };
   const Case cases[] = {
-      {R"({"themeMode": "blue", "onboarded": true})", "unknown variant `blue`, expected one of `system`, `light`, `dark`"},
+      {R"({"themeMode": "blue", "onboarded": true})",
+       "unknown variant `blue`, expected one of `system`, `light`, `dark`"},
       {R"(["Dark"])", "unknown variant `Dark`, expected one of `system`, `light`, `dark`"},
       {R"({"errorReports": "yes"})", "invalid type: string \"yes\", expected a boolean"},
       {R"([null, null, "yes"])", "invalid type: string \"yes\", expected a boolean"},

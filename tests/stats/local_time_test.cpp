@@ -1,13 +1,13 @@
 // Local time and day keys: site times, the user's clock, day bounds and UTC text.
 
-#include <gtest/gtest.h>
+#include "stats/local_time.h"
 
 #include <chrono>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "stats/local_time.h"
+#include <gtest/gtest.h>
 
 namespace tarvo {
 namespace {
@@ -43,8 +43,8 @@ TEST(LocalTimeTest, SiteTimesAreReadInTheirZone) {
     InstantMs expected;
   };
   const std::vector<Case> cases = {
-      {"2024-03-10 02:30:00", "ET", utc_ms(2024, 3, 10, 7, 30)},   // skipped hour: 03:30 EDT
-      {"2024-11-03 01:30:00", "ET", utc_ms(2024, 11, 3, 5, 30)},   // repeated hour: the earlier
+      {"2024-03-10 02:30:00", "ET", utc_ms(2024, 3, 10, 7, 30)},  // skipped hour: 03:30 EDT
+      {"2024-11-03 01:30:00", "ET", utc_ms(2024, 11, 3, 5, 30)},  // repeated hour: the earlier
       {"2024-07-04T20:00:00", "ET", utc_ms(2024, 7, 5, 0, 0)},
       {"2024-01-01T12:00:00", "CET", utc_ms(2024, 1, 1, 11, 0)},
       {"2024-07-01 12:00:00", "CET", utc_ms(2024, 7, 1, 10, 0)},
@@ -129,7 +129,8 @@ TEST(LocalTimeTest, DaysStartAtLocalMidnightAndEndAtTheNext) {
   EXPECT_EQ(day_end_ms("2018-11-03", sao_paulo), 0);
   EXPECT_NE(day_start_ms("2018-11-05", sao_paulo), 0);
 
-  for (std::string_view text : {"", "2024-13-01", "2024-02-30", "2024-05-02 ", "yesterday", "2024/05/02"}) {
+  for (std::string_view text :
+       {"", "2024-13-01", "2024-02-30", "2024-05-02 ", "yesterday", "2024/05/02"}) {
     EXPECT_EQ(day_start_ms(text, utc), 0) << text;
     EXPECT_EQ(day_end_ms(text, utc), 0) << text;
   }

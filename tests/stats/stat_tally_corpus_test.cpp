@@ -1,16 +1,16 @@
 // The statistics engine over every parsed hand of the real hand histories: the invariants
 // that hold for any hand, whatever the site.
 
-#include <gtest/gtest.h>
-
 #include <string>
 
-#include "stats/hand_facts.h"
-#include "stats/habit_masks.h"
-#include "stats/stat_tally.h"
+#include <gtest/gtest.h>
+
 #include "hands/partypoker/ipoker_session.h"
 #include "hands/pokerstars/pokerstars_hands.h"
 #include "hands/winamax/winamax_hands.h"
+#include "stats/habit_masks.h"
+#include "stats/hand_facts.h"
+#include "stats/stat_tally.h"
 #include "support/corpus.h"
 
 namespace tarvo {
@@ -45,7 +45,8 @@ TEST(TallyCorpusTest, InvariantsOfEveryParsedHand) {
             EXPECT_LE(pair_of.total, 1u) << where << " " << player << " " << entry.column;
             EXPECT_LE(pair_of.count, 1u) << where << " " << player << " " << entry.column;
             if (!entry.column.starts_with("af")) {
-              EXPECT_LE(pair_of.count, pair_of.total) << where << " " << player << " " << entry.column;
+              EXPECT_LE(pair_of.count, pair_of.total)
+                  << where << " " << player << " " << entry.column;
             }
           }
         }

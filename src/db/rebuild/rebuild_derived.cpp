@@ -1,27 +1,27 @@
 #include "db/rebuild/rebuild_derived.h"
 
-#include <date/tz.h>
-#include <fmt/format.h>
-
 #include <chrono>
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "stats/counter_deltas.h"
+#include <date/tz.h>
+#include <fmt/format.h>
+
 #include "db/counter_writes.h"
-#include "stats/hand_facts.h"
 #include "db/hand_row_values.h"
 #include "db/hand_store.h"
 #include "db/open_database.h"
 #include "db/page_records.h"
 #include "db/row_reads.h"
 #include "db/sessions.h"
-#include "stats/stat_tally.h"
 #include "hands/hand_dispatch.h"
 #include "json/json.h"
 #include "logging/log.h"
+#include "stats/counter_deltas.h"
+#include "stats/hand_facts.h"
+#include "stats/stat_tally.h"
 
 namespace tarvo {
 namespace {
@@ -29,10 +29,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Cleared by a full rebuild, in this order.
-constexpr std::string_view DERIVED_TABLES[] = {
-    "counters",         "hero_counters",  "hero_counters_by_day", "hero_counters_by_quarter",
-    "hero_totals",      "hero_holdings",  "sessions",             "players_seen",
-    "player_tournaments"};
+constexpr std::string_view DERIVED_TABLES[] = {"counters",
+                                               "hero_counters",
+                                               "hero_counters_by_day",
+                                               "hero_counters_by_quarter",
+                                               "hero_totals",
+                                               "hero_holdings",
+                                               "sessions",
+                                               "players_seen",
+                                               "player_tournaments"};
 
 constexpr std::string_view BATCH_SQL =
     "SELECT rowid, site, raw_text FROM hands WHERE rowid > ?1 ORDER BY rowid LIMIT ?2";
@@ -48,7 +53,8 @@ constexpr std::string_view REFILL_HAND_PLAYERS_SQL =
 constexpr std::pair<std::string_view, std::int64_t> BUILD_VERSIONS[] = {
     {"derived", DERIVED_VERSION}, {"stats", STATS_VERSION}, {"summaries", SUMMARIES_VERSION}};
 
-constexpr std::string_view SET_VERSION_SQL = "INSERT OR REPLACE INTO meta (key, value) VALUES (?1, ?2)";
+constexpr std::string_view SET_VERSION_SQL =
+    "INSERT OR REPLACE INTO meta (key, value) VALUES (?1, ?2)";
 
 // "UPDATE hands SET played_at_ms = ?1, day = ?2, ... WHERE rowid = ?36".
 const std::string& hand_update_sql() {
@@ -87,7 +93,8 @@ Result<bool> versions_current(const sqlite::Connection& connection) {
   return true;
 }
 
-Status zone_pass(const sqlite::Connection& connection, const UserZone& zone, std::string_view name) {
+Status zone_pass(const sqlite::Connection& connection, const UserZone& zone,
+                 std::string_view name) {
   const auto start = Clock::now();
   auto transaction = connection.begin();
   if (!transaction) return std::unexpected(transaction.error());
@@ -97,9 +104,9 @@ Status zone_pass(const sqlite::Connection& connection, const UserZone& zone, std
   if (!hands) return std::unexpected(hands.error());
   for (const auto& [rowid, played_at_ms] : *hands) {
     const LocalTimeParts parts = local_time_parts(played_at_ms, zone);
-    auto ran = connection.execute("UPDATE hands SET day = ?1, hour = ?2, weekday = ?3 WHERE rowid = ?4",
-                                  std::string_view(parts.day), std::int64_t{parts.hour},
-                                  std::int64_t{parts.weekday}, rowid);
+    auto ran = connection.execute(
+        "UPDATE hands SET day = ?1, hour = ?2, weekday = ?3 WHERE rowid = ?4",
+        std::string_view(parts.day), std::int64_t{parts.hour}, std::int64_t{parts.weekday}, rowid);
     if (!ran) return std::unexpected(ran.error());
   }
   if (auto s = store_zone_meta(connection, name); !s) return std::unexpected(s.error());
@@ -153,7 +160,8 @@ class FullRebuild {
   Result<std::vector<BatchRow>> read_batch() {
     auto query = connection_.prepare_cached(BATCH_SQL);
     if (!query) return std::unexpected(query.error());
-    if (auto s = query->bind_all(last_rowid_, REBUILD_BATCH_HANDS); !s) return std::unexpected(s.error());
+    if (auto s = query->bind_all(last_rowid_, REBUILD_BATCH_HANDS); !s)
+      return std::unexpected(s.error());
     return sqlite::collect_rows<std::tuple<std::int64_t, std::string, std::string>>(*query);
   }
 
@@ -174,7 +182,8 @@ class FullRebuild {
     if (!values) return std::unexpected(values.error());
     auto update = connection_.prepare_cached(hand_update_sql());
     if (!update) return std::unexpected(update.error());
-    if (auto s = update->check_parameter_count(static_cast<int>(HAND_DERIVED_COLUMN_COUNT) + 1); !s) return s;
+    if (auto s = update->check_parameter_count(static_cast<int>(HAND_DERIVED_COLUMN_COUNT) + 1); !s)
+      return s;
     if (auto s = bind_values(*update, 1, *values); !s) return s;
     if (auto s = update->bind(static_cast<int>(HAND_DERIVED_COLUMN_COUNT) + 1, rowid); !s) return s;
     if (auto ran = update->run(); !ran) return std::unexpected(ran.error());
@@ -215,7 +224,8 @@ class FullRebuild {
     if (!transaction) return std::unexpected(transaction.error());
     if (auto s = sessions_.write_all(connection_); !s) return s;
     for (const auto& [key, value] : BUILD_VERSIONS) {
-      if (auto ran = connection_.execute(SET_VERSION_SQL, key, value); !ran) return std::unexpected(ran.error());
+      if (auto ran = connection_.execute(SET_VERSION_SQL, key, value); !ran)
+        return std::unexpected(ran.error());
     }
     if (auto s = store_zone_meta(connection_, name); !s) return std::unexpected(s.error());
     if (auto s = connection_.execute_batch(REFILL_HAND_PLAYERS_SQL); !s) return s;
@@ -251,8 +261,8 @@ void emit_data_rebuilding(EventEmitter& events, std::uint64_t done, std::uint64_
   events.emit_all(DATA_REBUILDING_EVENT, json::to_compact(DoneTotal{done, total}));
 }
 
-Result<bool> rebuild_derived(const sqlite::Connection& connection, const std::optional<UserZone>& zone,
-                             EventEmitter& events) {
+Result<bool> rebuild_derived(const sqlite::Connection& connection,
+                             const std::optional<UserZone>& zone, EventEmitter& events) {
   const std::string name = zone_name(zone);
   const UserZone user = zone ? *zone : UserZone::computer(ComputerZone::from_system());
   auto current = versions_current(connection);

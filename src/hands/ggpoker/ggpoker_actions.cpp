@@ -23,7 +23,9 @@ struct FormResult {
 
 constexpr FormResult NO_FORM{};
 constexpr FormResult READ{FormMatch::read, {}};
-constexpr FormResult refuse(std::string_view reason) { return {FormMatch::refused, reason}; }
+constexpr FormResult refuse(std::string_view reason) {
+  return {FormMatch::refused, reason};
+}
 
 // `text` with `prefix` cut off, or none when it does not begin with it.
 std::optional<std::string_view> after_prefix(std::string_view text, std::string_view prefix) {
@@ -31,8 +33,8 @@ std::optional<std::string_view> after_prefix(std::string_view text, std::string_
   return text.substr(prefix.size());
 }
 
-void add_action(GgpokerHandState& state, Street street, const std::string& player,
-                ActionKind kind, bool all_in) {
+void add_action(GgpokerHandState& state, Street street, const std::string& player, ActionKind kind,
+                bool all_in) {
   state.hand.actions.push_back(HandAction{street, player, kind, all_in});
 }
 
@@ -79,8 +81,8 @@ FormResult read_betting(GgpokerHandState& state, Street street, const std::strin
 // An EV cashout line: "Chooses to EV Cashout", or a cashout figure in parentheses.
 bool is_ev_cashout(std::string_view rest, bool in_dollars) {
   if (rest == ": Chooses to EV Cashout") return true;
-  for (std::string_view prefix : {std::string_view(": Pays Cashout Risk ("),
-                                  std::string_view(": Receives Cashout (")}) {
+  for (std::string_view prefix :
+       {std::string_view(": Pays Cashout Risk ("), std::string_view(": Receives Cashout (")}) {
     auto amount = after_prefix(rest, prefix);
     if (!amount || !amount->ends_with(')')) continue;
     amount->remove_suffix(1);
@@ -101,7 +103,8 @@ FormResult read_player_line(GgpokerHandState& state, Street street, const std::s
     }
     return READ;
   }
-  if (rest.starts_with(": straddle ")) return refuse("a straddle, which the parser does not read yet");
+  if (rest.starts_with(": straddle "))
+    return refuse("a straddle, which the parser does not read yet");
   if (rest.starts_with(": posts missed blind ")) {
     return refuse("a missed blind, which the parser does not read yet");
   }
@@ -214,9 +217,9 @@ GgpokerFault parse_ggpoker_action(GgpokerHandState& state, Street street, std::s
     auto amount = parse_ggpoker_amount(line.substr(CASH_DROP.size()), state.in_dollars);
     if (!amount) return "no Cash Drop amount";
     // A total the store cannot hold is no amount either.
-    const Amount so_far = state.hand.cashDrop.value_or(0);
+    const Amount so_far = state.hand.cash_drop.value_or(0);
     if (*amount > MAX_STORABLE - so_far) return "no Cash Drop amount";
-    state.hand.cashDrop = so_far + *amount;
+    state.hand.cash_drop = so_far + *amount;
     return std::nullopt;
   }
   if (line.find("all-in insurance") != std::string_view::npos) {
@@ -232,7 +235,8 @@ GgpokerFault parse_ggpoker_action(GgpokerHandState& state, Street street, std::s
   for (const std::uint32_t index : players_beginning(state, line)) {
     const std::string& player = state.hand.seats[index].player;
     if (!line.starts_with(player)) continue;
-    const FormResult form = read_player_line(state, street, player, line, line.substr(player.size()));
+    const FormResult form =
+        read_player_line(state, street, player, line, line.substr(player.size()));
     if (form.match == FormMatch::read) return std::nullopt;
     if (form.match == FormMatch::refused) return form.reason;
   }

@@ -44,16 +44,17 @@ std::optional<std::string> check_hand(GgpokerHandState& state) {
   ParsedHand& hand = state.hand;
   if (!state.total_pot_seen) return "the hand has no summary with a total pot";
   if (state.summary_board) {
-    if (*state.summary_board != hand.board) return "the summary's board differs from the cards dealt";
+    if (*state.summary_board != hand.board)
+      return "the summary's board differs from the cards dealt";
   } else if (!hand.board.empty()) {
     return "the summary has no board, but cards were dealt";
   }
   if (!hand.hero) return "no cards dealt to the player";
   AmountSum collected = 0;
   for (const PlayerAmount& entry : hand.collected) collected += entry.amount;
-  if (collected + state.rake != hand.totalPot) {
+  if (collected + state.rake != hand.total_pot) {
     return "the pot does not add up: " + amount_sum_text(collected) + " collected + " +
-           amount_sum_text(state.rake) + " for the house is not " + std::to_string(hand.totalPot);
+           amount_sum_text(state.rake) + " for the house is not " + std::to_string(hand.total_pot);
   }
   hand.rake = static_cast<Amount>(state.rake);
   return std::nullopt;

@@ -40,7 +40,7 @@ GgpokerFault read_pot_line(GgpokerHandState& state, std::string_view rest) {
     house += *share;
   }
   if (!total) return "no total pot";
-  state.hand.totalPot = *total;
+  state.hand.total_pot = *total;
   state.rake = house;
   state.total_pot_seen = true;
   return std::nullopt;

@@ -24,7 +24,9 @@ constexpr std::string_view NO_BUTTON_SEAT = "no button seat";
 constexpr std::string_view NO_SEAT_NUMBER = "no seat number";
 constexpr std::string_view NO_STACK = "no stack";
 
-bool is_capital(char c) { return c >= 'A' && c <= 'Z'; }
+bool is_capital(char c) {
+  return c >= 'A' && c <= 'Z';
+}
 
 // The game text's stakes and time, read into `hand`; a reason on a fault.
 struct GameParts {
@@ -53,7 +55,7 @@ std::expected<GameParts, std::string_view> read_tournament_game(std::string_view
   if (!level) return std::unexpected(NO_TOURNAMENT_LEVEL);
   Tournament tournament;
   tournament.id = *id;
-  tournament.buyIn = std::string(trim_end(buy_in_and_rest->first));
+  tournament.buy_in = std::string(trim_end(buy_in_and_rest->first));
   tournament.level = *level;
   tournament.currency = Currency::usd;
   hand.tournament = std::move(tournament);
@@ -61,8 +63,7 @@ std::expected<GameParts, std::string_view> read_tournament_game(std::string_view
   return GameParts{small_and_big->first, small_and_big->second, blinds_and_time->second};
 }
 
-std::expected<GameParts, std::string_view> read_cash_game(std::string_view game,
-                                                          ParsedHand& hand) {
+std::expected<GameParts, std::string_view> read_cash_game(std::string_view game, ParsedHand& hand) {
   auto stakes_and_time = split_first(game.substr(CASH_GAME.size()), ") - ");
   if (!stakes_and_time) return std::unexpected(NO_STAKES);
   auto small_and_big = split_first(stakes_and_time->first, "/");
@@ -91,7 +92,7 @@ std::optional<std::string_view> read_first_line(std::string_view line, ParsedHan
   }
   if (!parts) return parts.error();
   hand.site = SiteId::ggpoker;
-  hand.siteNumber = std::string(id_text);
+  hand.site_number = std::string(id_text);
   hand.format = id_text.starts_with("RC") ? TableFormat::fastFold : TableFormat::regular;
   hand.id = static_cast<std::uint64_t>(*id);
   const bool in_dollars = hand.currency.has_value();
@@ -99,11 +100,11 @@ std::optional<std::string_view> read_first_line(std::string_view line, ParsedHan
   if (!small_blind) return "stakes the parser does not read";
   auto big_blind = parse_ggpoker_amount(parts->big_blind, in_dollars);
   if (!big_blind) return "stakes the parser does not read";
-  hand.smallBlind = *small_blind;
-  hand.bigBlind = *big_blind;
+  hand.small_blind = *small_blind;
+  hand.big_blind = *big_blind;
   auto time = parse_ggpoker_time(parts->time);
   if (!time) return "an unreadable time";
-  hand.playedAt = std::move(*time);
+  hand.played_at = std::move(*time);
   return std::nullopt;
 }
 
@@ -129,8 +130,8 @@ std::optional<std::string_view> read_table_line(std::string_view line, ParsedHan
   auto button_seat = parse_u8(button);
   if (!button_seat) return NO_BUTTON_SEAT;
   hand.table = std::string(name_and_rest->first);
-  hand.maxSeats = *max_seats;
-  hand.buttonSeat = *button_seat;
+  hand.max_seats = *max_seats;
+  hand.button_seat = *button_seat;
   return std::nullopt;
 }
 
@@ -163,7 +164,7 @@ std::expected<HandSeat, std::string_view> parse_ggpoker_seat(std::string_view li
   std::string_view rest = number_and_rest->second;
   HandSeat seat;
   if (rest.ends_with(SITTING_OUT)) {
-    seat.sittingOut = true;
+    seat.sitting_out = true;
     rest.remove_suffix(SITTING_OUT.size());
   }
   if (rest.size() < 10 || !rest.ends_with(IN_CHIPS)) return std::unexpected(NO_STACK);

@@ -83,7 +83,8 @@ GgpokerFault deal_street(GgpokerHandState& state, GgpokerSection& section, Run r
     section = GgpokerSection::second_board;
     return std::nullopt;
   }
-  if (state.section == GgpokerSection::second_board) return "the first board dealt after the second";
+  if (state.section == GgpokerSection::second_board)
+    return "the first board dealt after the second";
   // A street out of order is named as such before its cards are compared with the board:
   // a flop after the turn never matches the board, but its fault is the order.
   if (!ggpoker_section_may_follow(state.section, section)) {

@@ -20,7 +20,7 @@ std::optional<std::uint32_t> PlayerNameIndex::find(std::string_view name) const 
 }
 
 std::optional<std::uint32_t> PlayerNameIndex::find_hashed(std::uint64_t hash,
-                                                         std::string_view name) const {
+                                                          std::string_view name) const {
   const auto [first, last] = entries_.equal_range(key(hash, name.size()));
   for (auto it = first; it != last; ++it) {
     if (it->second.name == name) return it->second.rank;

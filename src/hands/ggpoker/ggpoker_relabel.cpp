@@ -12,8 +12,8 @@ namespace tarvo {
 namespace {
 
 // Whether `name` stands at `at` in `line` and is followed by its end or one of `after`.
-[[gnu::always_inline]] inline bool name_at(std::string_view line, std::size_t at, std::string_view name,
-             std::string_view after) {
+[[gnu::always_inline]] inline bool name_at(std::string_view line, std::size_t at,
+                                           std::string_view name, std::string_view after) {
   if (line.size() - at < name.size()) return false;
   // The first byte turns most names away without a call.
   if (!name.empty() && line[at] != name[0]) return false;
@@ -93,7 +93,8 @@ struct NameBytes {
     auto begins_name = [&](std::size_t at) {
       return at < line.size() && first.test(static_cast<unsigned char>(line[at]));
     };
-    return begins_name(0) || (places.dealt != std::string_view::npos && begins_name(places.dealt)) ||
+    return begins_name(0) ||
+           (places.dealt != std::string_view::npos && begins_name(places.dealt)) ||
            (places.seat != std::string_view::npos && begins_name(places.seat)) ||
            (!line.empty() && last.test(static_cast<unsigned char>(line.back())));
   }
@@ -148,9 +149,8 @@ std::vector<SeatLabel> collect_seat_labels(const HandBlock& block) {
 }
 
 void sort_labels_longest_first(std::vector<SeatLabel>& labels) {
-  stable_sort_list(labels, [](const SeatLabel& a, const SeatLabel& b) {
-    return a.name.size() > b.name.size();
-  });
+  stable_sort_list(
+      labels, [](const SeatLabel& a, const SeatLabel& b) { return a.name.size() > b.name.size(); });
 }
 
 HandBlock relabel_lines(const HandBlock& block, const std::vector<SeatLabel>& labels,

@@ -5,8 +5,7 @@
 
 namespace tarvo {
 
-std::optional<std::uint32_t> next_split_number(std::string_view& rest, bool& done,
-                                               char separator) {
+std::optional<std::uint32_t> next_split_number(std::string_view& rest, bool& done, char separator) {
   const std::size_t at = rest.find(separator);
   std::string_view piece = rest.substr(0, at);
   if (at == std::string_view::npos) {

@@ -13,8 +13,7 @@ namespace tarvo {
 // One step of `collect_split_numbers`: reads the piece of `rest` up to the next `separator`
 // (all of it when there is none) and moves `rest` past it; none when the piece does not
 // read as an unsigned 32-bit number.
-std::optional<std::uint32_t> next_split_number(std::string_view& rest, bool& done,
-                                               char separator);
+std::optional<std::uint32_t> next_split_number(std::string_view& rest, bool& done, char separator);
 
 // Every piece between separators as an unsigned 32-bit number, or none when one does not read.
 std::optional<std::vector<std::uint32_t>> collect_split_numbers(std::string_view text,

@@ -11,7 +11,9 @@
 namespace tarvo {
 namespace {
 
-HandTextResult refused_item(HandRefusal refusal) { return {std::string(), std::move(refusal)}; }
+HandTextResult refused_item(HandRefusal refusal) {
+  return {std::string(), std::move(refusal)};
+}
 
 // The items of a session; the one-game texts are only written when `write_texts` is set
 // (a stored hand read again needs its result only).

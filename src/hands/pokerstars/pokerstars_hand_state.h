@@ -40,9 +40,12 @@ inline constexpr std::string_view NO_BOUNTY = "no bounty";
 inline constexpr std::string_view NO_STACK = "no stack";
 inline constexpr std::string_view EXPECTED_ONE_HAND = "expected one hand, found ";
 
-inline constexpr std::string_view SECOND_SHOWDOWN = "a second showdown that does not follow the first";
-inline constexpr std::string_view SECOND_RUN = "the second run does not follow from the cards before it";
-inline constexpr std::string_view BOARD_DOES_NOT_FOLLOW = "the board does not follow from the street before";
+inline constexpr std::string_view SECOND_SHOWDOWN =
+    "a second showdown that does not follow the first";
+inline constexpr std::string_view SECOND_RUN =
+    "the second run does not follow from the cards before it";
+inline constexpr std::string_view BOARD_DOES_NOT_FOLLOW =
+    "the board does not follow from the street before";
 inline constexpr std::string_view SECTIONS_OUT_OF_ORDER = "the hand's sections are out of order";
 inline constexpr std::string_view NO_RETURNED_AMOUNT = "no returned amount";
 inline constexpr std::string_view NOT_AT_TABLE = "a player who is not at the table";
@@ -54,13 +57,16 @@ inline constexpr std::string_view NOBODY_SAT = "a seat nobody sat in";
 inline constexpr std::string_view SEAT_CHANGED_HANDS = "the seat changed hands";
 inline constexpr std::string_view NO_RAKE = "no rake";
 inline constexpr std::string_view UNKNOWN_POT_LINE = "a pot line the parser does not know";
-inline constexpr std::string_view POTS_DO_NOT_ADD_UP = "the main and side pots do not add up to the total";
+inline constexpr std::string_view POTS_DO_NOT_ADD_UP =
+    "the main and side pots do not add up to the total";
 inline constexpr std::string_view UNKNOWN_SUMMARY_LINE = "a summary line the parser does not know";
 inline constexpr std::string_view NO_SUMMARY_POT = "the hand has no summary with a total pot";
 inline constexpr std::string_view RUN_TWICE_DOES_NOT_ADD_UP =
     "a hand run twice whose second run does not add up";
-inline constexpr std::string_view BOARD_DIFFERS = "the summary's board differs from the cards dealt";
-inline constexpr std::string_view NO_SUMMARY_BOARD = "the summary has no board, but cards were dealt";
+inline constexpr std::string_view BOARD_DIFFERS =
+    "the summary's board differs from the cards dealt";
+inline constexpr std::string_view NO_SUMMARY_BOARD =
+    "the summary has no board, but cards were dealt";
 inline constexpr std::string_view POT_DOES_NOT_ADD_UP = "the pot does not add up: ";
 }  // namespace reason
 
@@ -68,12 +74,14 @@ inline constexpr std::string_view POT_DOES_NOT_ADD_UP = "the pot does not add up
 // line is tested against many markers, and most differ from it at once.
 inline bool has_prefix(std::string_view text, std::string_view marker) {
   return text.size() >= marker.size() &&
-         (marker.empty() || (text[0] == marker[0] && std::memcmp(text.data(), marker.data(), marker.size()) == 0));
+         (marker.empty() ||
+          (text[0] == marker[0] && std::memcmp(text.data(), marker.data(), marker.size()) == 0));
 }
 inline bool has_suffix(std::string_view text, std::string_view marker) {
   return text.size() >= marker.size() &&
-         (marker.empty() || (text.back() == marker.back() &&
-                             std::memcmp(text.data() + text.size() - marker.size(), marker.data(), marker.size()) == 0));
+         (marker.empty() ||
+          (text.back() == marker.back() && std::memcmp(text.data() + text.size() - marker.size(),
+                                                       marker.data(), marker.size()) == 0));
 }
 inline bool is_text(std::string_view text, std::string_view marker) {
   return text.size() == marker.size() && has_prefix(text, marker);

@@ -71,8 +71,10 @@ std::optional<BuyIn> read_buy_in(std::string_view text, const PokerStarsMarkers&
           break;
         }
       }
-      if (!cents) readable = false;
-      else sum += *cents;
+      if (!cents)
+        readable = false;
+      else
+        sum += *cents;
       ++count;
       if (plus == std::string_view::npos) break;
       parts.remove_prefix(plus + 1);
@@ -112,7 +114,8 @@ std::optional<Currency> stakes_currency(std::string_view& stakes) {
   }};
   for (const Coded& c : CODED) {
     if (!has_suffix(stakes, c.code)) continue;
-    if (has_prefix(stakes, c.symbol) || (!c.other_symbol.empty() && has_prefix(stakes, c.other_symbol))) {
+    if (has_prefix(stakes, c.symbol) ||
+        (!c.other_symbol.empty() && has_prefix(stakes, c.other_symbol))) {
       stakes.remove_suffix(c.code.size());
       return c.currency;
     }
@@ -154,7 +157,8 @@ std::optional<SiteTime> read_time(std::string_view text) {
   // "YYYY-MM-DDTHH:MM:SS"
   std::string local(19, '-');
   auto put = [&](std::size_t at, unsigned value, std::size_t digits) {
-    for (std::size_t i = digits; i-- > 0; value /= 10) local[at + i] = static_cast<char>('0' + value % 10);
+    for (std::size_t i = digits; i-- > 0; value /= 10)
+      local[at + i] = static_cast<char>('0' + value % 10);
   };
   put(0, date[0], 4);
   put(5, date[1], 2);
@@ -208,8 +212,8 @@ std::optional<std::string_view> read_first_line(HandState& state, std::string_vi
     if (!id) return reason::NO_TOURNAMENT_NUMBER;
     auto level = roman_level(level_and_rest->first);
     if (!level) return reason::NO_LEVEL;
-    hand.tournament = Tournament{*id, std::string(buy_in_text), *level, buy_in->cents,
-                                 buy_in->currency};
+    hand.tournament =
+        Tournament{*id, std::string(buy_in_text), *level, buy_in->cents, buy_in->currency};
     stakes_and_time = level_and_rest->second;
   } else {
     if (!has_prefix(rest, m.holdem_no_limit)) return reason::OTHER_GAME;
@@ -230,11 +234,11 @@ std::optional<std::string_view> read_first_line(HandState& state, std::string_vi
   auto small_blind = parse_stake_amount(blinds->first, hand.currency);
   auto big_blind = parse_stake_amount(blinds->second, hand.currency);
   if (!small_blind || !big_blind) return reason::UNREAD_STAKES;
-  hand.smallBlind = *small_blind;
-  hand.bigBlind = *big_blind;
+  hand.small_blind = *small_blind;
+  hand.big_blind = *big_blind;
   auto time = parse_pokerstars_time(stakes_time->second);
   if (!time) return reason::UNREADABLE_TIME;
-  hand.playedAt = std::move(*time);
+  hand.played_at = std::move(*time);
   return std::nullopt;
 }
 
@@ -258,8 +262,8 @@ std::optional<std::string_view> read_table_line(HandState& state, std::string_vi
                                      rest.size() - m.button_seat.size() - m.is_the_button.size()));
   if (!button) return reason::NO_BUTTON_SEAT;
   state.hand.table = std::string(name_and_rest->first);
-  state.hand.maxSeats = *size;
-  state.hand.buttonSeat = *button;
+  state.hand.max_seats = *size;
+  state.hand.button_seat = *button;
   return std::nullopt;
 }
 
@@ -365,7 +369,8 @@ std::optional<HandResult> last_pokerstars_hand(std::string_view text) {
 
 bool is_pokerstars_hand(std::string_view text) {
   auto line = first_nonempty_line(text);
-  return line && (line->starts_with("PokerStars Hand #") || line->starts_with("PokerStars Zoom Hand #"));
+  return line &&
+         (line->starts_with("PokerStars Hand #") || line->starts_with("PokerStars Zoom Hand #"));
 }
 
 bool is_pokerstars_other_language(std::string_view text) {
@@ -376,8 +381,8 @@ bool is_pokerstars_other_language(std::string_view text) {
   while (auto l = lines.next()) {
     if (trim(*l) == "*** SUMMARY ***") return false;
   }
-  for (std::string_view english : {": posts small blind ", ": posts big blind ", ": posts the ante ",
-                                   ": folds"}) {
+  for (std::string_view english :
+       {": posts small blind ", ": posts big blind ", ": posts the ante ", ": folds"}) {
     if (text.find(english) != std::string_view::npos) return false;
   }
   return true;
@@ -393,10 +398,10 @@ std::expected<HandSeat, std::string_view> parse_pokerstars_seat(std::string_view
   HandSeat seat;
   if (has_suffix(rest, m.is_sitting_out)) {
     rest.remove_suffix(m.is_sitting_out.size());
-    seat.sittingOut = true;
+    seat.sitting_out = true;
   } else if (has_suffix(rest, m.out_of_hand)) {
     rest.remove_suffix(m.out_of_hand.size());
-    seat.sittingOut = true;
+    seat.sitting_out = true;
   }
   // `body` is the rest without its " in chips)" ending: the name, " (" and the stack.
   std::optional<std::string_view> body;

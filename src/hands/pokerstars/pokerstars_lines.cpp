@@ -1,6 +1,6 @@
-// The lines of a PokerStars hand after its table line: seats and posts, section headers
-// with their cards, betting, showdown and tournament lines, the summary, and the checks at
-// the end of the block.
+// The lines of a PokerStars hand after its table line: seats and posts, section
+// headers with their cards, betting, showdown and tournament lines, the
+// summary, and the checks at the end of the block.
 #include <algorithm>
 #include <string>
 
@@ -147,7 +147,8 @@ Form action(HandState& state, const HandSeat& seat, Street street, std::string_v
     all_in = true;
   }
   auto push = [&](ActionKind kind, bool flag) {
-    if (kind.type == ActionType::postSmallBlind || kind.type == ActionType::postBigBlind) state.blind_posted = true;
+    if (kind.type == ActionType::postSmallBlind || kind.type == ActionType::postBigBlind)
+      state.blind_posted = true;
     hand.actions.push_back(HandAction{street, seat.player, kind, flag});
     return MATCHED;
   };
@@ -158,9 +159,10 @@ Form action(HandState& state, const HandSeat& seat, Street street, std::string_v
   if (has_prefix(rest, m.posts_both_blinds)) {
     auto amount = amount_after(m.posts_both_blinds);
     if (!amount) return NO_MATCH;
-    const Amount dead = std::min(*amount, hand.smallBlind);
-    push(ActionKind::post_ante(dead), all_in && *amount <= hand.smallBlind);
-    if (*amount > hand.smallBlind) push(ActionKind::post_big_blind(*amount - hand.smallBlind), all_in);
+    const Amount dead = std::min(*amount, hand.small_blind);
+    push(ActionKind::post_ante(dead), all_in && *amount <= hand.small_blind);
+    if (*amount > hand.small_blind)
+      push(ActionKind::post_big_blind(*amount - hand.small_blind), all_in);
     return MATCHED;
   }
   if (!all_in && is_text(rest, m.folds)) return push(ActionKind::fold(), false);
@@ -169,10 +171,12 @@ Form action(HandState& state, const HandSeat& seat, Street street, std::string_v
   if (auto amount = amount_after(m.bets)) return push(ActionKind::bet(*amount), all_in);
   if (auto amount = amount_after(m.posts_ante)) return push(ActionKind::post_ante(*amount), all_in);
   if (auto amount = amount_after(m.posts_small_blind)) {
-    return push(state.blind_posted ? ActionKind::post_ante(*amount) : ActionKind::post_small_blind(*amount),
-                all_in);
+    return push(
+        state.blind_posted ? ActionKind::post_ante(*amount) : ActionKind::post_small_blind(*amount),
+        all_in);
   }
-  if (auto amount = amount_after(m.posts_big_blind)) return push(ActionKind::post_big_blind(*amount), all_in);
+  if (auto amount = amount_after(m.posts_big_blind))
+    return push(ActionKind::post_big_blind(*amount), all_in);
   if (has_prefix(rest, m.raises)) {
     auto by_and_to = split_first(rest.substr(m.raises.size()), m.raise_to);
     if (!by_and_to) return NO_MATCH;
@@ -184,7 +188,8 @@ Form action(HandState& state, const HandSeat& seat, Street street, std::string_v
   return NO_MATCH;
 }
 
-// The rest of a line after a seated player's name, against the forms in their order.
+// The rest of a line after a seated player's name, against the forms in their
+// order.
 Form player_form(HandState& state, const HandSeat& seat, Street street, std::string_view rest) {
   const PokerStarsMarkers& m = state.markers;
   ParsedHand& hand = state.hand;
@@ -202,8 +207,9 @@ Form player_form(HandState& state, const HandSeat& seat, Street street, std::str
   }
   if (has_prefix(rest, m.wins_and_receives) && has_suffix(rest, m.congratulations) &&
       rest.size() >= m.wins_and_receives.size() + m.congratulations.size()) {
-    std::string_view amount = rest.substr(m.wins_and_receives.size(),
-                                          rest.size() - m.wins_and_receives.size() - m.congratulations.size());
+    std::string_view amount =
+        rest.substr(m.wins_and_receives.size(),
+                    rest.size() - m.wins_and_receives.size() - m.congratulations.size());
     if (auto prize = parse_money_any_symbol(amount)) {
       hand.finishes.push_back(Finish{seat.player, 1, prize});
       return MATCHED;
@@ -215,7 +221,8 @@ Form player_form(HandState& state, const HandSeat& seat, Street street, std::str
   }
   if (has_prefix(rest, m.wins_entry) && parse_u64(rest.substr(m.wins_entry.size()))) return MATCHED;
   if (has_prefix(rest, m.wins_the)) {
-    if (auto amount_and_name = split_first(rest.substr(m.wins_the.size()), m.bounty_for_eliminating)) {
+    if (auto amount_and_name =
+            split_first(rest.substr(m.wins_the.size()), m.bounty_for_eliminating)) {
       auto amount = parse_money_any_symbol(amount_and_name->first);
       if (amount && state.seat_named(amount_and_name->second)) {
         hand.bounties.push_back(PlayerAmount{seat.player, *amount});
@@ -312,7 +319,8 @@ LineFault player_line(HandState& state, Street street, std::string_view line) {
   return known ? fault : LineFault(reason::UNKNOWN_LINE);
 }
 
-// An amount, ". Side pot[-N] AMOUNT" parts, all summed; none when a part does not read.
+// An amount, ". Side pot[-N] AMOUNT" parts, all summed; none when a part does
+// not read.
 std::optional<AmountSum> main_and_side_pots(const HandState& state, std::string_view text) {
   const std::string_view side_marker = state.markers.side_pot;
   std::size_t at = text.find(side_marker);
@@ -327,7 +335,8 @@ std::optional<AmountSum> main_and_side_pots(const HandState& state, std::string_
     ++number;
     if (part.starts_with('-')) {
       auto number_and_amount = split_first(part.substr(1), " ");
-      if (!number_and_amount || parse_digits(number_and_amount->first) != number) return std::nullopt;
+      if (!number_and_amount || parse_digits(number_and_amount->first) != number)
+        return std::nullopt;
       part = number_and_amount->second;
     } else {
       if (!part.starts_with(' ')) return std::nullopt;
@@ -393,7 +402,8 @@ LineFault summary_seat_line(HandState& state, std::string_view rest) {
 LineFault summary_line(HandState& state, std::string_view line) {
   const PokerStarsMarkers& m = state.markers;
   if (has_prefix(line, m.total_pot)) return total_pot_line(state, line.substr(m.total_pot.size()));
-  auto board_after = [&](std::string_view marker, std::optional<std::vector<Card>>& board) -> LineFault {
+  auto board_after = [&](std::string_view marker,
+                         std::optional<std::vector<Card>>& board) -> LineFault {
     auto cards = parse_bracketed_cards(line.substr(marker.size()));
     if (!cards) return cards.error();
     board = std::move(*cards);
@@ -401,7 +411,8 @@ LineFault summary_line(HandState& state, std::string_view line) {
   };
   if (has_prefix(line, m.board)) return board_after(m.board, state.summary_board);
   if (has_prefix(line, m.first_board)) return board_after(m.first_board, state.summary_board);
-  if (has_prefix(line, m.second_board)) return board_after(m.second_board, state.summary_second_board);
+  if (has_prefix(line, m.second_board))
+    return board_after(m.second_board, state.summary_second_board);
   if (is_text(line, m.run_twice)) {
     state.run_twice_seen = true;
     return std::nullopt;
@@ -441,7 +452,8 @@ std::string HandState::shown_key(std::string_view player, const std::vector<Card
 
 bool HandState::has_shown(std::string_view player) const {
   if (hand.shown.size() > LINEAR_SHOWN) return shown_players_.contains(std::string(player));
-  return std::any_of(hand.shown.begin(), hand.shown.end(), [&](const PlayerCards& e) { return e.player == player; });
+  return std::any_of(hand.shown.begin(), hand.shown.end(),
+                     [&](const PlayerCards& e) { return e.player == player; });
 }
 
 bool HandState::has_shown(std::string_view player, const std::vector<Card>& cards) const {
@@ -469,26 +481,35 @@ std::optional<Amount> HandState::amount(std::string_view text) const {
 
 LineFault read_hand_line(HandState& state, std::string_view line) {
   const PokerStarsMarkers& m = state.markers;
-  // Every section marker begins like the hole-cards marker ("*** "): other lines skip them.
+  // Every section marker begins like the hole-cards marker ("*** "): other
+  // lines skip them.
   if (has_prefix(line, m.hole_cards.substr(0, 4))) {
     if (is_text(line, m.second_show_down)) {
-      if (state.section != Section::showdown || state.second_board.empty() || state.second_showdown_seen) {
+      if (state.section != Section::showdown || state.second_board.empty() ||
+          state.second_showdown_seen) {
         return reason::SECOND_SHOWDOWN;
       }
       state.second_showdown_seen = true;
       return std::nullopt;
     }
-    if (has_prefix(line, m.second_flop)) return second_run_street(state, line.substr(m.second_flop.size()), 0);
-    if (has_prefix(line, m.second_turn)) return second_run_street(state, line.substr(m.second_turn.size()), 3);
-    if (has_prefix(line, m.second_river)) return second_run_street(state, line.substr(m.second_river.size()), 4);
-    if (has_prefix(line, m.flop)) return street_header(state, line.substr(m.flop.size()), Section::flop, 0);
-    if (has_prefix(line, m.turn)) return street_header(state, line.substr(m.turn.size()), Section::turn, 3);
-    if (has_prefix(line, m.river)) return street_header(state, line.substr(m.river.size()), Section::river, 4);
+    if (has_prefix(line, m.second_flop))
+      return second_run_street(state, line.substr(m.second_flop.size()), 0);
+    if (has_prefix(line, m.second_turn))
+      return second_run_street(state, line.substr(m.second_turn.size()), 3);
+    if (has_prefix(line, m.second_river))
+      return second_run_street(state, line.substr(m.second_river.size()), 4);
+    if (has_prefix(line, m.flop))
+      return street_header(state, line.substr(m.flop.size()), Section::flop, 0);
+    if (has_prefix(line, m.turn))
+      return street_header(state, line.substr(m.turn.size()), Section::turn, 3);
+    if (has_prefix(line, m.river))
+      return street_header(state, line.substr(m.river.size()), Section::river, 4);
     const struct {
       std::string_view marker;
       Section section;
       std::size_t before;
-    } first_forms[] = {{m.first_flop, Section::flop, 0}, {m.first_turn, Section::turn, 3},
+    } first_forms[] = {{m.first_flop, Section::flop, 0},
+                       {m.first_turn, Section::turn, 3},
                        {m.first_river, Section::river, 4}};
     for (const auto& form : first_forms) {
       if (!has_prefix(line, form.marker)) continue;
@@ -496,7 +517,8 @@ LineFault read_hand_line(HandState& state, std::string_view line) {
       return street_header(state, line.substr(form.marker.size()), form.section, form.before);
     }
     if (is_text(line, m.hole_cards)) return enter_section(state, Section::preflop);
-    if (is_text(line, m.show_down) || is_text(line, m.first_show_down)) return enter_section(state, Section::showdown);
+    if (is_text(line, m.show_down) || is_text(line, m.first_show_down))
+      return enter_section(state, Section::showdown);
     if (is_text(line, m.summary)) return enter_section(state, Section::summary);
   }
   switch (state.section) {
@@ -508,10 +530,8 @@ LineFault read_hand_line(HandState& state, std::string_view line) {
         return std::nullopt;
       }
       return player_line(state, Street::preflop, line);
-    case Section::summary:
-      return summary_line(state, line);
-    default:
-      return player_line(state, street_of(state.section), line);
+    case Section::summary: return summary_line(state, line);
+    default: return player_line(state, street_of(state.section), line);
   }
 }
 
@@ -536,11 +556,13 @@ std::optional<std::string> finish_hand(HandState& state) {
   for (const PlayerAmount& c : state.hand.collected) collected += c.amount;
   if (collected + state.hand.rake != *state.summary_pot) {
     std::string why(reason::POT_DOES_NOT_ADD_UP);
-    why.append(amount_sum_text(collected)).append(" collected + ").append(std::to_string(state.hand.rake));
+    why.append(amount_sum_text(collected))
+        .append(" collected + ")
+        .append(std::to_string(state.hand.rake));
     why.append(" rake is not ").append(std::to_string(*state.summary_pot));
     return why;
   }
-  state.hand.totalPot = *state.summary_pot;
+  state.hand.total_pot = *state.summary_pot;
   state.hand.board = std::move(state.first_board);
   return std::nullopt;
 }

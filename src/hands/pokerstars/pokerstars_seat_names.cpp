@@ -19,7 +19,8 @@ void SeatNames::add(const std::vector<HandSeat>& seats) {
   }
 }
 
-std::optional<std::size_t> SeatNames::find(const std::vector<HandSeat>& seats, std::string_view name) const {
+std::optional<std::size_t> SeatNames::find(const std::vector<HandSeat>& seats,
+                                           std::string_view name) const {
   if (!trie_) {
     for (std::size_t i = 0; i < seats.size(); ++i) {
       if (seats[i].player == name) return i;

@@ -7,8 +7,8 @@
 #include "core/unicode_text.h"
 #include "hands/amount_sum.h"
 #include "hands/hand_text.h"
-#include "hands/summary_lines.h"
 #include "hands/pokerstars/pokerstars_hands.h"
+#include "hands/summary_lines.h"
 
 namespace tarvo {
 namespace {
@@ -96,7 +96,8 @@ std::optional<Finisher> read_finish_line(std::string_view line) {
 PokerStarsSummaryKind is_pokerstars_summary(std::string_view text) {
   auto line = first_nonempty_line(text);
   if (!line) return PokerStarsSummaryKind::none;
-  if (line->size() >= HEADER.size() && line->starts_with(HEADER)) return PokerStarsSummaryKind::english;
+  if (line->size() >= HEADER.size() && line->starts_with(HEADER))
+    return PokerStarsSummaryKind::english;
   if (line->size() < 11 || !line->starts_with("PokerStars ")) return PokerStarsSummaryKind::none;
   std::string_view rest = line->substr(11);
   const std::size_t hash = rest.find(" #");
@@ -112,7 +113,8 @@ PokerStarsSummaryKind is_pokerstars_summary(std::string_view text) {
 }
 
 std::optional<PokerStarsBuyIn> read_pokerstars_buy_in(std::string_view text) {
-  if (equals_ignoring_ascii_case(text, "freeroll")) return PokerStarsBuyIn{"Freeroll", 0, std::nullopt};
+  if (equals_ignoring_ascii_case(text, "freeroll"))
+    return PokerStarsBuyIn{"Freeroll", 0, std::nullopt};
   if (auto chips = chip_buy_in(text)) return chips;
   auto currency = currency_suffix(text);
   if (!currency) return std::nullopt;
@@ -150,8 +152,8 @@ std::optional<PokerStarsBuyIn> read_pokerstars_buy_in(std::string_view text) {
 std::optional<std::int64_t> first_money_amount(std::string_view text) {
   std::size_t at = std::string_view::npos;
   std::size_t symbol_size = 0;
-  for (std::string_view symbol : {std::string_view("$"), std::string_view("\xC2\xA3"),
-                                  std::string_view("\xE2\x82\xAC")}) {
+  for (std::string_view symbol :
+       {std::string_view("$"), std::string_view("\xC2\xA3"), std::string_view("\xE2\x82\xAC")}) {
     const std::size_t found = text.find(symbol);
     if (found < at) {
       at = found;
@@ -161,7 +163,8 @@ std::optional<std::int64_t> first_money_amount(std::string_view text) {
   if (at == std::string_view::npos) return std::nullopt;
   std::string_view run = text.substr(at + symbol_size);
   std::size_t length = 0;
-  while (length < run.size() && (is_ascii_digit(run[length]) || run[length] == ',' || run[length] == '.')) {
+  while (length < run.size() &&
+         (is_ascii_digit(run[length]) || run[length] == ',' || run[length] == '.')) {
     ++length;
   }
   run = run.substr(0, length);
@@ -294,7 +297,8 @@ std::expected<TournamentSummary, HandRefusal> parse_pokerstars_summary(
           std::string_view after = rest.substr(at + 4);
           std::size_t digits = 0;
           while (digits < after.size() && is_ascii_digit(after[digits])) ++digits;
-          if (auto place = parse_u32(after.substr(0, digits)); place && digits > 0) user_place = place;
+          if (auto place = parse_u32(after.substr(0, digits)); place && digits > 0)
+            user_place = place;
         }
         if (auto at = rest.find(" received "); at != std::string_view::npos) {
           summary.prize_cents = first_money_amount(rest.substr(at + 10));
@@ -305,7 +309,8 @@ std::expected<TournamentSummary, HandRefusal> parse_pokerstars_summary(
       if (auto at = rest.find(" re-entr"); at != std::string_view::npos) {
         std::string_view before = rest.substr(0, at);
         const std::size_t space = before.rfind(' ');
-        summary.re_entries = parse_u32(space == std::string_view::npos ? before : before.substr(space + 1));
+        summary.re_entries =
+            parse_u32(space == std::string_view::npos ? before : before.substr(space + 1));
       }
       continue;
     }
@@ -327,7 +332,8 @@ std::expected<TournamentSummary, HandRefusal> parse_pokerstars_summary(
     const Finisher* chosen = nullptr;
     for (const Finisher& f : finishers) {
       const std::string_view cleaned = clean_finish_name(f.player);
-      if (std::find(screen_names.begin(), screen_names.end(), cleaned) == screen_names.end()) continue;
+      if (std::find(screen_names.begin(), screen_names.end(), cleaned) == screen_names.end())
+        continue;
       if (!chosen) chosen = &f;
       if (user_place && f.place == *user_place) {
         chosen = &f;
@@ -343,8 +349,10 @@ std::expected<TournamentSummary, HandRefusal> parse_pokerstars_summary(
         const std::size_t at = prize_text.find(", ");
         std::string_view piece = trim(prize_text.substr(0, at));
         if (auto amount = first_money_amount(piece)) {
-          if (has_bounty_wording(piece)) entry_bounty = amount;
-          else if (!entry_prize) entry_prize = amount;
+          if (has_bounty_wording(piece))
+            entry_bounty = amount;
+          else if (!entry_prize)
+            entry_prize = amount;
         }
         if (at == std::string_view::npos) break;
         prize_text.remove_prefix(at + 2);

@@ -54,7 +54,7 @@ std::optional<std::string> close_winamax_hand(ParsedHand& hand, const WinamaxHan
     reason.append(" rake");
     return reason;
   }
-  hand.totalPot = static_cast<Amount>(put_in);
+  hand.total_pot = static_cast<Amount>(put_in);
   hand.rake = rake;
 
   if (collected != state.summary_won) {
@@ -67,7 +67,7 @@ std::optional<std::string> close_winamax_hand(ParsedHand& hand, const WinamaxHan
       return "an uncalled bet its bettor did not collect";
     }
     const Amount amount = static_cast<Amount>(uncalled.amount);
-    hand.totalPot -= amount;
+    hand.total_pot -= amount;
     hand.uncalled.push_back(PlayerAmount{std::string(uncalled.player), amount});
   }
   return std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
 // The checks that close a Winamax hand: pot, rake, board, winnings and uncalled bets must
-// agree before the hand is accepted. They set totalPot, rake and uncalled.
+// agree before the hand is accepted. They set total_pot, rake and uncalled.
 
 #include <optional>
 #include <string>

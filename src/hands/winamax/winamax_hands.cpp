@@ -32,14 +32,15 @@ HandResult parse_winamax_hand(const HandBlock& block) {
       return refuse(std::string(*reason), block[i]);
     }
   }
-  if (auto reason = close_winamax_hand(hand, state)) return refuse(std::move(*reason), block.back());
+  if (auto reason = close_winamax_hand(hand, state))
+    return refuse(std::move(*reason), block.back());
   return hand;
 }
 
 std::vector<HandResult> parse_winamax_hands(std::string_view text) {
   std::vector<HandResult> results;
-  for_each_winamax_block(text,
-                         [&](const HandBlock& block) { results.push_back(parse_winamax_hand(block)); });
+  for_each_winamax_block(
+      text, [&](const HandBlock& block) { results.push_back(parse_winamax_hand(block)); });
   return results;
 }
 

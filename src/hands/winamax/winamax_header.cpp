@@ -55,11 +55,11 @@ std::optional<std::string_view> read_stakes(std::string_view stakes, AmountKind 
     stakes.remove_prefix(slash + 1);
   }
   if (count == 2) {
-    hand.smallBlind = values[0];
-    hand.bigBlind = values[1];
+    hand.small_blind = values[0];
+    hand.big_blind = values[1];
   } else if (count == 3 && tournament) {
-    hand.smallBlind = values[1];
-    hand.bigBlind = values[2];
+    hand.small_blind = values[1];
+    hand.big_blind = values[2];
   } else {
     return UNREADABLE_STAKES;
   }
@@ -94,7 +94,7 @@ std::uint64_t winamax_hand_id(std::string_view first_group, std::string_view sec
 }
 
 std::expected<AmountKind, std::string_view> read_winamax_first_line(std::string_view line,
-                                                                     ParsedHand& hand) {
+                                                                    ParsedHand& hand) {
   constexpr std::string_view PREFIX = "Winamax Poker - ";
   if (!line.starts_with(PREFIX)) return std::unexpected(NOT_A_HAND_START);
   std::string_view rest = line.substr(PREFIX.size());
@@ -115,9 +115,9 @@ std::expected<AmountKind, std::string_view> read_winamax_first_line(std::string_
     auto buy_in_cents = parse_split_decimals(buy_in, " + ");
     if (!buy_in_cents) return std::unexpected(UNREADABLE_BUY_IN);
     Tournament tournament;
-    tournament.buyIn = std::string(trim_end(buy_in));
+    tournament.buy_in = std::string(trim_end(buy_in));
     tournament.level = *level;
-    tournament.buyInCents = *buy_in_cents;
+    tournament.buy_in_cents = *buy_in_cents;
     tournament.currency = Currency::eur;
     hand.tournament = std::move(tournament);
     kind = AmountKind::chips;
@@ -140,7 +140,7 @@ std::expected<AmountKind, std::string_view> read_winamax_first_line(std::string_
   auto groups = hand_number_groups(number_and_rest->first);
   if (!groups) return std::unexpected(UNREADABLE_HAND_NUMBER);
   hand.id = winamax_hand_id((*groups)[0], (*groups)[1]);
-  hand.siteNumber = std::string(number_and_rest->first);
+  hand.site_number = std::string(number_and_rest->first);
 
   constexpr std::string_view GAME = "Holdem no limit (";
   if (!number_and_rest->second.starts_with(GAME)) return std::unexpected(NOT_HOLDEM);
@@ -148,7 +148,7 @@ std::expected<AmountKind, std::string_view> read_winamax_first_line(std::string_
   if (!stakes_and_time) return std::unexpected(NO_STAKES);
   auto time = parse_winamax_time(stakes_and_time->second);
   if (!time) return std::unexpected(UNREADABLE_TIME);
-  hand.playedAt = std::move(*time);
+  hand.played_at = std::move(*time);
 
   const std::string_view stakes = stakes_and_time->first;
   if (!kind) {
@@ -197,8 +197,8 @@ std::optional<std::string_view> read_winamax_table_line(std::string_view line, A
     hand.tournament->id = *id;
   }
   hand.table = std::string(table);
-  hand.maxSeats = *max_seats;
-  hand.buttonSeat = *button_seat;
+  hand.max_seats = *max_seats;
+  hand.button_seat = *button_seat;
   return std::nullopt;
 }
 

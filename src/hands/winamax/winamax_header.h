@@ -15,12 +15,12 @@ namespace tarvo {
 // The 53-bit id of a hand number "A-B-C": FNV-1a of the bytes "A-B" (C takes no part).
 std::uint64_t winamax_hand_id(std::string_view first_group, std::string_view second_group);
 
-// Reads the first line into `hand` (site, id, siteNumber, format, blinds, currency,
-// playedAt, tournament without its id) and gives the hand's amount kind, or the reason.
+// Reads the first line into `hand` (site, id, site_number, format, blinds, currency,
+// played_at, tournament without its id) and gives the hand's amount kind, or the reason.
 std::expected<AmountKind, std::string_view> read_winamax_first_line(std::string_view line,
-                                                                     ParsedHand& hand);
+                                                                    ParsedHand& hand);
 
-// Reads the table line into `hand` (table, maxSeats, buttonSeat, the tournament's id), or
+// Reads the table line into `hand` (table, max_seats, button_seat, the tournament's id), or
 // gives the reason.
 std::optional<std::string_view> read_winamax_table_line(std::string_view line, AmountKind kind,
                                                         ParsedHand& hand);

@@ -74,8 +74,8 @@ std::optional<std::string_view> read_header(ParsedHand& hand, WinamaxHandState& 
   auto section = section_named(after_stars.substr(0, end));
   if (!section) return UNKNOWN_SECTION;
   const std::string_view cards = trim(after_stars.substr(end + 4));
-  const bool deals_board = *section == WinamaxSection::flop ||
-                           *section == WinamaxSection::turn || *section == WinamaxSection::river;
+  const bool deals_board = *section == WinamaxSection::flop || *section == WinamaxSection::turn ||
+                           *section == WinamaxSection::river;
   if (deals_board) {
     if (auto reason = deal_board_cards(hand, *section, cards)) return reason;
   } else if (!cards.empty()) {

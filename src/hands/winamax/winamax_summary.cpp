@@ -92,7 +92,8 @@ struct Winnings {
     constexpr std::string_view BOUNTY = "Bounty ";
     constexpr std::string_view TICKET = "Ticket ";
     if (part.starts_with(BOUNTY)) {
-      const auto cents = part.size() > 9 ? parse_euro_cents(part.substr(BOUNTY.size())) : std::nullopt;
+      const auto cents =
+          part.size() > 9 ? parse_euro_cents(part.substr(BOUNTY.size())) : std::nullopt;
       bounties = bounties.value_or(0) + cents.value_or(0);
       return;
     }
@@ -165,8 +166,8 @@ std::expected<TournamentSummary, HandRefusal> parse_winamax_summary(
     } else if (auto buy_in = after(line, "Buy-In : ")) {
       summary.buy_in = std::string(*buy_in);
       auto cents = parse_split_decimals(*buy_in, " + ");
-      summary.buy_in_cents = cents ? std::optional<std::int64_t>(static_cast<std::int64_t>(*cents))
-                                   : std::nullopt;
+      summary.buy_in_cents =
+          cents ? std::optional<std::int64_t>(static_cast<std::int64_t>(*cents)) : std::nullopt;
       summary.currency = cents ? std::optional(Currency::eur) : std::nullopt;
     } else if (auto players = after(line, "Registered players : ")) {
       summary.players = parse_u32(*players);

@@ -93,8 +93,7 @@ std::optional<std::string_view> read_summary_seat(ParsedHand& hand, WinamaxHandS
 
 }  // namespace
 
-std::optional<std::string_view> read_winamax_summary_line(ParsedHand& hand,
-                                                          WinamaxHandState& state,
+std::optional<std::string_view> read_winamax_summary_line(ParsedHand& hand, WinamaxHandState& state,
                                                           std::string_view line) {
   constexpr std::string_view TOTAL_POT = "Total pot ";
   constexpr std::string_view BOARD = "Board: ";

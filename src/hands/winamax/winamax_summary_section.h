@@ -10,8 +10,7 @@
 
 namespace tarvo {
 
-std::optional<std::string_view> read_winamax_summary_line(ParsedHand& hand,
-                                                          WinamaxHandState& state,
+std::optional<std::string_view> read_winamax_summary_line(ParsedHand& hand, WinamaxHandState& state,
                                                           std::string_view line);
 
 }  // namespace tarvo

@@ -2,20 +2,21 @@
 
 #include <poll.h>
 #include <pthread.h>
-#include <sys/eventfd.h>
-#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <vector>
+
+#include <sys/eventfd.h>
+#include <sys/inotify.h>
 
 #include "logging/log.h"
 
@@ -68,7 +69,8 @@ class InotifyWatcher final : public FolderWatcher {
     folders_[wd] = folder;
     roots_.push_back(folder);
     if (const std::size_t missed = watch_below(folder); missed > 0) {
-      logging::event(logging::Level::warn, LOG_TARGET, "Some folders below a watched folder are not watched",
+      logging::event(logging::Level::warn, LOG_TARGET,
+                     "Some folders below a watched folder are not watched",
                      {{"folder", folder.string()}, {"folders", std::to_string(missed)}});
     }
     return {};

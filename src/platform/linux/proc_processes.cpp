@@ -53,7 +53,8 @@ std::optional<std::string> first_argument(const fs::path& cmdline) {
 
 bool is_wine_loader(std::string_view executable) {
   const std::size_t slash = executable.rfind('/');
-  const std::string_view name = slash == std::string_view::npos ? executable : executable.substr(slash + 1);
+  const std::string_view name =
+      slash == std::string_view::npos ? executable : executable.substr(slash + 1);
   return name.starts_with("wine");
 }
 
