@@ -1,13 +1,14 @@
 #include "shell/desktop_shell.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <QWindow>
-#include <algorithm>
-#include <utility>
 
 #include "lib/app_context.h"
 #include "lib/shell_permissions.h"

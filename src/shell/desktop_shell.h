@@ -5,12 +5,13 @@
 // (each checked against the calling window's permissions). Lives on the
 // event-loop thread.
 
+#include <map>
+#include <memory>
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <map>
-#include <memory>
 
 #include "lib/app_setup.h"
 #include "lib/command_dispatcher.h"

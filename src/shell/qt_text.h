@@ -1,8 +1,9 @@
 #pragma once
 // The core's UTF-8 text as Qt strings.
 
-#include <QString>
 #include <string_view>
+
+#include <QString>
 
 namespace tarvo::qt {
 

@@ -1,14 +1,15 @@
 #include "shell/shell_operations.h"
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <string>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QWindow>
-#include <algorithm>
-#include <functional>
-#include <iterator>
-#include <string>
 
 #include "lib/app_context.h"
 #include "lib/shell_permissions.h"
