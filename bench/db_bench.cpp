@@ -169,13 +169,11 @@ std::optional<fs::path> stored_hands_backup(const fs::path& path) {
 
 // Steps `sql` to its end; answers the rows it gave.
 Result<std::int64_t> rows_of(const Connection& c, std::string_view sql) {
-  auto statement = c.prepare(sql);
-  if (!statement) return std::unexpected(statement.error());
+  TARVO_ASSIGN_OR_RETURN(auto statement, c.prepare(sql));
   std::int64_t rows = 0;
   for (;;) {
-    auto row = statement->step();
-    if (!row) return std::unexpected(row.error());
-    if (!*row) return rows;
+    TARVO_ASSIGN_OR_RETURN(auto row, statement.step());
+    if (!row) return rows;
     ++rows;
   }
 }
@@ -326,12 +324,11 @@ int main(int argc, char** argv) {
   const auto hold = std::chrono::seconds(10);
   std::thread writer([&] {
     (void)db.write_in_transaction([&](const Connection& c) -> tarvo::Status {
-      auto r = c.execute(
-          "INSERT INTO hands (site, id, played_at, table_name, "
-          "small_blind, big_blind, hero, "
-          "raw_text, source) VALUES ('pokerstars', 0, 't', 'T', "
-          "5, 10, 'Player3', 'x', 'folder')");
-      if (!r) return std::unexpected(r.error());
+      TARVO_TRY(
+          c.execute("INSERT INTO hands (site, id, played_at, table_name, "
+                    "small_blind, big_blind, hero, "
+                    "raw_text, source) VALUES ('pokerstars', 0, 't', 'T', "
+                    "5, 10, 'Player3', 'x', 'folder')"));
       std::this_thread::sleep_for(hold);
       return {};
     });

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
       for (const tarvo::HandTextResult& pair :
            tarvo::collect_ggpoker_blocks(tarvo::split_ggpoker_hands(text))) {
         ++hands;
-        if (pair.result.parsed()) ++parsed;
+        if (pair.result.has_value()) ++parsed;
       }
     }
   }

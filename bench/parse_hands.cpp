@@ -151,12 +151,12 @@ void parse_once(const std::vector<File>& files, std::span<const std::string> her
       }
       for (const HandResult& result : parse_hands_of_site(file.kind.site, file.text)) {
         ++counts.hands;
-        if (result.parsed()) {
+        if (result.has_value()) {
           ++counts.parsed;
           continue;
         }
         ++counts.refused;
-        const HandRefusal& r = result.refusal();
+        const HandRefusal& r = result.error();
         ++counts.reasons[mask_digits(r.reason)];
         if (print)
           std::cout << file.path << "\t" << r.line_number << "\t" << r.reason << "\t" << r.line

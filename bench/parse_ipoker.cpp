@@ -106,13 +106,12 @@ int main(int argc, char** argv) {
   {
     const auto items = tarvo::parse_ipoker_session(session);
     std::size_t parsed = 0;
-    for (const HandTextResult& item : items) parsed += item.result.parsed() ? 1 : 0;
+    for (const HandTextResult& item : items) parsed += item.result.has_value() ? 1 : 0;
     if (parsed != items.size() || items.size() != 200) {
       std::fprintf(stderr, "composed session: %zu of %zu games parsed\n", parsed, items.size());
-      if (!items.empty() && !items[0].result.parsed()) {
+      if (!items.empty() && !items[0].result.has_value()) {
         std::fprintf(stderr, "first refusal: %s (line %u)\n",
-                     items[0].result.refusal().reason.c_str(),
-                     items[0].result.refusal().line_number);
+                     items[0].result.error().reason.c_str(), items[0].result.error().line_number);
       }
       return 1;
     }
@@ -131,7 +130,7 @@ int main(int argc, char** argv) {
   double cpu = 0;
   do {
     const auto items = tarvo::parse_ipoker_session(session);
-    for (const HandTextResult& item : items) games += item.result.parsed() ? 1 : 0;
+    for (const HandTextResult& item : items) games += item.result.has_value() ? 1 : 0;
     bytes += session.size();
     cpu = cpu_seconds() - cpu_start;
   } while (cpu < seconds);

@@ -94,17 +94,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 0: check(built_hand(text)); break;
     case 1:
       for (const HandTextResult& pair : parse_pokerstars_hand_results(text)) {
-        if (pair.result.parsed()) check(pair.result.hand());
+        if (pair.result.has_value()) check(*pair.result);
       }
       break;
     case 2:
       for (const HandTextResult& pair : parse_winamax_hand_results(text)) {
-        if (pair.result.parsed()) check(pair.result.hand());
+        if (pair.result.has_value()) check(*pair.result);
       }
       break;
     default:
       for (const HandTextResult& pair : parse_ipoker_session(text)) {
-        if (pair.result.parsed()) check(pair.result.hand());
+        if (pair.result.has_value()) check(*pair.result);
       }
       break;
   }

@@ -1,9 +1,10 @@
 #include "app/run_app.h"
 
-#include <QApplication>
-#include <QIcon>
 #include <cstdio>
 #include <memory>
+
+#include <QApplication>
+#include <QIcon>
 
 #include "lib/app_context.h"
 #include "lib/app_setup.h"

@@ -150,9 +150,8 @@ Status make_sort_complete_use_in_order(std::size_t count, unsigned helpers, std:
   if (helpers == 0 || count < 2) {
     for (std::size_t i = 0; i < count; ++i) {
       Item item = make(i);
-      auto needs = sort(i, item);
-      if (!needs) return std::unexpected(needs.error());
-      if (*needs) complete(i, item);
+      TARVO_ASSIGN_OR_RETURN(auto needs, sort(i, item));
+      if (needs) complete(i, item);
       if (auto status = use(i, item); !status) return status;
     }
     return {};

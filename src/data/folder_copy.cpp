@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "core/system_errors.h"
 #include "core/utf8.h"
 #include "db/database_restore.h"
 
@@ -11,7 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 Status failed(const std::error_code& ec) {
-  return fail(ec.message());
+  return fail(ec);
 }
 
 }  // namespace

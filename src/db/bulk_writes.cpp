@@ -34,11 +34,10 @@ Result<std::unique_ptr<BulkWrites>> BulkWrites::start(const sqlite::Connection& 
       bulk->checkpointer_ = std::make_unique<sqlite::Connection>(std::move(*opened));
     }
   }
-  auto synchronous = sqlite::query_value<std::int64_t>(writer, "PRAGMA synchronous");
-  if (!synchronous) return std::unexpected(synchronous.error());
-  bulk->synchronous_ = *synchronous;
-  if (auto s = writer.execute_batch("PRAGMA synchronous = NORMAL;"); !s)
-    return std::unexpected(s.error());
+  TARVO_ASSIGN_OR_RETURN(auto synchronous,
+                         sqlite::query_value<std::int64_t>(writer, "PRAGMA synchronous"));
+  bulk->synchronous_ = synchronous;
+  TARVO_TRY(writer.execute_batch("PRAGMA synchronous = NORMAL;"));
   if (bulk->checkpointer_) {
     try {
       bulk->thread_ = std::thread([raw = bulk.get()] { raw->run_checkpoints(); });

@@ -3,6 +3,7 @@
 #include <array>
 #include <system_error>
 
+#include "core/system_errors.h"
 #include "db/backups.h"
 #include "db/open_database.h"
 #include "db/sound_file_check.h"
@@ -22,7 +23,7 @@ std::expected<void, DatabaseCheck> refuse(std::string_view reason) {
 Status remove_if_present(const fs::path& path) {
   std::error_code ec;
   fs::remove(path, ec);
-  if (ec) return fail(ec.message());
+  if (ec) return fail(ec);
   return {};
 }
 
@@ -36,14 +37,11 @@ Status remove_with_companions(const fs::path& path) {
 // Checkpoints the whole write-ahead log into the file and empties it, so that removing the
 // "-wal" later loses nothing. A read still using the log makes it fail.
 Status checkpoint_fully(const sqlite::Connection& connection) {
-  auto statement = connection.prepare("PRAGMA wal_checkpoint(TRUNCATE)");
-  if (!statement) return std::unexpected(statement.error());
-  auto row = statement->step();
-  if (!row) return std::unexpected(row.error());
-  if (*row) {
-    auto busy = statement->get<std::int64_t>(0);
-    if (!busy) return std::unexpected(busy.error());
-    if (*busy != 0) return fail("the database is still being read; try again");
+  TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare("PRAGMA wal_checkpoint(TRUNCATE)"));
+  TARVO_ASSIGN_OR_RETURN(auto row, statement.step());
+  if (row) {
+    TARVO_ASSIGN_OR_RETURN(auto busy, statement.get<std::int64_t>(0));
+    if (busy != 0) return fail("the database is still being read; try again");
   }
   return {};
 }
@@ -51,11 +49,11 @@ Status checkpoint_fully(const sqlite::Connection& connection) {
 // A checked copy of the replacement's database beside the live file.
 Result<fs::path> build_candidate(const fs::path& database_path, const fs::path& replacement) {
   const fs::path candidate = with_suffix(database_path, ".restoring");
-  if (auto s = remove_with_companions(candidate); !s) return std::unexpected(s.error());
+  TARVO_TRY(remove_with_companions(candidate));
   {
-    auto source = open_connection_with_flags(replacement, CHECK_CONNECTION_FLAGS);
-    if (!source) return std::unexpected(source.error());
-    if (auto s = vacuum_into(*source, candidate); !s) {
+    TARVO_ASSIGN_OR_RETURN(auto source,
+                           open_connection_with_flags(replacement, CHECK_CONNECTION_FLAGS));
+    if (auto s = vacuum_into(source, candidate); !s) {
       (void)remove_with_companions(candidate);
       return std::unexpected(s.error());
     }
@@ -90,19 +88,18 @@ Status swap_in(const fs::path& database_path, const std::optional<fs::path>& rep
     }
     return {};
   }
-  auto candidate = build_candidate(database_path, *replacement);
-  if (!candidate) return std::unexpected(candidate.error());
+  TARVO_ASSIGN_OR_RETURN(auto candidate, build_candidate(database_path, *replacement));
   for (std::string_view suffix : {"-wal", "-shm"}) {
     if (auto s = remove_if_present(with_suffix(database_path, suffix)); !s) {
-      (void)remove_with_companions(*candidate);
+      (void)remove_with_companions(candidate);
       return s;
     }
   }
   std::error_code ec;
-  fs::rename(*candidate, database_path, ec);
+  fs::rename(candidate, database_path, ec);
   if (ec) {
-    (void)remove_with_companions(*candidate);
-    return fail(ec.message());
+    (void)remove_with_companions(candidate);
+    return fail(ec);
   }
   return {};
 }

@@ -36,8 +36,7 @@ Result<std::string> ser_hand_row(const HandFacts& facts) {
 }
 
 Result<HandRowValues> hand_insert_values(const HandFacts& facts) {
-  auto summary = ser_hand_row(facts);
-  if (!summary) return std::unexpected(summary.error());
+  TARVO_ASSIGN_OR_RETURN(auto summary, ser_hand_row(facts));
   const HeroSummary* hero = facts.hero();
   const std::vector<PreflopMove>* moves =
       hero && hero->preflop && !hero->preflop->moves.empty() ? &hero->preflop->moves : nullptr;
@@ -66,7 +65,7 @@ Result<HandRowValues> hand_insert_values(const HandFacts& facts) {
   v[15] = facts.tournament ? SqlValue(static_cast<std::int64_t>(facts.tournament->id))
                            : SqlValue(nullptr);
   v[16] = flag(facts.has_hero && facts.all_in_shown);
-  v[17] = std::move(*summary);
+  v[17] = std::move(summary);
   v[18] = moves ? SqlValue(std::int64_t{hero->preflop->raises}) : SqlValue(nullptr);
   v[19] = moves ? SqlValue(std::string(first_move_name(moves->front().kind))) : SqlValue(nullptr);
   v[20] = flag(any_move([](const PreflopMove& m) {

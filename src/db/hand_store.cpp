@@ -44,10 +44,9 @@ constexpr std::string_view STORED_SQL = "SELECT 1 FROM hands WHERE site = ?1 AND
 
 Result<bool> hand_is_stored(const sqlite::Connection& connection, std::string_view site,
                             std::uint64_t id) {
-  auto row =
-      sqlite::query_row<std::int64_t>(connection, STORED_SQL, site, static_cast<std::int64_t>(id));
-  if (!row) return std::unexpected(row.error());
-  return row->has_value();
+  TARVO_ASSIGN_OR_RETURN(auto row, sqlite::query_row<std::int64_t>(connection, STORED_SQL, site,
+                                                                   static_cast<std::int64_t>(id)));
+  return row.has_value();
 }
 
 bool is_screen_name(std::span<const std::string> screen_names, std::string_view name) {
@@ -81,40 +80,36 @@ Status insert_hand(const sqlite::Connection& connection, std::string_view site,
                    const HandTextResult& pair, const PreparedHand& prepared,
                    const FileSource& source, std::int64_t session_id) {
   const HandFacts& facts = prepared.facts;
-  auto statement = connection.prepare_cached(insert_hand_sql());
-  if (!statement) return std::unexpected(statement.error());
-  const ParsedHand& hand = pair.result.hand();
+  TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare_cached(insert_hand_sql()));
+  const ParsedHand& hand = *pair.result;
   const HeroSummary* hero = facts.hero();
   for (auto s :
-       {statement->bind_borrowed(1, site), statement->bind(2, static_cast<std::int64_t>(facts.id)),
-        statement->bind_borrowed(3, hand.played_at.local), statement->bind_borrowed(4, facts.table),
-        statement->bind(5, static_cast<std::int64_t>(facts.small_blind)),
-        statement->bind(6, static_cast<std::int64_t>(facts.big_blind)),
-        statement->bind_borrowed(7, hero ? std::string_view(hero->player) : std::string_view()),
-        statement->bind_borrowed(8, pair.text),
-        statement->bind(9, source.kind == HandSource::imported ? "imported" : "folder"),
-        statement->bind(10, source.import_id)}) {
+       {statement.bind_borrowed(1, site), statement.bind(2, static_cast<std::int64_t>(facts.id)),
+        statement.bind_borrowed(3, hand.played_at.local), statement.bind_borrowed(4, facts.table),
+        statement.bind(5, static_cast<std::int64_t>(facts.small_blind)),
+        statement.bind(6, static_cast<std::int64_t>(facts.big_blind)),
+        statement.bind_borrowed(7, hero ? std::string_view(hero->player) : std::string_view()),
+        statement.bind_borrowed(8, pair.text),
+        statement.bind(9, source.kind == HandSource::imported ? "imported" : "folder"),
+        statement.bind(10, source.import_id)}) {
     if (!s) return s;
   }
-  if (auto s = bind_values_borrowed(*statement, 11, prepared.values); !s) return s;
-  if (auto s = statement->bind(46, session_id); !s) return s;
-  auto ran = statement->run();
-  if (!ran) return std::unexpected(ran.error());
+  if (auto s = bind_values_borrowed(statement, 11, prepared.values); !s) return s;
+  if (auto s = statement.bind(46, session_id); !s) return s;
+  TARVO_TRY(statement.run());
 
   const std::vector<std::string>& dealt_in = facts.dealt_in;
   for (std::size_t from = 0; from < dealt_in.size(); from += HAND_PLAYERS_PER_INSERT) {
     const std::size_t count = std::min(HAND_PLAYERS_PER_INSERT, dealt_in.size() - from);
-    auto players = connection.prepare_cached(hand_players_sql(count));
-    if (!players) return std::unexpected(players.error());
-    for (auto s : {players->bind(1, facts.played_at_ms), players->bind_borrowed(2, site),
-                   players->bind(3, static_cast<std::int64_t>(facts.id))}) {
+    TARVO_ASSIGN_OR_RETURN(auto players, connection.prepare_cached(hand_players_sql(count)));
+    for (auto s : {players.bind(1, facts.played_at_ms), players.bind_borrowed(2, site),
+                   players.bind(3, static_cast<std::int64_t>(facts.id))}) {
       if (!s) return s;
     }
     for (std::size_t i = 0; i < count; ++i) {
-      if (auto s = players->bind_borrowed(static_cast<int>(i) + 4, dealt_in[from + i]); !s)
-        return s;
+      if (auto s = players.bind_borrowed(static_cast<int>(i) + 4, dealt_in[from + i]); !s) return s;
     }
-    if (auto r = players->run(); !r) return std::unexpected(r.error());
+    TARVO_TRY(players.run());
   }
   return {};
 }
@@ -141,14 +136,14 @@ class HandWriter {
 
   // Whether the hand is a new hand of the user's, to be written.
   Result<bool> sort(const HandTextResult& pair) {
-    if (!pair.result.parsed()) {
-      const HandRefusal& refusal = pair.result.refusal();
+    if (!pair.result.has_value()) {
+      const HandRefusal& refusal = pair.result.error();
       log_parser_refusal(site_, RefusalLogLevel::warning, PARSER_REFUSED_A_HAND, refusal);
       reporter_.report_parser_refusal(site_, pair.text, refusal);
       result_.refused.push_back(refusal);
       return false;
     }
-    const ParsedHand& hand = pair.result.hand();
+    const ParsedHand& hand = *pair.result;
     if (!hand.hero) {
       ++result_.not_yours;
       return false;
@@ -164,9 +159,8 @@ class HandWriter {
       ++result_.duplicates;
       return false;
     }
-    auto duplicate = hand_is_stored(connection_, site_text_, hand.id);
-    if (!duplicate) return std::unexpected(duplicate.error());
-    if (*duplicate) {
+    TARVO_ASSIGN_OR_RETURN(auto duplicate, hand_is_stored(connection_, site_text_, hand.id));
+    if (duplicate) {
       ++result_.duplicates;
       return false;
     }
@@ -175,9 +169,8 @@ class HandWriter {
 
   Status write(const HandTextResult& pair, const Result<PreparedHand>& prepared) {
     if (!prepared) return std::unexpected(prepared.error());
-    auto session_id = sessions_.file(site_text_, prepared->facts);
-    if (!session_id) return std::unexpected(session_id.error());
-    if (auto s = insert_hand(connection_, site_text_, pair, *prepared, source_, *session_id); !s)
+    TARVO_ASSIGN_OR_RETURN(auto session_id, sessions_.file(site_text_, prepared->facts));
+    if (auto s = insert_hand(connection_, site_text_, pair, *prepared, source_, session_id); !s)
       return s;
     ++result_.stored;
     return {};
@@ -287,16 +280,15 @@ Status store_hands(const sqlite::Connection& connection, SiteId site, const Hand
   };
   auto sort = [&](std::size_t, HandRun& run) -> Result<bool> {
     for (std::size_t i = 0; i < run.hands.size(); ++i) {
-      auto is_new = writer.sort(run.hands[i]);
-      if (!is_new) return std::unexpected(is_new.error());
-      if (*is_new) run.fresh.push_back(i);
+      TARVO_ASSIGN_OR_RETURN(auto is_new, writer.sort(run.hands[i]));
+      if (is_new) run.fresh.push_back(i);
     }
     return !run.fresh.empty();
   };
   auto prepare = [&](std::size_t, HandRun& run) {
     run.prepared.reserve(run.fresh.size());
     for (std::size_t i : run.fresh) {
-      const ParsedHand& hand = run.hands[i].result.hand();
+      const ParsedHand& hand = *run.hands[i].result;
       run.prepared.push_back(prepare_hand(hand, clocks));
       if (run.prepared.back()) {
         tally_hand_counters(run.deltas, hand, run.prepared.back()->facts,
@@ -337,9 +329,9 @@ Status store_tournament_summaries(const sqlite::Connection& connection,
     return {};
   }
   ++result.summaries;
-  auto changed = upsert_tournament_summary(connection, store_site, *summary, *summary->hero);
-  if (!changed) return std::unexpected(changed.error());
-  if (!*changed) return {};
+  TARVO_ASSIGN_OR_RETURN(
+      auto changed, upsert_tournament_summary(connection, store_site, *summary, *summary->hero));
+  if (!changed) return {};
   ++result.summaries_stored;
   return bump_data_version(connection);
 }

@@ -21,9 +21,8 @@ Result<bool> store_if_summary(const sqlite::Connection& connection, std::string_
     case FileSummary::Kind::other_language: ++result.summaries_skipped; return true;
     case FileSummary::Kind::read: break;
   }
-  auto status = store_tournament_summaries(connection, summary.summary, summary.log_site,
-                                           site_of_code(summary.reader), result);
-  if (!status) return std::unexpected(status.error());
+  TARVO_TRY(store_tournament_summaries(connection, summary.summary, summary.log_site,
+                                       site_of_code(summary.reader), result));
   return true;
 }
 
@@ -38,9 +37,8 @@ Result<FileStoreResult> store_file_hands(const sqlite::Connection& connection,
   // GGPoker writes the user as "Hero" in every file.
   if (site == SiteId::ggpoker) names.emplace_back("Hero");
 
-  auto summary = store_if_summary(connection, text, site, names, result);
-  if (!summary) return std::unexpected(summary.error());
-  if (*summary) return result;
+  TARVO_ASSIGN_OR_RETURN(auto summary, store_if_summary(connection, text, site, names, result));
+  if (summary) return result;
   if (!may_hold_hands(site, text)) return result;
 
   // PokerStars and GGPoker blocks are parsed by the store's helpers; other files whole here.
@@ -48,14 +46,10 @@ Result<FileStoreResult> store_file_hands(const sqlite::Connection& connection,
   const std::vector<HandTextResult> parsed =
       blocks ? std::vector<HandTextResult>{} : parse_hand_results_of_site(site, text);
   const HandsToStore hands = blocks ? HandsToStore{{}, *blocks} : HandsToStore{parsed, {}};
-  if (auto status = store_hands(connection, site, hands, names, zone, source, reporter, result);
-      !status) {
-    return std::unexpected(status.error());
-  }
+  TARVO_TRY(store_hands(connection, site, hands, names, zone, source, reporter, result));
   if (auto tournament = read_session_tournament(site, text, names)) {
-    auto status = store_tournament_summaries(connection, *tournament, SiteId::partypoker,
-                                             site_of_code(SiteId::partypoker), result);
-    if (!status) return std::unexpected(status.error());
+    TARVO_TRY(store_tournament_summaries(connection, *tournament, SiteId::partypoker,
+                                         site_of_code(SiteId::partypoker), result));
   }
   return result;
 }

@@ -535,20 +535,21 @@ WHERE site = 'ggpoker' AND hand_id >= 10000000000000000
 }
 
 Status migration_24_kept(const sqlite::Connection& connection) {
-  auto hands = sqlite::query_value<std::int64_t>(
-      connection,
-      "SELECT count(*) FROM hands WHERE site = 'ggpoker' AND id >= 10000000000000000 "
-      "AND id % 10000000000000000 < 10000000000000");
-  if (!hands) return std::unexpected(hands.error());
-  auto players = sqlite::query_value<std::int64_t>(
-      connection,
-      "SELECT count(*) FROM hand_players WHERE site = 'ggpoker' AND hand_id >= 10000000000000000 "
-      "AND hand_id % 10000000000000000 < 10000000000000");
-  if (!players) return std::unexpected(players.error());
-  if (*hands > 0 || *players > 0) {
+  TARVO_ASSIGN_OR_RETURN(
+      auto hands,
+      sqlite::query_value<std::int64_t>(
+          connection,
+          "SELECT count(*) FROM hands WHERE site = 'ggpoker' AND id >= 10000000000000000 "
+          "AND id % 10000000000000000 < 10000000000000"));
+  TARVO_ASSIGN_OR_RETURN(auto players, sqlite::query_value<std::int64_t>(
+                                           connection,
+                                           "SELECT count(*) FROM hand_players WHERE site = "
+                                           "'ggpoker' AND hand_id >= 10000000000000000 "
+                                           "AND hand_id % 10000000000000000 < 10000000000000"));
+  if (hands > 0 || players > 0) {
     logging::event(logging::Level::warn, logging::TARGET_DB,
                    "Some GGPoker hands keep their old numbers: their new numbers were taken",
-                   {logging::number("hands", *hands), logging::number("hand_players", *players)});
+                   {logging::number("hands", hands), logging::number("hand_players", players)});
   }
   return {};
 }

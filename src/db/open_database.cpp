@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/system_errors.h"
 #include "db/backups.h"
 #include "db/migrations.h"
 #include "logging/log.h"
@@ -63,7 +64,7 @@ OpenedDatabase open_database(const fs::path& path) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     if (ec) {
-      log_database_failure("create the folder for", Error{ec.message()});
+      log_database_failure("create the folder for", error_of(ec));
       return could_not_open(nullptr);
     }
   }

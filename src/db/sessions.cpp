@@ -122,12 +122,10 @@ void add_hand_but_table(SessionRow& session, const HandFacts& facts) {
 Result<std::vector<SessionRow>> collect_session_rows(const sqlite::Statement& statement) {
   std::vector<SessionRow> rows;
   while (true) {
-    auto more = statement.step();
-    if (!more) return std::unexpected(more.error());
-    if (!*more) return rows;
-    auto row = read_session_row(statement);
-    if (!row) return std::unexpected(row.error());
-    rows.push_back(std::move(*row));
+    TARVO_ASSIGN_OR_RETURN(auto more, statement.step());
+    if (!more) return rows;
+    TARVO_ASSIGN_OR_RETURN(auto row, read_session_row(statement));
+    rows.push_back(std::move(row));
   }
 }
 
@@ -215,14 +213,13 @@ Result<SessionRow> read_session_row(const sqlite::Statement& row) {
 
 Result<std::int64_t> write_session(const sqlite::Connection& connection,
                                    const SessionRow& session) {
-  auto statement = connection.prepare_cached(WRITE_SESSION_SQL);
-  if (!statement) return std::unexpected(statement.error());
+  TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare_cached(WRITE_SESSION_SQL));
   auto currency = [](const std::optional<Currency>& c) -> std::optional<std::string_view> {
     if (!c) return std::nullopt;
     return currency_name(*c);
   };
   const SessionBuyIn* buy_in = session.buy_in ? &*session.buy_in : nullptr;
-  auto bound = statement->bind_all(
+  TARVO_TRY(statement.bind_all(
       session.id, std::string_view(session.site),
       std::string_view(session.tournament ? "tournament" : "cash"), currency(session.currency),
       session.tournament_id, session.started, session.ended,
@@ -231,9 +228,8 @@ Result<std::int64_t> write_session(const sqlite::Connection& connection,
       json::to_compact(session.table_sizes), json::to_compact(session.finishes), session.bounties,
       buy_in ? std::optional<std::string_view>(buy_in->text) : std::nullopt,
       buy_in ? buy_in->cents : std::nullopt, buy_in ? currency(buy_in->currency) : std::nullopt,
-      static_cast<std::int64_t>(buy_in ? buy_in->level : 0));
-  if (!bound) return std::unexpected(bound.error());
-  if (auto ran = statement->run(); !ran) return std::unexpected(ran.error());
+      static_cast<std::int64_t>(buy_in ? buy_in->level : 0)));
+  TARVO_TRY(statement.run());
   return session.id ? *session.id : connection.last_insert_rowid();
 }
 
@@ -242,19 +238,17 @@ Result<std::int64_t> file_hand_session(const sqlite::Connection& connection, std
   SessionFiler filer(connection);
   auto id = filer.file(site, facts);
   if (!id) return id;
-  if (auto s = filer.flush(); !s) return std::unexpected(s.error());
+  TARVO_TRY(filer.flush());
   return id;
 }
 
 Result<SessionFiler::Kept*> SessionFiler::kept(std::int64_t id) {
   if (auto it = sessions_.find(id); it != sessions_.end()) return &it->second;
-  auto query = connection_.prepare_cached(session_by_id_sql());
-  if (!query) return std::unexpected(query.error());
-  if (auto s = query->bind_all(id); !s) return std::unexpected(s.error());
-  auto rows = collect_session_rows(*query);
-  if (!rows) return std::unexpected(rows.error());
-  if (rows->empty()) return fail("the session " + std::to_string(id) + " is gone");
-  return &sessions_.emplace(id, Kept(std::move(rows->front()))).first->second;
+  TARVO_ASSIGN_OR_RETURN(auto query, connection_.prepare_cached(session_by_id_sql()));
+  TARVO_TRY(query.bind_all(id));
+  TARVO_ASSIGN_OR_RETURN(auto rows, collect_session_rows(query));
+  if (rows.empty()) return fail("the session " + std::to_string(id) + " is gone");
+  return &sessions_.emplace(id, Kept(std::move(rows.front()))).first->second;
 }
 
 Result<std::int64_t> SessionFiler::start(std::string_view site, const HandFacts& facts) {
@@ -277,14 +271,12 @@ Result<std::int64_t> SessionFiler::file(std::string_view site, const HandFacts& 
         return id;
       }
     }
-    auto lookup = connection_.prepare_cached(tournament_lookup_sql());
-    if (!lookup) return std::unexpected(lookup.error());
-    if (auto s = lookup->bind_all(site, tournament_id); !s) return std::unexpected(s.error());
-    auto rows = collect_session_rows(*lookup);
-    if (!rows) return std::unexpected(rows.error());
-    if (rows->empty()) return start(site, facts);
-    const std::int64_t id = *rows->front().id;
-    sessions_.emplace(id, Kept(std::move(rows->front()))).first->second.add(facts);
+    TARVO_ASSIGN_OR_RETURN(auto lookup, connection_.prepare_cached(tournament_lookup_sql()));
+    TARVO_TRY(lookup.bind_all(site, tournament_id));
+    TARVO_ASSIGN_OR_RETURN(auto rows, collect_session_rows(lookup));
+    if (rows.empty()) return start(site, facts);
+    const std::int64_t id = *rows.front().id;
+    sessions_.emplace(id, Kept(std::move(rows.front()))).first->second.add(facts);
     return id;
   }
 
@@ -294,19 +286,14 @@ Result<std::int64_t> SessionFiler::file(std::string_view site, const HandFacts& 
   {
     std::optional<std::string_view> currency;
     if (facts.currency) currency = currency_name(*facts.currency);
-    auto longest = longest_cash_span(site, facts.currency);
-    if (!longest) return std::unexpected(longest.error());
-    auto lookup = connection_.prepare_cached(cash_ids_sql());
-    if (!lookup) return std::unexpected(lookup.error());
-    if (auto s = lookup->bind_all(site, currency, t, *longest); !s)
-      return std::unexpected(s.error());
+    TARVO_ASSIGN_OR_RETURN(auto longest, longest_cash_span(site, facts.currency));
+    TARVO_ASSIGN_OR_RETURN(auto lookup, connection_.prepare_cached(cash_ids_sql()));
+    TARVO_TRY(lookup.bind_all(site, currency, t, longest));
     while (true) {
-      auto more = lookup->step();
-      if (!more) return std::unexpected(more.error());
-      if (!*more) break;
-      auto id = lookup->get<std::int64_t>(0);
-      if (!id) return std::unexpected(id.error());
-      ids.push_back(*id);
+      TARVO_ASSIGN_OR_RETURN(auto more, lookup.step());
+      if (!more) break;
+      TARVO_ASSIGN_OR_RETURN(auto id, lookup.get<std::int64_t>(0));
+      ids.push_back(id);
     }
   }
   for (const auto& [id, entry] : sessions_) {
@@ -318,9 +305,8 @@ Result<std::int64_t> SessionFiler::file(std::string_view site, const HandFacts& 
   }
   std::vector<Kept*> found;
   for (std::int64_t id : ids) {
-    auto entry = kept(id);
-    if (!entry) return std::unexpected(entry.error());
-    found.push_back(*entry);
+    TARVO_ASSIGN_OR_RETURN(auto entry, kept(id));
+    found.push_back(entry);
   }
   if (found.empty()) return start(site, facts);
   stable_sort_small(found.begin(), found.end(),
@@ -331,11 +317,9 @@ Result<std::int64_t> SessionFiler::file(std::string_view site, const HandFacts& 
   for (std::size_t i = 1; i < found.size(); ++i) {
     const std::int64_t gone = *found[i]->row.id;
     survivor.merge(*found[i]);
-    auto moved = connection_.execute("UPDATE hands SET session_id = ?1 WHERE session_id = ?2",
-                                     survivor_id, gone);
-    if (!moved) return std::unexpected(moved.error());
-    auto deleted = connection_.execute("DELETE FROM sessions WHERE id = ?1", gone);
-    if (!deleted) return std::unexpected(deleted.error());
+    TARVO_TRY(connection_.execute("UPDATE hands SET session_id = ?1 WHERE session_id = ?2",
+                                  survivor_id, gone));
+    TARVO_TRY(connection_.execute("DELETE FROM sessions WHERE id = ?1", gone));
     sessions_.erase(gone);
   }
   survivor.add(facts);
@@ -349,12 +333,12 @@ Result<InstantMs> SessionFiler::longest_cash_span(std::string_view site,
   }
   std::optional<std::string_view> currency_text;
   if (currency) currency_text = currency_name(*currency);
-  auto longest = sqlite::query_row<std::optional<std::int64_t>>(connection_, LONGEST_CASH_SPAN_SQL,
-                                                                site, currency_text);
-  if (!longest) return std::unexpected(longest.error());
+  TARVO_ASSIGN_OR_RETURN(auto longest,
+                         sqlite::query_row<std::optional<std::int64_t>>(
+                             connection_, LONGEST_CASH_SPAN_SQL, site, currency_text));
   // Sessions this filer inserts are stored with their first hand alone, a span of 0, and the
   // stored spans grow only at `flush`.
-  const InstantMs span = std::max<InstantMs>(0, longest->value_or(std::nullopt).value_or(0));
+  const InstantMs span = std::max<InstantMs>(0, longest.value_or(std::nullopt).value_or(0));
   longest_spans_.emplace_back(std::pair{std::string(site), currency}, span);
   return span;
 }
@@ -375,8 +359,7 @@ Status SessionFiler::flush() {
   longest_spans_.clear();  // the stored spans grow now
   for (auto& [id, entry] : sessions_) {
     if (!entry.changed) continue;
-    auto written = write_session(connection_, entry.row);
-    if (!written) return std::unexpected(written.error());
+    TARVO_TRY(write_session(connection_, entry.row));
     entry.changed = false;
   }
   return {};
@@ -386,9 +369,7 @@ Status refile_sessions(const sqlite::Connection& connection, std::span<const std
                        const UserZone& zone) {
   if (ids.empty()) return {};
   for (std::int64_t id : ids) {
-    if (auto s = connection.execute("DELETE FROM sessions WHERE id = ?1", id); !s) {
-      return std::unexpected(s.error());
-    }
+    TARVO_TRY(connection.execute("DELETE FROM sessions WHERE id = ?1", id));
   }
   // A hand is filed at the instant stored with it: its text's time, read again, can name
   // another instant once the computer's zone has changed ("local" site times).
@@ -398,32 +379,27 @@ Status refile_sessions(const sqlite::Connection& connection, std::span<const std
   const HandClocks clocks = HandClocks::of(zone);
   std::vector<std::tuple<std::int64_t, std::string, std::string, InstantMs>> hands;
   {
-    auto query = connection.prepare(sql);
-    if (!query) return std::unexpected(query.error());
+    TARVO_ASSIGN_OR_RETURN(auto query, connection.prepare(sql));
     for (std::size_t i = 0; i < ids.size(); ++i) {
-      if (auto s = query->bind(static_cast<int>(i + 1), ids[i]); !s) return s;
+      if (auto s = query.bind(static_cast<int>(i + 1), ids[i]); !s) return s;
     }
     while (true) {
-      auto more = query->step();
-      if (!more) return std::unexpected(more.error());
-      if (!*more) break;
-      auto row = query->get_row<std::int64_t, std::string, std::string, InstantMs>();
-      if (!row) return std::unexpected(row.error());
-      hands.push_back(std::move(*row));
+      TARVO_ASSIGN_OR_RETURN(auto more, query.step());
+      if (!more) break;
+      TARVO_ASSIGN_OR_RETURN(auto row,
+                             query.get_row<std::int64_t, std::string, std::string, InstantMs>());
+      hands.push_back(std::move(row));
     }
   }
   SessionFiler filer(connection);
   for (const auto& [rowid, site, summary_text, played_at_ms] : hands) {
-    auto summary = json::from_text<HandSummary>(summary_text);
-    if (!summary) return std::unexpected(summary.error());
+    TARVO_ASSIGN_OR_RETURN(auto summary, json::from_text<HandSummary>(summary_text));
     std::vector<std::string> no_names;
-    HandFacts facts = hand_columns(std::move(*summary), std::move(no_names), clocks);
+    HandFacts facts = hand_columns(std::move(summary), std::move(no_names), clocks);
     facts.played_at_ms = played_at_ms;
-    auto session_id = filer.file(site, facts);
-    if (!session_id) return std::unexpected(session_id.error());
-    auto updated =
-        connection.execute("UPDATE hands SET session_id = ?1 WHERE rowid = ?2", *session_id, rowid);
-    if (!updated) return std::unexpected(updated.error());
+    TARVO_ASSIGN_OR_RETURN(auto session_id, filer.file(site, facts));
+    TARVO_TRY(
+        connection.execute("UPDATE hands SET session_id = ?1 WHERE rowid = ?2", session_id, rowid));
   }
   return filer.flush();
 }
@@ -485,12 +461,9 @@ std::vector<SessionRow> SessionsInMemory::all() const {
 
 Status SessionsInMemory::write_all(const sqlite::Connection& connection) const {
   auto write = [&](const SessionRow& session) -> Status {
-    auto id = write_session(connection, session);
-    if (!id) return std::unexpected(id.error());
+    TARVO_ASSIGN_OR_RETURN(auto id, write_session(connection, session));
     for (std::int64_t rowid : session.hand_rows) {
-      auto updated =
-          connection.execute("UPDATE hands SET session_id = ?1 WHERE rowid = ?2", *id, rowid);
-      if (!updated) return std::unexpected(updated.error());
+      TARVO_TRY(connection.execute("UPDATE hands SET session_id = ?1 WHERE rowid = ?2", id, rowid));
     }
     return {};
   };

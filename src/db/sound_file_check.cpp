@@ -27,24 +27,24 @@ std::string quoted_identifier(std::string_view name) {
 // which would read a double-quoted name that is no column as a string.
 Result<bool> names_column(const sqlite::Connection& connection, std::string_view table,
                           std::string_view column) {
-  auto found = sqlite::query_row<std::int64_t>(
-      connection,
-      "SELECT 1 FROM sqlite_master AS t, pragma_table_xinfo(t.name) AS c "
-      "WHERE t.type = 'table' AND t.name = ?1 AND c.name = ?2",
-      table, column);
-  if (!found) return std::unexpected(found.error());
-  return found->has_value();
+  TARVO_ASSIGN_OR_RETURN(auto found,
+                         sqlite::query_row<std::int64_t>(
+                             connection,
+                             "SELECT 1 FROM sqlite_master AS t, pragma_table_xinfo(t.name) AS c "
+                             "WHERE t.type = 'table' AND t.name = ?1 AND c.name = ?2",
+                             table, column));
+  return found.has_value();
 }
 
 // Whether a row of `table` holds NULL in `column`. Not "IS NULL": SQLite answers it false for
 // a NOT NULL column without reading a row, and only such columns are claimed.
 Result<bool> holds_null(const sqlite::Connection& connection, std::string_view table,
                         std::string_view column) {
-  auto statement =
+  TARVO_ASSIGN_OR_RETURN(
+      auto statement,
       connection.prepare("SELECT 1 FROM " + quoted_identifier(table) + " WHERE typeof(" +
-                         quoted_identifier(column) + ") = 'null' LIMIT 1");
-  if (!statement) return std::unexpected(statement.error());
-  return statement->step();
+                         quoted_identifier(column) + ") = 'null' LIMIT 1"));
+  return statement.step();
 }
 
 }  // namespace
@@ -57,33 +57,27 @@ Result<bool> check_answer_stands(const sqlite::Connection& connection, std::stri
        dot = claim.find('.', dot + 1)) {
     const std::string_view table = claim.substr(0, dot);
     const std::string_view column = claim.substr(dot + 1);
-    auto exists = names_column(connection, table, column);
-    if (!exists) return std::unexpected(exists.error());
-    if (!*exists) continue;
+    TARVO_ASSIGN_OR_RETURN(auto exists, names_column(connection, table, column));
+    if (!exists) continue;
     named = true;
-    auto null = holds_null(connection, table, column);
-    if (!null) return std::unexpected(null.error());
-    if (*null) return true;
+    TARVO_ASSIGN_OR_RETURN(auto null, holds_null(connection, table, column));
+    if (null) return true;
   }
   return !named;
 }
 
 Result<std::string> sound_file_check(const sqlite::Connection& connection) {
-  auto statement = connection.prepare(QUICK_CHECK_UNCAPPED);
-  if (!statement) return std::unexpected(statement.error());
+  TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare(QUICK_CHECK_UNCAPPED));
   // A false claim comes once per row: it is verified once.
   std::set<std::string, std::less<>> dropped;
   for (;;) {
-    auto row = statement->step();
-    if (!row) return std::unexpected(row.error());
-    if (!*row) return std::string("ok");
-    auto answer = statement->get<std::string>(0);
-    if (!answer) return std::unexpected(answer.error());
-    if (*answer == "ok" || dropped.contains(*answer)) continue;
-    auto stands = check_answer_stands(connection, *answer);
-    if (!stands) return std::unexpected(stands.error());
-    if (*stands) return answer->substr(0, answer->find('\n'));
-    dropped.insert(std::move(*answer));
+    TARVO_ASSIGN_OR_RETURN(auto row, statement.step());
+    if (!row) return std::string("ok");
+    TARVO_ASSIGN_OR_RETURN(auto answer, statement.get<std::string>(0));
+    if (answer == "ok" || dropped.contains(answer)) continue;
+    TARVO_ASSIGN_OR_RETURN(auto stands, check_answer_stands(connection, answer));
+    if (stands) return answer.substr(0, answer.find('\n'));
+    dropped.insert(std::move(answer));
   }
 }
 

@@ -44,8 +44,29 @@ struct ConnectionState {
 
 namespace {
 
+// The kind of failure of a result code (primary or extended).
+ErrorCode error_code_of(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_PROTOCOL: return ErrorCode::busy;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return ErrorCode::corrupt;
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_NOLFS: return ErrorCode::io;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return ErrorCode::denied;
+    case SQLITE_NOMEM: return ErrorCode::no_memory;
+    case SQLITE_INTERRUPT: return ErrorCode::interrupted;
+    default: return ErrorCode::other;
+  }
+}
+
 Error error_of(sqlite3* db) {
-  return Error{sqlite3_errmsg(db)};
+  return Error{sqlite3_errmsg(db), error_code_of(sqlite3_extended_errcode(db))};
 }
 
 std::string_view type_name(int type) {
@@ -92,7 +113,7 @@ Result<Connection> Connection::open(const std::filesystem::path& path, int flags
   auto state = std::make_unique<ConnectionState>();
   const int rc = sqlite3_open_v2(path.c_str(), &state->db, flags, nullptr);
   if (rc != SQLITE_OK) {
-    Error error = state->db ? error_of(state->db) : Error{sqlite3_errstr(rc)};
+    Error error = state->db ? error_of(state->db) : Error{sqlite3_errstr(rc), error_code_of(rc)};
     sqlite3_close_v2(state->db);
     return std::unexpected(std::move(error));
   }
@@ -125,7 +146,7 @@ Status Connection::execute_batch(std::string_view sql) const {
   char* message = nullptr;
   const int rc = sqlite3_exec(handle(), text.c_str(), nullptr, nullptr, &message);
   if (rc != SQLITE_OK) {
-    Error error{message ? message : sqlite3_errstr(rc)};
+    Error error{message ? message : sqlite3_errstr(rc), error_code_of(rc)};
     sqlite3_free(message);
     return std::unexpected(std::move(error));
   }
@@ -165,7 +186,7 @@ Result<Statement> Connection::prepare_cached(std::string_view sql) const {
 }
 
 Result<Transaction> Connection::begin() const {
-  if (auto s = execute_batch("BEGIN DEFERRED"); !s) return std::unexpected(s.error());
+  TARVO_TRY(execute_batch("BEGIN DEFERRED"));
   return Transaction(this);
 }
 
@@ -289,9 +310,8 @@ Result<bool> Statement::step() const {
 
 Result<std::int64_t> Statement::run() const {
   for (;;) {
-    auto row = step();
-    if (!row) return std::unexpected(row.error());
-    if (!*row) break;
+    TARVO_ASSIGN_OR_RETURN(auto row, step());
+    if (!row) break;
   }
   const std::int64_t changed = sqlite3_changes64(sqlite3_db_handle(stmt_));
   sqlite3_reset(stmt_);
@@ -341,9 +361,8 @@ Result<std::int64_t> Statement::get_int64(int index) const {
 
 Result<std::optional<std::int64_t>> Statement::get_optional_int64(int index) const {
   if (index_valid(stmt_, index) && column_is_null(index)) return std::optional<std::int64_t>{};
-  auto v = get_int64(index);
-  if (!v) return std::unexpected(v.error());
-  return std::optional<std::int64_t>{*v};
+  TARVO_ASSIGN_OR_RETURN(auto v, get_int64(index));
+  return std::optional<std::int64_t>{v};
 }
 
 Result<double> Statement::get_double(int index) const {
@@ -356,9 +375,8 @@ Result<double> Statement::get_double(int index) const {
 
 Result<std::optional<double>> Statement::get_optional_double(int index) const {
   if (index_valid(stmt_, index) && column_is_null(index)) return std::optional<double>{};
-  auto v = get_double(index);
-  if (!v) return std::unexpected(v.error());
-  return std::optional<double>{*v};
+  TARVO_ASSIGN_OR_RETURN(auto v, get_double(index));
+  return std::optional<double>{v};
 }
 
 Result<std::string> Statement::get_text(int index) const {
@@ -372,9 +390,8 @@ Result<std::string> Statement::get_text(int index) const {
 
 Result<std::optional<std::string>> Statement::get_optional_text(int index) const {
   if (index_valid(stmt_, index) && column_is_null(index)) return std::optional<std::string>{};
-  auto v = get_text(index);
-  if (!v) return std::unexpected(v.error());
-  return std::optional<std::string>{std::move(*v)};
+  TARVO_ASSIGN_OR_RETURN(auto v, get_text(index));
+  return std::optional<std::string>{std::move(v)};
 }
 
 }  // namespace tarvo::sqlite

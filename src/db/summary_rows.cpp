@@ -47,13 +47,14 @@ Result<bool> upsert_tournament_summary(const sqlite::Connection& connection, std
   if (summary.re_entries) entries = static_cast<std::int64_t>(*summary.re_entries) + 1;
   std::optional<std::string_view> name;
   if (summary.name) name = *summary.name;
-  auto changed = connection.execute(
-      UPSERT_SQL, site, static_cast<std::int64_t>(summary.tournament_id), name,
-      std::string_view(summary.game), widened(summary.players), std::string_view(summary.buy_in),
-      summary.buy_in_cents, currency, summary.prize_pool_cents, started, hero,
-      widened(summary.place), summary.prize_cents, summary.bounties_cents, entries);
-  if (!changed) return std::unexpected(changed.error());
-  return *changed != 0;
+  TARVO_ASSIGN_OR_RETURN(
+      auto changed,
+      connection.execute(UPSERT_SQL, site, static_cast<std::int64_t>(summary.tournament_id), name,
+                         std::string_view(summary.game), widened(summary.players),
+                         std::string_view(summary.buy_in), summary.buy_in_cents, currency,
+                         summary.prize_pool_cents, started, hero, widened(summary.place),
+                         summary.prize_cents, summary.bounties_cents, entries));
+  return changed != 0;
 }
 
 Result<std::int64_t> delete_tournament_summaries(const sqlite::Connection& connection,
@@ -70,16 +71,13 @@ Result<TournamentSummaryRow> tournament_summary_row(const sqlite::Statement& sta
     const sqlite::Statement& s;
     ~Reset() { s.reset(); }
   } reset{statement};
-  if (auto s = statement.bind_all(static_cast<std::int64_t>(tournament_id)); !s) {
-    return std::unexpected(s.error());
-  }
-  auto row = statement.step();
-  if (!row) return std::unexpected(row.error());
-  if (!*row) return fail(std::string(sqlite::NO_ROWS));
-  auto values =
-      statement.get_row<std::optional<std::string>, std::string, std::optional<std::uint32_t>>();
-  if (!values) return std::unexpected(values.error());
-  auto& [name, game, players] = *values;
+  TARVO_TRY(statement.bind_all(static_cast<std::int64_t>(tournament_id)));
+  TARVO_ASSIGN_OR_RETURN(auto row, statement.step());
+  if (!row) return std::unexpected(sqlite::no_rows_error());
+  TARVO_ASSIGN_OR_RETURN(
+      auto values,
+      statement.get_row<std::optional<std::string>, std::string, std::optional<std::uint32_t>>());
+  auto& [name, game, players] = values;
   return TournamentSummaryRow{std::move(name), std::move(game), players};
 }
 

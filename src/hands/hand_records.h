@@ -3,12 +3,12 @@
 // does not read. Plain data that owns all its texts; field order is also the JSON key order.
 
 #include <cstdint>
+#include <expected>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "core/types.h"
@@ -177,21 +177,7 @@ using HandLine = std::pair<std::uint32_t, std::string_view>;
 using HandBlock = std::vector<HandLine>;
 
 // Exactly one of a parsed hand or a refusal.
-class HandResult {
- public:
-  HandResult(ParsedHand hand) : value_(std::move(hand)) {}
-  HandResult(HandRefusal refusal) : value_(std::move(refusal)) {}
-
-  bool parsed() const { return value_.index() == 0; }
-  const ParsedHand& hand() const { return std::get<0>(value_); }
-  ParsedHand& hand() { return std::get<0>(value_); }
-  const HandRefusal& refusal() const { return std::get<1>(value_); }
-
-  friend bool operator==(const HandResult&, const HandResult&) = default;
-
- private:
-  std::variant<ParsedHand, HandRefusal> value_;
-};
+using HandResult = std::expected<ParsedHand, HandRefusal>;
 
 // A hand's stored text with its result, as a file's parser pairs them.
 struct HandTextResult {

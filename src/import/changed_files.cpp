@@ -1,7 +1,5 @@
 #include "import/changed_files.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <unordered_map>
 #include <utility>
@@ -29,29 +27,26 @@ struct KnownFile {
 
 Result<std::unordered_map<std::string, KnownFile>> read_known_files(
     const sqlite::Connection& connection, SiteId site) {
-  auto statement =
-      connection.prepare_cached("SELECT path, size, mtime FROM files_read WHERE parser = ?1");
-  if (!statement) return std::unexpected(statement.error());
-  if (auto bound = statement->bind_all(parser_version(site)); !bound)
-    return std::unexpected(bound.error());
+  TARVO_ASSIGN_OR_RETURN(
+      auto statement,
+      connection.prepare_cached("SELECT path, size, mtime FROM files_read WHERE parser = ?1"));
+  TARVO_TRY(statement.bind_all(parser_version(site)));
   std::unordered_map<std::string, KnownFile> known;
   for (;;) {
-    auto row = statement->step();
-    if (!row) return std::unexpected(row.error());
-    if (!*row) break;
-    auto columns = statement->get_row<std::string, std::int64_t, std::string>();
-    if (!columns) return std::unexpected(columns.error());
-    auto& [path, size, mtime] = *columns;
+    TARVO_ASSIGN_OR_RETURN(auto row, statement.step());
+    if (!row) break;
+    TARVO_ASSIGN_OR_RETURN(auto columns,
+                           statement.get_row<std::string, std::int64_t, std::string>());
+    auto& [path, size, mtime] = columns;
     known.emplace(std::move(path), KnownFile{size, std::move(mtime)});
   }
   return known;
 }
 
 Result<std::set<std::string>> known_heroes(const sqlite::Connection& connection) {
-  auto names = heroes_in_files(connection, std::nullopt);
-  if (!names) return std::unexpected(names.error());
-  return std::set<std::string>(std::make_move_iterator(names->begin()),
-                               std::make_move_iterator(names->end()));
+  TARVO_ASSIGN_OR_RETURN(auto names, heroes_in_files(connection, std::nullopt));
+  return std::set<std::string>(std::make_move_iterator(names.begin()),
+                               std::make_move_iterator(names.end()));
 }
 
 // One file's store with its `files_read` row, in one transaction.
@@ -68,12 +63,11 @@ Result<FileStoreResult> store_file(const sqlite::Connection& connection,
   auto stored =
       store_file_hands(connection, text, site, screen_names, zone, FileSource::folder(), reporter);
   if (!stored) return stored;
-  auto recorded = connection.execute(
+  TARVO_TRY(connection.execute(
       "INSERT OR REPLACE INTO files_read (path, size, mtime, heroes, parser) VALUES (?1, ?2, ?3, "
       "?4, ?5)",
       path_text, static_cast<std::int64_t>(file.size), mtime, json::to_compact(stored->heroes),
-      parser_version(site));
-  if (!recorded) return std::unexpected(recorded.error());
+      parser_version(site)));
   if (auto committed = transaction->commit(); !committed) {
     commit_failed = true;
     return std::unexpected(committed.error());
@@ -90,16 +84,18 @@ bool StoreFailureLog::first_failure(const std::string& path, std::uint64_t size,
 }
 
 bool is_connection_failure(const Error& error) {
-  // SQLite words these failures the same whatever statement met them.
-  static constexpr int CONNECTION_CODES[] = {
-      SQLITE_IOERR,  SQLITE_FULL,     SQLITE_BUSY,  SQLITE_LOCKED,    SQLITE_CORRUPT,
-      SQLITE_NOTADB, SQLITE_CANTOPEN, SQLITE_NOMEM, SQLITE_READONLY,  SQLITE_PROTOCOL,
-      SQLITE_PERM,   SQLITE_AUTH,     SQLITE_NOLFS, SQLITE_INTERRUPT,
-  };
-  const std::string_view message = error.message;
-  if (message.starts_with("malformed database schema")) return true;
-  return std::any_of(std::begin(CONNECTION_CODES), std::end(CONNECTION_CODES),
-                     [&](int code) { return message.starts_with(sqlite3_errstr(code)); });
+  switch (error.code) {
+    case ErrorCode::interrupted:
+    case ErrorCode::busy:
+    case ErrorCode::io:
+    case ErrorCode::corrupt:
+    case ErrorCode::denied:
+    case ErrorCode::no_memory: return true;
+    case ErrorCode::other:
+    case ErrorCode::not_found:
+    case ErrorCode::invalid_input: break;
+  }
+  return false;
 }
 
 Result<ChangedFilesResult> read_changed_files(const sqlite::Connection& connection,
@@ -107,20 +103,17 @@ Result<ChangedFilesResult> read_changed_files(const sqlite::Connection& connecti
                                               std::span<const std::string> screen_names,
                                               const UserZone& zone, ParserRefusalReporter& reporter,
                                               StoreFailureLog& failures) {
-  auto known = read_known_files(connection, site);
-  if (!known) return std::unexpected(known.error());
-  auto heroes = known_heroes(connection);
-  if (!heroes) return std::unexpected(heroes.error());
+  TARVO_ASSIGN_OR_RETURN(auto known, read_known_files(connection, site));
+  TARVO_ASSIGN_OR_RETURN(auto heroes, known_heroes(connection));
   ChangedFilesResult totals;
   if (is_simulator_path(folder)) return totals;
-  auto listed = list_hand_history_files(folder);
-  if (!listed) return std::unexpected(listed.error());
+  TARVO_ASSIGN_OR_RETURN(auto listed, list_hand_history_files(folder));
 
-  for (const HandHistoryFile& file : *listed) {
+  for (const HandHistoryFile& file : listed) {
     const std::string path = path_text(file.path);
     const std::string mtime = file_time_text(file.modified);
-    if (auto it = known->find(path); it != known->end() && it->second.mtime == mtime &&
-                                     it->second.size == static_cast<std::int64_t>(file.size)) {
+    if (auto it = known.find(path); it != known.end() && it->second.mtime == mtime &&
+                                    it->second.size == static_cast<std::int64_t>(file.size)) {
       continue;
     }
     if (is_simulator_path(file.path)) continue;
@@ -155,7 +148,7 @@ Result<ChangedFilesResult> read_changed_files(const sqlite::Connection& connecti
       continue;
     }
     for (const std::string& hero : stored->heroes) {
-      if (heroes->insert(hero).second) ++totals.new_heroes;
+      if (heroes.insert(hero).second) ++totals.new_heroes;
     }
     ++totals.files;
     totals.stored += stored->stored;

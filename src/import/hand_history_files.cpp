@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include "core/system_errors.h"
 #include "import/import_files.h"
 #include "logging/log.h"
 
@@ -41,7 +42,7 @@ Result<std::vector<HandHistoryFile>> list_hand_history_files(const fs::path& roo
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
     if (ec) {
-      if (at_root) return fail(ec.message());
+      if (at_root) return fail(ec);
       logging::event(logging::Level::warn, "tarvo_hud_lib::hands",
                      "Left out a folder that could not be read: " + ec.message());
       continue;

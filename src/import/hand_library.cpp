@@ -42,14 +42,14 @@ Result<HandLibrary> load_library_hands(std::span<const LibraryFolder> folders,
       const auto* text = std::get_if<std::string>(&content);
       if (!text || is_tournament_summary(*text)) continue;
       for (HandTextResult& pair : parse_hand_results_of_site(folder.site, *text)) {
-        if (!pair.result.parsed()) {
+        if (!pair.result.has_value()) {
           log_parser_refusal(folder.site, RefusalLogLevel::warning, PARSER_REFUSED_A_HAND,
-                             pair.result.refusal());
-          reporter.report_parser_refusal(folder.site, pair.text, pair.result.refusal());
+                             pair.result.error());
+          reporter.report_parser_refusal(folder.site, pair.text, pair.result.error());
           ++library.refused;
           continue;
         }
-        library.hands.push_back(std::move(pair.result.hand()));
+        library.hands.push_back(std::move(*pair.result));
       }
     }
     library.files.insert(library.files.end(), listed->begin(), listed->end());

@@ -11,6 +11,7 @@
 
 #include <sys/stat.h>
 
+#include "core/system_errors.h"
 #include "core/utf8.h"
 #include "import/import_files.h"
 
@@ -91,7 +92,8 @@ ImportFileContent read_open_file(int fd, std::uint64_t limit) {
                         for (;;) {
                           const ssize_t got = ::read(fd, into, room);
                           if (got >= 0) return static_cast<std::size_t>(got);
-                          if (errno != EINTR) return fail(system_message(errno));
+                          if (errno != EINTR)
+                            return fail(std::error_code(errno, std::generic_category()));
                         }
                       });
 }

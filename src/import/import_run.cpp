@@ -68,10 +68,10 @@ DbResult<void> recognise_import_file(Database& db, std::string_view name,
   if (std::find(running.begin(), running.end(), file.site) != running.end())
     return skip(SkipReason::clientOpen);
 
-  auto stored = db_import_file(db, context.generation, text, file.site, context.accounts,
-                               context.zone, context.import_id, refusals);
-  if (!stored) return std::unexpected(stored.error());
-  add_file_result(report, name, file.site, *stored);
+  TARVO_ASSIGN_OR_RETURN(auto stored,
+                         db_import_file(db, context.generation, text, file.site, context.accounts,
+                                        context.zone, context.import_id, refusals));
+  add_file_result(report, name, file.site, stored);
   return {};
 }
 
@@ -82,12 +82,12 @@ DbResult<ImportReport> run_import(Database& db, std::span<const std::filesystem:
                                   const ImportServices& services) {
   ImportReport report;
   const std::vector<std::filesystem::path> files = collect_import_files(paths, report);
-  auto import_id = db_start_import(db, generation, json::to_compact(import_file_names(files)));
-  if (!import_id) return std::unexpected(import_id.error());
+  TARVO_ASSIGN_OR_RETURN(
+      auto import_id, db_start_import(db, generation, json::to_compact(import_file_names(files))));
 
   const std::vector<SiteId> running = running_client_processes(services.processes);
   const UserZone zone = UserZone::from_setting(time_zone);
-  const ImportContext context{accounts, zone, running, *import_id, generation};
+  const ImportContext context{accounts, zone, running, import_id, generation};
   const ImportRecogniser recognise = [&](std::string_view name, const ImportFileContent& content) {
     return recognise_import_file(db, name, content, context, services.refusals, report);
   };
@@ -103,9 +103,7 @@ DbResult<ImportReport> run_import(Database& db, std::span<const std::filesystem:
       report.cancelled = true;
       break;
     }
-    if (auto read = read_import_file(file, recognise, report, services.limits); !read) {
-      return std::unexpected(read.error());
-    }
+    TARVO_TRY(read_import_file(file, recognise, report, services.limits));
     ++done;
     services.emit(IMPORT_PROGRESS_EVENT,
                   json::to_compact(ImportProgress{done, static_cast<std::uint32_t>(files.size()),
@@ -113,12 +111,8 @@ DbResult<ImportReport> run_import(Database& db, std::span<const std::filesystem:
   }
 
   bulk.end();
-  if (auto finished =
-          db_finish_import(db, generation, report.imported != 0, report.imported, *import_id);
-      !finished) {
-    return std::unexpected(finished.error());
-  }
-  if (report.imported != 0) report.import_id = *import_id;
+  TARVO_TRY(db_finish_import(db, generation, report.imported != 0, report.imported, import_id));
+  if (report.imported != 0) report.import_id = import_id;
 
   logging::event(logging::Level::info, LOG_TARGET, "Import finished",
                  {{"files", std::to_string(report.files_read)},

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/system_errors.h"
+
 namespace tarvo {
 namespace {
 
@@ -58,7 +60,9 @@ Status write_window_placement(const std::filesystem::path& file, std::string_vie
                              {"maximized", placement.maximized}};
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
-  if (ec) return fail("could not create " + file.parent_path().string() + ": " + ec.message());
+  if (ec)
+    return fail("could not create " + file.parent_path().string() + ": " + ec.message(),
+                error_code_of(ec));
   std::filesystem::path partial = file;
   partial += ".partial";
   {
@@ -68,7 +72,9 @@ Status write_window_placement(const std::filesystem::path& file, std::string_vie
     if (!out) return fail("could not write " + partial.string());
   }
   std::filesystem::rename(partial, file, ec);
-  if (ec) return fail("could not move " + partial.string() + " into place: " + ec.message());
+  if (ec)
+    return fail("could not move " + partial.string() + " into place: " + ec.message(),
+                error_code_of(ec));
   return {};
 }
 

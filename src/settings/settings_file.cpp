@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "core/system_errors.h"
 #include "json/json.h"
 #include "logging/log.h"
 #include "platform/file_operations.h"
@@ -24,7 +25,7 @@ void warn(const std::string& message) {
 }
 
 Status from_code(const std::error_code& ec) {
-  if (ec) return fail(ec.message());
+  if (ec) return fail(ec);
   return {};
 }
 
@@ -87,15 +88,14 @@ Status write_settings_bytes(const fs::path& path, std::string_view bytes) {
   if (!folder.empty()) {
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) return fail(ec.message());
+    if (ec) return fail(ec);
   }
   return from_code(platform::replace_file_durably(path, partial_settings_path(path), bytes));
 }
 
 Status write_settings_file(const fs::path& path, const Settings& settings) {
-  auto text = settings_file_text(settings);
-  if (!text) return std::unexpected(text.error());
-  return write_settings_bytes(path, *text);
+  TARVO_ASSIGN_OR_RETURN(auto text, settings_file_text(settings));
+  return write_settings_bytes(path, text);
 }
 
 bool check_settings_file(const fs::path& path) {

@@ -11,13 +11,10 @@
 #include <QUrl>
 
 #include "shell/gui_thread.h"
+#include "shell/qt_text.h"
 
 namespace tarvo::qt {
 namespace {
-
-QString to_qt(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::filesystem::path to_path(const QString& path) {
   return std::filesystem::path(path.toStdString());

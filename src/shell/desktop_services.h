@@ -1,9 +1,10 @@
 #pragma once
 // The Qt implementations of the file dialogs, the opener and the clipboard.
 
-#include <QWidget>
 #include <functional>
 #include <string_view>
+
+#include <QWidget>
 
 #include "platform/clipboard.h"
 #include "platform/file_dialogs.h"

@@ -1,15 +1,14 @@
 #include "shell/desktop_shell.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QCoreApplication>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <QWindow>
-#include <algorithm>
-#include <utility>
 
 #include "lib/app_context.h"
 #include "lib/shell_permissions.h"
@@ -17,6 +16,8 @@
 #include "logging/log.h"
 #include "shell/app_scheme.h"
 #include "shell/command_bridge.h"
+#include "shell/qt_text.h"
+#include "shell/shell_operations.h"
 #include "shell/shell_window.h"
 #include "shell/web_profile.h"
 
@@ -25,44 +26,8 @@ namespace {
 
 constexpr std::string_view TARGET = "tarvo_hud_lib::shell";
 
-QString to_qt(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string json_of(const QJsonValue& value) {
-  if (value.isUndefined() || value.isNull()) return "null";
-  if (value.isObject())
-    return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact).toStdString();
-  if (value.isArray())
-    return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact).toStdString();
-  // A bare value: wrapped in an array and unwrapped, the cheapest exact writer at hand.
-  const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-  return text.mid(1, text.size() - 2).toStdString();
-}
-
-std::string json_bool(bool value) {
-  return value ? "true" : "false";
-}
-
-std::string json_string(const QString& text) {
-  return json_of(QJsonValue(text));
-}
-
-// Labels and event names: letters, digits and "-", "/", ":", "_".
-bool is_plain_name(const QString& name) {
-  static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9/:_-]{1,128}$"));
-  return plain.match(name).hasMatch();
-}
-
-// An embedded page asked for by a page: a relative path, optionally with a query, that stays
-// on the application's own pages.
-bool is_relative_page(const QString& page) {
-  static const QRegularExpression relative(QStringLiteral("^[A-Za-z0-9._-]+\\.html(\\?[^#]*)?$"));
-  return relative.match(page).hasMatch();
-}
-
-// The emitter given to the core: it queues each event to the event-loop thread, where the
-// shell (if still there) delivers it.
+// The emitter given to the core: it queues each event to the event-loop thread,
+// where the shell (if still there) delivers it.
 class ShellEventRelay final : public EventEmitter {
  public:
   explicit ShellEventRelay(DesktopShell* shell) : shell_(shell) {}
@@ -102,8 +67,9 @@ DesktopShell::DesktopShell(ManagedState& state, CommandDispatcher& dispatcher,
 }
 
 DesktopShell::~DesktopShell() {
-  // Every page goes before the profile it lives in. The windows are taken out of the table
-  // first: a window that goes tells the shell, which must not touch the table then.
+  // Every page goes before the profile it lives in. The windows are taken out
+  // of the table first: a window that goes tells the shell, which must not
+  // touch the table then.
   shutting_down_ = true;
   auto windows = std::exchange(windows_, {});
   for (auto& [label, window] : windows) {
@@ -119,6 +85,14 @@ std::shared_ptr<EventEmitter> DesktopShell::event_emitter() {
 ShellWindow* DesktopShell::find_window(const QString& label) const {
   auto it = windows_.find(label);
   return it == windows_.end() ? nullptr : it->second.data();
+}
+
+QStringList DesktopShell::window_labels() const {
+  QStringList labels;
+  for (const auto& [label, window] : windows_) {
+    if (window) labels.append(label);
+  }
+  return labels;
 }
 
 ShellWindow* DesktopShell::open_window(const QString& label, const QString& page,
@@ -222,141 +196,7 @@ void DesktopShell::run_operation(const QString& caller, const QString& operation
   const QJsonObject args = QJsonDocument::fromJson(args_json.toUtf8()).object();
   ShellWindow* self = find_window(caller);
   if (!self) return responder.reject("the calling window is closing");
-
-  if (operation == "app:version") return responder.resolve(json_string(to_qt(app::VERSION)));
-  if (operation == "app:name") return responder.resolve(json_string(to_qt(app::PRODUCT_NAME)));
-  if (operation == "app:identifier") return responder.resolve(json_string(to_qt(app::IDENTIFIER)));
-
-  if (operation.startsWith("event:")) {
-    const QString event = args.value("event").toString();
-    if (!is_plain_name(event)) return responder.reject("the event name is not valid");
-    if (operation == "event:listen") {
-      self->bridge().listen(event);
-    } else if (operation == "event:unlisten") {
-      self->bridge().unlisten(event);
-    } else if (operation == "event:emit") {
-      deliver_all(event, QString::fromStdString(json_of(args.value("payload"))));
-    } else if (operation == "event:emit_to") {
-      deliver_to(args.value("target").toString(), event,
-                 QString::fromStdString(json_of(args.value("payload"))));
-    } else {
-      return responder.reject(not_allowed_sentence(key));
-    }
-    return responder.resolve("null");
-  }
-
-  if (operation == "window:get_all_windows") {
-    QJsonArray labels;
-    for (const auto& [label, window] : windows_) {
-      if (window) labels.append(label);
-    }
-    return responder.resolve(json_of(labels));
-  }
-  if (operation == "webview:create_webview_window") return create_webview_window(args, responder);
-  // Nothing to show on this system: the snap-layout flyout is another platform's.
-  if (operation == "decorum:show_snap_overlay") return responder.resolve("null");
-
-  if (operation.startsWith("window:")) {
-    // The operation acts on the window named in the call, the caller by default; the check
-    // above was of the caller.
-    const QString label = args.contains("label") ? args.value("label").toString() : caller;
-    ShellWindow* target = find_window(label);
-    if (!target) return responder.reject("there is no window labelled " + label.toStdString());
-    return run_window_operation(*target, operation, args, responder);
-  }
-  // Granted in the permission lists but not provided by this shell (menus, tray icons,
-  // images, paths): refused like any operation the window may not call.
-  responder.reject(not_allowed_sentence(key));
-}
-
-void DesktopShell::run_window_operation(ShellWindow& target, const QString& operation,
-                                        const QJsonObject& args, Responder& responder) {
-  const double scale = target.devicePixelRatioF();
-  if (operation == "window:is_maximized") return responder.resolve(json_bool(target.isMaximized()));
-  if (operation == "window:is_minimized") return responder.resolve(json_bool(target.isMinimized()));
-  if (operation == "window:is_fullscreen")
-    return responder.resolve(json_bool(target.isFullScreen()));
-  if (operation == "window:is_focused")
-    return responder.resolve(json_bool(target.isActiveWindow()));
-  if (operation == "window:is_visible") return responder.resolve(json_bool(target.isVisible()));
-  if (operation == "window:title") return responder.resolve(json_string(target.windowTitle()));
-  if (operation == "window:scale_factor") return responder.resolve(json_of(QJsonValue(scale)));
-  if (operation == "window:inner_size") {
-    return responder.resolve(json_of(QJsonObject{{"width", qRound(target.width() * scale)},
-                                                 {"height", qRound(target.height() * scale)}}));
-  }
-  if (operation == "window:outer_position") {
-    const QPoint at = target.frameGeometry().topLeft();
-    return responder.resolve(
-        json_of(QJsonObject{{"x", qRound(at.x() * scale)}, {"y", qRound(at.y() * scale)}}));
-  }
-  if (operation == "window:minimize") {
-    target.showMinimized();
-  } else if (operation == "window:unminimize") {
-    if (target.isMinimized()) target.setWindowState(target.windowState() & ~Qt::WindowMinimized);
-    target.show();
-  } else if (operation == "window:toggle_maximize" ||
-             operation == "window:internal_toggle_maximize") {
-    if (target.isMaximized()) {
-      target.showNormal();
-    } else {
-      target.showMaximized();
-    }
-  } else if (operation == "window:close") {
-    target.close();
-  } else if (operation == "window:destroy") {
-    target.destroy_now();
-  } else if (operation == "window:start_dragging") {
-    if (QWindow* handle = target.windowHandle()) handle->startSystemMove();
-  } else if (operation == "window:set_focus") {
-    target.show();
-    target.raise();
-    target.activateWindow();
-  } else if (operation == "window:set_fullscreen") {
-    if (args.value("fullscreen").toBool()) {
-      target.showFullScreen();
-    } else if (target.isFullScreen()) {
-      target.showNormal();
-    }
-  } else if (operation == "window:set_title") {
-    target.setWindowTitle(args.value("title").toString());
-  } else if (operation == "window:set_always_on_top") {
-    const bool visible = target.isVisible();
-    target.setWindowFlag(Qt::WindowStaysOnTopHint, args.value("alwaysOnTop").toBool());
-    if (visible) target.show();
-  } else {
-    return responder.reject(not_allowed_sentence(operation.toStdString()));
-  }
-  responder.resolve("null");
-}
-
-void DesktopShell::create_webview_window(const QJsonObject& args, Responder& responder) {
-  const QString label = args.value("label").toString();
-  const QString page = args.value("url").toString();
-  if (!is_plain_name(label))
-    return responder.reject("Could not open the window: its label is not valid");
-  if (find_window(label))
-    return responder.reject("Could not open the window: a window labelled " + label.toStdString() +
-                            " is open already");
-  if (!is_relative_page(page)) {
-    return responder.reject(
-        "Could not open the window: only the application's own pages open in its windows");
-  }
-  const int width = args.value("width").toInt(800);
-  const int height = args.value("height").toInt(600);
-  ShellWindow* window =
-      open_window(label, page, args.value("title").toString(to_qt(app::PRODUCT_NAME)), width,
-                  height, args.value("minWidth").toInt(0), args.value("minHeight").toInt(0));
-  if (args.value("fullscreen").toBool()) {
-    window->showFullScreen();
-  } else {
-    window->show();
-  }
-  if (args.value("focus").toBool(true)) {
-    window->raise();
-    window->activateWindow();
-  }
-  responder.resolve("null");
+  answer_operation(*this, *self, key, args, responder);
 }
 
 }  // namespace tarvo::qt

@@ -1,14 +1,17 @@
 #pragma once
-// The desktop shell: the windows by label with their web views, the persistent web profile
-// that serves the embedded pages, the command channel to the core, the events to the pages
-// and the shell's own operations that pages may call (each checked against the calling
-// window's permissions). Lives on the event-loop thread.
+// The desktop shell: the windows by label with their web views, the persistent
+// web profile that serves the embedded pages, the command channel to the core,
+// the events to the pages and the shell's own operations that pages may call
+// (each checked against the calling window's permissions). Lives on the
+// event-loop thread.
+
+#include <map>
+#include <memory>
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <map>
-#include <memory>
+#include <QStringList>
 
 #include "lib/app_setup.h"
 #include "lib/command_dispatcher.h"
@@ -30,9 +33,16 @@ class DesktopShell final : public QObject, public ShellAccess {
 
   // Opens the window the configuration describes, at its remembered placement.
   ShellWindow* open_main_window();
+  // Opens a window of one of the application's pages, shown by the caller.
+  ShellWindow* open_window(const QString& label, const QString& page, const QString& title,
+                           int width, int height, int min_width, int min_height);
   ShellWindow* find_window(const QString& label) const;
+  // The labels of the open windows, in label order.
+  QStringList window_labels() const;
 
-  // From the windows' command bridges.
+  // From the windows' command bridges. An operation is checked against the
+  // caller's permissions, then answered from the operation table
+  // (shell/shell_operations.h).
   void dispatch_command(const QString& label, std::string command, CommandPayload payload,
                         Responder responder);
   void run_operation(const QString& caller, const QString& operation, const QString& args_json,
@@ -46,7 +56,8 @@ class DesktopShell final : public QObject, public ShellAccess {
   void deliver_all(const QString& event, const QString& payload_json);
   void deliver_to(const QString& label, const QString& event, const QString& payload_json);
 
-  // The emitter the core uses, safe from any thread and after the shell is gone.
+  // The emitter the core uses, safe from any thread and after the shell is
+  // gone.
   std::shared_ptr<EventEmitter> event_emitter();
 
   // ShellAccess
@@ -55,12 +66,6 @@ class DesktopShell final : public QObject, public ShellAccess {
   Status put_custom_title_bar_on_main() override;
 
  private:
-  ShellWindow* open_window(const QString& label, const QString& page, const QString& title,
-                           int width, int height, int min_width, int min_height);
-  void run_window_operation(ShellWindow& target, const QString& operation,
-                            const class QJsonObject& args, Responder& responder);
-  void create_webview_window(const class QJsonObject& args, Responder& responder);
-
   ManagedState& state_;
   CommandDispatcher& dispatcher_;
   platform::AppFolders folders_;

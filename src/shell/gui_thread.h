@@ -2,12 +2,13 @@
 // Runs work on the event-loop thread and waits for it: directly when already there, else
 // queued to that thread and blocking the caller until done.
 
-#include <QCoreApplication>
-#include <QMetaObject>
-#include <QThread>
 #include <optional>
 #include <type_traits>
 #include <utility>
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QThread>
 
 namespace tarvo::qt {
 

@@ -1,11 +1,12 @@
 #include "shell/scripted_dialogs.h"
 
+#include <cstdlib>
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
-#include <cstdlib>
 
 #include "logging/log.h"
 

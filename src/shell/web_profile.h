@@ -3,8 +3,9 @@
 // the given folder (the engine's default profile keeps nothing), the app scheme serves the
 // embedded pages, and the shell's interface is injected into every page.
 
-#include <QObject>
 #include <filesystem>
+
+#include <QObject>
 
 class QWebEngineProfile;
 class QWebEngineUrlSchemeHandler;

@@ -26,8 +26,7 @@ std::vector<fs::path> folder_paths(const std::vector<FolderEntry>& entries) {
 
 // The operating system interrupted the read: tried again at the next pass.
 bool is_interrupted(const DbError& error) {
-  return !error.is_not_open() &&
-         error.cause.message == std::make_error_code(std::errc::interrupted).message();
+  return !error.is_not_open() && error.cause.code == ErrorCode::interrupted;
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ using testing::TempFolder;
 Status add_hands(Database& db, std::initializer_list<int> ids) {
   auto done = db.write([&](const sqlite::Connection& c) -> Status {
     for (int id : ids) {
-      if (auto r = c.execute(INSERT_HAND, id, "2024-01-01"); !r) return std::unexpected(r.error());
+      TARVO_TRY(c.execute(INSERT_HAND, id, "2024-01-01"));
     }
     return {};
   });

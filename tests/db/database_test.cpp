@@ -93,14 +93,13 @@ TEST(DatabaseTest, ImportRowsAreStartedAndFinished) {
   EXPECT_LT(*first, *second);
 
   auto rows = o.db.read([](const sqlite::Connection& c) -> Result<std::vector<std::string>> {
-    auto statement = c.prepare("SELECT imported_at, files, hands FROM imports ORDER BY id");
-    if (!statement) return std::unexpected(statement.error());
+    TARVO_ASSIGN_OR_RETURN(auto statement,
+                           c.prepare("SELECT imported_at, files, hands FROM imports ORDER BY id"));
     std::vector<std::string> out;
-    while (statement->step().value_or(false)) {
-      auto row = statement->get_row<std::string, std::string, std::int64_t>();
-      if (!row) return std::unexpected(row.error());
-      out.push_back(std::get<0>(*row) + " " + std::get<1>(*row) + " " +
-                    std::to_string(std::get<2>(*row)));
+    while (statement.step().value_or(false)) {
+      TARVO_ASSIGN_OR_RETURN(auto row, statement.get_row<std::string, std::string, std::int64_t>());
+      out.push_back(std::get<0>(row) + " " + std::get<1>(row) + " " +
+                    std::to_string(std::get<2>(row)));
     }
     return out;
   });
@@ -135,7 +134,7 @@ TEST(DatabaseTest, TheFirstDayIsNoneWithoutHands) {
   EXPECT_EQ(db_read_first_day(o.db).value(), std::nullopt);
   ASSERT_TRUE(o.db.write([](const sqlite::Connection& c) -> Status {
     for (auto [id, day] : {std::pair{1, "2024-05-02"}, std::pair{2, "2023-12-31"}}) {
-      if (auto r = c.execute(INSERT_HAND, id, day); !r) return std::unexpected(r.error());
+      TARVO_TRY(c.execute(INSERT_HAND, id, day));
     }
     return {};
   }));
@@ -145,8 +144,8 @@ TEST(DatabaseTest, TheFirstDayIsNoneWithoutHands) {
 TEST(DatabaseTest, AFailedWriteInATransactionLeavesNothing) {
   OpenDatabase o;
   auto failed = o.db.write_in_transaction([](const sqlite::Connection& c) -> Result<int> {
-    if (auto r = c.execute(INSERT_HAND, 1, "2024-01-01"); !r) return std::unexpected(r.error());
-    if (auto r = c.execute(INSERT_HAND, 1, "2024-01-01"); !r) return std::unexpected(r.error());
+    TARVO_TRY(c.execute(INSERT_HAND, 1, "2024-01-01"));
+    TARVO_TRY(c.execute(INSERT_HAND, 1, "2024-01-01"));
     return 0;
   });
   ASSERT_FALSE(failed);
@@ -155,7 +154,7 @@ TEST(DatabaseTest, AFailedWriteInATransactionLeavesNothing) {
   EXPECT_EQ(o.db.read(count_hands).value(), 0);
 
   auto done = o.db.write_in_transaction([](const sqlite::Connection& c) -> Result<int> {
-    if (auto r = c.execute(INSERT_HAND, 1, "2024-01-01"); !r) return std::unexpected(r.error());
+    TARVO_TRY(c.execute(INSERT_HAND, 1, "2024-01-01"));
     return 7;
   });
   EXPECT_EQ(done.value(), 7);
@@ -168,8 +167,7 @@ class HeldWrite {
   explicit HeldWrite(Database& db) {
     thread_ = std::thread([this, &db] {
       (void)db.write_in_transaction([this](const sqlite::Connection& c) -> Status {
-        if (auto r = c.execute(INSERT_HAND, 99, "2020-01-01"); !r)
-          return std::unexpected(r.error());
+        TARVO_TRY(c.execute(INSERT_HAND, 99, "2020-01-01"));
         holding_.set_value();
         release_.get_future().wait();
         return {};

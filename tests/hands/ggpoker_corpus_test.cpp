@@ -97,8 +97,8 @@ TEST(GgpokerCorpus, EveryHandGivesAKnownResult) {
     // A hang is caught by the test's time limit.
     const auto pairs = collect_ggpoker_blocks(split_ggpoker_hands(text));
     for (const HandTextResult& pair : pairs) {
-      if (!pair.result.parsed()) {
-        const HandRefusal& refusal = pair.result.refusal();
+      if (!pair.result.has_value()) {
+        const HandRefusal& refusal = pair.result.error();
         EXPECT_TRUE(is_known_reason(refusal.reason)) << path << ": " << refusal.reason;
         ++counts[folder][refusal.reason];
         if (refusal.reason == "a line the parser does not know" ||
@@ -109,12 +109,12 @@ TEST(GgpokerCorpus, EveryHandGivesAKnownResult) {
         continue;
       }
       ++counts[folder]["parsed"];
-      const ParsedHand& hand = pair.result.hand();
+      const ParsedHand& hand = pair.result.value();
       for (const HandSeat& seat : hand.seats) {
         EXPECT_TRUE(is_relabelled(seat.player)) << path << ": " << hand.site_number.value_or("");
       }
       const HandResult again = parse_one_ggpoker_hand(pair.text);
-      EXPECT_TRUE(again.parsed() && again.hand() == hand)
+      EXPECT_TRUE(again.has_value() && again.value() == hand)
           << path << ": the stored text of " << hand.site_number.value_or("") << " reads otherwise";
     }
   }

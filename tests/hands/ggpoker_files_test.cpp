@@ -115,14 +115,14 @@ TEST(GgpokerFiles, RelabelsOneNamePerLine) {
 
 TEST(GgpokerFiles, OneStoredHandMustBeOneBlock) {
   const HandResult two = parse_one_ggpoker_hand(std::string(BOM) + "Poker Hand #HD1: x\r\ny\n\nz");
-  ASSERT_FALSE(two.parsed());
-  EXPECT_EQ(two.refusal().reason, "expected one hand, found 2");
-  EXPECT_EQ(two.refusal().line_number, 1u);
-  EXPECT_EQ(two.refusal().line, std::string(BOM) + "Poker Hand #HD1: x");
+  ASSERT_FALSE(two.has_value());
+  EXPECT_EQ(two.error().reason, "expected one hand, found 2");
+  EXPECT_EQ(two.error().line_number, 1u);
+  EXPECT_EQ(two.error().line, std::string(BOM) + "Poker Hand #HD1: x");
   const HandResult none = parse_one_ggpoker_hand("  \n");
-  ASSERT_FALSE(none.parsed());
-  EXPECT_EQ(none.refusal().reason, "expected one hand, found 0");
-  EXPECT_EQ(none.refusal().line, "  ");
+  ASSERT_FALSE(none.has_value());
+  EXPECT_EQ(none.error().reason, "expected one hand, found 0");
+  EXPECT_EQ(none.error().line, "  ");
 }
 
 TEST(GgpokerFiles, RefusedHandKeepsItsRelabelledText) {
@@ -137,13 +137,13 @@ TEST(GgpokerFiles, RefusedHandKeepsItsRelabelledText) {
       "Table 'T' 6-max Seat #1 is the button\n";
   const auto pairs = collect_ggpoker_blocks(split_ggpoker_hands(text));
   ASSERT_EQ(pairs.size(), 2u);
-  ASSERT_FALSE(pairs[0].result.parsed());
-  EXPECT_EQ(pairs[0].result.refusal(),
+  ASSERT_FALSE(pairs[0].result.has_value());
+  EXPECT_EQ(pairs[0].result.error(),
             (HandRefusal{"a line the parser does not know", 5, "Seat 1: dances"}));
   EXPECT_EQ(pairs[0].text.find("qwerty"), std::string::npos);
   EXPECT_TRUE(pairs[0].text.ends_with("Seat 1: dances"));
-  ASSERT_FALSE(pairs[1].result.parsed());
-  EXPECT_EQ(pairs[1].result.refusal().line_number, 7u);
+  ASSERT_FALSE(pairs[1].result.has_value());
+  EXPECT_EQ(pairs[1].result.error().line_number, 7u);
 }
 
 }  // namespace
@@ -181,8 +181,8 @@ TEST(GgpokerFiles, ReadsTablesWithManyPlayers) {
   const auto pairs = collect_ggpoker_blocks(split_ggpoker_hands(text));
   ASSERT_EQ(pairs.size(), 1u);
   const HandTextResult& pair = pairs[0];
-  ASSERT_TRUE(pair.result.parsed())
-      << pair.result.refusal().reason << ": " << pair.result.refusal().line;
+  ASSERT_TRUE(pair.result.has_value())
+      << pair.result.error().reason << ": " << pair.result.error().line;
   for (int seat = 1; seat <= 19; ++seat) {
     const std::string name = "p" + std::to_string(seat);
     EXPECT_EQ(pair.text.find(": " + name + " "), std::string::npos) << name;
@@ -190,7 +190,7 @@ TEST(GgpokerFiles, ReadsTablesWithManyPlayers) {
   }
   EXPECT_NE(pair.text.find("\nSeat 10: Seat 10 folded before Flop\n"), std::string::npos);
   EXPECT_NE(pair.text.find("\nDealt to Seat 1\n"), std::string::npos);
-  const ParsedHand& hand = pair.result.hand();
+  const ParsedHand& hand = pair.result.value();
   ASSERT_EQ(hand.actions.size(), 21u);
   for (int seat = 19; seat >= 1; --seat) {
     EXPECT_EQ(

@@ -74,8 +74,8 @@ HandResult parse(const std::string& text) {
 
 TEST(GgpokerHand, ReadsACashHand) {
   const HandResult result = parse(join(CASH_HAND));
-  ASSERT_TRUE(result.parsed()) << result.refusal().reason << " at " << result.refusal().line;
-  const ParsedHand& hand = result.hand();
+  ASSERT_TRUE(result.has_value()) << result.error().reason << " at " << result.error().line;
+  const ParsedHand& hand = result.value();
   EXPECT_EQ(hand.site, SiteId::ggpoker);
   EXPECT_EQ(hand.id, (26u * 17 + 2 + 1) * 10'000'000'000'000u + 100200300u);
   EXPECT_EQ(hand.site_number, "RC100200300");
@@ -115,8 +115,8 @@ TEST(GgpokerHand, ReadsACashHand) {
 TEST(GgpokerHand, ReadsATournamentHandInChips) {
   const std::string text = testing::ggpoker_tournament_hand("TM5000001", "Daily Hyper $5");
   const HandResult result = parse(text);
-  ASSERT_TRUE(result.parsed()) << result.refusal().reason;
-  const ParsedHand& hand = result.hand();
+  ASSERT_TRUE(result.has_value()) << result.error().reason;
+  const ParsedHand& hand = result.value();
   EXPECT_EQ(hand.format, TableFormat::regular);
   EXPECT_EQ(hand.currency, std::nullopt);
   EXPECT_EQ(hand.small_blind, 1000u);
@@ -139,9 +139,9 @@ void expect_refusals(const std::vector<Refusal>& cases,
                      const std::vector<std::string>& lines = CASH_HAND) {
   for (const Refusal& c : cases) {
     const HandResult result = parse(hand_with(c.number, c.text, lines));
-    ASSERT_FALSE(result.parsed()) << c.what;
-    EXPECT_EQ(result.refusal().reason, c.reason) << c.what;
-    EXPECT_EQ(result.refusal().line_number, c.number) << c.what;
+    ASSERT_FALSE(result.has_value()) << c.what;
+    EXPECT_EQ(result.error().reason, c.reason) << c.what;
+    EXPECT_EQ(result.error().line_number, c.number) << c.what;
   }
 }
 
@@ -188,8 +188,8 @@ TEST(GgpokerHand, RefusesBadHeaders) {
       {"chip stack in cash", 3, "Seat 1: alpha9 (5 in chips)", "no stack"},
   });
   const HandResult one_line = parse(CASH_HAND[0]);
-  ASSERT_FALSE(one_line.parsed());
-  EXPECT_EQ(one_line.refusal().reason, "the hand ends after its first line");
+  ASSERT_FALSE(one_line.has_value());
+  EXPECT_EQ(one_line.error().reason, "the hand ends after its first line");
 }
 
 TEST(GgpokerHand, RefusesBadBodyLines) {
@@ -227,16 +227,16 @@ TEST(GgpokerHand, ActionsOfOtherPlayersAndLongerNames) {
   lines[5] = "Seat 4: ab ($2 in chips) is sitting out\nSeat 6: abc ($2 in chips)";
   lines[12] = "bravo: folds\nabc: folds";
   const HandResult result = parse(join(lines));
-  ASSERT_TRUE(result.parsed()) << result.refusal().reason << " at " << result.refusal().line;
-  EXPECT_EQ(result.hand().actions[4],
+  ASSERT_TRUE(result.has_value()) << result.error().reason << " at " << result.error().line;
+  EXPECT_EQ(result.value().actions[4],
             (HandAction{Street::preflop, "Seat 6", ActionKind::fold(), false}));
   // A cash drop is summed and kept beside the pot.
   const HandResult dropped =
       parse(hand_with(8,
                       "Hero: posts big blind $0.05\nCash Drop to Pot : total $1\n"
                       "Cash Drop to Pot : total $0.50"));
-  ASSERT_TRUE(dropped.parsed()) << dropped.refusal().reason;
-  EXPECT_EQ(dropped.hand().cash_drop, 150u);
+  ASSERT_TRUE(dropped.has_value()) << dropped.error().reason;
+  EXPECT_EQ(dropped.value().cash_drop, 150u);
 }
 
 TEST(GgpokerHand, RefusesMarkersOutOfPlace) {
@@ -297,8 +297,8 @@ std::vector<std::string> run_twice_hand() {
 
 TEST(GgpokerHand, ReadsAHandRunTwice) {
   const HandResult result = parse(join(run_twice_hand()));
-  ASSERT_TRUE(result.parsed()) << result.refusal().reason << " at " << result.refusal().line;
-  const ParsedHand& hand = result.hand();
+  ASSERT_TRUE(result.has_value()) << result.error().reason << " at " << result.error().line;
+  const ParsedHand& hand = result.value();
   ASSERT_EQ(hand.board.size(), 5u);
   EXPECT_EQ(hand.board[4].text(), "9s");
   EXPECT_EQ(hand.collected.size(), 2u);
@@ -326,10 +326,10 @@ TEST(GgpokerHand, ReadsAHandRunTwice) {
       run_twice_hand());
   // Boards that name a run in a hand run once.
   const HandResult first = parse(hand_with(30, "FIRST Board [2c 7d Ts Jh 3s]"));
-  EXPECT_EQ(first.refusal().reason, "a board that does not say which run it is");
+  EXPECT_EQ(first.error().reason, "a board that does not say which run it is");
   const HandResult second =
       parse(hand_with(30, "Board [2c 7d Ts Jh 3s]\nSECOND Board [2c 7d Ts Jh 3s]"));
-  EXPECT_EQ(second.refusal().reason, "a second board in a hand run once");
+  EXPECT_EQ(second.error().reason, "a second board in a hand run once");
 }
 
 TEST(GgpokerHand, ChecksTheWholeHandAtItsEnd) {
@@ -355,10 +355,10 @@ TEST(GgpokerHand, ChecksTheWholeHandAtItsEnd) {
   for (const Case& c : cases) {
     const std::string text = hand_with(c.number, c.text);
     const HandResult result = parse(text);
-    ASSERT_FALSE(result.parsed()) << c.what;
-    EXPECT_EQ(result.refusal().reason, c.reason) << c.what;
+    ASSERT_FALSE(result.has_value()) << c.what;
+    EXPECT_EQ(result.error().reason, c.reason) << c.what;
     // The checks name the hand's last line.
-    EXPECT_EQ(result.refusal().line, "Seat 4: Seat 4 folded before Flop (didn't bet)") << c.what;
+    EXPECT_EQ(result.error().line, "Seat 4: Seat 4 folded before Flop (didn't bet)") << c.what;
   }
   // Collected amounts beyond 64 bits together.
   std::vector<std::string> lines = CASH_HAND;
@@ -366,9 +366,9 @@ TEST(GgpokerHand, ChecksTheWholeHandAtItsEnd) {
       "alpha9 collected $92233720368547758.07 from pot\nHero collected $92233720368547758.07 from "
       "pot";
   const HandResult result = parse(join(lines));
-  ASSERT_FALSE(result.parsed());
+  ASSERT_FALSE(result.has_value());
   EXPECT_EQ(
-      result.refusal().reason,
+      result.error().reason,
       "the pot does not add up: 18446744073709551614 collected + 7 for the house is not 1002");
 }
 

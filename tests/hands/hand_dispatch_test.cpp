@@ -30,11 +30,11 @@ TEST(DetectHandSite, LooksOnlyAtTheFirstNonEmptyLineForWinamax) {
 
 TEST(ParseStoredHand, RefusesTextsOfNoSiteThroughThePokerStarsParser) {
   HandResult empty = parse_stored_hand("");
-  ASSERT_FALSE(empty.parsed());
-  EXPECT_EQ(empty.refusal().reason, "expected one hand, found 0");
+  ASSERT_FALSE(empty.has_value());
+  EXPECT_EQ(empty.error().reason, "expected one hand, found 0");
   HandResult prose = parse_stored_hand("Just some prose.");
-  ASSERT_FALSE(prose.parsed());
-  EXPECT_EQ(prose.refusal().reason, "the hand ends after its first line");
+  ASSERT_FALSE(prose.has_value());
+  EXPECT_EQ(prose.error().reason, "the hand ends after its first line");
   EXPECT_TRUE(parse_hands_of_site(SiteId::pokerstars, "").empty());
   EXPECT_TRUE(parse_hand_results_of_site(SiteId::winamax, "").empty());
 }

@@ -200,11 +200,11 @@ void check_session(const std::string& text, const std::string& folder, const std
     }
   } else if (check_prescribed && text.find("</session>") == std::string::npos) {
     ASSERT_EQ(items.size(), 1u) << where;
-    EXPECT_EQ(items[0].result.refusal().reason, "the file ends too soon") << where;
+    EXPECT_EQ(items[0].result.error().reason, "the file ends too soon") << where;
   }
   for (const HandTextResult& item : items) {
-    if (!item.result.parsed()) {
-      const HandRefusal& refusal = item.result.refusal();
+    if (!item.result.has_value()) {
+      const HandRefusal& refusal = item.result.error();
       EXPECT_TRUE(item.text.empty()) << where;
       EXPECT_TRUE(is_listed(refusal.reason)) << where << ": " << refusal.reason;
       // Tournament games take no rake: their wins add up once a returned bet may stand in
@@ -221,7 +221,7 @@ void check_session(const std::string& text, const std::string& folder, const std
     ++run.games[folder]["parsed"];
     ++run.parsed;
     EXPECT_FALSE(session_refusal) << where;
-    expect_consistent_hand(item.result.hand(), nickname, where);
+    expect_consistent_hand(item.result.value(), nickname, where);
     EXPECT_EQ(parse_one_partypoker_hand(item.text), item.result) << where << "\n" << item.text;
     expect_no_opponent_names(item.text, nickname, where);
   }

@@ -17,7 +17,7 @@ const std::string E = "\xE2\x82\xAC";
 HandResult only_result(const std::string& text) {
   std::vector<HandTextResult> items = parse_ipoker_session(text);
   EXPECT_EQ(items.size(), 1u);
-  if (items.empty()) return HandRefusal{"no item", 0, ""};
+  if (items.empty()) return std::unexpected(HandRefusal{"no item", 0, ""});
   return items[0].result;
 }
 
@@ -30,8 +30,8 @@ std::vector<std::string> card_texts(const std::vector<Card>& cards) {
 TEST(IpokerGame, ReadsCashHand) {
   const HandResult result =
       only_result(ipoker_session(ipoker_cash_general(), {ipoker_basic_cash_game()}));
-  ASSERT_TRUE(result.parsed()) << result.refusal().reason;
-  const ParsedHand& hand = result.hand();
+  ASSERT_TRUE(result.has_value()) << result.error().reason;
+  const ParsedHand& hand = result.value();
   EXPECT_EQ(hand.site, SiteId::partypoker);
   EXPECT_EQ(hand.id, 4000000001u);
   EXPECT_EQ(hand.site_number, std::nullopt);
@@ -182,10 +182,10 @@ TEST(IpokerGame, RefusesWithReasonAtElement) {
       if (c.from == "<players>") game = replaced(game, "</players>", "</seated>");
     }
     const HandResult result = only_result(ipoker_session(general, {game}));
-    ASSERT_FALSE(result.parsed()) << c.from << " -> " << c.to;
-    EXPECT_EQ(result.refusal().reason, c.reason) << c.from << " -> " << c.to;
-    EXPECT_TRUE(result.refusal().line.starts_with(c.line_start))
-        << c.from << " -> " << c.to << ": " << result.refusal().line;
+    ASSERT_FALSE(result.has_value()) << c.from << " -> " << c.to;
+    EXPECT_EQ(result.error().reason, c.reason) << c.from << " -> " << c.to;
+    EXPECT_TRUE(result.error().line.starts_with(c.line_start))
+        << c.from << " -> " << c.to << ": " << result.error().line;
   }
 }
 
@@ -214,13 +214,13 @@ TEST(IpokerGame, NumbersSeatsByTableSize) {
         replaced(ipoker_cash_general(), "<tablesize>6", "<tablesize>" + c.size);
     const HandResult result = only_result(ipoker_session(general, {ipoker_game("1", players, "")}));
     if (c.table_seats.empty()) {
-      ASSERT_FALSE(result.parsed());
-      EXPECT_EQ(result.refusal().reason, "seats numbered as no table seen yet");
+      ASSERT_FALSE(result.has_value());
+      EXPECT_EQ(result.error().reason, "seats numbered as no table seen yet");
       continue;
     }
-    ASSERT_TRUE(result.parsed()) << result.refusal().reason;
+    ASSERT_TRUE(result.has_value()) << result.error().reason;
     std::vector<int> seats;
-    for (const HandSeat& seat : result.hand().seats) {
+    for (const HandSeat& seat : result.value().seats) {
       seats.push_back(seat.number);
       EXPECT_EQ(seat.player, "Seat " + std::to_string(seat.number));
       EXPECT_TRUE(seat.sitting_out);
@@ -248,8 +248,8 @@ TEST(IpokerGame, ReplaysActionsByNumber) {
              ipoker_action(4, "Bob", "7", "9.75") + ipoker_action(6, "Hero", "3", "9.40"));
   const HandResult result = only_result(
       heads_up("dealer=\"0\" win=\"20\" bet=\"10\"", "dealer=\"0\" win=\"0\" bet=\"10\"", rounds));
-  ASSERT_TRUE(result.parsed()) << result.refusal().reason;
-  const ParsedHand& hand = result.hand();
+  ASSERT_TRUE(result.has_value()) << result.error().reason;
+  const ParsedHand& hand = result.value();
   const std::vector<HandAction> actions = {
       {Street::preflop, "Seat 2", ActionKind::post_ante(5), false},
       {Street::preflop, "Hero", ActionKind::post_small_blind(10), false},
@@ -300,8 +300,8 @@ TEST(IpokerGame, ReadsAllInsAsCallBetOrRaise) {
     text =
         replaced(text, "name=\"Bob\" chips=\"10\"", "name=\"Bob\" chips=\"" + c.bob_chips + "\"");
     const HandResult result = only_result(text);
-    ASSERT_TRUE(result.parsed()) << result.refusal().reason;
-    const auto& actions = result.hand().actions;
+    ASSERT_TRUE(result.has_value()) << result.error().reason;
+    const auto& actions = result.value().actions;
     const auto bob = std::find_if(actions.begin(), actions.end(), [](const HandAction& a) {
       return a.street == Street::flop && a.player == "Seat 2";
     });
@@ -337,8 +337,8 @@ TEST(IpokerGame, ShowsCardsAtShowdownOnly) {
     const HandResult result = only_result(heads_up("dealer=\"1\" " + hero_win + " " + bets,
                                                    "dealer=\"0\" " + bob_win + " bet=\"0.50\"",
                                                    ipoker_round(1, preflop)));
-    ASSERT_TRUE(result.parsed()) << result.refusal().reason;
-    const ParsedHand& hand = result.hand();
+    ASSERT_TRUE(result.has_value()) << result.error().reason;
+    const ParsedHand& hand = result.value();
     ASSERT_TRUE(hand.hero);
     EXPECT_EQ(card_texts(hand.hero->cards), (std::vector<std::string>{"Ah", "Kd"}));
     std::vector<std::string> shown;
@@ -355,10 +355,10 @@ TEST(IpokerGame, ReturnsTheUncalledBet) {
                           ipoker_action(3, "Hero", "23", "3") + ipoker_action(4, "Bob", "0", "0"));
   const HandResult result = only_result(
       heads_up("dealer=\"1\" win=\"1\" bet=\"3\"", "dealer=\"0\" win=\"0\" bet=\"0.50\"", rounds));
-  ASSERT_TRUE(result.parsed()) << result.refusal().reason;
-  EXPECT_EQ(result.hand().uncalled, (std::vector<PlayerAmount>{{"Hero", 250}}));
-  EXPECT_EQ(result.hand().total_pot, 100u);
-  EXPECT_EQ(result.hand().collected, (std::vector<PlayerAmount>{{"Hero", 100}}));
+  ASSERT_TRUE(result.has_value()) << result.error().reason;
+  EXPECT_EQ(result.value().uncalled, (std::vector<PlayerAmount>{{"Hero", 250}}));
+  EXPECT_EQ(result.value().total_pot, 100u);
+  EXPECT_EQ(result.value().collected, (std::vector<PlayerAmount>{{"Hero", 100}}));
 }
 
 TEST(IpokerGame, ReadsAWinThatHoldsTheReturnedBet) {
@@ -400,12 +400,12 @@ TEST(IpokerGame, ReadsAWinThatHoldsTheReturnedBet) {
     ASSERT_EQ(items.size(), 1u) << c.what;
     const HandResult& result = items[0].result;
     if (c.collected.empty()) {
-      ASSERT_FALSE(result.parsed()) << c.what;
-      EXPECT_EQ(result.refusal().reason, "what was won and the rake do not add up to the pot");
+      ASSERT_FALSE(result.has_value()) << c.what;
+      EXPECT_EQ(result.error().reason, "what was won and the rake do not add up to the pot");
       continue;
     }
-    ASSERT_TRUE(result.parsed()) << c.what << ": " << result.refusal().reason;
-    const ParsedHand& hand = result.hand();
+    ASSERT_TRUE(result.has_value()) << c.what << ": " << result.error().reason;
+    const ParsedHand& hand = *result;
     EXPECT_EQ(hand.collected, c.collected) << c.what;
     EXPECT_EQ(hand.uncalled,
               (std::vector<PlayerAmount>{{"Hero", static_cast<Amount>(c.folded ? 250 : 500)}}))
@@ -429,9 +429,9 @@ TEST(IpokerGame, NeedsSomebodyOnTheButton) {
   const std::string rounds = ipoker_round(0, ipoker_action(1, "Bob", "2", "0.50"));
   const HandResult result = only_result(
       heads_up("dealer=\"0\" win=\"0\" bet=\"0\"", "dealer=\"0\" win=\"0\" bet=\"0.50\"", rounds));
-  ASSERT_FALSE(result.parsed());
-  EXPECT_EQ(result.refusal().reason, "no player on the button");
-  EXPECT_EQ(result.refusal().line, "<players>");
+  ASSERT_FALSE(result.has_value());
+  EXPECT_EQ(result.error().reason, "no player on the button");
+  EXPECT_EQ(result.error().line, "<players>");
 }
 
 TEST(IpokerGame, RefusesPlayersTheHandCouldNotTellApart) {
@@ -450,8 +450,8 @@ TEST(IpokerGame, RefusesPlayersTheHandCouldNotTellApart) {
                     "seat=\"" + c.hero_seat + "\" name=\"" + c.hero_name + "\"");
     text = replaced(text, "<nickname>Hero", "<nickname>" + c.nickname);
     const HandResult result = only_result(text);
-    ASSERT_FALSE(result.parsed()) << c.nickname;
-    EXPECT_EQ(result.refusal().reason, "two players of the same name");
+    ASSERT_FALSE(result.has_value()) << c.nickname;
+    EXPECT_EQ(result.error().reason, "two players of the same name");
   }
 }
 
@@ -467,9 +467,9 @@ TEST(IpokerGame, RefusesAPotTooLargeToStore) {
   text = replaced(text, "name=\"Hero\" chips=\"10\"", "name=\"Hero\" chips=\"" + max + "\"");
   text = replaced(text, "name=\"Bob\" chips=\"10\"", "name=\"Bob\" chips=\"" + max + "\"");
   const HandResult result = only_result(text);
-  ASSERT_FALSE(result.parsed());
-  EXPECT_EQ(result.refusal().reason, "an amount that does not read");
-  EXPECT_EQ(result.refusal().line, "<players>");
+  ASSERT_FALSE(result.has_value());
+  EXPECT_EQ(result.error().reason, "an amount that does not read");
+  EXPECT_EQ(result.error().line, "<players>");
 }
 
 // A tournament game in chips between Hero (site seat 1) and Bob (site seat 8)
@@ -514,11 +514,11 @@ TEST(IpokerGame, ReadsTournamentHands) {
   ASSERT_EQ(items.size(), 3u);
   std::vector<std::uint32_t> levels;
   for (const HandTextResult& item : items) {
-    ASSERT_TRUE(item.result.parsed()) << item.result.refusal().reason;
-    levels.push_back(item.result.hand().tournament->level);
+    ASSERT_TRUE(item.result.has_value()) << item.result.error().reason;
+    levels.push_back(item.result.value().tournament->level);
   }
   EXPECT_EQ(levels, (std::vector<std::uint32_t>{1, 2, 5}));
-  const ParsedHand& hand = items[1].result.hand();
+  const ParsedHand& hand = items[1].result.value();
   EXPECT_EQ(hand.currency, std::nullopt);
   EXPECT_EQ(hand.table, "Sunday Cup");
   EXPECT_EQ(hand.small_blind, 20u);
@@ -534,8 +534,8 @@ TEST(IpokerGame, ReadsTournamentHands) {
   EXPECT_EQ(hand.total_pot, 600u);
   // The bets of a tournament are not checked; the user out of chips finishes.
   EXPECT_EQ(hand.finishes, (std::vector<Finish>{{"Hero", 7, 1250}}));
-  EXPECT_TRUE(items[0].result.hand().finishes.empty());
-  EXPECT_EQ(items[0].result.hand().seats[0].stack, 1500u);
+  EXPECT_TRUE(items[0].result.value().finishes.empty());
+  EXPECT_EQ(items[0].result.value().seats[0].stack, 1500u);
 }
 
 TEST(IpokerGame, TournamentAmountsAreChips) {
@@ -543,20 +543,20 @@ TEST(IpokerGame, TournamentAmountsAreChips) {
   std::string game = tournament_game("11", 10, 20, "", false);
   game = replaced(game, "<smallblind>10<", "<smallblind>" + E + "0.01<");
   const HandResult refused = only_result(ipoker_session(general, {game}));
-  ASSERT_FALSE(refused.parsed());
-  EXPECT_EQ(refused.refusal().reason, "an amount that does not read");
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_EQ(refused.error().reason, "an amount that does not read");
   // A freeroll keeps no currency; a tournament number that does not read is
   // refused.
   const std::string freeroll = replaced(general, "<totalbuyin>" + E + "11<", "<totalbuyin>0<");
   const HandResult free =
       only_result(ipoker_session(freeroll, {tournament_game("11", 10, 20, "", false)}));
-  ASSERT_TRUE(free.parsed()) << free.refusal().reason;
-  EXPECT_EQ(free.hand().tournament->currency, std::nullopt);
-  EXPECT_EQ(free.hand().tournament->buy_in_cents, 0u);
+  ASSERT_TRUE(free.has_value()) << free.error().reason;
+  EXPECT_EQ(free.value().tournament->currency, std::nullopt);
+  EXPECT_EQ(free.value().tournament->buy_in_cents, 0u);
   const HandResult bad = only_result(ipoker_session(replaced(general, "778899", "77x"),
                                                     {tournament_game("11", 10, 20, "", false)}));
-  ASSERT_FALSE(bad.parsed());
-  EXPECT_EQ(bad.refusal().reason, "a tournament number that does not read");
+  ASSERT_FALSE(bad.has_value());
+  EXPECT_EQ(bad.error().reason, "a tournament number that does not read");
 }
 
 }  // namespace

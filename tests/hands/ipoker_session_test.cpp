@@ -20,9 +20,9 @@ std::string stored_text_of(const std::string& session) {
   std::vector<HandTextResult> items = parse_ipoker_session(session);
   EXPECT_EQ(items.size(), 1u);
   if (items.size() != 1) return "";
-  EXPECT_TRUE(items[0].result.parsed())
-      << (items[0].result.parsed() ? "" : items[0].result.refusal().reason);
-  if (!items[0].result.parsed()) return "";
+  EXPECT_TRUE(items[0].result.has_value())
+      << (items[0].result.has_value() ? "" : items[0].result.error().reason);
+  if (!items[0].result.has_value()) return "";
   const HandResult again = parse_one_partypoker_hand(items[0].text);
   EXPECT_EQ(again, items[0].result) << items[0].text;
   return items[0].text;
@@ -64,9 +64,9 @@ TEST(IpokerSession, RefusesTextsThatAreNoSession) {
     std::vector<HandTextResult> items = parse_ipoker_session(c.text);
     ASSERT_EQ(items.size(), 1u);
     EXPECT_TRUE(items[0].text.empty());
-    ASSERT_FALSE(items[0].result.parsed());
-    EXPECT_EQ(items[0].result.refusal().reason, c.reason);
-    EXPECT_EQ(items[0].result.refusal().line_number, c.line) << c.reason;
+    ASSERT_FALSE(items[0].result.has_value());
+    EXPECT_EQ(items[0].result.error().reason, c.reason);
+    EXPECT_EQ(items[0].result.error().line_number, c.line) << c.reason;
   }
   EXPECT_TRUE(parse_ipoker_session(ipoker_session(ipoker_cash_general(), {})).empty());
 }
@@ -79,14 +79,14 @@ TEST(IpokerSession, GivesOneItemPerGame) {
       {ipoker_basic_cash_game("4000000001"), refused, ipoker_basic_cash_game("4000000003")});
   std::vector<HandTextResult> items = parse_ipoker_session(text);
   ASSERT_EQ(items.size(), 3u);
-  ASSERT_TRUE(items[0].result.parsed());
-  EXPECT_EQ(items[0].result.hand().id, 4000000001u);
+  ASSERT_TRUE(items[0].result.has_value());
+  EXPECT_EQ(items[0].result.value().id, 4000000001u);
   EXPECT_FALSE(items[0].text.empty());
-  ASSERT_FALSE(items[1].result.parsed());
-  EXPECT_EQ(items[1].result.refusal().reason, "an action of a type not read yet");
+  ASSERT_FALSE(items[1].result.has_value());
+  EXPECT_EQ(items[1].result.error().reason, "an action of a type not read yet");
   EXPECT_TRUE(items[1].text.empty());
-  ASSERT_TRUE(items[2].result.parsed());
-  EXPECT_EQ(items[2].result.hand().id, 4000000003u);
+  ASSERT_TRUE(items[2].result.has_value());
+  EXPECT_EQ(items[2].result.value().id, 4000000003u);
   EXPECT_EQ(parse_one_partypoker_hand(items[2].text), items[2].result);
 }
 
@@ -107,15 +107,15 @@ TEST(IpokerSession, ReReadsOnlyOneGame) {
       ipoker_cash_general(), {ipoker_basic_cash_game("1"), ipoker_basic_cash_game("2")});
   const std::string with_cr = "  <?xml version=\"1.0\"?> \r\n" + two.substr(two.find('\n') + 1);
   const HandResult refused = parse_one_partypoker_hand(with_cr);
-  EXPECT_EQ(refused,
-            HandResult(HandRefusal{"expected one hand, found 2", 1, "  <?xml version=\"1.0\"?> "}));
+  EXPECT_EQ(refused, HandResult(std::unexpected(HandRefusal{"expected one hand, found 2", 1,
+                                                            "  <?xml version=\"1.0\"?> "})));
   const HandResult none = parse_one_partypoker_hand(ipoker_session(ipoker_cash_general(), {}));
-  ASSERT_FALSE(none.parsed());
-  EXPECT_EQ(none.refusal().reason, "expected one hand, found 0");
+  ASSERT_FALSE(none.has_value());
+  EXPECT_EQ(none.error().reason, "expected one hand, found 0");
   // A session-level refusal is the one result.
   const HandResult broken = parse_one_partypoker_hand("<a>");
-  ASSERT_FALSE(broken.parsed());
-  EXPECT_EQ(broken.refusal().reason, "the file ends too soon");
+  ASSERT_FALSE(broken.has_value());
+  EXPECT_EQ(broken.error().reason, "the file ends too soon");
 }
 
 TEST(IpokerWriter, WritesASelfContainedSession) {
@@ -221,8 +221,8 @@ TEST(IpokerWriter, AddsTheLevelOfATournamentGame) {
   };
   const std::vector<std::uint32_t> levels = {1, 2, 9};
   for (std::size_t i = 0; i < items.size(); ++i) {
-    ASSERT_TRUE(items[i].result.parsed()) << items[i].result.refusal().reason;
-    EXPECT_EQ(items[i].result.hand().tournament->level, levels[i]);
+    ASSERT_TRUE(items[i].result.has_value()) << items[i].result.error().reason;
+    EXPECT_EQ(items[i].result.value().tournament->level, levels[i]);
     EXPECT_NE(items[i].text.find(expected_general[i]), std::string::npos) << items[i].text;
     EXPECT_EQ(parse_one_partypoker_hand(items[i].text), items[i].result);
   }

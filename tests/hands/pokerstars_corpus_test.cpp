@@ -135,14 +135,14 @@ TEST(PokerStarsCorpus, EveryHandGivesAListedResult) {
     // Every other file is given to the hand parser, recognised or not: first lines the
     // parser does not read must be refused with their reasons.
     for (const HandTextResult& pair : parse_pokerstars_hand_results(text)) {
-      if (pair.result.parsed()) {
+      if (pair.result.has_value()) {
         ++folder_counts["hand parsed"];
-        EXPECT_EQ(broken_invariant(pair.result.hand()), "") << name;
+        EXPECT_EQ(broken_invariant(pair.result.value()), "") << name;
         const HandResult again = parse_one_pokerstars_hand(pair.text);
         EXPECT_EQ(again, pair.result) << name << ": the stored text reads differently";
         continue;
       }
-      const HandRefusal& r = pair.result.refusal();
+      const HandRefusal& r = pair.result.error();
       const std::string reason = r.reason.starts_with("the pot does not add up: ")
                                      ? "the pot does not add up: ..."
                                      : r.reason;

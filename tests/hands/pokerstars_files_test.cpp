@@ -30,7 +30,7 @@ TEST(PokerStarsFiles, SplitsAtBlankLines) {
   EXPECT_EQ(blocks[1].front().first, 35u);  // 31 lines, then 3 blank ones
   EXPECT_EQ(blocks[1].front().second.substr(0, 17), "PokerStars Hand #");
   EXPECT_EQ(blocks[2].front().first, 35u + 29u + 1u);
-  for (const auto& result : parse_pokerstars_hands(file)) EXPECT_TRUE(result.parsed());
+  for (const auto& result : parse_pokerstars_hands(file)) EXPECT_TRUE(result.has_value());
 }
 
 TEST(PokerStarsFiles, StoredTextsHaveNoCarriageReturnsOrTrailingSpace) {
@@ -40,7 +40,7 @@ TEST(PokerStarsFiles, StoredTextsHaveNoCarriageReturnsOrTrailingSpace) {
   ASSERT_EQ(pairs.size(), 2u);
   EXPECT_EQ(pairs[0].text, CASH_HAND);
   EXPECT_EQ(pairs[1].text, TOURNAMENT_HAND);
-  EXPECT_TRUE(pairs[0].result.parsed());
+  EXPECT_TRUE(pairs[0].result.has_value());
   // The stored text reads again to the same hand.
   EXPECT_EQ(parse_one_pokerstars_hand(pairs[1].text), pairs[1].result);
 }
@@ -48,19 +48,18 @@ TEST(PokerStarsFiles, StoredTextsHaveNoCarriageReturnsOrTrailingSpace) {
 TEST(PokerStarsFiles, OneStoredHand) {
   const std::string two = std::string(CASH_HAND) + "\r\n\r\n" + std::string(CASH_HAND);
   const HandResult result = parse_one_pokerstars_hand(two);
-  ASSERT_FALSE(result.parsed());
-  EXPECT_EQ(result.refusal(),
-            (HandRefusal{"expected one hand, found 2", 1,
-                         std::string(CASH_HAND.substr(0, CASH_HAND.find('\n')))}));
-  EXPECT_EQ(parse_one_pokerstars_hand(" \n").refusal().reason, "expected one hand, found 0");
+  ASSERT_FALSE(result.has_value());
+  EXPECT_EQ(result.error(), (HandRefusal{"expected one hand, found 2", 1,
+                                         std::string(CASH_HAND.substr(0, CASH_HAND.find('\n')))}));
+  EXPECT_EQ(parse_one_pokerstars_hand(" \n").error().reason, "expected one hand, found 0");
 }
 
 TEST(PokerStarsFiles, LastHand) {
-  EXPECT_EQ(last_pokerstars_hand("\n \n"), std::nullopt);
+  EXPECT_FALSE(last_pokerstars_hand("\n \n").has_value());
   const auto last =
       last_pokerstars_hand(std::string(CASH_HAND) + "\n\n" + std::string(TOURNAMENT_HAND));
-  ASSERT_TRUE(last && last->parsed());
-  EXPECT_TRUE(last->hand().tournament.has_value());
+  ASSERT_TRUE(last && last->has_value());
+  EXPECT_TRUE(last->value().tournament.has_value());
 }
 
 TEST(PokerStarsFiles, BadBytesNeverCrash) {
@@ -82,8 +81,8 @@ TEST(PokerStarsFiles, BadBytesNeverCrash) {
   };
   for (const std::string& input : inputs) {
     for (const auto& result : parse_pokerstars_hands(input)) {
-      if (!result.parsed()) {
-        EXPECT_FALSE(result.refusal().reason.empty());
+      if (!result.has_value()) {
+        EXPECT_FALSE(result.error().reason.empty());
       }
     }
     (void)is_pokerstars_other_language(input);
@@ -91,7 +90,7 @@ TEST(PokerStarsFiles, BadBytesNeverCrash) {
   }
   const auto cr_only = parse_pokerstars_hands(inputs[3]);
   ASSERT_EQ(cr_only.size(), 1u);
-  EXPECT_EQ(cr_only[0].refusal().reason, "the hand ends after its first line");
+  EXPECT_EQ(cr_only[0].error().reason, "the hand ends after its first line");
 }
 
 TEST(PokerStarsFiles, FileTests) {

@@ -15,21 +15,21 @@ using testing::with_line_before;
 
 ParsedHand parsed(std::string_view text) {
   HandResult result = parse_one_pokerstars_hand(text);
-  if (!result.parsed()) {
-    ADD_FAILURE() << result.refusal().reason << " at line " << result.refusal().line_number << ": "
-                  << result.refusal().line;
+  if (!result.has_value()) {
+    ADD_FAILURE() << result.error().reason << " at line " << result.error().line_number << ": "
+                  << result.error().line;
     return {};
   }
-  return result.hand();
+  return result.value();
 }
 
 HandRefusal refused(std::string_view text) {
   HandResult result = parse_one_pokerstars_hand(text);
-  if (result.parsed()) {
+  if (result.has_value()) {
     ADD_FAILURE() << "the hand parsed";
     return {};
   }
-  return result.refusal();
+  return result.error();
 }
 
 std::vector<std::string> card_texts(const std::vector<Card>& cards) {
@@ -161,12 +161,12 @@ TEST(PokerStarsHands, TournamentBuyIns) {
     const std::string line = "PokerStars Hand #201234567891: Tournament #3456789012, " + c.buy_in +
                              " Hold'em No Limit - Level IV (50/100) - 2024/03/07 21:15:30 ET";
     HandResult result = parse_one_pokerstars_hand(testing::short_hand(line, ""));
-    ASSERT_EQ(result.parsed(), c.accepted) << c.buy_in;
+    ASSERT_EQ(result.has_value(), c.accepted) << c.buy_in;
     if (!c.accepted) {
-      EXPECT_EQ(result.refusal().reason, "a buy-in the parser has not seen") << c.buy_in;
+      EXPECT_EQ(result.error().reason, "a buy-in the parser has not seen") << c.buy_in;
       continue;
     }
-    const Tournament& t = *result.hand().tournament;
+    const Tournament& t = *result.value().tournament;
     EXPECT_EQ(t.buy_in_cents, c.cents) << c.buy_in;
     EXPECT_EQ(t.currency, c.currency) << c.buy_in;
     EXPECT_EQ(t.level, 4u);
@@ -195,11 +195,11 @@ TEST(PokerStarsHands, RomanLevels) {
         " (10/20) - 2024/03/07 21:15:30 ET";
     HandResult result = parse_one_pokerstars_hand(testing::short_hand(line, ""));
     if (expected) {
-      ASSERT_TRUE(result.parsed()) << level << ": " << result.refusal().reason;
-      EXPECT_EQ(result.hand().tournament->level, *expected) << level;
+      ASSERT_TRUE(result.has_value()) << level << ": " << result.error().reason;
+      EXPECT_EQ(result.value().tournament->level, *expected) << level;
     } else {
-      ASSERT_FALSE(result.parsed()) << level;
-      EXPECT_EQ(result.refusal().reason, "no tournament level") << level;
+      ASSERT_FALSE(result.has_value()) << level;
+      EXPECT_EQ(result.error().reason, "no tournament level") << level;
     }
   }
 }

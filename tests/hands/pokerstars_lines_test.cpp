@@ -17,14 +17,14 @@ HandResult parse(std::string_view text) {
 }
 
 std::string why(const HandResult& r) {
-  return r.parsed() ? "parsed"
-                    : r.refusal().reason + " at " + std::to_string(r.refusal().line_number);
+  return r.has_value() ? "parsed"
+                       : r.error().reason + " at " + std::to_string(r.error().line_number);
 }
 
 TEST(PokerStarsLines, RunTwiceKeepsTheFirstBoardAndBothCollects) {
   const HandResult result = parse(RUN_TWICE_HAND);
-  ASSERT_TRUE(result.parsed()) << why(result);
-  const ParsedHand& hand = result.hand();
+  ASSERT_TRUE(result.has_value()) << why(result);
+  const ParsedHand& hand = result.value();
   EXPECT_EQ(hand.currency, Currency::eur);
   ASSERT_EQ(hand.board.size(), 5u);
   EXPECT_EQ(hand.board[4].text(), "2d");
@@ -61,8 +61,8 @@ TEST(PokerStarsLines, PostsAndAllIns) {
                                                  "Dorn: posts small & big blinds $0.03"),
                                 "Amsel collected", "Amsel collected $0.32 from pot"),
                       "Total pot", "Total pot $0.32 | Rake $0"));
-  ASSERT_TRUE(posts.parsed()) << why(posts);
-  const auto& actions = posts.hand().actions;
+  ASSERT_TRUE(posts.has_value()) << why(posts);
+  const auto& actions = posts.value().actions;
   EXPECT_EQ(actions[2], (HandAction{Street::preflop, "Dorn", ActionKind::post_ante(1), false}));
   EXPECT_EQ(actions[3],
             (HandAction{Street::preflop, "Dorn", ActionKind::post_big_blind(2), false}));
@@ -72,8 +72,8 @@ TEST(PokerStarsLines, PostsAndAllIns) {
       with_line(with_line_before(CASH_HAND, "*** HOLE CARDS", "Dorn: posts small blind $0.01"),
                 "Amsel collected", "Amsel collected $0.30 from pot"),
       "Total pot", "Total pot $0.30 | Rake $0"));
-  ASSERT_TRUE(dead.parsed()) << why(dead);
-  EXPECT_EQ(dead.hand().actions[2],
+  ASSERT_TRUE(dead.has_value()) << why(dead);
+  EXPECT_EQ(dead.value().actions[2],
             (HandAction{Street::preflop, "Dorn", ActionKind::post_ante(1), false}));
 
   // A small blind all in for less than the small blind.
@@ -82,8 +82,8 @@ TEST(PokerStarsLines, PostsAndAllIns) {
                                           "Bruno: posts small blind $0.01 and is all-in"),
                                 "Seat 2", "Seat 2: Bruno ($0.01 in chips)"),
                       "Bruno: folds", ""));
-  ASSERT_TRUE(short_sb.parsed()) << why(short_sb);
-  EXPECT_EQ(short_sb.hand().actions[0],
+  ASSERT_TRUE(short_sb.has_value()) << why(short_sb);
+  EXPECT_EQ(short_sb.value().actions[0],
             (HandAction{Street::preflop, "Bruno", ActionKind::post_small_blind(1), true}));
 
   // A 1/2-cent game: 3 cents for both blinds make an ante of 1 and a big blind of 2.
@@ -92,10 +92,10 @@ TEST(PokerStarsLines, PostsAndAllIns) {
                                            "Dorn: posts small & big blinds $0.03 and is all-in"),
                           "Amsel collected", "Amsel collected $0.32 from pot"),
                 "Total pot", "Total pot $0.32 | Rake $0"));
-  ASSERT_TRUE(three.parsed()) << why(three);
-  EXPECT_EQ(three.hand().actions[2],
+  ASSERT_TRUE(three.has_value()) << why(three);
+  EXPECT_EQ(three.value().actions[2],
             (HandAction{Street::preflop, "Dorn", ActionKind::post_ante(1), false}));
-  EXPECT_EQ(three.hand().actions[3],
+  EXPECT_EQ(three.value().actions[3],
             (HandAction{Street::preflop, "Dorn", ActionKind::post_big_blind(2), true}));
 }
 
@@ -111,8 +111,8 @@ TEST(PokerStarsLines, IgnoredLinesAndShownCards) {
   text = with_line(text, "Seat 3: Cato (big", "Seat 3: Cato (big blind) mucked [Qs Qd]");
   text = with_line_before(text, "*** TURN", "Bruno: folds [3c 4c]");
   const HandResult result = parse(text);
-  ASSERT_TRUE(result.parsed()) << why(result);
-  const ParsedHand& hand = result.hand();
+  ASSERT_TRUE(result.has_value()) << why(result);
+  const ParsedHand& hand = result.value();
   ASSERT_EQ(hand.shown.size(), 2u);
   EXPECT_EQ(hand.shown[0].player, "Bruno");
   EXPECT_EQ(hand.shown[1].player, "Cato");
@@ -135,8 +135,8 @@ TEST(PokerStarsLines, TournamentResultLines) {
     text = with_line_before(text, "*** SUMMARY", line);
   }
   const HandResult result = parse(text);
-  ASSERT_TRUE(result.parsed()) << why(result);
-  const ParsedHand& hand = result.hand();
+  ASSERT_TRUE(result.has_value()) << why(result);
+  const ParsedHand& hand = result.value();
   EXPECT_EQ(hand.finishes, (std::vector<Finish>{{"Bruno", 3, 194},
                                                 {"Amsel", 22, std::nullopt},
                                                 {"Amsel", std::nullopt, std::nullopt},
@@ -162,8 +162,8 @@ TEST(PokerStarsLines, CollectLines) {
   text = with_line_before(text, "*** SUMMARY", "Amselbach collected 590 from main pot");
   text = with_line(text, "Total pot", "Total pot 1590 Main pot 590. Side pot-1 1000. | Rake 0");
   const HandResult result = parse(text);
-  ASSERT_TRUE(result.parsed()) << why(result);
-  EXPECT_EQ(result.hand().collected,
+  ASSERT_TRUE(result.has_value()) << why(result);
+  EXPECT_EQ(result.value().collected,
             (std::vector<PlayerAmount>{{"Amselbach", 1000}, {"Amselbach", 590}}));
 }
 
@@ -289,11 +289,11 @@ TEST(PokerStarsLines, ManySeatsReadLikeFew) {
       with_line_before(testing::TOURNAMENT_HAND, "Amsel: posts the ante", seats);
   const HandResult many = parse_one_pokerstars_hand(text);
   const HandResult few = parse_one_pokerstars_hand(testing::TOURNAMENT_HAND);
-  ASSERT_TRUE(many.parsed()) << why(many);
-  ASSERT_TRUE(few.parsed());
-  EXPECT_EQ(many.hand().actions, few.hand().actions);
-  EXPECT_EQ(many.hand().shown, few.hand().shown);
-  EXPECT_EQ(many.hand().seats.size(), 43u);
+  ASSERT_TRUE(many.has_value()) << why(many);
+  ASSERT_TRUE(few.has_value());
+  EXPECT_EQ(many.value().actions, few.value().actions);
+  EXPECT_EQ(many.value().shown, few.value().shown);
+  EXPECT_EQ(many.value().seats.size(), 43u);
 }
 
 // A block of hundreds of thousands of seat, posting and showing lines parses in time linear
@@ -318,8 +318,8 @@ TEST(PokerStarsLines, HostileBlocksStayLinear) {
     cards += " Ah";
   }
   const HandResult result = parse_one_pokerstars_hand(text);
-  ASSERT_FALSE(result.parsed());
-  EXPECT_EQ(result.refusal().reason, "the hand has no summary with a total pot");
+  ASSERT_FALSE(result.has_value());
+  EXPECT_EQ(result.error().reason, "the hand has no summary with a total pot");
 }
 
 }  // namespace

@@ -91,13 +91,13 @@ TEST(WinamaxCorpus, EveryHandGivesAListedResult) {
     const std::string text = testing::read_file_bytes(path);
     if (is_winamax_summary(text)) continue;
     for (const HandTextResult& pair : parse_winamax_hand_results(text)) {
-      if (pair.result.parsed()) {
+      if (pair.result.has_value()) {
         ++counts[folder]["parsed"];
         // The stored text reads again to the same hand.
         EXPECT_EQ(parse_one_winamax_hand(pair.text), pair.result) << path;
         continue;
       }
-      const HandRefusal& refusal = pair.result.refusal();
+      const HandRefusal& refusal = pair.result.error();
       ++counts[folder][refusal.reason];
       EXPECT_TRUE(is_listed_hand_reason(refusal.reason))
           << path << " line " << refusal.line_number << ": " << refusal.reason;

@@ -17,7 +17,8 @@ using testing::tournament_hand;
 HandResult parse_only(const Lines& lines) {
   auto results = parse_winamax_hands(join_lines(lines));
   EXPECT_EQ(results.size(), 1u);
-  return results.empty() ? HandResult(HandRefusal{"no hand", 0, ""}) : results.front();
+  return results.empty() ? HandResult(std::unexpected(HandRefusal{"no hand", 0, ""}))
+                         : results.front();
 }
 
 std::vector<std::string> card_texts(const std::vector<Card>& cards) {
@@ -28,8 +29,8 @@ std::vector<std::string> card_texts(const std::vector<Card>& cards) {
 
 TEST(WinamaxHands, CashHandSettlesTheUncalledBet) {
   HandResult result = parse_only(cash_hand());
-  ASSERT_TRUE(result.parsed()) << result.refusal().reason << " at " << result.refusal().line;
-  const ParsedHand& hand = result.hand();
+  ASSERT_TRUE(result.has_value()) << result.error().reason << " at " << result.error().line;
+  const ParsedHand& hand = result.value();
   EXPECT_EQ(hand.site, SiteId::winamax);
   EXPECT_EQ(hand.site_number, "1234-56-789");
   EXPECT_EQ(hand.format, TableFormat::regular);
@@ -63,8 +64,8 @@ TEST(WinamaxHands, CashHandSettlesTheUncalledBet) {
 
 TEST(WinamaxHands, TournamentHandWithAntesAndShowdown) {
   HandResult result = parse_only(tournament_hand());
-  ASSERT_TRUE(result.parsed()) << result.refusal().reason << " at " << result.refusal().line;
-  const ParsedHand& hand = result.hand();
+  ASSERT_TRUE(result.has_value()) << result.error().reason << " at " << result.error().line;
+  const ParsedHand& hand = result.value();
   EXPECT_FALSE(hand.currency);
   EXPECT_EQ(hand.small_blind, 20u);
   EXPECT_EQ(hand.big_blind, 40u);
@@ -92,14 +93,14 @@ TEST(WinamaxHands, PlayMoneyIsInHundredths) {
     for (std::size_t at; (at = line.find("€")) != std::string::npos;) line.erase(at, 3);
   }
   HandResult result = parse_only(lines);
-  ASSERT_TRUE(result.parsed()) << result.refusal().reason << " at " << result.refusal().line;
-  EXPECT_EQ(result.hand().small_blind, 1000u);
-  EXPECT_EQ(result.hand().big_blind, 2000u);
-  EXPECT_FALSE(result.hand().currency);
-  EXPECT_EQ(result.hand().total_pot, 13u);
+  ASSERT_TRUE(result.has_value()) << result.error().reason << " at " << result.error().line;
+  EXPECT_EQ(result.value().small_blind, 1000u);
+  EXPECT_EQ(result.value().big_blind, 2000u);
+  EXPECT_FALSE(result.value().currency);
+  EXPECT_EQ(result.value().total_pot, 13u);
 
   lines[1] = "Table: 'Nowhere 01' 6-max (real money) Seat #1 is the button";
-  EXPECT_EQ(parse_only(lines).refusal().reason, "the table's money differs from the stakes'");
+  EXPECT_EQ(parse_only(lines).error().reason, "the table's money differs from the stakes'");
 }
 
 TEST(WinamaxHands, FastFoldHand) {
@@ -108,9 +109,9 @@ TEST(WinamaxHands, FastFoldHand) {
       "Winamax Poker - ESCAPE \"Quick\" - HandId: #1234-56-789 - Holdem no limit "
       "(0.01€/0.02€) - 2020/01/16 09:05:00 UTC";
   HandResult result = parse_only(lines);
-  ASSERT_TRUE(result.parsed()) << result.refusal().reason;
-  EXPECT_EQ(result.hand().format, TableFormat::fastFold);
-  EXPECT_EQ(result.hand().currency, Currency::eur);
+  ASSERT_TRUE(result.has_value()) << result.error().reason;
+  EXPECT_EQ(result.value().format, TableFormat::fastFold);
+  EXPECT_EQ(result.value().currency, Currency::eur);
 }
 
 // One change to a good hand and the refusal it must give.
@@ -246,11 +247,11 @@ TEST(WinamaxHands, BodyRefusals) {
     Lines lines = cash_hand();
     c.change(lines);
     HandResult result = parse_only(lines);
-    ASSERT_FALSE(result.parsed()) << c.name;
-    EXPECT_EQ(result.refusal().reason, c.reason) << c.name;
-    EXPECT_EQ(result.refusal().line_number, c.line_number) << c.name;
-    EXPECT_EQ(result.refusal().line, lines[c.line_number - 1].substr(
-                                         0, lines[c.line_number - 1].find_last_not_of(' ') + 1))
+    ASSERT_FALSE(result.has_value()) << c.name;
+    EXPECT_EQ(result.error().reason, c.reason) << c.name;
+    EXPECT_EQ(result.error().line_number, c.line_number) << c.name;
+    EXPECT_EQ(result.error().line, lines[c.line_number - 1].substr(
+                                       0, lines[c.line_number - 1].find_last_not_of(' ') + 1))
         << c.name;
   }
 }
@@ -261,15 +262,15 @@ TEST(WinamaxHands, BlindsPostsAndFirstBets) {
   set_line(lines, 7, "bob smith posts small blind 0.01€ out of position");
   set_line(lines, 18, "alice collected 0.22€ from pot");
   HandResult dead = parse_only(lines);
-  ASSERT_TRUE(dead.parsed()) << dead.refusal().reason;
-  EXPECT_EQ(dead.hand().actions[0].kind, ActionKind::post_ante(1));
+  ASSERT_TRUE(dead.has_value()) << dead.error().reason;
+  EXPECT_EQ(dead.value().actions[0].kind, ActionKind::post_ante(1));
 
   // A big blind out of position is an ordinary big blind.
   lines = cash_hand();
   set_line(lines, 8, "carol posts big blind 0.02€ out of position");
   HandResult big = parse_only(lines);
-  ASSERT_TRUE(big.parsed()) << big.refusal().reason;
-  EXPECT_EQ(big.hand().actions[1].kind, ActionKind::post_big_blind(2));
+  ASSERT_TRUE(big.has_value()) << big.error().reason;
+  EXPECT_EQ(big.value().actions[1].kind, ActionKind::post_big_blind(2));
 
   // Without any blind, a call cannot open the hand; on the flop it could.
   lines = cash_hand();
@@ -277,16 +278,16 @@ TEST(WinamaxHands, BlindsPostsAndFirstBets) {
   erase_line(lines, 7);
   set_line(lines, 9, "alice calls 0.06€");
   HandResult first = parse_only(lines);
-  ASSERT_FALSE(first.parsed());
-  EXPECT_EQ(first.refusal().reason, "a bet before any blind");
-  EXPECT_EQ(first.refusal().line_number, 9u);
+  ASSERT_FALSE(first.has_value());
+  EXPECT_EQ(first.error().reason, "a bet before any blind");
+  EXPECT_EQ(first.error().line_number, 9u);
 
   // The uncalled bet of a street where one player bet alone.
   lines = cash_hand();
   set_line(lines, 11, "alice raises 0.04€ to 0.06€ and is all-in");
   HandResult all_in = parse_only(lines);
-  ASSERT_TRUE(all_in.parsed()) << all_in.refusal().reason;
-  EXPECT_TRUE(all_in.hand().actions[2].all_in);
+  ASSERT_TRUE(all_in.has_value()) << all_in.error().reason;
+  EXPECT_TRUE(all_in.value().actions[2].all_in);
 }
 
 TEST(WinamaxHands, SummarySeatMarkersAndRepeatedShows) {
@@ -295,14 +296,14 @@ TEST(WinamaxHands, SummarySeatMarkersAndRepeatedShows) {
   set_line(lines, 33,
            "Seat 1: alice (button) (small blind) showed [Qs Qh] and won 290 with a pair");
   HandResult result = parse_only(lines);
-  ASSERT_TRUE(result.parsed()) << result.refusal().reason << " " << result.refusal().line;
-  EXPECT_EQ(result.hand().shown.size(), 2u);
+  ASSERT_TRUE(result.has_value()) << result.error().reason << " " << result.error().line;
+  EXPECT_EQ(result.value().shown.size(), 2u);
 
   // Cards shown at showdown stay; the summary's are not added a second time.
   set_line(lines, 34, "Seat 3: carol (big blind) showed [2h 3h] and lost with nothing");
   result = parse_only(lines);
-  ASSERT_TRUE(result.parsed());
-  EXPECT_EQ(card_texts(result.hand().shown[1].cards), (std::vector<std::string>{"Ah", "Kd"}));
+  ASSERT_TRUE(result.has_value());
+  EXPECT_EQ(card_texts(result.value().shown[1].cards), (std::vector<std::string>{"Ah", "Kd"}));
 }
 
 TEST(WinamaxHands, NoBoardNoSeatsAndSidePots) {
@@ -314,22 +315,22 @@ TEST(WinamaxHands, NoBoardNoSeatsAndSidePots) {
   erase_line(lines, 17);
   set_line(lines, 17, "Seat 1: alice (button) won 0.12€");
   HandResult result = parse_only(lines);
-  ASSERT_TRUE(result.parsed()) << result.refusal().reason << " " << result.refusal().line;
-  EXPECT_TRUE(result.hand().board.empty());
+  ASSERT_TRUE(result.has_value()) << result.error().reason << " " << result.error().line;
+  EXPECT_TRUE(result.value().board.empty());
 
   // Side pots are read by their number.
   lines = cash_hand();
   set_line(lines, 18, "alice collected 0.02€ from side pot 2");
   insert_line(lines, 19, "alice collected 0.20€ from main pot");
   result = parse_only(lines);
-  ASSERT_TRUE(result.parsed()) << result.refusal().reason;
+  ASSERT_TRUE(result.has_value()) << result.error().reason;
   // The uncalled 0.10€ comes off the last entry first.
-  EXPECT_EQ(result.hand().collected, (std::vector<PlayerAmount>{{"alice", 2}, {"alice", 10}}));
+  EXPECT_EQ(result.value().collected, (std::vector<PlayerAmount>{{"alice", 2}, {"alice", 10}}));
 
   lines = {cash_hand()[0], cash_hand()[1], "*** SUMMARY ***", "Total pot 0€ | No rake"};
   result = parse_only(lines);
-  ASSERT_FALSE(result.parsed());
-  EXPECT_EQ(result.refusal().reason, "the hand has no seats");
+  ASSERT_FALSE(result.has_value());
+  EXPECT_EQ(result.error().reason, "the hand has no seats");
 }
 
 // Amounts are bounded to the storable range and sums are exact: a sum that would wrap in
@@ -358,19 +359,19 @@ TEST(WinamaxHands, SumsDoNotOverflow) {
   };
   // Three collected maxima wrap to 9223372036854775805 in 64 bits.
   HandResult wrapped = huge_hand({MAX, MAX, MAX}, "9223372036854775805");
-  ASSERT_FALSE(wrapped.parsed());
-  EXPECT_EQ(wrapped.refusal().reason,
+  ASSERT_FALSE(wrapped.has_value());
+  EXPECT_EQ(wrapped.error().reason,
             "the pot does not add up: 27670116110564327421 collected is not 9223372036854775805");
 
   // Three antes of the maximum were put in; that too would wrap to the pot.
   HandResult put_in = huge_hand({"9223372036854775805"}, "9223372036854775805");
-  ASSERT_FALSE(put_in.parsed());
-  EXPECT_EQ(put_in.refusal().reason,
+  ASSERT_FALSE(put_in.has_value());
+  EXPECT_EQ(put_in.error().reason,
             "27670116110564327421 put in is not the pot of 9223372036854775805 and 0 rake");
 
   HandResult above = huge_hand({"9223372036854775808"}, "9223372036854775808");
-  ASSERT_FALSE(above.parsed());
-  EXPECT_EQ(above.refusal().reason, "unreadable amount");
+  ASSERT_FALSE(above.has_value());
+  EXPECT_EQ(above.error().reason, "unreadable amount");
 }
 
 TEST(WinamaxHands, PotWithRakeMustBeStorable) {
@@ -389,8 +390,8 @@ TEST(WinamaxHands, PotWithRakeMustBeStorable) {
       "Seat 1: alice won 9223372036854775807",
   };
   HandResult result = parse_only(lines);
-  ASSERT_FALSE(result.parsed());
-  EXPECT_EQ(result.refusal().reason,
+  ASSERT_FALSE(result.has_value());
+  EXPECT_EQ(result.error().reason,
             "9223372036854775808 put in is not the pot of 9223372036854775807 and 1 rake");
 }
 

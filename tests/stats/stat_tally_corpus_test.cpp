@@ -31,8 +31,8 @@ TEST(TallyCorpusTest, InvariantsOfEveryParsedHand) {
     for (const auto& path : testing::files_under(*corpus / folder)) {
       const std::string text = testing::read_file_bytes(path);
       for (const HandTextResult& pair : parse_file(folder, text)) {
-        if (!pair.result.parsed()) continue;
-        const ParsedHand& hand = pair.result.hand();
+        if (!pair.result.has_value()) continue;
+        const ParsedHand& hand = pair.result.value();
         ++hands;
         PlayerStatsMap stats;
         hand_player_counters(stats, hand);

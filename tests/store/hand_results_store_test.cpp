@@ -31,8 +31,9 @@ HandTextResult hand_of(std::uint64_t id, std::string hero = "Ann", SiteId site =
 }
 
 HandTextResult refused(std::uint32_t line) {
-  return HandTextResult{"broken hand",
-                        HandResult(HandRefusal{"a line the parser does not know", line, "Bad"})};
+  return HandTextResult{
+      "broken hand",
+      HandResult(std::unexpected(HandRefusal{"a line the parser does not know", line, "Bad"}))};
 }
 
 class HandResultsStoreTest : public testing::StoreTest {
@@ -106,7 +107,7 @@ TEST_F(HandResultsStoreTest, NewHandWritesItsRows) {
 
 TEST_F(HandResultsStoreTest, OrderOfSkips) {
   HandTextResult no_hero = hand_of(2);
-  no_hero.result.hand().hero.reset();
+  no_hero.result.value().hero.reset();
   FileStoreResult result =
       store({refused(4), no_hero, hand_of(3, "Bea"), hand_of(4, "ann"), hand_of(5), hand_of(5)});
   ASSERT_EQ(result.refused.size(), 1u);
@@ -161,7 +162,7 @@ TEST_F(HandResultsStoreTest, CountersAreTheSumsOfTheTally) {
   for (std::uint64_t id = 1; id <= 5; ++id) {
     hands.push_back(
         hand_of(id, "Ann", SiteId::pokerstars, "2024-05-01T12:0" + std::to_string(id) + ":00"));
-    hand_player_counters(expected, hands.back().result.hand());
+    hand_player_counters(expected, hands.back().result.value());
   }
   store(hands);
   for (const auto& [player, stats] : expected) {
@@ -186,7 +187,7 @@ TEST_F(HandResultsStoreTest, CountersAreTheSumsOfTheTally) {
 TEST_F(HandResultsStoreTest, HeroOnlySitesKeepOnlyTheHerosCounters) {
   for (SiteId site : {SiteId::ggpoker, SiteId::partypoker}) {
     HandTextResult hand = hand_of(900 + static_cast<int>(site), "Hero", site);
-    hand.result.hand().tournament = Tournament{55, "$5", 1, 500, Currency::usd};
+    hand.result.value().tournament = Tournament{55, "$5", 1, 500, Currency::usd};
     FileStoreResult result = store({hand}, {"Hero"}, site);
     EXPECT_EQ(result.stored, 1u);
     std::string where = " WHERE site = '" + std::string(site_name(site)) + "'";
@@ -199,7 +200,7 @@ TEST_F(HandResultsStoreTest, HeroOnlySitesKeepOnlyTheHerosCounters) {
   }
   // A partypoker hand without a hero adds nothing at all.
   HandTextResult no_hero = hand_of(5000, "x", SiteId::partypoker);
-  no_hero.result.hand().hero.reset();
+  no_hero.result.value().hero.reset();
   FileStoreResult result = store({no_hero}, {"Hero"}, SiteId::partypoker);
   EXPECT_EQ(result.not_yours, 1u);
   EXPECT_EQ(count("SELECT count(*) FROM counters WHERE site = 'partypoker'"), 1);
@@ -207,8 +208,8 @@ TEST_F(HandResultsStoreTest, HeroOnlySitesKeepOnlyTheHerosCounters) {
 
 TEST_F(HandResultsStoreTest, PokerStarsTournamentCountsEveryPlayer) {
   HandTextResult hand = hand_of(77);
-  hand.result.hand().currency.reset();
-  hand.result.hand().tournament = Tournament{1234, "$10+$1", 2, 1100, Currency::usd};
+  hand.result.value().currency.reset();
+  hand.result.value().tournament = Tournament{1234, "$10+$1", 2, 1100, Currency::usd};
   store({hand});
   EXPECT_EQ(
       count("SELECT count(*) FROM player_tournaments WHERE tournament_id = 1234 AND hands = 1"), 3);

@@ -39,9 +39,9 @@ std::vector<CorpusFile> corpus_files(const std::filesystem::path& corpus) {
       CorpusFile file{testing::read_file_bytes(path), site, {}, true};
       std::set<std::string> heroes;
       for (const HandTextResult& pair : parse_hand_results_of_site(site, file.text)) {
-        if (!pair.result.parsed()) continue;
-        if (const auto& hero = pair.result.hand().hero) heroes.insert(hero->player);
-        if (!parse_stored_hand(pair.text).parsed()) file.removable = false;
+        if (!pair.result.has_value()) continue;
+        if (const auto& hero = pair.result.value().hero) heroes.insert(hero->player);
+        if (!parse_stored_hand(pair.text).has_value()) file.removable = false;
       }
       file.heroes.assign(heroes.begin(), heroes.end());
       files.push_back(std::move(file));

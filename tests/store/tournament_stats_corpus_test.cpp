@@ -33,8 +33,8 @@ TEST_F(TournamentStatsCorpusTest, TournamentsAddUpToTheCounters) {
       const std::string text = testing::read_file_bytes(path);
       std::set<std::string> heroes;
       for (const HandTextResult& pair : parse_hand_results_of_site(site, text)) {
-        if (pair.result.parsed() && pair.result.hand().hero)
-          heroes.insert(pair.result.hand().hero->player);
+        if (pair.result.has_value() && pair.result.value().hero)
+          heroes.insert(pair.result.value().hero->player);
       }
       const std::vector<std::string> names(heroes.begin(), heroes.end());
       auto stored =

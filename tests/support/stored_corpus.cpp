@@ -18,8 +18,8 @@ std::uint64_t store_pokerstars_corpus(const sqlite::Connection& connection,
     const std::string text = read_file_bytes(path);
     std::set<std::string> heroes;
     for (const HandTextResult& pair : parse_hand_results_of_site(SiteId::pokerstars, text)) {
-      if (!pair.result.parsed()) continue;
-      if (const auto& hero = pair.result.hand().hero) heroes.insert(hero->player);
+      if (!pair.result.has_value()) continue;
+      if (const auto& hero = pair.result->hero) heroes.insert(hero->player);
     }
     if (heroes.empty()) continue;
     stored += store_file(connection, text, SiteId::pokerstars, {heroes.begin(), heroes.end()}, zone,

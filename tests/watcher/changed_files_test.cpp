@@ -5,6 +5,7 @@
 #include "import/changed_files.h"
 
 #include <fcntl.h>
+#include <sqlite3.h>
 
 #include <fstream>
 
@@ -166,14 +167,21 @@ TEST_F(ChangedFiles, AFileThatFailsToStoreIsRetriedWhileTheOthersGoOn) {
 TEST_F(ChangedFiles, AFailureOfTheDatabaseEndsThePass) {
   write("a.txt", numbered_cash_hand(1));
   write("b.txt", numbered_cash_hand(2));
-  // The second file meets a full disk (in SQLite's words).
+  // The second file meets a full disk: a function that fails as SQLite does on one.
+  const auto disk_full = [](sqlite3_context* context, int, sqlite3_value**) {
+    sqlite3_result_error_code(context, SQLITE_FULL);
+  };
+  ASSERT_EQ(sqlite3_create_function(db().handle(), "disk_full", 0, SQLITE_UTF8, nullptr, disk_full,
+                                    nullptr, nullptr),
+            SQLITE_OK);
   ASSERT_TRUE(
       db().execute_batch("CREATE TRIGGER full BEFORE INSERT ON hands WHEN NEW.id = 201234567812 "
-                         "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;")
+                         "BEGIN SELECT disk_full(); END;")
           .has_value());
   auto result =
       read_changed_files(db(), folder, SiteId::pokerstars, names, zone_, reporter_, failures);
   ASSERT_FALSE(result.has_value());
+  EXPECT_EQ(result.error(), (Error{"database or disk is full", ErrorCode::io}));
   EXPECT_TRUE(is_connection_failure(result.error())) << result.error().message;
   EXPECT_EQ(count("SELECT count(*) FROM files_read"), 1) << "the file stored before stays";
   EXPECT_EQ(count("SELECT count(*) FROM hands"), 1);
@@ -208,15 +216,27 @@ TEST(ChangedFilesThroughTheHandle, AnUnreadSiteReadsNothing) {
 }
 
 TEST(ConnectionFailures, TellTheDatabasesOwnFailuresFromTheRows) {
-  for (const char* message : {"disk I/O error", "database or disk is full", "database is locked",
-                              "database disk image is malformed", "file is not a database",
-                              "database table is locked: hands", "malformed database schema (x)"}) {
-    EXPECT_TRUE(is_connection_failure(Error{message})) << message;
-  }
-  for (const char* message : {"UNIQUE constraint failed: hands.id", "a value the table refuses",
-                              "datatype mismatch", "string or blob too big"}) {
-    EXPECT_FALSE(is_connection_failure(Error{message})) << message;
-  }
+  const std::pair<Error, bool> cases[] = {
+      {{"disk I/O error", ErrorCode::io}, true},
+      {{"database or disk is full", ErrorCode::io}, true},
+      {{"database is locked", ErrorCode::busy}, true},
+      {{"database disk image is malformed", ErrorCode::corrupt}, true},
+      {{"file is not a database", ErrorCode::corrupt}, true},
+      {{"database table is locked: hands", ErrorCode::busy}, true},
+      {{"malformed database schema (x)", ErrorCode::corrupt}, true},
+      {{"attempt to write a readonly database", ErrorCode::denied}, true},
+      {{"out of memory", ErrorCode::no_memory}, true},
+      {{"interrupted", ErrorCode::interrupted}, true},
+      {{"UNIQUE constraint failed: hands.id", ErrorCode::other}, false},
+      {{"a value the table refuses", ErrorCode::other}, false},
+      {{"datatype mismatch", ErrorCode::other}, false},
+      {{"string or blob too big", ErrorCode::other}, false},
+      {{"the query returned no rows", ErrorCode::not_found}, false},
+      // A trigger's refusal worded like a full disk is still the row's.
+      {{"database or disk is full", ErrorCode::other}, false},
+  };
+  for (const auto& [error, own] : cases)
+    EXPECT_EQ(is_connection_failure(error), own) << error.message;
 }
 
 }  // namespace

@@ -230,8 +230,9 @@ TEST_F(WatcherPasses, AFolderThatFailsIsLoggedAndTheOthersAreRead) {
              {SiteId::winamax, third}};
   answers = {
       {stars, std::unexpected(DbError::not_open())},
-      {summaries, std::unexpected(DbError::failed(Error{"Interrupted system call"}))},
-      {winamax, std::unexpected(DbError::failed(Error{"disk I/O error"}))},
+      {summaries,
+       std::unexpected(DbError::failed(Error{"Interrupted system call", ErrorCode::interrupted}))},
+      {winamax, std::unexpected(DbError::failed(Error{"disk I/O error", ErrorCode::io}))},
       {third, ChangedFilesResult{.files = 1, .stored = 1}},
   };
   testing::LogCapture log;
@@ -272,6 +273,31 @@ TEST_F(WatcherPasses, APassWhoseDataWasReplacedStartsAgainWithNewSettings) {
                                                       {SiteId::winamax, winamax}}));
   EXPECT_EQ(settings_read, 4) << "two snapshots for each start";
   EXPECT_EQ(events.size(), 1u);
+}
+
+TEST_F(WatcherPasses, AnInterruptedReadIsToldByItsCode) {
+  struct Case {
+    Error error;
+    logging::Level level;
+  };
+  const Case cases[] = {
+      {{"Interrupted system call", ErrorCode::interrupted}, logging::Level::debug},
+      {{"interrupted", ErrorCode::interrupted}, logging::Level::debug},
+      {{"Interrupted system call", ErrorCode::other}, logging::Level::error},
+      {{"database is locked", ErrorCode::busy}, logging::Level::error},
+  };
+  entries = {{SiteId::pokerstars, stars}};
+  for (const Case& c : cases) {
+    answers = {{stars, std::unexpected(DbError::failed(c.error))}};
+    testing::LogCapture log;
+    make_loop().pass();
+    std::vector<logging::Level> levels;
+    for (const auto& r : log.records()) {
+      if (r.target == "tarvo_hud_lib::watcher" && r.message != "Watching the hand history folder")
+        levels.push_back(r.level);
+    }
+    EXPECT_EQ(levels, std::vector<logging::Level>{c.level}) << c.error.message;
+  }
 }
 
 TEST_F(WatcherPasses, RemakingDerivedDataTellsTheWindowsWhenItChangedSomething) {

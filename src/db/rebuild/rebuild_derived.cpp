@@ -86,9 +86,8 @@ std::string zone_name(const std::optional<UserZone>& zone) {
 
 Result<bool> versions_current(const sqlite::Connection& connection) {
   for (const auto& [key, current] : BUILD_VERSIONS) {
-    auto stored = read_meta_value(connection, key);
-    if (!stored) return std::unexpected(stored.error());
-    if (!*stored || **stored < current) return false;
+    TARVO_ASSIGN_OR_RETURN(auto stored, read_meta_value(connection, key));
+    if (!stored || *stored < current) return false;
   }
   return true;
 }
@@ -96,22 +95,19 @@ Result<bool> versions_current(const sqlite::Connection& connection) {
 Status zone_pass(const sqlite::Connection& connection, const UserZone& zone,
                  std::string_view name) {
   const auto start = Clock::now();
-  auto transaction = connection.begin();
-  if (!transaction) return std::unexpected(transaction.error());
-  auto query = connection.prepare("SELECT rowid, played_at_ms FROM hands");
-  if (!query) return std::unexpected(query.error());
-  auto hands = sqlite::collect_rows<std::tuple<std::int64_t, std::int64_t>>(*query);
-  if (!hands) return std::unexpected(hands.error());
-  for (const auto& [rowid, played_at_ms] : *hands) {
+  TARVO_ASSIGN_OR_RETURN(auto transaction, connection.begin());
+  TARVO_ASSIGN_OR_RETURN(auto query, connection.prepare("SELECT rowid, played_at_ms FROM hands"));
+  TARVO_ASSIGN_OR_RETURN(auto hands,
+                         sqlite::collect_rows<std::tuple<std::int64_t, std::int64_t>>(query));
+  for (const auto& [rowid, played_at_ms] : hands) {
     const LocalTimeParts parts = local_time_parts(played_at_ms, zone);
-    auto ran = connection.execute(
+    TARVO_TRY(connection.execute(
         "UPDATE hands SET day = ?1, hour = ?2, weekday = ?3 WHERE rowid = ?4",
-        std::string_view(parts.day), std::int64_t{parts.hour}, std::int64_t{parts.weekday}, rowid);
-    if (!ran) return std::unexpected(ran.error());
+        std::string_view(parts.day), std::int64_t{parts.hour}, std::int64_t{parts.weekday}, rowid));
   }
-  if (auto s = store_zone_meta(connection, name); !s) return std::unexpected(s.error());
+  TARVO_TRY(store_zone_meta(connection, name));
   if (auto s = bump_data_version(connection); !s) return s;
-  if (auto s = transaction->commit(); !s) return s;
+  if (auto s = transaction.commit(); !s) return s;
   logging::event(logging::Level::info, TARGET_REBUILD, "Every hand's day and hour computed again",
                  {{"zone", std::string(name)}, {"ms", std::to_string(elapsed_ms(start))}});
   return {};
@@ -127,14 +123,13 @@ class FullRebuild {
 
   Status run(std::string_view name) {
     const auto start = Clock::now();
-    auto total = sqlite::query_value<std::int64_t>(connection_, "SELECT count(*) FROM hands");
-    if (!total) return std::unexpected(total.error());
-    total_ = static_cast<std::uint64_t>(*total);
+    TARVO_ASSIGN_OR_RETURN(
+        auto total, sqlite::query_value<std::int64_t>(connection_, "SELECT count(*) FROM hands"));
+    total_ = static_cast<std::uint64_t>(total);
     if (auto s = clear(); !s) return s;
     while (true) {
-      auto more = batch();
-      if (!more) return std::unexpected(more.error());
-      if (!*more) break;
+      TARVO_ASSIGN_OR_RETURN(auto more, batch());
+      if (!more) break;
     }
     if (auto s = finish(name); !s) return s;
     logging::event(logging::Level::info, TARGET_REBUILD,
@@ -145,24 +140,18 @@ class FullRebuild {
 
  private:
   Status clear() {
-    auto transaction = connection_.begin();
-    if (!transaction) return std::unexpected(transaction.error());
+    TARVO_ASSIGN_OR_RETURN(auto transaction, connection_.begin());
     for (std::string_view table : DERIVED_TABLES) {
-      auto ran = connection_.execute("DELETE FROM " + std::string(table));
-      if (!ran) return std::unexpected(ran.error());
+      TARVO_TRY(connection_.execute("DELETE FROM " + std::string(table)));
     }
-    if (auto ran = connection_.execute("UPDATE hands SET session_id = NULL"); !ran) {
-      return std::unexpected(ran.error());
-    }
-    return transaction->commit();
+    TARVO_TRY(connection_.execute("UPDATE hands SET session_id = NULL"));
+    return transaction.commit();
   }
 
   Result<std::vector<BatchRow>> read_batch() {
-    auto query = connection_.prepare_cached(BATCH_SQL);
-    if (!query) return std::unexpected(query.error());
-    if (auto s = query->bind_all(last_rowid_, REBUILD_BATCH_HANDS); !s)
-      return std::unexpected(s.error());
-    return sqlite::collect_rows<std::tuple<std::int64_t, std::string, std::string>>(*query);
+    TARVO_ASSIGN_OR_RETURN(auto query, connection_.prepare_cached(BATCH_SQL));
+    TARVO_TRY(query.bind_all(last_rowid_, REBUILD_BATCH_HANDS));
+    return sqlite::collect_rows<std::tuple<std::int64_t, std::string, std::string>>(query);
   }
 
   // Derives one hand again: its columns, its increments into the batch's deltas and its
@@ -170,23 +159,21 @@ class FullRebuild {
   Status rederive(const BatchRow& row, std::map<std::string, CounterDeltas, std::less<>>& deltas) {
     const auto& [rowid, site_text, raw_text] = row;
     HandResult parsed = parse_stored_hand(raw_text);
-    if (!parsed.parsed()) {
-      report_stored_hand_refused(raw_text, parsed.refusal());
+    if (!parsed.has_value()) {
+      report_stored_hand_refused(raw_text, parsed.error());
       return {};
     }
-    const ParsedHand& hand = parsed.hand();
+    const ParsedHand& hand = *parsed;
     PlayerStatsMap stats;
     hand_player_counters(stats, hand);
     HandFacts facts = count_hand_facts(hand, clocks_, stats);
-    auto values = hand_insert_values(facts);
-    if (!values) return std::unexpected(values.error());
-    auto update = connection_.prepare_cached(hand_update_sql());
-    if (!update) return std::unexpected(update.error());
-    if (auto s = update->check_parameter_count(static_cast<int>(HAND_DERIVED_COLUMN_COUNT) + 1); !s)
+    TARVO_ASSIGN_OR_RETURN(auto values, hand_insert_values(facts));
+    TARVO_ASSIGN_OR_RETURN(auto update, connection_.prepare_cached(hand_update_sql()));
+    if (auto s = update.check_parameter_count(static_cast<int>(HAND_DERIVED_COLUMN_COUNT) + 1); !s)
       return s;
-    if (auto s = bind_values(*update, 1, *values); !s) return s;
-    if (auto s = update->bind(static_cast<int>(HAND_DERIVED_COLUMN_COUNT) + 1, rowid); !s) return s;
-    if (auto ran = update->run(); !ran) return std::unexpected(ran.error());
+    if (auto s = bind_values(update, 1, values); !s) return s;
+    if (auto s = update.bind(static_cast<int>(HAND_DERIVED_COLUMN_COUNT) + 1, rowid); !s) return s;
+    TARVO_TRY(update.run());
     auto site = deltas.try_emplace(site_text, empty_counter_deltas()).first;
     tally_hand_counters(site->second, hand, facts, stats);
     sessions_.file(site_text, facts, rowid);
@@ -195,42 +182,36 @@ class FullRebuild {
 
   // One batch in a transaction of its own; false when no hand was left.
   Result<bool> batch() {
-    auto transaction = connection_.begin();
-    if (!transaction) return std::unexpected(transaction.error());
-    auto rows = read_batch();
-    if (!rows) return std::unexpected(rows.error());
-    if (rows->empty()) {
-      if (auto s = transaction->commit(); !s) return std::unexpected(s.error());
+    TARVO_ASSIGN_OR_RETURN(auto transaction, connection_.begin());
+    TARVO_ASSIGN_OR_RETURN(auto rows, read_batch());
+    if (rows.empty()) {
+      TARVO_TRY(transaction.commit());
       return false;
     }
     std::map<std::string, CounterDeltas, std::less<>> deltas;
-    for (const BatchRow& row : *rows) {
+    for (const BatchRow& row : rows) {
       last_rowid_ = std::get<0>(row);
-      if (auto s = rederive(row, deltas); !s) return std::unexpected(s.error());
+      TARVO_TRY(rederive(row, deltas));
     }
     for (const auto& [site, site_deltas] : deltas) {
-      if (auto s = apply_counter_deltas(connection_, site_deltas, site, +1); !s) {
-        return std::unexpected(s.error());
-      }
+      TARVO_TRY(apply_counter_deltas(connection_, site_deltas, site, +1));
     }
-    if (auto s = transaction->commit(); !s) return std::unexpected(s.error());
-    done_ += rows->size();
+    TARVO_TRY(transaction.commit());
+    done_ += rows.size();
     emit_data_rebuilding(events_, done_, total_);
     return true;
   }
 
   Status finish(std::string_view name) {
-    auto transaction = connection_.begin();
-    if (!transaction) return std::unexpected(transaction.error());
+    TARVO_ASSIGN_OR_RETURN(auto transaction, connection_.begin());
     if (auto s = sessions_.write_all(connection_); !s) return s;
     for (const auto& [key, value] : BUILD_VERSIONS) {
-      if (auto ran = connection_.execute(SET_VERSION_SQL, key, value); !ran)
-        return std::unexpected(ran.error());
+      TARVO_TRY(connection_.execute(SET_VERSION_SQL, key, value));
     }
-    if (auto s = store_zone_meta(connection_, name); !s) return std::unexpected(s.error());
+    TARVO_TRY(store_zone_meta(connection_, name));
     if (auto s = connection_.execute_batch(REFILL_HAND_PLAYERS_SQL); !s) return s;
     if (auto s = bump_data_version(connection_); !s) return s;
-    return transaction->commit();
+    return transaction.commit();
   }
 
   const sqlite::Connection& connection_;
@@ -246,15 +227,13 @@ class FullRebuild {
 
 Result<std::optional<std::int64_t>> read_meta_value(const sqlite::Connection& connection,
                                                     std::string_view key) {
-  auto statement = connection.prepare("SELECT value FROM meta WHERE key = ?1");
-  if (!statement) return std::unexpected(statement.error());
-  if (auto s = statement->bind_all(key); !s) return std::unexpected(s.error());
-  auto row = statement->step();
-  if (!row) return std::unexpected(row.error());
-  if (!*row) return std::optional<std::int64_t>{};
-  auto value = statement->get<std::int64_t>(0);
-  if (!value) return std::unexpected(value.error());
-  return std::optional<std::int64_t>{*value};
+  TARVO_ASSIGN_OR_RETURN(auto statement,
+                         connection.prepare("SELECT value FROM meta WHERE key = ?1"));
+  TARVO_TRY(statement.bind_all(key));
+  TARVO_ASSIGN_OR_RETURN(auto row, statement.step());
+  if (!row) return std::optional<std::int64_t>{};
+  TARVO_ASSIGN_OR_RETURN(auto value, statement.get<std::int64_t>(0));
+  return std::optional<std::int64_t>{value};
 }
 
 void emit_data_rebuilding(EventEmitter& events, std::uint64_t done, std::uint64_t total) {
@@ -265,18 +244,17 @@ Result<bool> rebuild_derived(const sqlite::Connection& connection,
                              const std::optional<UserZone>& zone, EventEmitter& events) {
   const std::string name = zone_name(zone);
   const UserZone user = zone ? *zone : UserZone::computer(ComputerZone::from_system());
-  auto current = versions_current(connection);
-  if (!current) return std::unexpected(current.error());
-  if (!*current) {
+  TARVO_ASSIGN_OR_RETURN(auto current, versions_current(connection));
+  if (!current) {
     FullRebuild rebuild(connection, user, events);
-    if (auto s = rebuild.run(name); !s) return std::unexpected(s.error());
+    TARVO_TRY(rebuild.run(name));
     return true;
   }
-  auto stored = sqlite::query_row<std::string>(connection, "SELECT value FROM meta WHERE key = ?1",
-                                               std::string_view("zone"));
-  if (!stored) return std::unexpected(stored.error());
-  if (!*stored || **stored == name) return false;
-  if (auto s = zone_pass(connection, user, name); !s) return std::unexpected(s.error());
+  TARVO_ASSIGN_OR_RETURN(auto stored, sqlite::query_row<std::string>(
+                                          connection, "SELECT value FROM meta WHERE key = ?1",
+                                          std::string_view("zone")));
+  if (!stored || *stored == name) return false;
+  TARVO_TRY(zone_pass(connection, user, name));
   return true;
 }
 

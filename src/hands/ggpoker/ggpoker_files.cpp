@@ -67,8 +67,8 @@ std::vector<HandTextResult> collect_ggpoker_blocks(const std::vector<HandBlock>&
 HandResult parse_one_ggpoker_hand(std::string_view text) {
   const std::vector<HandBlock> blocks = split_ggpoker_hands(text);
   if (blocks.size() != 1) {
-    return HandRefusal{"expected one hand, found " + std::to_string(blocks.size()), 1,
-                       std::string(first_line_of(text))};
+    return std::unexpected(HandRefusal{"expected one hand, found " + std::to_string(blocks.size()),
+                                       1, std::string(first_line_of(text))});
   }
   std::string relabelled_text;
   return parse_ggpoker_hand(relabel_ggpoker_players(blocks.front(), relabelled_text));

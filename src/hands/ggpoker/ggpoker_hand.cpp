@@ -11,8 +11,8 @@
 namespace tarvo {
 namespace {
 
-HandRefusal refusal_at(const HandLine& line, std::string reason) {
-  return HandRefusal{std::move(reason), line.first, std::string(line.second)};
+std::unexpected<HandRefusal> refusal_at(const HandLine& line, std::string reason) {
+  return std::unexpected(HandRefusal{std::move(reason), line.first, std::string(line.second)});
 }
 
 Street street_of(GgpokerSection section) {
@@ -63,7 +63,8 @@ std::optional<std::string> check_hand(GgpokerHandState& state) {
 }  // namespace
 
 HandResult parse_ggpoker_hand(const HandBlock& block) {
-  if (block.empty()) return HandRefusal{"the hand ends after its first line", 1, {}};
+  if (block.empty())
+    return std::unexpected(HandRefusal{"the hand ends after its first line", 1, {}});
   if (block.size() < 2) return refusal_at(block.front(), "the hand ends after its first line");
   GgpokerHandState state;
   state.hand.seats.reserve(10);

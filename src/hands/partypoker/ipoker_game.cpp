@@ -345,9 +345,9 @@ class GameReader {
 std::expected<IpokerGame, HandRefusal> parse_ipoker_game(
     TextLines& session_text, XmlElement session_general, XmlElement game,
     std::span<const Amount> session_big_blinds) {
-  auto draft = GameReader(session_text, session_general, game, session_big_blinds).read();
-  if (!draft) return std::unexpected(std::move(draft.error()));
-  return settle_ipoker_game(session_text, std::move(*draft));
+  TARVO_ASSIGN_OR_RETURN(
+      auto draft, GameReader(session_text, session_general, game, session_big_blinds).read());
+  return settle_ipoker_game(session_text, std::move(draft));
 }
 
 }  // namespace tarvo

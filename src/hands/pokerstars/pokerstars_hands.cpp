@@ -18,8 +18,8 @@ using pokerstars::is_text;
 namespace reason = pokerstars::reason;
 
 // A refusal of the block at one of its lines.
-HandRefusal refusal_at(const HandLine& line, std::string_view why) {
-  return HandRefusal{std::string(why), line.first, std::string(line.second)};
+std::unexpected<HandRefusal> refusal_at(const HandLine& line, std::string_view why) {
+  return std::unexpected(HandRefusal{std::string(why), line.first, std::string(line.second)});
 }
 
 // Roman level of the letters I, V, X, L and C; none for any other character or a total
@@ -320,7 +320,8 @@ HandResult parse_pokerstars_hand(const HandBlock& block, const PokerStarsMarkers
   state.hand.site = SiteId::pokerstars;
   state.hand.seats.reserve(10);
   state.hand.actions.reserve(block.size());
-  if (block.empty()) return HandRefusal{std::string(reason::ENDS_AFTER_FIRST_LINE), 1, ""};
+  if (block.empty())
+    return std::unexpected(HandRefusal{std::string(reason::ENDS_AFTER_FIRST_LINE), 1, ""});
   if (block.size() == 1) return refusal_at(block[0], reason::ENDS_AFTER_FIRST_LINE);
   if (auto why = read_first_line(state, block[0].second)) return refusal_at(block[0], *why);
   if (auto why = read_table_line(state, block[1].second)) return refusal_at(block[1], *why);
@@ -358,7 +359,7 @@ HandResult parse_one_pokerstars_hand(std::string_view text) {
   if (blocks.size() == 1) return parse_pokerstars_hand(blocks[0], pokerstars_markers());
   std::string why(reason::EXPECTED_ONE_HAND);
   why.append(std::to_string(blocks.size()));
-  return HandRefusal{std::move(why), 1, std::string(first_line_of(text))};
+  return std::unexpected(HandRefusal{std::move(why), 1, std::string(first_line_of(text))});
 }
 
 std::optional<HandResult> last_pokerstars_hand(std::string_view text) {

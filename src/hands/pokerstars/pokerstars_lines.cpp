@@ -23,14 +23,12 @@ std::expected<StreetCards, std::string_view> read_street_cards(std::string_view 
   StreetCards cards;
   std::string_view added = text;
   if (const std::size_t at = text.find("] ["); at != std::string_view::npos) {
-    auto previous = parse_bracketed_cards(text.substr(0, at + 1));
-    if (!previous) return std::unexpected(previous.error());
-    cards.previous = std::move(*previous);
+    TARVO_ASSIGN_OR_RETURN(auto previous, parse_bracketed_cards(text.substr(0, at + 1)));
+    cards.previous = std::move(previous);
     added = text.substr(at + 2);
   }
-  auto cards_added = parse_bracketed_cards(added);
-  if (!cards_added) return std::unexpected(cards_added.error());
-  cards.added = std::move(*cards_added);
+  TARVO_ASSIGN_OR_RETURN(auto cards_added, parse_bracketed_cards(added));
+  cards.added = std::move(cards_added);
   return cards;
 }
 

@@ -12,7 +12,7 @@ namespace tarvo {
 namespace {
 
 HandResult refuse(std::string reason, const HandLine& line) {
-  return HandRefusal{std::move(reason), line.first, std::string(line.second)};
+  return std::unexpected(HandRefusal{std::move(reason), line.first, std::string(line.second)});
 }
 
 }  // namespace
@@ -59,8 +59,8 @@ HandResult parse_one_winamax_hand(std::string_view text) {
     if (++count == 1) only = parse_winamax_hand(block);
   });
   if (count == 1) return std::move(*only);
-  return HandRefusal{"expected one hand, found " + std::to_string(count), 1,
-                     std::string(first_line_of(text))};
+  return std::unexpected(HandRefusal{"expected one hand, found " + std::to_string(count), 1,
+                                     std::string(first_line_of(text))});
 }
 
 }  // namespace tarvo

@@ -88,19 +88,21 @@ void import_hands(CommandCall& call) {
   if (!machine) return call.reject(machine.error());
 
   if (!importing->start()) return call.reject(std::string(IMPORT_ALREADY_RUNNING));
-  const ImportClaim claim(*importing);
-
-  std::vector<fs::path> files(paths->begin(), paths->end());
-  // The names and the zone go with the data they were meant for: the generation is noted
-  // before the snapshot is taken.
-  const DataGeneration generation = database->note_generation();
-  const Settings settings = settings_snapshot(*store);
-  const ImportServices services{*machine->processes, *machine->refusals,
-                                [&call](std::string_view event, std::string payload) {
-                                  call.events().emit_all(event, std::move(payload));
-                                }};
-  auto report = run_import(*database, files, user_accounts(settings), settings.time_zone_picked,
-                           generation, importing->stop_asked, services);
+  // The flag goes down before the answer leaves: the page may start the next import at once.
+  auto report = [&] {
+    const ImportClaim claim(*importing);
+    std::vector<fs::path> files(paths->begin(), paths->end());
+    // The names and the zone go with the data they were meant for: the generation is noted
+    // before the snapshot is taken.
+    const DataGeneration generation = database->note_generation();
+    const Settings settings = settings_snapshot(*store);
+    const ImportServices services{*machine->processes, *machine->refusals,
+                                  [&call](std::string_view event, std::string payload) {
+                                    call.events().emit_all(event, std::move(payload));
+                                  }};
+    return run_import(*database, files, user_accounts(settings), settings.time_zone_picked,
+                      generation, importing->stop_asked, services);
+  }();
   if (!report) return call.reject(log_failure("Could not import the hands", report.error()));
   if (report->imported > 0) tell_hands_changed(call, *database);
   call.resolve(json::to_compact(*report));

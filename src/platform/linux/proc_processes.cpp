@@ -10,6 +10,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/system_errors.h"
 #include "core/unicode_text.h"
 
 namespace tarvo::platform {
@@ -62,7 +63,7 @@ bool is_wine_loader(std::string_view executable) {
 
 Result<std::vector<RunningProcess>> ProcProcesses::list_processes() const {
   DIR* listing = ::opendir(proc_root_.c_str());
-  if (listing == nullptr) return fail(std::generic_category().message(errno));
+  if (listing == nullptr) return fail(std::error_code(errno, std::generic_category()));
   std::vector<std::uint32_t> ids;
   while (const dirent* entry = ::readdir(listing)) {
     if (auto id = parse_digits(entry->d_name, 0xFFFF'FFFFu); id && *id != 0) {
