@@ -34,24 +34,22 @@ bool shows_cards_of(const ParsedHand& hand, std::string_view player) {
 Result<std::optional<StoredHandText>> stored_hand_text(const sqlite::Connection& connection,
                                                        std::int64_t id,
                                                        std::optional<SiteId> site) {
-  auto statement = connection.prepare_cached(
-      "SELECT site, raw_text FROM hands WHERE id = ?1 AND (?2 IS NULL OR site = ?2) LIMIT 2");
-  if (!statement) return std::unexpected(statement.error());
+  TARVO_ASSIGN_OR_RETURN(
+      auto statement,
+      connection.prepare_cached(
+          "SELECT site, raw_text FROM hands WHERE id = ?1 AND (?2 IS NULL OR site = ?2) LIMIT 2"));
   const std::optional<std::string_view> site_text =
       site ? std::optional<std::string_view>(site_name(*site)) : std::nullopt;
-  if (auto s = statement->bind_all(id, site_text); !s) return std::unexpected(s.error());
+  TARVO_TRY(statement.bind_all(id, site_text));
   std::optional<StoredHandText> found;
   for (;;) {
-    auto row = statement->step();
-    if (!row) return std::unexpected(row.error());
-    if (!*row) break;
+    TARVO_ASSIGN_OR_RETURN(auto row, statement.step());
+    if (!row) break;
     // A second row: two sites hold the number and none was named.
     if (found) return std::optional<StoredHandText>{};
-    auto name = statement->get<std::string>(0);
-    if (!name) return std::unexpected(name.error());
-    auto text = statement->get<std::string>(1);
-    if (!text) return std::unexpected(text.error());
-    found = StoredHandText{site_id_from_stored_name(*name), std::move(*text)};
+    TARVO_ASSIGN_OR_RETURN(auto name, statement.get<std::string>(0));
+    TARVO_ASSIGN_OR_RETURN(auto text, statement.get<std::string>(1));
+    found = StoredHandText{site_id_from_stored_name(name), std::move(text)};
   }
   return found;
 }
@@ -67,12 +65,11 @@ Result<std::optional<ParsedHand>> stored_hand_by_id(const sqlite::Connection& co
 
 Result<std::optional<std::string>> hand_text_by_id(const sqlite::Connection& connection,
                                                    std::int64_t id, std::optional<SiteId> site) {
-  auto stored = stored_hand_text(connection, id, site);
-  if (!stored) return std::unexpected(stored.error());
-  if (!*stored || (*stored)->site == SiteId::winamax || (*stored)->site == SiteId::ggpoker) {
+  TARVO_ASSIGN_OR_RETURN(auto stored, stored_hand_text(connection, id, site));
+  if (!stored || stored->site == SiteId::winamax || stored->site == SiteId::ggpoker) {
     return std::optional<std::string>{};
   }
-  return std::optional<std::string>{std::move((*stored)->text)};
+  return std::optional<std::string>{std::move(stored->text)};
 }
 
 Result<std::vector<std::string>> mucked_players_of_hand(const sqlite::Connection& connection,

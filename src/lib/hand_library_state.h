@@ -35,9 +35,8 @@ class HandLibraryState {
   auto with_current(const Settings& settings, const SiteMachine& machine, Work&& work)
       -> Result<std::invoke_result_t<Work&, const HandLibrary&>> {
     std::lock_guard lock(mutex_);
-    auto library = up_to_date_locked(settings, machine);
-    if (!library) return std::unexpected(std::move(library.error()));
-    return work(**library);
+    TARVO_ASSIGN_OR_RETURN(const HandLibrary* library, up_to_date_locked(settings, machine));
+    return work(*library);
   }
 
  private:

@@ -6,11 +6,11 @@
 namespace tarvo::commands {
 
 Result<SiteMachine> site_machine(const CommandCall& call) {
-  auto states = call.managed_all<platform::Folders, platform::Registry, SiteSearchMemory,
-                                 platform::Processes, ParserRefusalReporter>(
-      {"folders", "registry", "memory", "processes", "refusals"});
-  if (!states) return std::unexpected(states.error());
-  auto& [folders, registry, memory, processes, refusals] = *states;
+  TARVO_ASSIGN_OR_RETURN(auto states,
+                         call.managed_all<platform::Folders, platform::Registry, SiteSearchMemory,
+                                          platform::Processes, ParserRefusalReporter>(
+                             {"folders", "registry", "memory", "processes", "refusals"}));
+  auto& [folders, registry, memory, processes, refusals] = states;
   return SiteMachine{folders, registry, memory, processes, refusals};
 }
 

@@ -55,11 +55,11 @@ struct ReplacementStates {
 };
 
 Result<ReplacementStates> replacement_states(const CommandCall& call) {
-  auto states =
+  TARVO_ASSIGN_OR_RETURN(
+      auto states,
       call.managed_all<AppFolders, SettingsStore, HandLibraryState, Database, Watcher, Importing>(
-          {"app_folders", "store", "library", "database", "watcher", "importing"});
-  if (!states) return std::unexpected(states.error());
-  auto& [folders, store, library, database, watcher, importing] = *states;
+          {"app_folders", "store", "library", "database", "watcher", "importing"}));
+  auto& [folders, store, library, database, watcher, importing] = states;
   return ReplacementStates{folders, store, library, database, watcher, importing};
 }
 

@@ -53,10 +53,9 @@ struct HandStates {
 };
 
 Result<HandStates> hand_states(const CommandCall& call) {
-  auto states =
-      call.managed_all<Database, HandLibraryState, SettingsStore>({"database", "library", "store"});
-  if (!states) return std::unexpected(states.error());
-  auto& [database, library, store] = *states;
+  TARVO_ASSIGN_OR_RETURN(auto states, call.managed_all<Database, HandLibraryState, SettingsStore>(
+                                          {"database", "library", "store"}));
+  auto& [database, library, store] = states;
   return HandStates{store, library, database};
 }
 
@@ -66,10 +65,9 @@ Result<T> database_then_library(const CommandCall& call, const HandStates& state
                                 const DbResult<T>& stored, FromLibrary&& from_library) {
   if (stored) return *stored;
   if (!stored.error().is_not_open()) return command_failure(READ_HANDS, stored.error());
-  auto machine = site_machine(call);
-  if (!machine) return std::unexpected(machine.error());
+  TARVO_ASSIGN_OR_RETURN(const SiteMachine machine, site_machine(call));
   const Settings settings = settings_snapshot(*states.store);
-  return current_library(*states.library, settings, *machine, [&](const HandLibrary& library) -> T {
+  return current_library(*states.library, settings, machine, [&](const HandLibrary& library) -> T {
     return from_library(library, settings);
   });
 }
@@ -82,13 +80,10 @@ struct HandCall {
 };
 
 Result<HandCall> read_hand_call(CommandCall& call) {
-  auto id = call.argument<std::int64_t>("id");
-  if (!id) return std::unexpected(id.error());
-  auto site = call.optional_argument<SiteId>("site");
-  if (!site) return std::unexpected(site.error());
-  auto states = hand_states(call);
-  if (!states) return std::unexpected(states.error());
-  return HandCall{*id, *site, std::move(*states)};
+  TARVO_ASSIGN_OR_RETURN(const std::int64_t id, call.argument<std::int64_t>("id"));
+  TARVO_ASSIGN_OR_RETURN(const std::optional<SiteId> site, call.optional_argument<SiteId>("site"));
+  TARVO_ASSIGN_OR_RETURN(HandStates states, hand_states(call));
+  return HandCall{id, site, std::move(states)};
 }
 
 }  // namespace

@@ -79,11 +79,10 @@ Result<std::vector<std::string>> library_heroes(Database& db, HandLibraryState& 
   } else if (!heroes.error().is_not_open()) {
     return command_failure("Could not read the hands", heroes.error());
   } else {
-    auto found = current_library(library, settings, machine, [&](const HandLibrary& hands) {
-      return screen_name_candidates(hands, site);
-    });
-    if (!found) return std::unexpected(found.error());
-    names = std::move(*found);
+    TARVO_ASSIGN_OR_RETURN(
+        names, current_library(library, settings, machine, [&](const HandLibrary& read) {
+          return screen_name_candidates(read, site);
+        }));
   }
   if (!site || *site == SiteId::winamax) {
     for (const FolderEntry& entry : entries) {
