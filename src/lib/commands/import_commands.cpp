@@ -118,12 +118,7 @@ void cancel_import(CommandCall& call) {
 void list_imports(CommandCall& call) {
   auto database = call.managed<Database>("database");
   if (!database) return call.reject(database.error());
-  auto imports = db_list_imports(**database);
-  if (!imports) {
-    if (imports.error().is_not_open()) return call.resolve("[]");
-    return call.reject(log_failure("Could not list the imports", imports.error()));
-  }
-  call.resolve(json::to_compact(*imports));
+  resolve_database_list(call, db_list_imports(**database), "Could not list the imports");
 }
 
 void remove_import(CommandCall& call) {

@@ -168,12 +168,7 @@ void locate_hand_history(CommandCall& call) {
 void hands_by_site(CommandCall& call) {
   auto database = call.managed<Database>("database");
   if (!database) return call.reject(database.error());
-  auto counts = db_count_site_hands(**database);
-  if (!counts) {
-    if (counts.error().is_not_open()) return call.resolve("[]");
-    return call.reject(log_failure("Could not count the hands", counts.error()));
-  }
-  call.resolve(json::to_compact(*counts));
+  resolve_database_list(call, db_count_site_hands(**database), "Could not count the hands");
 }
 
 void read_site_again(CommandCall& call) {
