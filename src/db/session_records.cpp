@@ -5,7 +5,7 @@
 namespace tarvo {
 namespace {
 
-constexpr auto FINISH = json::record<SessionFinish>("Finish",
+constexpr auto SESSION_FINISH = json::record<SessionFinish>("Finish",
     json::field("ms", &SessionFinish::ms),
     json::field("place", &SessionFinish::place),
     json::field("prize", &SessionFinish::prize));
@@ -16,7 +16,7 @@ constexpr auto STAKES = json::record<Stakes>("Stakes",
 
 }  // namespace
 
-TARVO_JSON_DEFINE_HOOKS(SessionFinish, FINISH)
+TARVO_JSON_DEFINE_HOOKS(SessionFinish, SESSION_FINISH)
 TARVO_JSON_DEFINE_HOOKS(Stakes, STAKES)
 
 }  // namespace tarvo

@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view LOG_TARGET = "tarvo_hud_lib::watcher";
+constexpr std::string_view HAND_WATCHER_LOG_TARGET = "tarvo_hud_lib::watcher";
 
 std::vector<fs::path> folder_paths(const std::vector<FolderEntry>& entries) {
   std::vector<fs::path> paths;
@@ -54,7 +54,7 @@ void HandWatcherLoop::remake_derived_data() {
   auto rebuilt = services_.rebuild_derived(zone);
   if (!rebuilt) {
     if (rebuilt.error().is_not_open()) return;
-    logging::event(logging::Level::error, LOG_TARGET,
+    logging::event(logging::Level::error, HAND_WATCHER_LOG_TARGET,
                    "Could not make everything derived from the hands again: " +
                        std::string(rebuilt.error().text()));
     return;
@@ -84,18 +84,18 @@ void HandWatcherLoop::pass() {
       const DbError& error = read.error();
       if (error.is_not_open()) continue;
       if (is_interrupted(error)) {
-        logging::event(logging::Level::debug, LOG_TARGET,
+        logging::event(logging::Level::debug, HAND_WATCHER_LOG_TARGET,
                        "The hand history folder could not be read now: read at the next pass",
                        {{"site", std::string(site_name(entry.site))}, {"error", std::string(error.text())}});
       } else {
-        logging::event(logging::Level::error, LOG_TARGET,
+        logging::event(logging::Level::error, HAND_WATCHER_LOG_TARGET,
                        "Could not read the hand history folder into the database: " + std::string(error.text()));
       }
       continue;
     }
     const ChangedFilesResult& report = *read;
     if (report.files != 0) {
-      logging::event(logging::Level::info, LOG_TARGET, "Read the hand history folder into the database",
+      logging::event(logging::Level::info, HAND_WATCHER_LOG_TARGET, "Read the hand history folder into the database",
                      {{"site", std::string(site_name(entry.site))},
                       {"files", std::to_string(report.files)},
                       {"added", std::to_string(report.stored)},
@@ -141,7 +141,7 @@ std::shared_ptr<Watcher> start_hand_watcher(HandWatcherServices services) {
       loop.watch_hand_folders();
     });
   } catch (const std::system_error& e) {
-    logging::event(logging::Level::error, LOG_TARGET,
+    logging::event(logging::Level::error, HAND_WATCHER_LOG_TARGET,
                    std::string("Could not start reading the hand history folder: ") + e.what());
   }
   return watcher;

@@ -12,7 +12,7 @@ namespace tarvo {
 namespace {
 
 // A cash hand with made-up players; the cases below change single lines of it.
-const std::vector<std::string> CASH_HAND = {
+const std::vector<std::string> GG_CASH_HAND = {
     "Poker Hand #RC100200300: Hold'em No Limit ($0.02/$0.05) - 2024/01/05 07:08:09",  // 1
     "Table 'Rush 12' 6-max Seat #1 is the button",                                    // 2
     "Seat 1: alpha9 ($5 in chips)",                                                   // 3
@@ -58,7 +58,7 @@ std::string join(const std::vector<std::string>& lines) {
 // The hand with line `number` (1-based) replaced by `text` ("" removes it; a text with
 // line feeds puts several lines in its place).
 std::string hand_with(std::size_t number, const std::string& text,
-                      const std::vector<std::string>& lines = CASH_HAND) {
+                      const std::vector<std::string>& lines = GG_CASH_HAND) {
   std::vector<std::string> changed = lines;
   if (text.empty()) {
     changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(number - 1));
@@ -71,7 +71,7 @@ std::string hand_with(std::size_t number, const std::string& text,
 HandResult parse(const std::string& text) { return parse_one_ggpoker_hand(text); }
 
 TEST(GgpokerHand, ReadsACashHand) {
-  const HandResult result = parse(join(CASH_HAND));
+  const HandResult result = parse(join(GG_CASH_HAND));
   ASSERT_TRUE(result.parsed()) << result.refusal().reason << " at " << result.refusal().line;
   const ParsedHand& hand = result.hand();
   EXPECT_EQ(hand.site, SiteId::ggpoker);
@@ -132,7 +132,7 @@ struct Refusal {
 };
 
 void expect_refusals(const std::vector<Refusal>& cases,
-                     const std::vector<std::string>& lines = CASH_HAND) {
+                     const std::vector<std::string>& lines = GG_CASH_HAND) {
   for (const Refusal& c : cases) {
     const HandResult result = parse(hand_with(c.number, c.text, lines));
     ASSERT_FALSE(result.parsed()) << c.what;
@@ -183,7 +183,7 @@ TEST(GgpokerHand, RefusesBadHeaders) {
       {"seat 256", 3, "Seat 256: alpha9 ($5 in chips)", "no seat number"},
       {"chip stack in cash", 3, "Seat 1: alpha9 (5 in chips)", "no stack"},
   });
-  const HandResult one_line = parse(CASH_HAND[0]);
+  const HandResult one_line = parse(GG_CASH_HAND[0]);
   ASSERT_FALSE(one_line.parsed());
   EXPECT_EQ(one_line.refusal().reason, "the hand ends after its first line");
 }
@@ -218,7 +218,7 @@ TEST(GgpokerHand, RefusesBadBodyLines) {
 
 TEST(GgpokerHand, ActionsOfOtherPlayersAndLongerNames) {
   // Another player's EV cashout changes nothing; "ab" and "abc": the longer name first.
-  std::vector<std::string> lines = CASH_HAND;
+  std::vector<std::string> lines = GG_CASH_HAND;
   lines[25] = "alpha9: Pays Cashout Risk ($1.10)\nHero: shows [Ah Kd]\nSeat 4: mucks hand";
   lines[5] = "Seat 4: ab ($2 in chips) is sitting out\nSeat 6: abc ($2 in chips)";
   lines[12] = "bravo: folds\nabc: folds";
@@ -348,7 +348,7 @@ TEST(GgpokerHand, ChecksTheWholeHandAtItsEnd) {
     EXPECT_EQ(result.refusal().line, "Seat 4: Seat 4 folded before Flop (didn't bet)") << c.what;
   }
   // Collected amounts beyond 64 bits together.
-  std::vector<std::string> lines = CASH_HAND;
+  std::vector<std::string> lines = GG_CASH_HAND;
   lines[26] = "alpha9 collected $92233720368547758.07 from pot\nHero collected $92233720368547758.07 from pot";
   const HandResult result = parse(join(lines));
   ASSERT_FALSE(result.parsed());

@@ -20,7 +20,7 @@ HandResult parse_only(const Lines& lines) {
   return results.empty() ? HandResult(HandRefusal{"no hand", 0, ""}) : results.front();
 }
 
-std::vector<std::string> card_texts(const std::vector<Card>& cards) {
+std::vector<std::string> winamax_card_texts(const std::vector<Card>& cards) {
   std::vector<std::string> out;
   for (const Card& c : cards) out.push_back(c.text());
   return out;
@@ -44,13 +44,13 @@ TEST(WinamaxHands, CashHandSettlesTheUncalledBet) {
   EXPECT_EQ(hand.seats[1], (HandSeat{2, "bob smith", 250, false}));
   ASSERT_TRUE(hand.hero);
   EXPECT_EQ(hand.hero->player, "carol");
-  EXPECT_EQ(card_texts(hand.hero->cards), (std::vector<std::string>{"Ah", "Kd"}));
+  EXPECT_EQ(winamax_card_texts(hand.hero->cards), (std::vector<std::string>{"Ah", "Kd"}));
   ASSERT_EQ(hand.actions.size(), 8u);
   EXPECT_EQ(hand.actions[0], (HandAction{Street::preflop, "bob smith",
                                          ActionKind::post_small_blind(1), false}));
   EXPECT_EQ(hand.actions[2].kind, ActionKind::raise(4, 6));
   EXPECT_EQ(hand.actions[6], (HandAction{Street::flop, "alice", ActionKind::bet(10), false}));
-  EXPECT_EQ(card_texts(hand.board), (std::vector<std::string>{"2c", "7d", "Ts"}));
+  EXPECT_EQ(winamax_card_texts(hand.board), (std::vector<std::string>{"2c", "7d", "Ts"}));
   // Everything put in (23) less the uncalled bet; the collected entry is lowered by it.
   EXPECT_EQ(hand.uncalled, (std::vector<PlayerAmount>{{"alice", 10}}));
   EXPECT_EQ(hand.collected, (std::vector<PlayerAmount>{{"alice", 12}}));
@@ -291,7 +291,7 @@ TEST(WinamaxHands, SummarySeatMarkersAndRepeatedShows) {
   set_line(lines, 34, "Seat 3: carol (big blind) showed [2h 3h] and lost with nothing");
   result = parse_only(lines);
   ASSERT_TRUE(result.parsed());
-  EXPECT_EQ(card_texts(result.hand().shown[1].cards), (std::vector<std::string>{"Ah", "Kd"}));
+  EXPECT_EQ(winamax_card_texts(result.hand().shown[1].cards), (std::vector<std::string>{"Ah", "Kd"}));
 }
 
 TEST(WinamaxHands, NoBoardNoSeatsAndSidePots) {

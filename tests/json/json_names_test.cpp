@@ -32,13 +32,13 @@ using SiteMap = std::map<SiteId, int>;
 using SizeMap = std::map<std::uint8_t, int>;
 using TextMap = std::map<std::string, int>;
 
-struct Case {
+struct NameCase {
   std::string_view text;
   std::string_view result;
 };
 
 TEST(EnumNames, FromText) {
-  const Case speeds[] = {
+  const NameCase speeds[] = {
       {R"("fastFold")", R"("fastFold")"},
       {R"({"fastFold": null})", R"("fastFold")"},
       {R"( { "regular" : null } )", R"("regular")"},
@@ -59,7 +59,7 @@ TEST(EnumNames, FromText) {
       {R"({"fastFold":null,"regular":null})", "refused: expected value at line 1 column 17"},
       {R"({"slow":null})", "refused: unknown variant `slow`, expected `regular` or `fastFold` at line 1 column 7"},
   };
-  for (const Case& c : speeds) EXPECT_EQ(from_text<TableSpeed>(c.text), c.result) << c.text;
+  for (const NameCase& c : speeds) EXPECT_EQ(from_text<TableSpeed>(c.text), c.result) << c.text;
 
   EXPECT_EQ(from_text<Currency>(R"("EUR")"),
             "refused: unknown variant `EUR`, expected one of `eur`, `usd`, `gbp`, `cad` at line 1 column 5");
@@ -94,7 +94,7 @@ TEST(EnumNames, ObjectFormCountsAgainstTheNestingLimit) {
 }
 
 TEST(EnumNames, FromAParsedValue) {
-  const Case themes[] = {
+  const NameCase themes[] = {
       {R"("system")", R"("system")"},
       {R"({"light":null})", R"("light")"},
       {R"("auto")", "refused: unknown variant `auto`, expected one of `system`, `light`, `dark`"},
@@ -104,7 +104,7 @@ TEST(EnumNames, FromAParsedValue) {
       {"[]", "refused: invalid type: sequence, expected string or map"},
       {"2.5", "refused: invalid type: floating point `2.5`, expected string or map"},
   };
-  for (const Case& c : themes) EXPECT_EQ(from_value<ThemeMode>(c.text), c.result) << c.text;
+  for (const NameCase& c : themes) EXPECT_EQ(from_value<ThemeMode>(c.text), c.result) << c.text;
 
   EXPECT_EQ(from_value<FrontendLevel>(R"("warning")"), R"("warning")");
   EXPECT_EQ(from_value<FrontendLevel>(R"({"error":null})"), R"("error")");
@@ -145,7 +145,7 @@ TEST(NumberKeyedMaps, WrittenInNumericOrderAndReadOnlyFromWholeNumbers) {
   using HeroSeats = std::map<SiteId, std::map<std::uint8_t, std::uint8_t>>;
   EXPECT_EQ(from_text<HeroSeats>(R"({"pokerstars":{"6":3}})"), R"({"pokerstars":{"6":3}})");
   EXPECT_EQ(from_text<SizeMap>(R"({"10":1,"9":2,"2":3})"), R"({"2":3,"9":2,"10":1})");
-  const Case keys[] = {
+  const NameCase keys[] = {
       {R"({"6x":1})", "refused: invalid value: expected key to be a number in quotes at line 1 column 5"},
       {R"({" 6":1})", "refused: invalid value: expected key to be a number in quotes at line 1 column 5"},
       {R"({"":1})", "refused: invalid value: expected key to be a number in quotes at line 1 column 3"},
@@ -155,7 +155,7 @@ TEST(NumberKeyedMaps, WrittenInNumericOrderAndReadOnlyFromWholeNumbers) {
       {R"({"1.5":1})", "refused: invalid type: floating point `1.5`, expected u8 at line 1 column 6"},
       {R"({"7":1,"7":2})", R"({"7":2})"},
   };
-  for (const Case& c : keys) EXPECT_EQ(from_text<SizeMap>(c.text), c.result) << c.text;
+  for (const NameCase& c : keys) EXPECT_EQ(from_text<SizeMap>(c.text), c.result) << c.text;
   EXPECT_EQ(from_value<SizeMap>(R"({"6x":1})"),
             "refused: invalid value: expected key to be a number in quotes");
   EXPECT_EQ(from_text<TextMap>(R"({"b":1,"a":2,"\u00e9":3})"), "{\"a\":2,\"b\":1,\"\xC3\xA9\":3}");

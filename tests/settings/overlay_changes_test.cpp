@@ -6,13 +6,10 @@
 #include <cmath>
 
 #include "settings/overlay_changes.h"
+#include "site_short_names.h"
 
 namespace tarvo {
 namespace {
-
-constexpr SiteId PS = SiteId::pokerstars;
-constexpr SiteId WM = SiteId::winamax;
-constexpr SiteId PP = SiteId::partypoker;
 
 TEST(PanelPositionChecks, TheFirstFailingCheckAnswers) {
   struct Case {

@@ -7,6 +7,7 @@
 #include "settings/overlay_savers.h"
 #include "settings/settings_file.h"
 #include "settings_test_files.h"
+#include "site_short_names.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -14,7 +15,6 @@ namespace tarvo {
 namespace {
 
 using testing::messages_at;
-constexpr SiteId WM = SiteId::winamax;
 
 class OverlaySaverTest : public ::testing::Test {
  protected:

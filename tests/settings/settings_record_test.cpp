@@ -21,7 +21,7 @@ constexpr std::string_view DEFAULT_PAGE_FORM =
     R"("overlay":{"live":true,"hudSites":null,"pokerstarsTesting":false,"positions":{},)"
     R"("heroSeats":{},"panelSize":"m","barAt":null,"tableOnlyPositions":true}})";
 
-Settings read(std::string_view text) {
+Settings read_settings(std::string_view text) {
   auto settings = settings_from_json_text(text);
   EXPECT_TRUE(settings) << text << ": " << settings.error().message;
   return settings.value_or(Settings{});
@@ -31,8 +31,8 @@ std::string page(const Settings& settings) { return settings_page_json(settings)
 
 TEST(SettingsForms, TheDefaultRecordWritesEveryKeyInOrder) {
   EXPECT_EQ(page(Settings{}), DEFAULT_PAGE_FORM);
-  EXPECT_EQ(page(read("{}")), DEFAULT_PAGE_FORM);
-  EXPECT_EQ(page(read("[]")), DEFAULT_PAGE_FORM);
+  EXPECT_EQ(page(read_settings("{}")), DEFAULT_PAGE_FORM);
+  EXPECT_EQ(page(read_settings("[]")), DEFAULT_PAGE_FORM);
 }
 
 TEST(SettingsForms, TheFileFormIsIndentedWithoutAFinalLineBreak) {
@@ -114,7 +114,7 @@ TEST(SettingsForms, TheFileFormIsIndentedWithoutAFinalLineBreak) {
   const std::string file = settings_file_text(s).value();
   EXPECT_EQ(file, expected);
   // Read back, the record is the same and writes the same bytes again.
-  const Settings again = read(file);
+  const Settings again = read_settings(file);
   EXPECT_TRUE(settings_equal(again, s));
   EXPECT_EQ(settings_file_text(again).value(), file);
   // The page form holds the same members.
@@ -129,27 +129,27 @@ TEST(SettingsForms, APathThatIsNotTextIsNotWritten) {
 }
 
 TEST(SettingsReading, KeysTakeTheirValuesOrTheirDefaults) {
-  Settings s = read(R"({"themeMode": "dark", "colour": 1, "ThemeMode": "light"})");
+  Settings s = read_settings(R"({"themeMode": "dark", "colour": 1, "ThemeMode": "light"})");
   EXPECT_EQ(s.theme_mode, ThemeMode::dark);
-  EXPECT_TRUE(settings_equal(read(R"({"themeMode":"dark"})"), s));
+  EXPECT_TRUE(settings_equal(read_settings(R"({"themeMode":"dark"})"), s));
 
-  EXPECT_EQ(read(R"({"timeZone": ""})").time_zone_picked, std::optional<std::string>(""));
-  EXPECT_FALSE(read(R"({"timeZone": null})").time_zone_picked);
-  EXPECT_TRUE(read(R"({})").error_reports);
+  EXPECT_EQ(read_settings(R"({"timeZone": ""})").time_zone_picked, std::optional<std::string>(""));
+  EXPECT_FALSE(read_settings(R"({"timeZone": null})").time_zone_picked);
+  EXPECT_TRUE(read_settings(R"({})").error_reports);
 
-  EXPECT_FALSE(read(R"({"hud": null})").hud);
-  EXPECT_EQ(read(R"({"hud": 0})").hud, nlohmann::json(0));
-  EXPECT_NE(page(read(R"({"money": {"b": 1, "a": 2}})")).find(R"("money":{"a":2,"b":1})"), std::string::npos);
+  EXPECT_FALSE(read_settings(R"({"hud": null})").hud);
+  EXPECT_EQ(read_settings(R"({"hud": 0})").hud, nlohmann::json(0));
+  EXPECT_NE(page(read_settings(R"({"money": {"b": 1, "a": 2}})")).find(R"("money":{"a":2,"b":1})"), std::string::npos);
 
-  s = read(R"({"sites": {"pokerstars": {"client": "a"}, "pokerstars": ["b"], "winamax": []}})");
+  s = read_settings(R"({"sites": {"pokerstars": {"client": "a"}, "pokerstars": ["b"], "winamax": []}})");
   EXPECT_EQ(s.sites.at(SiteId::pokerstars), (SiteLocations{"b", std::nullopt}));
   EXPECT_EQ(s.sites.at(SiteId::winamax), SiteLocations{});
-  s = read(R"({"accountSites": {"amy": []}, "screenNames": ["amy"], "unreadSites": ["winamax", "winamax"]})");
+  s = read_settings(R"({"accountSites": {"amy": []}, "screenNames": ["amy"], "unreadSites": ["winamax", "winamax"]})");
   EXPECT_TRUE(s.accounts_on_some_sites.at("amy").empty());
   EXPECT_EQ(s.unread_sites, (std::vector<SiteId>{SiteId::winamax, SiteId::winamax}));
 
   // The array form: the members in order, the missing ones at their defaults.
-  s = read(R"(["light", "Europe/Paris", false])");
+  s = read_settings(R"(["light", "Europe/Paris", false])");
   EXPECT_EQ(s.theme_mode, ThemeMode::light);
   EXPECT_EQ(s.time_zone_picked, std::optional<std::string>("Europe/Paris"));
   EXPECT_FALSE(s.error_reports);

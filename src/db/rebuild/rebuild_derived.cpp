@@ -26,7 +26,7 @@
 namespace tarvo {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 // Cleared by a full rebuild, in this order.
 constexpr std::string_view DERIVED_TABLES[] = {
@@ -68,8 +68,8 @@ const std::string& hand_update_sql() {
   return sql;
 }
 
-std::int64_t elapsed_ms(Clock::time_point start) {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+std::int64_t elapsed_ms(SteadyClock::time_point start) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - start).count();
 }
 
 // The name recorded in "zone": the chosen zone's IANA name, the empty text for none.
@@ -88,7 +88,7 @@ Result<bool> versions_current(const sqlite::Connection& connection) {
 }
 
 Status zone_pass(const sqlite::Connection& connection, const UserZone& zone, std::string_view name) {
-  const auto start = Clock::now();
+  const auto start = SteadyClock::now();
   auto transaction = connection.begin();
   if (!transaction) return std::unexpected(transaction.error());
   auto query = connection.prepare("SELECT rowid, played_at_ms FROM hands");
@@ -119,7 +119,7 @@ class FullRebuild {
       : connection_(connection), clocks_(HandClocks::of(zone)), events_(events) {}
 
   Status run(std::string_view name) {
-    const auto start = Clock::now();
+    const auto start = SteadyClock::now();
     auto total = sqlite::query_value<std::int64_t>(connection_, "SELECT count(*) FROM hands");
     if (!total) return std::unexpected(total.error());
     total_ = static_cast<std::uint64_t>(*total);

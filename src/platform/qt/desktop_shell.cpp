@@ -24,9 +24,9 @@
 namespace tarvo::qt {
 namespace {
 
-constexpr std::string_view TARGET = "tarvo_hud_lib::shell";
+constexpr std::string_view SHELL_LOG_TARGET = "tarvo_hud_lib::shell";
 
-QString to_qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString to_qstring(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 std::string json_of(const QJsonValue& value) {
   if (value.isUndefined() || value.isNull()) return "null";
@@ -60,12 +60,12 @@ class ShellEventRelay final : public EventEmitter {
  public:
   explicit ShellEventRelay(DesktopShell* shell) : shell_(shell) {}
   void emit_all(std::string_view event, std::string payload_json) override {
-    post([shell = shell_, event = to_qt(event), payload = QString::fromStdString(payload_json)] {
+    post([shell = shell_, event = to_qstring(event), payload = QString::fromStdString(payload_json)] {
       if (shell) shell->deliver_all(event, payload);
     });
   }
   void emit_to(std::string_view label, std::string_view event, std::string payload_json) override {
-    post([shell = shell_, label = to_qt(label), event = to_qt(event), payload = QString::fromStdString(payload_json)] {
+    post([shell = shell_, label = to_qstring(label), event = to_qstring(event), payload = QString::fromStdString(payload_json)] {
       if (shell) shell->deliver_to(label, event, payload);
     });
   }
@@ -126,7 +126,7 @@ ShellWindow* DesktopShell::open_window(const QString& label, const QString& page
 
 ShellWindow* DesktopShell::open_main_window() {
   const app::WindowDescription& main = app::main_window();
-  ShellWindow* window = open_window(to_qt(main.label), to_qt(main.page), to_qt(main.title), main.width, main.height,
+  ShellWindow* window = open_window(to_qstring(main.label), to_qstring(main.page), to_qstring(main.title), main.width, main.height,
                                     main.min_width, main.min_height);
   const auto placement = read_window_placement(window_state_file(folders_), main.label);
   if (placement) {
@@ -166,7 +166,7 @@ void DesktopShell::window_closing(ShellWindow& window) {
   const QPoint frame = window.isMaximized() || window.isFullScreen() ? normal.topLeft() : window.pos();
   const WindowPlacement placement{frame.x(), frame.y(), normal.width(), normal.height(), window.isMaximized()};
   if (auto written = write_window_placement(window_state_file(folders_), "main", placement); !written) {
-    logging::event(logging::Level::warn, TARGET, "Could not keep the main window's place",
+    logging::event(logging::Level::warn, SHELL_LOG_TARGET, "Could not keep the main window's place",
                    {{"reason", written.error().message}});
   }
 }
@@ -201,9 +201,9 @@ void DesktopShell::run_operation(const QString& caller, const QString& operation
   ShellWindow* self = find_window(caller);
   if (!self) return responder.reject("the calling window is closing");
 
-  if (operation == "app:version") return responder.resolve(json_string(to_qt(app::VERSION)));
-  if (operation == "app:name") return responder.resolve(json_string(to_qt(app::PRODUCT_NAME)));
-  if (operation == "app:identifier") return responder.resolve(json_string(to_qt(app::IDENTIFIER)));
+  if (operation == "app:version") return responder.resolve(json_string(to_qstring(app::VERSION)));
+  if (operation == "app:name") return responder.resolve(json_string(to_qstring(app::PRODUCT_NAME)));
+  if (operation == "app:identifier") return responder.resolve(json_string(to_qstring(app::IDENTIFIER)));
 
   if (operation.startsWith("event:")) {
     const QString event = args.value("event").toString();
@@ -315,7 +315,7 @@ void DesktopShell::create_webview_window(const QJsonObject& args, Responder& res
   const int width = args.value("width").toInt(800);
   const int height = args.value("height").toInt(600);
   ShellWindow* window =
-      open_window(label, page, args.value("title").toString(to_qt(app::PRODUCT_NAME)), width, height,
+      open_window(label, page, args.value("title").toString(to_qstring(app::PRODUCT_NAME)), width, height,
                   args.value("minWidth").toInt(0), args.value("minHeight").toInt(0));
   if (args.value("fullscreen").toBool()) {
     window->showFullScreen();

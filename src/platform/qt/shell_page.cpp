@@ -6,13 +6,13 @@
 namespace tarvo::qt {
 namespace {
 
-constexpr std::string_view TARGET = "tarvo_hud_lib::shell";
+constexpr std::string_view PAGE_LOG_TARGET = "tarvo_hud_lib::shell";
 
 }  // namespace
 
 bool ShellPage::acceptNavigationRequest(const QUrl& url, NavigationType /*type*/, bool /*is_main_frame*/) {
   if (is_app_address(url)) return true;
-  logging::event(logging::Level::warn, TARGET, "An outside address was kept out of a window",
+  logging::event(logging::Level::warn, PAGE_LOG_TARGET, "An outside address was kept out of a window",
                  {{"address", url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery).toStdString()}});
   return false;
 }
