@@ -6,3 +6,6 @@ set(TARVO_CORE_PCH
   <fmt/format.h> <nlohmann/json.hpp> <spdlog/spdlog.h>)
 # The tests add GoogleTest and GoogleMock.
 set(TARVO_TEST_PCH ${TARVO_CORE_PCH} <gtest/gtest.h> <gmock/gmock.h>)
+# The application adds the Qt headers most of its sources use.
+set(TARVO_APP_PCH ${TARVO_CORE_PCH} <QApplication> <QJsonDocument> <QObject> <QString>
+  <QWebEnginePage> <QWebEngineProfile> <QWebEngineView> <QWidget>)
