@@ -33,7 +33,9 @@ void echo(CommandCall& call) {
   if (!text) return call.reject(text.error());
   call.resolve(json::to_compact(*text));
 }
-void nothing(CommandCall& call) { call.resolve_null(); }
+void nothing(CommandCall& call) {
+  call.resolve_null();
+}
 
 constexpr CommandEntry TABLE[] = {
     {"async_echo", PATTERN_MAIN, CommandRun::task, &echo},
@@ -50,14 +52,15 @@ struct Fixture {
 
 // The caller sleeps until the answer wakes it (`spin` false), as an idle event loop does, or
 // stays awake looking for it, as a busy one does.
-void dispatch_and_wait(benchmark::State& run, const char* window, const char* command, const char* payload,
-                       bool spin = false) {
+void dispatch_and_wait(benchmark::State& run, const char* window, const char* command,
+                       const char* payload, bool spin = false) {
   static Fixture fixture;
   std::atomic<bool> answered{false};
   std::size_t bytes = 0;
   for (auto _ : run) {
     answered.store(false, std::memory_order_relaxed);
-    fixture.core.dispatch(window, command, std::string(payload), Responder([&](CommandAnswer answer) {
+    fixture.core.dispatch(window, command, std::string(payload),
+                          Responder([&](CommandAnswer answer) {
                             bytes += answer.text.size();
                             answered.store(true, std::memory_order_release);
                             answered.notify_one();
@@ -72,13 +75,21 @@ void dispatch_and_wait(benchmark::State& run, const char* window, const char* co
   benchmark::DoNotOptimize(bytes);
 }
 
-void sync_nothing(benchmark::State& run) { dispatch_and_wait(run, "main", "sync_nothing", "{}"); }
+void sync_nothing(benchmark::State& run) {
+  dispatch_and_wait(run, "main", "sync_nothing", "{}");
+}
 void sync_echo_argument(benchmark::State& run) {
   dispatch_and_wait(run, "main", "sync_echo", R"({"text":"a page's text","other":[1,2,3]})");
 }
-void sync_from_an_overlay(benchmark::State& run) { dispatch_and_wait(run, "overlay-12", "sync_nothing", "{}"); }
-void sync_refused(benchmark::State& run) { dispatch_and_wait(run, "overlay-1", "sync_echo", "{}"); }
-void async_nothing(benchmark::State& run) { dispatch_and_wait(run, "main", "async_nothing", "{}"); }
+void sync_from_an_overlay(benchmark::State& run) {
+  dispatch_and_wait(run, "overlay-12", "sync_nothing", "{}");
+}
+void sync_refused(benchmark::State& run) {
+  dispatch_and_wait(run, "overlay-1", "sync_echo", "{}");
+}
+void async_nothing(benchmark::State& run) {
+  dispatch_and_wait(run, "main", "async_nothing", "{}");
+}
 void async_echo_argument(benchmark::State& run) {
   dispatch_and_wait(run, "main", "async_echo", R"({"text":"a page's text","other":[1,2,3]})");
 }

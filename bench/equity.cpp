@@ -27,8 +27,7 @@ int run_spot(const Spot& spot, int runs) {
     std::fprintf(stderr, "%s: %s\n", spot.name, read.error().message.c_str());
     return 1;
   }
-  const double evaluations =
-      static_cast<double>(tarvo::boards_to_deal(*read) * read->players());
+  const double evaluations = static_cast<double>(tarvo::boards_to_deal(*read) * read->players());
 
   double best_ms = 1e300;
   tarvo::PotShares shares;
@@ -59,8 +58,16 @@ int main(int argc, char** argv) {
   const std::vector<Spot> spots = {
       {"heads-up AsAh v KsKh", {{"As", "Ah"}, {"Ks", "Kh"}}, {{0, 1}}},
       {"ten players, side pots",
-       {{"As", "Ah"}, {"Ks", "Kd"}, {"Qh", "Qc"}, {"Jd", "Tc"}, {"9s", "8s"},
-        {"7h", "6h"}, {"5d", "5c"}, {"4s", "3d"}, {"Ac", "Kh"}, {"2h", "2c"}},
+       {{"As", "Ah"},
+        {"Ks", "Kd"},
+        {"Qh", "Qc"},
+        {"Jd", "Tc"},
+        {"9s", "8s"},
+        {"7h", "6h"},
+        {"5d", "5c"},
+        {"4s", "3d"},
+        {"Ac", "Kh"},
+        {"2h", "2c"}},
        {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1, 2, 3, 4, 5, 6}, {0, 1, 2}}},
   };
   for (const Spot& spot : spots) {

@@ -4,9 +4,9 @@
 // The folder defaults to the corpus's ggpoker/bulk-10000.
 
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "hands/ggpoker_files.h"
+#include "hands/ggpoker/ggpoker_files.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
       for (const tarvo::HandTextResult& pair :
            tarvo::collect_ggpoker_blocks(tarvo::split_ggpoker_hands(text))) {
         ++hands;
-        if (pair.result.parsed()) ++parsed;
+        if (pair.result.has_value()) ++parsed;
       }
     }
   }

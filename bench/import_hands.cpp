@@ -20,7 +20,6 @@
 // stores them with the usual commits instead. IMPORT_PRAGMA in the environment: statements
 // run on the connection once it is open, to compare settings.
 
-#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -35,12 +34,14 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "core/heap_slack.h"
 #include "db/bulk_writes.h"
 #include "db/hand_store.h"
-#include "db/local_time.h"
 #include "db/open_database.h"
 #include "hands/hand_file_kind.h"
+#include "stats/local_time.h"
 #include "thread_cpu_time.h"
 
 namespace {
@@ -152,7 +153,8 @@ std::vector<std::string> seat_names(const std::vector<std::string_view>& lines) 
     if (open == std::string_view::npos || open <= colon + 2) continue;
     names.emplace_back(line.substr(colon + 2, open - colon - 2));
   }
-  std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+  std::sort(names.begin(), names.end(),
+            [](const auto& a, const auto& b) { return a.size() > b.size(); });
   return names;
 }
 
@@ -173,7 +175,8 @@ std::string rename_in_line(std::string line, const std::string& name, const std:
     }
   }
   const std::string returned = "returned to " + name;
-  if (line.ends_with(returned)) return line.replace(line.size() - name.size(), name.size(), renamed);
+  if (line.ends_with(returned))
+    return line.replace(line.size() - name.size(), name.size(), renamed);
   return line;
 }
 
@@ -195,8 +198,10 @@ std::string hands_copy(std::string_view text, int copy, tarvo::SiteId site,
     const std::uint64_t id_step = ggpoker ? GGPOKER_ID_STEP : POKERSTARS_ID_STEP;
     for (std::size_t i = 0; i < hand.size(); ++i) {
       std::string line(hand[i]);
-      if (i == 0) line = shift_dates(shift_hand_id(std::move(line), id_step * static_cast<std::uint64_t>(copy)),
-                                     DAYS_PER_COPY * copy);
+      if (i == 0)
+        line =
+            shift_dates(shift_hand_id(std::move(line), id_step * static_cast<std::uint64_t>(copy)),
+                        DAYS_PER_COPY * copy);
       for (const std::string& name : names) {
         if (std::find(heroes.begin(), heroes.end(), name) != heroes.end()) continue;
         line = rename_in_line(std::move(line), name, name + "~" + std::to_string(copy));
@@ -261,11 +266,14 @@ int main(int argc, char** argv) {
   std::chrono::nanoseconds storing{0};
   std::chrono::nanoseconds storing_cpu{0};
   // As an import does: the run's commits wait for the disk once, at its end (timed too).
-  auto bulk = std::getenv("IMPORT_NOT_BULK") ? nullptr : tarvo::BulkWrites::start(connection).value_or(nullptr);
+  auto bulk = std::getenv("IMPORT_NOT_BULK")
+                  ? nullptr
+                  : tarvo::BulkWrites::start(connection).value_or(nullptr);
   for (const fs::path& path : collect_files(inputs)) {
     const std::string original = read_file(path);
     const tarvo::RecognisedFile kind = tarvo::recognise_hand_file(original);
-    if (kind.kind != tarvo::HandFileKind::hands && kind.kind != tarvo::HandFileKind::summary) continue;
+    if (kind.kind != tarvo::HandFileKind::hands && kind.kind != tarvo::HandFileKind::summary)
+      continue;
     ++files;
     {
       std::string text = original;

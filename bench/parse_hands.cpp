@@ -22,18 +22,18 @@
 #include <string>
 #include <vector>
 
+#include "core/digit_mask.h"
 #include "core/utf8.h"
-#include "hands/ggpoker_files.h"
-#include "hands/ggpoker_summary.h"
+#include "hands/ggpoker/ggpoker_files.h"
+#include "hands/ggpoker/ggpoker_summary.h"
+#include "hands/hand_dispatch.h"
 #include "hands/hand_file_kind.h"
 #include "hands/hand_records.h"
-#include "hands/hand_dispatch.h"
 #include "hands/partypoker/ipoker_tournament.h"
-#include "hands/pokerstars_hands.h"
-#include "hands/pokerstars_summary.h"
-#include "hands/winamax_hands.h"
-#include "hands/winamax_summary.h"
-#include "reporting/digit_mask.h"
+#include "hands/pokerstars/pokerstars_hands.h"
+#include "hands/pokerstars/pokerstars_summary.h"
+#include "hands/winamax/winamax_hands.h"
+#include "hands/winamax/winamax_summary.h"
 
 namespace fs = std::filesystem;
 using namespace tarvo;
@@ -87,7 +87,6 @@ std::optional<HandRefusal> read_site_summary(SiteId site, std::string_view text,
 
 // ---- End of the site readers. ----
 
-
 std::string json_string(std::string_view text) {
   std::string out = "\"";
   for (char c : text) {
@@ -109,7 +108,8 @@ std::string json_string(std::string_view text) {
 void collect(const fs::path& path, std::vector<fs::path>& out) {
   std::error_code error;
   if (fs::is_directory(path, error)) {
-    for (auto it = fs::recursive_directory_iterator(path, fs::directory_options::skip_permission_denied, error);
+    for (auto it = fs::recursive_directory_iterator(
+             path, fs::directory_options::skip_permission_denied, error);
          it != fs::recursive_directory_iterator(); it.increment(error)) {
       if (error) break;
       if (it->is_regular_file(error)) out.push_back(it->path());
@@ -144,25 +144,31 @@ void parse_once(const std::vector<File>& files, std::span<const std::string> her
         ++counts.summaries;
         if (auto r = read_site_summary(file.kind.site, file.text, heroes)) {
           ++counts.reasons[mask_digits(r->reason)];
-          if (print) std::cout << file.path << "\t" << r->line_number << "\t" << r->reason << "\t" << r->line << "\n";
+          if (print)
+            std::cout << file.path << "\t" << r->line_number << "\t" << r->reason << "\t" << r->line
+                      << "\n";
         }
       }
       for (const HandResult& result : parse_hands_of_site(file.kind.site, file.text)) {
         ++counts.hands;
-        if (result.parsed()) {
+        if (result.has_value()) {
           ++counts.parsed;
           continue;
         }
         ++counts.refused;
-        const HandRefusal& r = result.refusal();
+        const HandRefusal& r = result.error();
         ++counts.reasons[mask_digits(r.reason)];
-        if (print) std::cout << file.path << "\t" << r.line_number << "\t" << r.reason << "\t" << r.line << "\n";
+        if (print)
+          std::cout << file.path << "\t" << r.line_number << "\t" << r.reason << "\t" << r.line
+                    << "\n";
       }
     } else if (file.kind.kind == HandFileKind::summary) {
       ++counts.summaries;
       if (auto r = read_site_summary(file.kind.site, file.text, heroes)) {
         ++counts.reasons[mask_digits(r->reason)];
-        if (print) std::cout << file.path << "\t" << r->line_number << "\t" << r->reason << "\t" << r->line << "\n";
+        if (print)
+          std::cout << file.path << "\t" << r->line_number << "\t" << r->reason << "\t" << r->line
+                    << "\n";
       }
     }
   }
@@ -221,7 +227,8 @@ int main(int argc, char** argv) {
     parse_once(files, heroes, refusals && pass == 0, pass_counts);
     if (pass == 0) counts = std::move(pass_counts);
   }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const double total_hands = static_cast<double>(counts.hands * repeat);
   const double total_parsed = static_cast<double>(counts.parsed * repeat);
 
@@ -236,8 +243,9 @@ int main(int argc, char** argv) {
       "\"parsedPerSecond\":%.1f}\n",
       found.size(), static_cast<unsigned long long>(unrecognised),
       static_cast<unsigned long long>(counts.hands), static_cast<unsigned long long>(counts.parsed),
-      static_cast<unsigned long long>(counts.refused), static_cast<unsigned long long>(counts.summaries),
-      reasons.c_str(), static_cast<unsigned long long>(bytes), seconds,
-      seconds > 0 ? total_hands / seconds : 0.0, seconds > 0 ? total_parsed / seconds : 0.0);
+      static_cast<unsigned long long>(counts.refused),
+      static_cast<unsigned long long>(counts.summaries), reasons.c_str(),
+      static_cast<unsigned long long>(bytes), seconds, seconds > 0 ? total_hands / seconds : 0.0,
+      seconds > 0 ? total_parsed / seconds : 0.0);
   return 0;
 }

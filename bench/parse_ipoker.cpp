@@ -4,9 +4,9 @@
 //   build/bench/parse_ipoker [seconds]
 
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -21,8 +21,8 @@ struct Seat {
   int seat;
 };
 
-constexpr Seat PLAYERS[] = {{"Hero", 1}, {"north_wind", 3}, {"Rosa&amp;Co", 5},
-                            {"calm river", 6}, {"Xavi_77", 8}, {"mmmpoker", 10}};
+constexpr Seat PLAYERS[] = {{"Hero", 1},       {"north_wind", 3}, {"Rosa&amp;Co", 5},
+                            {"calm river", 6}, {"Xavi_77", 8},    {"mmmpoker", 10}};
 
 // One game: blinds, a raise and a call preflop, a bet and a call on the flop, a check-down
 // to the river and a showdown, with rake taken from the winner.
@@ -47,8 +47,8 @@ std::string compose_game(long long code, int button) {
       rake = " rakeamount=\"0.45\"";
     }
     g += "        <player seat=\"" + std::to_string(PLAYERS[i].seat) + "\" name=\"" + name +
-         "\" chips=\"" + std::to_string(100 + i * 7) + ".25\" dealer=\"" +
-         (dealer ? "1" : "0") + "\" win=\"" + win + "\" bet=\"" + bet + "\"" + rake +
+         "\" chips=\"" + std::to_string(100 + i * 7) + ".25\" dealer=\"" + (dealer ? "1" : "0") +
+         "\" win=\"" + win + "\" bet=\"" + bet + "\"" + rake +
          " rebuy=\"0\" addon=\"0\" reg_code=\"\"/>\n";
   }
   g += "      </players>\n    </general>\n";
@@ -71,7 +71,8 @@ std::string compose_game(long long code, int button) {
   for (int offset : {3, 4, 5, 0}) act(offset, "0", "0");
   act(1, "23", "1.50");
   act(2, "3", "1");
-  g += "    </round>\n    <round no=\"2\">\n      <cards type=\"Flop\" player=\"\">D7 C4 CJ</cards>\n";
+  g += "    </round>\n    <round no=\"2\">\n      <cards type=\"Flop\" player=\"\">D7 C4 "
+       "CJ</cards>\n";
   act(1, "5", "3");
   act(2, "3", "3");
   g += "    </round>\n    <round no=\"3\">\n      <cards type=\"Turn\" player=\"\">S8</cards>\n";
@@ -85,7 +86,8 @@ std::string compose_game(long long code, int button) {
 }
 
 std::string compose_session(int games) {
-  std::string s = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<session sessioncode=\"4412093817\">\n";
+  std::string s =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<session sessioncode=\"4412093817\">\n";
   s += "  <general>\n    <mode>real</mode>\n    <gametype>Holdem NL $0.25/$0.50</gametype>\n";
   s += "    <tablename>Lisbon, 6-max</tablename>\n    <tablecurrency>USD</tablecurrency>\n";
   s += "    <tablesize>6</tablesize>\n    <smallblind>0.25</smallblind>\n";
@@ -104,12 +106,12 @@ int main(int argc, char** argv) {
   {
     const auto items = tarvo::parse_ipoker_session(session);
     std::size_t parsed = 0;
-    for (const HandTextResult& item : items) parsed += item.result.parsed() ? 1 : 0;
+    for (const HandTextResult& item : items) parsed += item.result.has_value() ? 1 : 0;
     if (parsed != items.size() || items.size() != 200) {
       std::fprintf(stderr, "composed session: %zu of %zu games parsed\n", parsed, items.size());
-      if (!items.empty() && !items[0].result.parsed()) {
-        std::fprintf(stderr, "first refusal: %s (line %u)\n", items[0].result.refusal().reason.c_str(),
-                     items[0].result.refusal().line_number);
+      if (!items.empty() && !items[0].result.has_value()) {
+        std::fprintf(stderr, "first refusal: %s (line %u)\n",
+                     items[0].result.error().reason.c_str(), items[0].result.error().line_number);
       }
       return 1;
     }
@@ -128,13 +130,14 @@ int main(int argc, char** argv) {
   double cpu = 0;
   do {
     const auto items = tarvo::parse_ipoker_session(session);
-    for (const HandTextResult& item : items) games += item.result.parsed() ? 1 : 0;
+    for (const HandTextResult& item : items) games += item.result.has_value() ? 1 : 0;
     bytes += session.size();
     cpu = cpu_seconds() - cpu_start;
   } while (cpu < seconds);
   const double wall = std::chrono::duration<double>(Clock::now() - wall_start).count();
-  std::printf("partypoker sessions: %zu games parsed in %.2f s of one core (%.2f s wall): "
-              "%.0f games/s, %.1f MB/s\n",
-              games, cpu, wall, games / cpu, bytes / cpu / 1e6);
+  std::printf(
+      "partypoker sessions: %zu games parsed in %.2f s of one core (%.2f s wall): "
+      "%.0f games/s, %.1f MB/s\n",
+      games, cpu, wall, games / cpu, bytes / cpu / 1e6);
   return 0;
 }

@@ -7,7 +7,7 @@
 // where seconds is the wall-clock time of the whole rebuild and batches the progress events.
 // Work on a copy: the database is rewritten.
 
-#include <sys/resource.h>
+#include "db/rebuild/rebuild_derived.h"
 
 #include <chrono>
 #include <cstdio>
@@ -16,8 +16,9 @@
 #include <string>
 #include <string_view>
 
+#include <sys/resource.h>
+
 #include "db/open_database.h"
-#include "db/rebuild/rebuild_derived.h"
 #include "thread_cpu_time.h"
 
 namespace {
@@ -81,14 +82,16 @@ int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
   const auto started_cpu = thread_cpu_time();
   auto changed = tarvo::rebuild_derived(connection, zone, events);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   const double cpu_seconds = std::chrono::duration<double>(thread_cpu_time() - started_cpu).count();
   if (!changed) {
     std::cerr << "the rebuild failed: " << changed.error().message << "\n";
     return 1;
   }
   std::printf(
-      "{\"hands\":%lld,\"batches\":%llu,\"seconds\":%.3f,\"handsPerSecond\":%.0f,\"cpuSeconds\":%.3f,"
+      "{\"hands\":%lld,\"batches\":%llu,\"seconds\":%.3f,\"handsPerSecond\":%.0f,\"cpuSeconds\":%."
+      "3f,"
       "\"peakRssMb\":%.1f}\n",
       static_cast<long long>(*hands), static_cast<unsigned long long>(events.sent), seconds,
       seconds > 0 ? static_cast<double>(*hands) / seconds : 0.0, cpu_seconds, peak_rss_mb());

@@ -3,6 +3,8 @@
 //   build/bench/winamax_hands [--repeat N] FOLDER...
 // Prints the files, hands and parsed hands of one pass and the parsed hands per second.
 
+#include "hands/winamax/winamax_hands.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,8 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "hands/winamax_hands.h"
-#include "hands/winamax_summary.h"
+#include "hands/winamax/winamax_summary.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
       if (tarvo::is_winamax_summary(text)) continue;
       std::size_t file_parsed = 0;
       const auto results = tarvo::parse_winamax_hands(text);
-      for (const auto& result : results) file_parsed += result.parsed() ? 1 : 0;
+      for (const auto& result : results) file_parsed += result.has_value() ? 1 : 0;
       if (file_parsed == 0) continue;
       hands += results.size();
       parsed += file_parsed;
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
   for (long r = 0; r < repeat; ++r) {
     for (const std::string& text : texts) {
       for (const auto& pair : tarvo::parse_winamax_hand_results(text)) {
-        total_parsed += pair.result.parsed() ? 1 : 0;
+        total_parsed += pair.result.has_value() ? 1 : 0;
       }
     }
   }

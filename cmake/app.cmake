@@ -46,7 +46,7 @@ add_custom_command(
 set_source_files_properties(${TARVO_PAGES_TABLE} PROPERTIES OBJECT_DEPENDS ${TARVO_PAGES_BLOB})
 
 file(GLOB TARVO_APP_SOURCES CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/platform/qt/*.cpp)
+  ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/shell/*.cpp)
 add_executable(tarvo-hud ${TARVO_APP_SOURCES} ${TARVO_PAGES_TABLE})
 set_target_properties(tarvo-hud PROPERTIES AUTOMOC ON)
 target_precompile_headers(tarvo-hud PRIVATE ${TARVO_APP_PCH})
@@ -59,6 +59,9 @@ endif()
 if(TARVO_TESTS)
   # The pages' own unit tests (Vitest) and the end-to-end checks of the real application.
   add_test(NAME web_units COMMAND ${TARVO_NPM} test --silent WORKING_DIRECTORY ${TARVO_WEB_DIR})
+  # The pages' layout (Prettier) and lint (ESLint): each fails naming the files at fault.
+  add_test(NAME web_format COMMAND ${TARVO_NPM} run --silent format:check WORKING_DIRECTORY ${TARVO_WEB_DIR})
+  add_test(NAME web_lint COMMAND ${TARVO_NPM} run --silent lint WORKING_DIRECTORY ${TARVO_WEB_DIR})
   add_test(NAME e2e_shell COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run $<TARGET_FILE:tarvo-hud>)
   set_tests_properties(e2e_shell PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
 endif()

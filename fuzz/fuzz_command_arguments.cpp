@@ -38,7 +38,8 @@ class NoEvents final : public EventEmitter {
 };
 
 bool is_argument_sentence(const std::string& text, std::string_view key) {
-  const std::string start = "invalid args `" + std::string(key) + "` for command `" + std::string(COMMAND) + "`: ";
+  const std::string start =
+      "invalid args `" + std::string(key) + "` for command `" + std::string(COMMAND) + "`: ";
   return text.starts_with(start) && text.size() > start.size();
 }
 
@@ -56,7 +57,8 @@ void read(CommandCall& call, std::string_view key) {
     NoEvents events;
     const CommandContext context{state, events};
     std::string again = "{\"" + std::string(key) + "\":" + json::to_compact(*value) + "}";
-    CommandCall second(std::string(COMMAND), "main", std::move(again), Responder([](CommandAnswer) {}), context);
+    CommandCall second(std::string(COMMAND), "main", std::move(again),
+                       Responder([](CommandAnswer) {}), context);
     auto reread = second.argument<T>(key);
     check(reread.has_value());
     check(*reread == *value);

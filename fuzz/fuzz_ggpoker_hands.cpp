@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "hands/ggpoker_files.h"
-#include "hands/ggpoker_summary.h"
+#include "hands/ggpoker/ggpoker_files.h"
+#include "hands/ggpoker/ggpoker_summary.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

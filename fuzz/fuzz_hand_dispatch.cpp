@@ -17,10 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto pairs = tarvo::parse_hand_results_of_site(site, text);
     if (site != detected) continue;
     for (const tarvo::HandTextResult& pair : pairs) {
-      if (!pair.result.parsed()) continue;
+      if (!pair.result.has_value()) continue;
       const tarvo::HandResult again = tarvo::parse_stored_hand(pair.text);
       if (site == tarvo::SiteId::ggpoker) continue;
-      if (!again.parsed() || !(again.hand() == pair.result.hand())) std::abort();
+      if (!again.has_value() || !(*again == *pair.result)) std::abort();
     }
   }
   (void)tarvo::parse_stored_hand(text);

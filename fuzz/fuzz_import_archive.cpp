@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/utf8.h"
-#include "hands/import_reading.h"
+#include "import/import_reading.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string path = "/tmp/fuzz-import-archive-" + std::to_string(::getpid()) + ".zip";
@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const tarvo::ImportLimits limits{.text = 4096, .archive_text = 16384, .archive_entries = 64};
   std::uint64_t texts = 0;
   std::uint64_t entries = 0;
-  const tarvo::ImportRecogniser recognise = [&](std::string_view, const tarvo::ImportFileContent& content)
-      -> tarvo::DbResult<void> {
+  const tarvo::ImportRecogniser recognise =
+      [&](std::string_view, const tarvo::ImportFileContent& content) -> tarvo::DbResult<void> {
     ++entries;
     if (const auto* text = std::get_if<std::string>(&content)) {
       if (text->size() > limits.text || !tarvo::is_valid_utf8(*text)) std::abort();

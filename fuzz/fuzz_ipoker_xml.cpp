@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (auto document = tarvo::read_xml_document(text)) walk_tree(*document, size);
   (void)tarvo::is_ipoker_session(text);
   for (const tarvo::HandTextResult& item : tarvo::parse_ipoker_session(text)) {
-    if (!item.result.parsed()) {
+    if (!item.result.has_value()) {
       if (!item.text.empty()) __builtin_trap();
       continue;
     }

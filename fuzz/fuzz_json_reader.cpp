@@ -10,12 +10,12 @@
 #include <string>
 #include <string_view>
 
-#include "db/hand_moves.h"
-#include "db/hand_summary.h"
 #include "db/practice_records.h"
 #include "db/session_records.h"
 #include "hands/hand_records_json.h"
 #include "json/json.h"
+#include "stats/hand_moves.h"
+#include "stats/hand_summary.h"
 
 using namespace tarvo;
 
@@ -33,7 +33,8 @@ void check_place(const json::TextError& error, std::string_view text) {
 // A record read from text reads the same from the parsed text and writes back to a text
 // that reads to the same record.
 template <class T>
-void check_record(std::string_view text, const std::expected<nlohmann::json, json::TextError>& parsed) {
+void check_record(std::string_view text,
+                  const std::expected<nlohmann::json, json::TextError>& parsed) {
   const auto record = json::read_text<T>(text);
   if (!record) {
     check_place(record.error(), text);

@@ -10,8 +10,8 @@
 
 #include "hands/amount_sum.h"
 #include "hands/hand_file_kind.h"
-#include "hands/pokerstars_hands.h"
-#include "hands/pokerstars_summary.h"
+#include "hands/pokerstars/pokerstars_hands.h"
+#include "hands/pokerstars/pokerstars_summary.h"
 
 using namespace tarvo;
 
@@ -24,19 +24,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)parse_one_pokerstars_hand(text);
 
   for (const HandTextResult& pair : parse_pokerstars_hand_results(text)) {
-    if (pair.result.parsed()) {
-      const ParsedHand& hand = pair.result.hand();
+    if (pair.result.has_value()) {
+      const ParsedHand& hand = *pair.result;
       AmountSum sum = hand.rake;
       for (const PlayerAmount& c : hand.collected) sum += c.amount;
-      if (sum != hand.totalPot || hand.board.size() > 5) std::abort();
-    } else if (pair.result.refusal().line_number == 0) {
+      if (sum != hand.total_pot || hand.board.size() > 5) std::abort();
+    } else if (pair.result.error().line_number == 0) {
       std::abort();
     }
     // The stored text of a parsed hand reads again to the same hand. (A refused block is
     // never stored; one that begins with a byte-order mark may read once it stands alone.)
-    if (pair.result.parsed()) {
+    if (pair.result.has_value()) {
       const HandResult again = parse_one_pokerstars_hand(pair.text);
-      if (!again.parsed() || !(again.hand() == pair.result.hand())) std::abort();
+      if (!again.has_value() || !(*again == *pair.result)) std::abort();
     }
   }
 

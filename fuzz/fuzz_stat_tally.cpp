@@ -11,14 +11,14 @@
 #include <string_view>
 #include <vector>
 
-#include "db/counter_deltas.h"
-#include "db/habit_masks.h"
-#include "db/hand_facts.h"
 #include "db/hand_row_values.h"
-#include "db/stat_tally.h"
 #include "hands/partypoker/ipoker_session.h"
-#include "hands/pokerstars_hands.h"
-#include "hands/winamax_hands.h"
+#include "hands/pokerstars/pokerstars_hands.h"
+#include "hands/winamax/winamax_hands.h"
+#include "stats/counter_deltas.h"
+#include "stats/habit_masks.h"
+#include "stats/hand_facts.h"
+#include "stats/stat_tally.h"
 
 namespace {
 
@@ -61,8 +61,8 @@ ParsedHand built_hand(std::string_view bytes) {
     hand.seats.push_back(HandSeat{static_cast<std::uint8_t>(next() % 11), NAMES[i], next() * 10u,
                                   (next() & 1) != 0});
   }
-  hand.buttonSeat = next() % 11;
-  hand.bigBlind = next() % 3 * 10;
+  hand.button_seat = next() % 11;
+  hand.big_blind = next() % 3 * 10;
   if (next() & 1) hand.hero = PlayerCards{NAMES[next() % 7], {Card{'A', 'h'}, Card{'K', 'h'}}};
   Street street = Street::preflop;
   while (bytes.size() >= 2) {
@@ -79,7 +79,8 @@ ParsedHand built_hand(std::string_view bytes) {
                                                 : ActionKind{type, amount, 0, 0};
     hand.actions.push_back(HandAction{street, NAMES[(a >> 4) % 7], kind, (b & 1) != 0});
   }
-  if (!hand.actions.empty()) hand.collected.push_back(PlayerAmount{hand.actions.back().player, 100});
+  if (!hand.actions.empty())
+    hand.collected.push_back(PlayerAmount{hand.actions.back().player, 100});
   hand.uncalled.push_back(PlayerAmount{NAMES[0], 50});
   return hand;
 }
@@ -90,22 +91,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
   switch (data[0] % 4) {
-    case 0:
-      check(built_hand(text));
-      break;
+    case 0: check(built_hand(text)); break;
     case 1:
       for (const HandTextResult& pair : parse_pokerstars_hand_results(text)) {
-        if (pair.result.parsed()) check(pair.result.hand());
+        if (pair.result.has_value()) check(*pair.result);
       }
       break;
     case 2:
       for (const HandTextResult& pair : parse_winamax_hand_results(text)) {
-        if (pair.result.parsed()) check(pair.result.hand());
+        if (pair.result.has_value()) check(*pair.result);
       }
       break;
     default:
       for (const HandTextResult& pair : parse_ipoker_session(text)) {
-        if (pair.result.parsed()) check(pair.result.hand());
+        if (pair.result.has_value()) check(*pair.result);
       }
       break;
   }

@@ -8,16 +8,16 @@
 #include <string_view>
 #include <vector>
 
-#include "hands/winamax_hands.h"
-#include "hands/winamax_split.h"
-#include "hands/winamax_summary.h"
+#include "hands/winamax/winamax_hands.h"
+#include "hands/winamax/winamax_split.h"
+#include "hands/winamax/winamax_summary.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   (void)tarvo::is_winamax_hand_start(text);
   for (const tarvo::HandTextResult& pair : tarvo::parse_winamax_hand_results(text)) {
     const tarvo::HandResult again = tarvo::parse_one_winamax_hand(pair.text);
-    if (pair.result.parsed() && !(again == pair.result)) std::abort();
+    if (pair.result.has_value() && !(again == pair.result)) std::abort();
   }
   (void)tarvo::parse_one_winamax_hand(text);
   static const std::vector<std::string> names = {"Hero", "alice"};

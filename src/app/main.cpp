@@ -1,10 +1,10 @@
 // The executable's entry: "--table-sim" as the first argument runs the table simulator and
 // nothing else; any other command line runs the application.
 
-#include <QApplication>
-
 #include <cstdio>
 #include <cstring>
+
+#include <QApplication>
 
 #include "app/run_app.h"
 #include "core/heap_slack.h"

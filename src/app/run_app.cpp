@@ -1,10 +1,10 @@
 #include "app/run_app.h"
 
-#include <QApplication>
-#include <QIcon>
-
 #include <cstdio>
 #include <memory>
+
+#include <QApplication>
+#include <QIcon>
 
 #include "lib/app_context.h"
 #include "lib/app_setup.h"
@@ -16,10 +16,10 @@
 #include "platform/linux/proc_processes.h"
 #include "platform/linux/wine_folders.h"
 #include "platform/linux/wine_registry.h"
-#include "platform/qt/app_scheme.h"
-#include "platform/qt/desktop_services.h"
-#include "platform/qt/desktop_shell.h"
-#include "platform/qt/shell_window.h"
+#include "shell/app_scheme.h"
+#include "shell/desktop_services.h"
+#include "shell/desktop_shell.h"
+#include "shell/shell_window.h"
 
 namespace tarvo {
 namespace {
@@ -59,7 +59,8 @@ class ShellEvents final : public EventEmitter {
   void emit_all(std::string_view event, std::string payload_json) override {
     if (target_) target_->emit_all(event, std::move(payload_json));
   }
-  void emit_to(std::string_view window_label, std::string_view event, std::string payload_json) override {
+  void emit_to(std::string_view window_label, std::string_view event,
+               std::string payload_json) override {
     if (target_) target_->emit_to(window_label, event, std::move(payload_json));
   }
 
@@ -80,9 +81,11 @@ int run_app(int argc, char** argv) {
   qt::register_app_scheme();
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QString::fromUtf8(app::PRODUCT_NAME.data(), app::PRODUCT_NAME.size()));
+  QApplication::setApplicationName(
+      QString::fromUtf8(app::PRODUCT_NAME.data(), app::PRODUCT_NAME.size()));
   QApplication::setApplicationVersion(QString::fromUtf8(app::VERSION.data(), app::VERSION.size()));
-  QApplication::setDesktopFileName(QString::fromUtf8(app::IDENTIFIER.data(), app::IDENTIFIER.size()));
+  QApplication::setDesktopFileName(
+      QString::fromUtf8(app::IDENTIFIER.data(), app::IDENTIFIER.size()));
   // Overlay and replay windows may outlive a closed window; only the main window's end quits.
   QApplication::setQuitOnLastWindowClosed(false);
 
@@ -97,7 +100,8 @@ int run_app(int argc, char** argv) {
     events.connect(shell.event_emitter());
     manage_shell_states(state, shell);
     manage_platform_states(state);
-    QObject::connect(&application, &QCoreApplication::aboutToQuit, [&state] { handle_exit(state); });
+    QObject::connect(&application, &QCoreApplication::aboutToQuit,
+                     [&state] { handle_exit(state); });
 
     shell.open_main_window();
     if (auto set_up = setup_app(shell, state, start_logging); !set_up) {

@@ -43,11 +43,11 @@ struct Slots {
   std::vector<std::optional<Item>> items;
   std::vector<Stage> stage;
   std::vector<std::exception_ptr> thrown;
-  std::vector<Item> spent;       // used items for the helpers to destroy
-  std::size_t next_make = 0;     // the next item to make
-  std::size_t sorted = 0;        // items sorted by the calling thread
-  std::size_t next_complete = 0; // the next sorted item to complete
-  std::size_t used = 0;          // items taken by the calling thread
+  std::vector<Item> spent;        // used items for the helpers to destroy
+  std::size_t next_make = 0;      // the next item to make
+  std::size_t sorted = 0;         // items sorted by the calling thread
+  std::size_t next_complete = 0;  // the next sorted item to complete
+  std::size_t used = 0;           // items taken by the calling thread
   bool stop = false;
 
   // Moves `next_complete` past the items that needed no completing.
@@ -66,7 +66,8 @@ struct Slots {
 // Makes item `i` outside the lock and files it, or the exception it threw, under the lock
 // (which `lock` holds again on return).
 template <typename Item, typename Make>
-void make_and_file(Slots<Item>& slots, Make& make, std::size_t i, std::unique_lock<std::mutex>& lock) {
+void make_and_file(Slots<Item>& slots, Make& make, std::size_t i,
+                   std::unique_lock<std::mutex>& lock) {
   slots.stage[i] = Stage::making;
   lock.unlock();
   std::optional<Item> item;
@@ -149,9 +150,8 @@ Status make_sort_complete_use_in_order(std::size_t count, unsigned helpers, std:
   if (helpers == 0 || count < 2) {
     for (std::size_t i = 0; i < count; ++i) {
       Item item = make(i);
-      auto needs = sort(i, item);
-      if (!needs) return std::unexpected(needs.error());
-      if (*needs) complete(i, item);
+      TARVO_ASSIGN_OR_RETURN(auto needs, sort(i, item));
+      if (needs) complete(i, item);
       if (auto status = use(i, item); !status) return status;
     }
     return {};

@@ -5,7 +5,9 @@
 namespace tarvo {
 namespace {
 
-bool is_number(std::string_view text) { return !text.empty() && all_ascii_digits(text); }
+bool is_number(std::string_view text) {
+  return !text.empty() && all_ascii_digits(text);
+}
 
 // A number of the version core: digits, no leading zero unless it is "0".
 std::optional<std::uint64_t> core_number(std::string_view text) {
@@ -13,14 +15,17 @@ std::optional<std::uint64_t> core_number(std::string_view text) {
   return parse_u64(text);
 }
 
-bool identifier_char(char c) { return is_ascii_digit(c) || is_ascii_letter(c) || c == '-'; }
+bool identifier_char(char c) {
+  return is_ascii_digit(c) || is_ascii_letter(c) || c == '-';
+}
 
 std::optional<std::vector<std::string>> identifiers(std::string_view text, bool pre_release) {
   std::vector<std::string> list;
   std::size_t start = 0;
   for (;;) {
     const std::size_t dot = text.find('.', start);
-    const std::string_view part = text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+    const std::string_view part =
+        text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
     if (part.empty()) return std::nullopt;
     for (const char c : part) {
       if (!identifier_char(c)) return std::nullopt;
@@ -40,11 +45,13 @@ std::strong_ordering compare_identifier(const std::string& a, const std::string&
     if (a.size() != b.size()) return a.size() <=> b.size();
     return a <=> b;
   }
-  if (a_number != b_number) return a_number ? std::strong_ordering::less : std::strong_ordering::greater;
+  if (a_number != b_number)
+    return a_number ? std::strong_ordering::less : std::strong_ordering::greater;
   return a <=> b;
 }
 
-std::strong_ordering compare_lists(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+std::strong_ordering compare_lists(const std::vector<std::string>& a,
+                                   const std::vector<std::string>& b) {
   for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
     if (const auto order = compare_identifier(a[i], b[i]); order != 0) return order;
   }

@@ -2,7 +2,9 @@
 
 namespace tarvo {
 
-std::string_view site_name(SiteId site) { return SITE_NAMES[static_cast<std::size_t>(site)]; }
+std::string_view site_name(SiteId site) {
+  return SITE_NAMES[static_cast<std::size_t>(site)];
+}
 
 std::optional<SiteId> site_from_name(std::string_view name) {
   for (SiteId site : ALL_SITES) {

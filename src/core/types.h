@@ -28,8 +28,12 @@ std::string_view currency_name(Currency currency);
 std::optional<Currency> currency_from_name(std::string_view name);
 
 // The written names of the enumerations, in the order of their values (JSON, database).
-constexpr std::span<const std::string_view> json_enum_names(SiteId) { return SITE_NAMES; }
-constexpr std::span<const std::string_view> json_enum_names(Currency) { return CURRENCY_NAMES; }
+constexpr std::span<const std::string_view> json_enum_names(SiteId) {
+  return SITE_NAMES;
+}
+constexpr std::span<const std::string_view> json_enum_names(Currency) {
+  return CURRENCY_NAMES;
+}
 
 // Whole cents for money, whole chips for play money and tournaments. Never negative.
 using Amount = std::uint64_t;

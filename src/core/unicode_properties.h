@@ -11,7 +11,9 @@ bool is_unicode_alphabetic(char32_t c);
 bool is_unicode_numeric(char32_t c);
 bool is_unicode_white_space(char32_t c);
 // Alphabetic or numeric: what XML names and hand-history words may be made of.
-inline bool is_letter_or_number(char32_t c) { return is_unicode_alphabetic(c) || is_unicode_numeric(c); }
+inline bool is_letter_or_number(char32_t c) {
+  return is_unicode_alphabetic(c) || is_unicode_numeric(c);
+}
 
 namespace unicode_tables {
 struct CodePointRange {

@@ -42,18 +42,21 @@ std::string_view cut_at_char_boundary(std::string_view text, std::size_t max_byt
 // The text up to its first "\n", a trailing "\r" removed.
 std::string_view first_line_of(std::string_view text);
 
-inline bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
-inline bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+inline bool is_ascii_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+inline bool is_ascii_letter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 bool all_ascii_digits(std::string_view text);
 
 // The largest value the database can hold (SQLite integers are signed 64-bit): numbers and
 // amounts above it read as "none" everywhere.
-inline constexpr std::uint64_t MAX_STORABLE = static_cast<std::uint64_t>(
-    std::numeric_limits<std::int64_t>::max());
+inline constexpr std::uint64_t MAX_STORABLE =
+    static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
 
 // A non-empty run of ASCII digits (nothing else) read as a number no larger than `max`.
-std::optional<std::uint64_t> parse_digits(std::string_view text,
-                                          std::uint64_t max = MAX_STORABLE);
+std::optional<std::uint64_t> parse_digits(std::string_view text, std::uint64_t max = MAX_STORABLE);
 
 // "Reads as an unsigned number": ASCII digits with an optional leading "+", no larger than
 // `max` (a lone "+" is refused).

@@ -6,7 +6,6 @@ namespace {
 constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";
 }  // namespace
 
-
 Utf8Char decode_utf8(std::string_view text, std::size_t at) {
   const auto* p = reinterpret_cast<const unsigned char*>(text.data()) + at;
   if (p[0] < 0x80) return {p[0], 1, true};

@@ -60,7 +60,6 @@ char32_t lower_code_point(char32_t c) {
 
 }  // namespace
 
-
 namespace {
 
 // The text rebuilt character by character through `emit`; each maximal invalid sequence
@@ -87,9 +86,8 @@ std::string rebuild_utf8(std::string_view text, Emit emit) {
 }  // namespace
 
 std::string lossy_utf8(std::string_view bytes) {
-  return rebuild_utf8(bytes, [](std::string& out, std::string_view sequence, char32_t) {
-    out.append(sequence);
-  });
+  return rebuild_utf8(
+      bytes, [](std::string& out, std::string_view sequence, char32_t) { out.append(sequence); });
 }
 
 std::string to_lower_unicode(std::string_view text) {

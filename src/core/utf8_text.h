@@ -15,5 +15,4 @@ std::string lossy_utf8(std::string_view bytes);
 // Unicode (simple) lower case of UTF-8 text; invalid sequences become U+FFFD first.
 std::string to_lower_unicode(std::string_view text);
 
-
 }  // namespace tarvo

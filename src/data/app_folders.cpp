@@ -15,9 +15,8 @@ AppFolders app_folders(const platform::AppFolders& folders) {
 
 Result<AppFolders> resolve_data_folder(std::string_view identifier,
                                        const platform::EnvironmentReader& environment) {
-  auto folders = platform::resolve_app_folders(identifier, environment);
-  if (!folders) return std::unexpected(folders.error());
-  return app_folders(*folders);
+  TARVO_ASSIGN_OR_RETURN(auto folders, platform::resolve_app_folders(identifier, environment));
+  return app_folders(folders);
 }
 
 }  // namespace tarvo

@@ -4,12 +4,12 @@
 namespace tarvo {
 namespace {
 
-constexpr auto BACKUP_CHECK = json::tagged<BackupCheck>("BackupCheck", &BackupCheck::kind,
+constexpr auto BACKUP_CHECK = json::tagged<BackupCheck>(
+    "BackupCheck", &BackupCheck::kind,
     std::array{json::variant("notABackup", "NotABackup"),
                json::variant("newer", "Newer", {"found", "supported"}),
                json::variant("damaged", "Damaged")},
-    json::field("found", &BackupCheck::found),
-    json::field("supported", &BackupCheck::supported));
+    json::field("found", &BackupCheck::found), json::field("supported", &BackupCheck::supported));
 
 }  // namespace
 

@@ -5,9 +5,9 @@
 namespace tarvo {
 namespace {
 
-constexpr auto BACKUP_SIZE = json::record<BackupSize>("BackupSize",
-    json::field("hands", &BackupSize::hands),
-    json::field("bytes", &BackupSize::bytes));
+constexpr auto BACKUP_SIZE =
+    json::record<BackupSize>("BackupSize", json::field("hands", &BackupSize::hands),
+                             json::field("bytes", &BackupSize::bytes));
 
 }  // namespace
 

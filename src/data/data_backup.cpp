@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "core/system_errors.h"
 #include "core/text_filters.h"
 #include "core/unicode_text.h"
 #include "data/data_folder.h"
@@ -31,7 +32,7 @@ Result<fs::path> create_backup_folder(const fs::path& chosen, const std::string&
     const fs::path folder = chosen / (n == 1 ? name : name + " (" + std::to_string(n) + ")");
     std::error_code ec;
     if (fs::create_directory(folder, ec)) return folder;
-    if (ec && ec != std::errc::file_exists) return fail(ec.message());
+    if (ec && ec != std::errc::file_exists) return fail(ec);
   }
 }
 
@@ -50,13 +51,11 @@ Result<fs::path> copy_data_to_backup(const AppFolders& folders, const fs::path& 
   if (!backup) return backup;
   for (std::size_t i = 0; i < folders.folders.size(); ++i) {
     const fs::path destination = i == 0 ? *backup : *backup / ("data-" + std::to_string(i));
-    if (auto copied = copy_folder_tree(folders.folders[i], destination, folders.logs, true); !copied) {
-      return std::unexpected(copied.error());
-    }
+    TARVO_TRY(copy_folder_tree(folders.folders[i], destination, folders.logs, true));
     if (i + 1 == folders.folders.size()) {
       fs::create_directories(destination, ec);
-      if (ec) return fail(ec.message());
-      if (auto copied = copy_database_to(db, destination); !copied) return std::unexpected(copied.error());
+      if (ec) return fail(ec);
+      TARVO_TRY(copy_database_to(db, destination));
     }
   }
   logging::event(logging::Level::info, TARGET_DATA, "Data backed up");

@@ -1,5 +1,6 @@
 #include <system_error>
 
+#include "core/system_errors.h"
 #include "data/data_folder.h"
 #include "logging/log.h"
 #include "platform/file_operations.h"
@@ -12,17 +13,17 @@ Status delete_data_folders(const AppFolders& folders) {
     std::error_code ec;
     fs::directory_iterator listing(folder, ec);
     if (ec == std::errc::no_such_file_or_directory) continue;
-    if (ec) return fail(ec.message());
+    if (ec) return fail(ec);
     // The names first: removing while listing may skip entries.
     std::vector<fs::path> entries;
     for (const fs::directory_iterator end; listing != end; listing.increment(ec)) {
       entries.push_back(listing->path());
     }
-    if (ec) return fail(ec.message());
+    if (ec) return fail(ec);
     for (const fs::path& entry : entries) {
       if (entry == folders.logs) continue;
       if (const std::error_code removed = platform::remove_without_following_links(entry)) {
-        return fail(removed.message());
+        return fail(removed);
       }
     }
   }

@@ -22,7 +22,8 @@ class Database;
 class SettingsStore;
 
 inline constexpr std::string_view BACKUP_FOLDER_NAME = "Tarvo HUD backup";
-inline constexpr std::string_view OWN_FOLDER_REFUSAL = "a backup cannot go into the app's own data folder";
+inline constexpr std::string_view OWN_FOLDER_REFUSAL =
+    "a backup cannot go into the app's own data folder";
 
 // Why a folder chosen for a restore was refused. JSON: {"kind":"notABackup"},
 // {"kind":"newer","found":27,"supported":26}, {"kind":"damaged"}.
@@ -54,8 +55,9 @@ Result<std::filesystem::path> copy_data_to_backup(const AppFolders& folders,
 // Puts the backup's database (with its "-wal") and `settings.json` in place, after a
 // "before-restore" backup of the live database; every account then waits for the user's
 // answer again.
-RestoreResult restore_data_from_backup(const AppFolders& folders, const std::filesystem::path& chosen,
-                                       Database& db, SettingsStore& store);
+RestoreResult restore_data_from_backup(const AppFolders& folders,
+                                       const std::filesystem::path& chosen, Database& db,
+                                       SettingsStore& store);
 
 // Empties the app folders (they stay), never following a link; the log folder stays.
 Status delete_data_folders(const AppFolders& folders);

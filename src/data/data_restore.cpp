@@ -34,28 +34,33 @@ bool is_own_folder(const AppFolders& folders, const fs::path& chosen) {
 }
 
 std::optional<fs::path> database_candidate(const fs::path& chosen) {
-  for (const fs::path& candidate : {chosen / DATABASE_FILE_NAME, chosen / "data-1" / DATABASE_FILE_NAME}) {
+  for (const fs::path& candidate :
+       {chosen / DATABASE_FILE_NAME, chosen / "data-1" / DATABASE_FILE_NAME}) {
     if (is_file(candidate)) return candidate;
   }
   return std::nullopt;
 }
 
-RestoreResult refused(BackupCheck::Kind kind, std::uint32_t found = 0, std::uint32_t supported = 0) {
+RestoreResult refused(BackupCheck::Kind kind, std::uint32_t found = 0,
+                      std::uint32_t supported = 0) {
   return RestoreRefused{BackupCheck{kind, found, supported}};
 }
 
-RestoreResult failed(Error error) { return RestoreFailed{std::move(error)}; }
+RestoreResult failed(Error error) {
+  return RestoreFailed{std::move(error)};
+}
 
 }  // namespace
 
-RestoreResult restore_data_from_backup(const AppFolders& folders, const fs::path& chosen, Database& db,
-                                       SettingsStore& store) {
+RestoreResult restore_data_from_backup(const AppFolders& folders, const fs::path& chosen,
+                                       Database& db, SettingsStore& store) {
   if (is_own_folder(folders, chosen)) return refused(BackupCheck::Kind::notABackup);
   const std::optional<fs::path> database = database_candidate(chosen);
   std::optional<fs::path> settings;
   if (const fs::path candidate = chosen / SETTINGS_FILE_NAME; is_file(candidate)) {
     if (!check_settings_file(candidate)) {
-      logging::event(logging::Level::warn, TARGET_DATA, "A backup's settings cannot be read as settings");
+      logging::event(logging::Level::warn, TARGET_DATA,
+                     "A backup's settings cannot be read as settings");
       return refused(BackupCheck::Kind::damaged);
     }
     settings = candidate;
@@ -70,9 +75,12 @@ RestoreResult restore_data_from_backup(const AppFolders& folders, const fs::path
       return refused(BackupCheck::Kind::damaged);
     }
   }
-  if (auto saved = back_up_open_database(db, BEFORE_RESTORE_KIND); !saved) return failed(saved.error());
-  if (auto replaced = replace_database_file(db, database); !replaced) return failed(replaced.error());
-  if (auto restored = restore_settings_file(store, settings); !restored) return failed(restored.error());
+  if (auto saved = back_up_open_database(db, BEFORE_RESTORE_KIND); !saved)
+    return failed(saved.error());
+  if (auto replaced = replace_database_file(db, database); !replaced)
+    return failed(replaced.error());
+  if (auto restored = restore_settings_file(store, settings); !restored)
+    return failed(restored.error());
 
   std::vector<std::string> heroes;
   if (auto names = db_hero_names(db)) {

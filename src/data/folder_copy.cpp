@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "core/system_errors.h"
 #include "core/utf8.h"
 #include "db/database_restore.h"
 
@@ -10,7 +11,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Status failed(const std::error_code& ec) { return fail(ec.message()); }
+Status failed(const std::error_code& ec) {
+  return fail(ec);
+}
 
 }  // namespace
 

@@ -11,7 +11,8 @@ namespace tarvo {
 // name. Left out: links at any depth, entries that are neither files nor folders, the folder
 // `skip` wherever it lies, and at the top level (`top`) the live database files and the
 // automatic backups. A source that does not exist copies nothing and creates nothing.
-Status copy_folder_tree(const std::filesystem::path& source, const std::filesystem::path& destination,
-                        const std::filesystem::path& skip, bool top);
+Status copy_folder_tree(const std::filesystem::path& source,
+                        const std::filesystem::path& destination, const std::filesystem::path& skip,
+                        bool top);
 
 }  // namespace tarvo

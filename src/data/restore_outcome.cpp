@@ -5,7 +5,8 @@
 namespace tarvo {
 namespace {
 
-constexpr auto RESTORE_OUTCOME = json::tagged<RestoreOutcome>("RestoreOutcome", &RestoreOutcome::kind,
+constexpr auto RESTORE_OUTCOME = json::tagged<RestoreOutcome>(
+    "RestoreOutcome", &RestoreOutcome::kind,
     std::array{json::variant("restored", "RestoreOutcome::Restored"),
                json::variant("cancelled", "RestoreOutcome::Cancelled"),
                json::variant("refused", "RestoreOutcome::Refused", {"problem"})},

@@ -20,12 +20,14 @@ void json_write(json::Writer& writer, const AllInWorth& value) {
 
 bool json_read(json::ValueReader& reader, const nlohmann::json& source, AllInWorth& value) {
   if (!source.is_array()) return reader.fail_invalid_type(source, EXPECTED_PAIR);
-  if (source.size() < 2) return reader.fail(json::message::invalid_length(source.size(), EXPECTED_PAIR));
+  if (source.size() < 2)
+    return reader.fail(json::message::invalid_length(source.size(), EXPECTED_PAIR));
   if (!json::Codec<std::uint64_t>::read(reader, source[0], value.hand) ||
       !json::Codec<double>::read(reader, source[1], value.worth)) {
     return false;
   }
-  if (source.size() > 2) return reader.fail(json::message::invalid_length(source.size(), json::message::EXPECTED_FEWER));
+  if (source.size() > 2)
+    return reader.fail(json::message::invalid_length(source.size(), json::message::EXPECTED_FEWER));
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <tuple>
 
+#include "core/system_errors.h"
 #include "core/unicode_text.h"
 #include "core/utf8.h"
 #include "logging/log.h"
@@ -37,9 +38,9 @@ Result<fs::path> choose_backup_target(const fs::path& database_path, std::string
   const fs::path folder = backups_folder(database_path);
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec) return fail(ec.message());
-  const std::string base = std::string(DATABASE_FILE_NAME) + "." + std::string(kind) + "." +
-                           std::to_string(seconds);
+  if (ec) return fail(ec);
+  const std::string base =
+      std::string(DATABASE_FILE_NAME) + "." + std::string(kind) + "." + std::to_string(seconds);
   for (int n = 1;; ++n) {
     fs::path candidate = folder / (n == 1 ? base : base + "-" + std::to_string(n));
     if (name_is_free(candidate)) return candidate;
@@ -110,7 +111,7 @@ bool is_database_backup_file(std::string_view group, const fs::path& file) {
 Result<std::vector<fs::path>> list_backups_of_kind(const fs::path& folder, std::string_view group) {
   std::error_code ec;
   fs::directory_iterator it(folder, ec);
-  if (ec) return fail(ec.message());
+  if (ec) return fail(ec);
   std::vector<fs::path> kept;
   for (; it != fs::directory_iterator(); it.increment(ec)) {
     if (ec) break;
@@ -145,12 +146,10 @@ Status vacuum_into(const sqlite::Connection& connection, const fs::path& target)
   // An absolute path cannot read as a "file:" URI on a connection that takes them.
   std::error_code ec;
   const fs::path absolute = fs::absolute(target, ec);
-  if (ec) return fail(ec.message());
-  auto statement = connection.prepare("VACUUM INTO ?1");
-  if (!statement) return std::unexpected(statement.error());
-  if (auto s = statement->bind_all(absolute.native()); !s) return s;
-  auto done = statement->run();
-  if (!done) return std::unexpected(done.error());
+  if (ec) return fail(ec);
+  TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare("VACUUM INTO ?1"));
+  if (auto s = statement.bind_all(absolute.native()); !s) return s;
+  TARVO_TRY(statement.run());
   return {};
 }
 
@@ -167,11 +166,10 @@ Status back_up_database(const sqlite::Connection& connection, const fs::path& da
 
 Status back_up_database(const sqlite::Connection& connection, const fs::path& database_path,
                         std::string_view kind, std::int64_t seconds) {
-  auto target = choose_backup_target(database_path, kind, seconds);
-  if (!target) return std::unexpected(target.error());
-  if (auto s = vacuum_into(connection, *target); !s) {
+  TARVO_ASSIGN_OR_RETURN(auto target, choose_backup_target(database_path, kind, seconds));
+  if (auto s = vacuum_into(connection, target); !s) {
     std::error_code ignored;
-    fs::remove(*target, ignored);  // VACUUM INTO may leave an empty or partial file
+    fs::remove(target, ignored);  // VACUUM INTO may leave an empty or partial file
     return s;
   }
   prune_backups(database_path, kind);
@@ -179,21 +177,21 @@ Status back_up_database(const sqlite::Connection& connection, const fs::path& da
 }
 
 Status copy_files_as_backup(const fs::path& database_path, std::string_view kind) {
-  auto target = choose_backup_target(database_path, kind, backup_seconds_now());
-  if (!target) return std::unexpected(target.error());
+  TARVO_ASSIGN_OR_RETURN(auto target,
+                         choose_backup_target(database_path, kind, backup_seconds_now()));
   const fs::path wal_source = with_suffix(database_path, "-wal");
-  const fs::path wal_target = with_suffix(*target, "-wal");
+  const fs::path wal_target = with_suffix(target, "-wal");
   std::error_code ec;
-  fs::copy_file(database_path, *target, fs::copy_options::none, ec);
+  fs::copy_file(database_path, target, fs::copy_options::none, ec);
   std::error_code no_wal;
   if (!ec && fs::exists(wal_source, no_wal)) {
     fs::copy_file(wal_source, wal_target, fs::copy_options::none, ec);
   }
   if (ec) {
     std::error_code ignored;
-    fs::remove(*target, ignored);
+    fs::remove(target, ignored);
     fs::remove(wal_target, ignored);
-    return fail(ec.message());
+    return fail(ec);
   }
   prune_backups(database_path, kind);
   return {};

@@ -34,10 +34,10 @@ Result<std::unique_ptr<BulkWrites>> BulkWrites::start(const sqlite::Connection& 
       bulk->checkpointer_ = std::make_unique<sqlite::Connection>(std::move(*opened));
     }
   }
-  auto synchronous = sqlite::query_value<std::int64_t>(writer, "PRAGMA synchronous");
-  if (!synchronous) return std::unexpected(synchronous.error());
-  bulk->synchronous_ = *synchronous;
-  if (auto s = writer.execute_batch("PRAGMA synchronous = NORMAL;"); !s) return std::unexpected(s.error());
+  TARVO_ASSIGN_OR_RETURN(auto synchronous,
+                         sqlite::query_value<std::int64_t>(writer, "PRAGMA synchronous"));
+  bulk->synchronous_ = synchronous;
+  TARVO_TRY(writer.execute_batch("PRAGMA synchronous = NORMAL;"));
   if (bulk->checkpointer_) {
     try {
       bulk->thread_ = std::thread([raw = bulk.get()] { raw->run_checkpoints(); });
@@ -49,7 +49,9 @@ Result<std::unique_ptr<BulkWrites>> BulkWrites::start(const sqlite::Connection& 
   return bulk;
 }
 
-BulkWrites::~BulkWrites() { (void)finish(); }
+BulkWrites::~BulkWrites() {
+  (void)finish();
+}
 
 int BulkWrites::on_commit(void* self, sqlite3* db, const char* name, int frames) {
   auto* bulk = static_cast<BulkWrites*>(self);
@@ -109,7 +111,8 @@ Status BulkWrites::finish() {
 
 Status BulkWrites::sync_log() {
   sqlite3_file* file = nullptr;
-  if (sqlite3_file_control(writer_.handle(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &file) != SQLITE_OK) {
+  if (sqlite3_file_control(writer_.handle(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &file) !=
+      SQLITE_OK) {
     return fail("the database log could not be reached to sync it");
   }
   // No log file open (nothing was ever written through it): nothing to sync.

@@ -1,10 +1,10 @@
 #include "db/counter_writes.h"
 
-#include <fmt/format.h>
-
 #include <string>
 
-#include "db/table_positions.h"
+#include <fmt/format.h>
+
+#include "stats/table_positions.h"
 
 namespace tarvo {
 namespace {
@@ -63,20 +63,26 @@ constexpr std::string_view HERO_TOTALS_SQL =
     "excluded.won_at_showdown";
 
 constexpr std::string_view HERO_HOLDINGS_SQL =
-    "INSERT INTO hero_holdings (site, format, position, hero_cards, dealt, net_bb, won) VALUES (?1, "
-    "?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT (site, format, position, hero_cards) DO UPDATE SET dealt = "
+    "INSERT INTO hero_holdings (site, format, position, hero_cards, dealt, net_bb, won) VALUES "
+    "(?1, "
+    "?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT (site, format, position, hero_cards) DO UPDATE SET dealt "
+    "= "
     "dealt + excluded.dealt, net_bb = net_bb + excluded.net_bb, won = won + excluded.won";
 
 constexpr std::string_view PLAYER_TOURNAMENTS_SQL =
-    "INSERT INTO player_tournaments (site, player, tournament_id, hands) VALUES (?1, ?2, ?3, ?4) ON "
+    "INSERT INTO player_tournaments (site, player, tournament_id, hands) VALUES (?1, ?2, ?3, ?4) "
+    "ON "
     "CONFLICT (site, player, tournament_id) DO UPDATE SET hands = hands + excluded.hands";
 
 constexpr std::string_view PLAYERS_SEEN_SQL =
     "INSERT INTO players_seen (site, player, played_at, zone) VALUES (?1, ?2, ?3, ?4)\n"
-    "ON CONFLICT (site, player) DO UPDATE SET played_at = excluded.played_at, zone = excluded.zone\n"
+    "ON CONFLICT (site, player) DO UPDATE SET played_at = excluded.played_at, zone = "
+    "excluded.zone\n"
     "WHERE excluded.played_at > players_seen.played_at";
 
-std::string_view format_text(bool tournament) { return tournament ? "tournament" : "cash"; }
+std::string_view format_text(bool tournament) {
+  return tournament ? "tournament" : "cash";
+}
 
 // Binds the 87 counter values after `first - 1` key parameters and runs the statement.
 Status bind_stats_and_run(const sqlite::Statement& statement, int first, const Stats& stats,
@@ -85,15 +91,16 @@ Status bind_stats_and_run(const sqlite::Statement& statement, int first, const S
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (auto s = statement.bind(first + static_cast<int>(i), values[i]); !s) return s;
   }
-  auto ran = statement.run();
-  if (!ran) return std::unexpected(ran.error());
+  TARVO_TRY(statement.run());
   return {};
 }
 
-Status bind_hero_key(const sqlite::Statement& statement, std::string_view site, const HeroKey& key) {
-  for (auto s : {statement.bind(1, site), statement.bind(2, format_text(key.tournament)),
-                 statement.bind(3, std::int64_t{key.max_seats}), statement.bind(4, money_name(key.money)),
-                 statement.bind(5, position_name(key.position))}) {
+Status bind_hero_key(const sqlite::Statement& statement, std::string_view site,
+                     const HeroKey& key) {
+  for (auto s :
+       {statement.bind(1, site), statement.bind(2, format_text(key.tournament)),
+        statement.bind(3, std::int64_t{key.max_seats}), statement.bind(4, money_name(key.money)),
+        statement.bind(5, position_name(key.position))}) {
     if (!s) return s;
   }
   return {};
@@ -102,12 +109,11 @@ Status bind_hero_key(const sqlite::Statement& statement, std::string_view site, 
 Status upsert_hero_period(const sqlite::Connection& connection, const std::string& sql,
                           std::string_view site, const HeroPeriodStats& rows, int sign) {
   if (rows.empty()) return {};
-  auto statement = connection.prepare_cached(sql);
-  if (!statement) return std::unexpected(statement.error());
+  TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare_cached(sql));
   for (const auto& [key, stats] : rows) {
-    if (auto s = bind_hero_key(*statement, site, key.hero); !s) return s;
-    if (auto s = statement->bind(6, key.period); !s) return s;
-    if (auto s = bind_stats_and_run(*statement, 7, stats, sign); !s) return s;
+    if (auto s = bind_hero_key(statement, site, key.hero); !s) return s;
+    if (auto s = statement.bind(6, key.period); !s) return s;
+    if (auto s = bind_stats_and_run(statement, 7, stats, sign); !s) return s;
   }
   return {};
 }
@@ -120,16 +126,15 @@ std::int64_t floor_divide(std::int64_t a, std::int64_t b) {
 Status write_player_counters(const sqlite::Connection& connection, const CounterDeltas& deltas,
                              std::string_view site, int sign) {
   if (deltas.players.empty()) return {};
-  auto statement = connection.prepare_cached(counters_sql());
-  if (!statement) return std::unexpected(statement.error());
+  TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare_cached(counters_sql()));
   for (const auto& [key, players] : deltas.players) {
     for (const auto& [player, stats] : players) {
-      for (auto s : {statement->bind(1, site), statement->bind(2, format_text(key.tournament)),
-                     statement->bind(3, std::int64_t{key.max_seats}),
-                     statement->bind(4, std::string_view(player))}) {
+      for (auto s : {statement.bind(1, site), statement.bind(2, format_text(key.tournament)),
+                     statement.bind(3, std::int64_t{key.max_seats}),
+                     statement.bind(4, std::string_view(player))}) {
         if (!s) return s;
       }
-      if (auto s = bind_stats_and_run(*statement, 5, stats, sign); !s) return s;
+      if (auto s = bind_stats_and_run(statement, 5, stats, sign); !s) return s;
     }
   }
   return {};
@@ -144,11 +149,10 @@ Status write_hero_counters(const sqlite::Connection& connection, const CounterDe
     add_stat_counters(by_day[HeroPeriodKey{key.hero, floor_divide(key.period, 96)}], stats);
     add_stat_counters(all_time[key.hero], stats);
   }
-  auto statement = connection.prepare_cached(hero_counters_sql());
-  if (!statement) return std::unexpected(statement.error());
+  TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare_cached(hero_counters_sql()));
   for (const auto& [key, stats] : all_time) {
-    if (auto s = bind_hero_key(*statement, site, key); !s) return s;
-    if (auto s = bind_stats_and_run(*statement, 6, stats, sign); !s) return s;
+    if (auto s = bind_hero_key(statement, site, key); !s) return s;
+    if (auto s = bind_stats_and_run(statement, 6, stats, sign); !s) return s;
   }
   if (auto s = upsert_hero_counters_by_day(connection, site, by_day, sign); !s) return s;
   return upsert_hero_counters_by_quarter(connection, site, deltas.hero_quarters, sign);
@@ -157,20 +161,20 @@ Status write_hero_counters(const sqlite::Connection& connection, const CounterDe
 Status write_hero_totals(const sqlite::Connection& connection, const CounterDeltas& deltas,
                          std::string_view site, int sign) {
   if (deltas.hero_totals.empty()) return {};
-  auto statement = connection.prepare_cached(HERO_TOTALS_SQL);
-  if (!statement) return std::unexpected(statement.error());
+  TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare_cached(HERO_TOTALS_SQL));
   const std::int64_t f = sign;
   for (const auto& [key, t] : deltas.hero_totals) {
-    if (auto s = bind_hero_key(*statement, site, key); !s) return s;
-    for (auto s : {statement->bind(6, f * static_cast<std::int64_t>(t.hands)),
-                   statement->bind(7, f * t.net), statement->bind(8, static_cast<double>(f) * t.net_bb),
-                   statement->bind(9, f * static_cast<std::int64_t>(t.flops)),
-                   statement->bind(10, f * static_cast<std::int64_t>(t.showdowns)),
-                   statement->bind(11, f * static_cast<std::int64_t>(t.won_without_showdown)),
-                   statement->bind(12, f * static_cast<std::int64_t>(t.won_at_showdown))}) {
+    if (auto s = bind_hero_key(statement, site, key); !s) return s;
+    for (auto s :
+         {statement.bind(6, f * static_cast<std::int64_t>(t.hands)), statement.bind(7, f * t.net),
+          statement.bind(8, static_cast<double>(f) * t.net_bb),
+          statement.bind(9, f * static_cast<std::int64_t>(t.flops)),
+          statement.bind(10, f * static_cast<std::int64_t>(t.showdowns)),
+          statement.bind(11, f * static_cast<std::int64_t>(t.won_without_showdown)),
+          statement.bind(12, f * static_cast<std::int64_t>(t.won_at_showdown))}) {
       if (!s) return s;
     }
-    if (auto ran = statement->run(); !ran) return std::unexpected(ran.error());
+    TARVO_TRY(statement.run());
   }
   return {};
 }
@@ -178,19 +182,16 @@ Status write_hero_totals(const sqlite::Connection& connection, const CounterDelt
 Status write_hero_holdings(const sqlite::Connection& connection, const CounterDeltas& deltas,
                            std::string_view site, int sign) {
   if (deltas.hero_holdings.empty()) return {};
-  auto statement = connection.prepare_cached(HERO_HOLDINGS_SQL);
-  if (!statement) return std::unexpected(statement.error());
+  TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare_cached(HERO_HOLDINGS_SQL));
   const std::int64_t f = sign;
   for (const auto& [key, h] : deltas.hero_holdings) {
     auto ran = [&]() -> Status {
-      auto bound = statement->bind_all(site, format_text(key.tournament), position_name(key.position),
-                                       std::string_view(key.hero_cards),
-                                       f * static_cast<std::int64_t>(h.dealt),
-                                       static_cast<double>(f) * h.net_bb,
-                                       f * static_cast<std::int64_t>(h.won));
+      auto bound = statement.bind_all(
+          site, format_text(key.tournament), position_name(key.position),
+          std::string_view(key.hero_cards), f * static_cast<std::int64_t>(h.dealt),
+          static_cast<double>(f) * h.net_bb, f * static_cast<std::int64_t>(h.won));
       if (!bound) return bound;
-      auto r = statement->run();
-      if (!r) return std::unexpected(r.error());
+      TARVO_TRY(statement.run());
       return {};
     }();
     if (!ran) return ran;
@@ -201,9 +202,9 @@ Status write_hero_holdings(const sqlite::Connection& connection, const CounterDe
 Status write_player_tournaments(const sqlite::Connection& connection, const CounterDeltas& deltas,
                                 std::string_view site, int sign) {
   for (const auto& [key, hands] : deltas.player_tournaments) {
-    auto ran = connection.execute(PLAYER_TOURNAMENTS_SQL, site, std::string_view(key.first), key.second,
-                                  static_cast<std::int64_t>(sign) * static_cast<std::int64_t>(hands));
-    if (!ran) return std::unexpected(ran.error());
+    TARVO_TRY(
+        connection.execute(PLAYER_TOURNAMENTS_SQL, site, std::string_view(key.first), key.second,
+                           static_cast<std::int64_t>(sign) * static_cast<std::int64_t>(hands)));
   }
   return {};
 }
@@ -218,7 +219,7 @@ Status delete_emptied_rows(const sqlite::Connection& connection, std::string_vie
            "DELETE FROM hero_holdings WHERE site = ?1 AND dealt = 0",
            "DELETE FROM player_tournaments WHERE site = ?1 AND hands <= 0",
        }) {
-    if (auto ran = connection.execute(sql, site); !ran) return std::unexpected(ran.error());
+    TARVO_TRY(connection.execute(sql, site));
   }
   return {};
 }
@@ -226,9 +227,8 @@ Status delete_emptied_rows(const sqlite::Connection& connection, std::string_vie
 Status write_players_seen(const sqlite::Connection& connection, const CounterDeltas& deltas,
                           std::string_view site) {
   for (const auto& [player, seen] : deltas.players_seen) {
-    auto ran = connection.execute(PLAYERS_SEEN_SQL, site, std::string_view(player),
-                                  std::string_view(seen.played_at), std::string_view(seen.zone));
-    if (!ran) return std::unexpected(ran.error());
+    TARVO_TRY(connection.execute(PLAYERS_SEEN_SQL, site, std::string_view(player),
+                                 std::string_view(seen.played_at), std::string_view(seen.zone)));
   }
   return {};
 }
@@ -257,9 +257,9 @@ Status apply_counter_deltas(const sqlite::Connection& connection, const CounterD
 }
 
 Status bump_data_version(const sqlite::Connection& connection) {
-  auto ran = connection.execute(
-      "INSERT INTO meta (key, value) VALUES ('version', 1) ON CONFLICT (key) DO UPDATE SET value = value + 1");
-  if (!ran) return std::unexpected(ran.error());
+  TARVO_TRY(connection.execute(
+      "INSERT INTO meta (key, value) VALUES ('version', 1) ON CONFLICT (key) DO UPDATE SET value = "
+      "value + 1"));
   return {};
 }
 

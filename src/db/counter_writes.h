@@ -9,8 +9,8 @@
 #include <unordered_map>
 
 #include "core/result.h"
-#include "db/counter_deltas.h"
 #include "db/sqlite_connection.h"
+#include "stats/counter_deltas.h"
 
 namespace tarvo {
 

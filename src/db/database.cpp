@@ -92,13 +92,18 @@ DbResult<void> Database::end_bulk_writes() {
   std::lock_guard lock(write_mutex_);
   if (!connection_) return std::unexpected(DbError::not_open());
   if (bulk_depth_ == 0 || --bulk_depth_ > 0) return {};
-  if (auto finished = finish_bulk_run(); !finished) return std::unexpected(DbError::failed(finished.error()));
+  if (auto finished = finish_bulk_run(); !finished)
+    return std::unexpected(DbError::failed(finished.error()));
   return {};
 }
 
-BulkRun::BulkRun(Database& db) : db_(db) { (void)db_.begin_bulk_writes(); }
+BulkRun::BulkRun(Database& db) : db_(db) {
+  (void)db_.begin_bulk_writes();
+}
 
-BulkRun::~BulkRun() { end(); }
+BulkRun::~BulkRun() {
+  end();
+}
 
 void BulkRun::end() {
   if (ended_) return;

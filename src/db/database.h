@@ -34,10 +34,10 @@
 #include "core/result.h"
 #include "db/bulk_writes.h"
 #include "db/database_check.h"
-#include "db/local_time.h"
 #include "db/database_error.h"
 #include "db/open_database.h"
 #include "db/sqlite_connection.h"
+#include "stats/local_time.h"
 
 namespace tarvo {
 
@@ -51,8 +51,8 @@ struct WorkResult<std::expected<T, Error>> {
 };
 
 template <typename Work>
-using work_value_t =
-    typename WorkResult<std::remove_cvref_t<std::invoke_result_t<Work&, const sqlite::Connection&>>>::type;
+using work_value_t = typename WorkResult<
+    std::remove_cvref_t<std::invoke_result_t<Work&, const sqlite::Connection&>>>::type;
 
 template <typename T>
 DbResult<T> from_work(Result<T>&& result) {
@@ -153,14 +153,14 @@ class Database {
 
   std::mutex write_mutex_;
   std::optional<sqlite::Connection> connection_;  // guarded by write_mutex_
-  std::unique_ptr<BulkWrites> bulk_;               // guarded by write_mutex_
-  unsigned bulk_depth_ = 0;                        // guarded by write_mutex_
+  std::unique_ptr<BulkWrites> bulk_;              // guarded by write_mutex_
+  unsigned bulk_depth_ = 0;                       // guarded by write_mutex_
 
   // Exclusive while the file is replaced or reset; shared by each read.
   mutable std::shared_mutex file_gate_;
 
   mutable std::mutex state_mutex_;
-  bool open_ = false;                  // guarded by state_mutex_
+  bool open_ = false;                   // guarded by state_mutex_
   std::optional<DatabaseCheck> check_;  // guarded by state_mutex_
 };
 

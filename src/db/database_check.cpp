@@ -5,7 +5,8 @@
 namespace tarvo {
 namespace {
 
-constexpr auto DATABASE_CHECK = json::tagged<DatabaseCheck>("DatabaseCheck", &DatabaseCheck::kind,
+constexpr auto DATABASE_CHECK = json::tagged<DatabaseCheck>(
+    "DatabaseCheck", &DatabaseCheck::kind,
     std::array{json::variant("newerVersion", "NewerVersion", {"found", "supported"}),
                json::variant("couldNotOpen", "CouldNotOpen")},
     json::field("found", &DatabaseCheck::found),

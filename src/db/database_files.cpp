@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "core/system_errors.h"
 #include "db/backups.h"
 #include "logging/log.h"
 
@@ -27,7 +28,7 @@ Status copy_database_to(Database& db, const fs::path& folder) {
     std::error_code ec;
     if (!fs::exists(source, ec) || ec) continue;
     fs::copy_file(source, with_suffix(target, suffix), fs::copy_options::overwrite_existing, ec);
-    if (ec) return fail(ec.message());
+    if (ec) return fail(ec);
   }
   return {};
 }

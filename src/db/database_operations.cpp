@@ -4,10 +4,9 @@ namespace tarvo {
 
 DbResult<std::int64_t> db_start_import(Database& db, std::string_view files_json) {
   return db.write([&](const sqlite::Connection& c) -> Result<std::int64_t> {
-    auto inserted = c.execute(
-        "INSERT INTO imports (imported_at, files, hands) VALUES (datetime('now'), ?1, 0)",
-        files_json);
-    if (!inserted) return std::unexpected(inserted.error());
+    TARVO_TRY(
+        c.execute("INSERT INTO imports (imported_at, files, hands) VALUES (datetime('now'), ?1, 0)",
+                  files_json));
     return c.last_insert_rowid();
   });
 }
@@ -23,17 +22,16 @@ DbResult<std::int64_t> db_finish_import(Database& db, bool imported_anything, st
 }
 
 DbResult<std::int64_t> db_clear_practice_hands(Database& db) {
-  return db.write([](const sqlite::Connection& c) { return c.execute("DELETE FROM practice_hands"); });
+  return db.write(
+      [](const sqlite::Connection& c) { return c.execute("DELETE FROM practice_hands"); });
 }
 
 DbResult<std::optional<std::string>> db_read_first_day(const Database& db) {
   return db.read([](const sqlite::Connection& c) -> Result<std::optional<std::string>> {
-    auto statement = c.prepare("SELECT min(day) FROM hands");
-    if (!statement) return std::unexpected(statement.error());
-    auto row = statement->step();
-    if (!row) return std::unexpected(row.error());
-    if (!*row) return fail(std::string(sqlite::NO_ROWS));
-    return statement->get<std::optional<std::string>>(0);
+    TARVO_ASSIGN_OR_RETURN(auto statement, c.prepare("SELECT min(day) FROM hands"));
+    TARVO_ASSIGN_OR_RETURN(auto row, statement.step());
+    if (!row) return std::unexpected(sqlite::no_rows_error());
+    return statement.get<std::optional<std::string>>(0);
   });
 }
 

@@ -3,8 +3,10 @@
 #include <array>
 #include <system_error>
 
+#include "core/system_errors.h"
 #include "db/backups.h"
 #include "db/open_database.h"
+#include "db/sound_file_check.h"
 #include "logging/log.h"
 
 namespace tarvo {
@@ -18,17 +20,10 @@ std::expected<void, DatabaseCheck> refuse_restore(std::string_view reason) {
   return std::unexpected(DatabaseCheck::could_not_open());
 }
 
-// The first line of quick_check's first row: "ok" when the file is sound.
-Result<std::string> quick_check(const sqlite::Connection& connection) {
-  auto answer = sqlite::query_value<std::string>(connection, "PRAGMA quick_check");
-  if (!answer) return answer;
-  return answer->substr(0, answer->find('\n'));
-}
-
 Status remove_if_present(const fs::path& path) {
   std::error_code ec;
   fs::remove(path, ec);
-  if (ec) return fail(ec.message());
+  if (ec) return fail(ec);
   return {};
 }
 
@@ -39,17 +34,15 @@ Status remove_with_companions(const fs::path& path) {
   return {};
 }
 
-// Checkpoints the whole write-ahead log into the file and empties it, so that removing the
+// Checkpoints the whole write-ahead log into the file and empties it, so that
+// removing the
 // "-wal" later loses nothing. A read still using the log makes it fail.
 Status checkpoint_fully(const sqlite::Connection& connection) {
-  auto statement = connection.prepare("PRAGMA wal_checkpoint(TRUNCATE)");
-  if (!statement) return std::unexpected(statement.error());
-  auto row = statement->step();
-  if (!row) return std::unexpected(row.error());
-  if (*row) {
-    auto busy = statement->get<std::int64_t>(0);
-    if (!busy) return std::unexpected(busy.error());
-    if (*busy != 0) return fail("the database is still being read; try again");
+  TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare("PRAGMA wal_checkpoint(TRUNCATE)"));
+  TARVO_ASSIGN_OR_RETURN(auto row, statement.step());
+  if (row) {
+    TARVO_ASSIGN_OR_RETURN(auto busy, statement.get<std::int64_t>(0));
+    if (busy != 0) return fail("the database is still being read; try again");
   }
   return {};
 }
@@ -57,11 +50,11 @@ Status checkpoint_fully(const sqlite::Connection& connection) {
 // A checked copy of the replacement's database beside the live file.
 Result<fs::path> build_candidate(const fs::path& database_path, const fs::path& replacement) {
   const fs::path candidate = with_suffix(database_path, ".restoring");
-  if (auto s = remove_with_companions(candidate); !s) return std::unexpected(s.error());
+  TARVO_TRY(remove_with_companions(candidate));
   {
-    auto source = open_connection_with_flags(replacement, CHECK_CONNECTION_FLAGS);
-    if (!source) return std::unexpected(source.error());
-    if (auto s = vacuum_into(*source, candidate); !s) {
+    TARVO_ASSIGN_OR_RETURN(auto source,
+                           open_connection_with_flags(replacement, CHECK_CONNECTION_FLAGS));
+    if (auto s = vacuum_into(source, candidate); !s) {
       (void)remove_with_companions(candidate);
       return std::unexpected(s.error());
     }
@@ -71,7 +64,7 @@ Result<fs::path> build_candidate(const fs::path& database_path, const fs::path& 
     auto copy = open_connection_with_flags(candidate, CHECK_CONNECTION_FLAGS);
     if (!copy) {
       checked = std::unexpected(copy.error());
-    } else if (auto answer = quick_check(*copy); !answer) {
+    } else if (auto answer = sound_file_check(*copy); !answer) {
       checked = std::unexpected(answer.error());
     } else if (*answer != "ok") {
       checked = fail("the copy of the backup is damaged: " + *answer);
@@ -96,19 +89,18 @@ Status swap_in(const fs::path& database_path, const std::optional<fs::path>& rep
     }
     return {};
   }
-  auto candidate = build_candidate(database_path, *replacement);
-  if (!candidate) return std::unexpected(candidate.error());
+  TARVO_ASSIGN_OR_RETURN(auto candidate, build_candidate(database_path, *replacement));
   for (std::string_view suffix : {"-wal", "-shm"}) {
     if (auto s = remove_if_present(with_suffix(database_path, suffix)); !s) {
-      (void)remove_with_companions(*candidate);
+      (void)remove_with_companions(candidate);
       return s;
     }
   }
   std::error_code ec;
-  fs::rename(*candidate, database_path, ec);
+  fs::rename(candidate, database_path, ec);
   if (ec) {
-    (void)remove_with_companions(*candidate);
-    return fail(ec.message());
+    (void)remove_with_companions(candidate);
+    return fail(ec);
   }
   return {};
 }
@@ -120,7 +112,7 @@ std::expected<void, DatabaseCheck> check_backup_database(const fs::path& path) {
   if (!opened) return refuse_restore(opened.error().message);
   const sqlite::Connection& connection = *opened;
 
-  auto answer = quick_check(connection);
+  auto answer = sound_file_check(connection);
   if (!answer) return refuse_restore(answer.error().message);
   if (*answer != "ok") return refuse_restore(*answer);
 
@@ -130,21 +122,24 @@ std::expected<void, DatabaseCheck> check_backup_database(const fs::path& path) {
     return std::unexpected(DatabaseCheck::newer_version(*version, LATEST_SCHEMA_VERSION));
   }
 
-  auto made_by_others =
-      query_count(connection, "SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view')");
+  auto made_by_others = query_count(
+      connection, "SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view')");
   if (!made_by_others) return refuse_restore(made_by_others.error().message);
   if (*made_by_others > 0) return refuse_restore(HOLDS_TRIGGERS_OR_VIEWS);
 
   if (*version == 0) {
-    // A new, empty file is usable; one with tables but no version is no database of ours.
-    auto tables = query_count(connection, "SELECT count(*) FROM sqlite_master WHERE type = 'table'");
+    // A new, empty file is usable; one with tables but no version is no
+    // database of ours.
+    auto tables =
+        query_count(connection, "SELECT count(*) FROM sqlite_master WHERE type = 'table'");
     if (!tables) return refuse_restore(tables.error().message);
     if (*tables > 0) return refuse_restore(HAS_TABLES_BUT_NO_VERSION);
     return {};
   }
 
-  auto hands = query_count(
-      connection, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'hands'");
+  auto hands = query_count(connection,
+                           "SELECT count(*) FROM sqlite_master WHERE type = "
+                           "'table' AND name = 'hands'");
   if (!hands) return refuse_restore(hands.error().message);
   if (*hands == 0) return refuse_restore(HAS_NO_HANDS_TABLE);
   return {};

@@ -24,9 +24,9 @@ inline constexpr std::string_view HAS_TABLES_BUT_NO_VERSION =
 // What a replacement or reset answers when the database did not open again afterwards.
 inline constexpr std::string_view NOT_OPENED_AGAIN = "the database could not be opened again";
 
-// Usable, or why not: read-only, quick_check "ok", a version no newer than ours, no trigger
-// or view, and a table of hands (a version-0 file only when it has no tables at all). Each
-// refusal but the newer version is logged as a warning.
+// Usable, or why not: read-only, sound_file_check "ok", a version no newer than ours, no
+// trigger or view, and a table of hands (a version-0 file only when it has no tables at
+// all). Each refusal but the newer version is logged as a warning.
 std::expected<void, DatabaseCheck> check_backup_database(const std::filesystem::path& path);
 
 // "backups", "tarvo-hud.sqlite" and its "-journal", "-wal" and "-shm".
@@ -34,7 +34,7 @@ bool is_database_file(std::string_view file_name);
 
 // Puts the replacement's database in place of the live file. The live database is
 // checkpointed and closed; the candidate is made by VACUUM INTO from the replacement into a
-// temporary file beside the database and must pass quick_check; only then are the live
+// temporary file beside the database and must pass sound_file_check; only then are the live
 // "-wal" and "-shm" removed and the candidate renamed over the file. Any failure before the
 // rename leaves the old file untouched. The database is opened again in every case; a failed
 // reopen answers failure. Without a replacement the files are removed (a new database).

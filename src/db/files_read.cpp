@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "sites/path_text.h"
+#include "core/path_text.h"
 
 namespace tarvo {
 
@@ -26,36 +26,36 @@ Result<std::int64_t> forget_site_files(const sqlite::Connection& connection,
                                        std::span<const fs::path> folders) {
   std::vector<std::string> under;
   {
-    auto statement = connection.prepare_cached("SELECT path FROM files_read");
-    if (!statement) return std::unexpected(statement.error());
+    TARVO_ASSIGN_OR_RETURN(auto statement,
+                           connection.prepare_cached("SELECT path FROM files_read"));
     for (;;) {
-      auto row = statement->step();
-      if (!row) return std::unexpected(row.error());
-      if (!*row) break;
-      auto path = statement->get<std::string>(0);
-      if (!path) return std::unexpected(path.error());
-      const fs::path file(*path);
+      TARVO_ASSIGN_OR_RETURN(auto row, statement.step());
+      if (!row) break;
+      TARVO_ASSIGN_OR_RETURN(auto path, statement.get<std::string>(0));
+      const fs::path file(path);
       if (std::any_of(folders.begin(), folders.end(),
                       [&](const fs::path& folder) { return path_begins_with(file, folder); })) {
-        under.push_back(std::move(*path));
+        under.push_back(std::move(path));
       }
     }
   }
   std::int64_t deleted = 0;
   for (const std::string& path : under) {
-    auto n = connection.execute("DELETE FROM files_read WHERE path = ?1", path);
-    if (!n) return std::unexpected(n.error());
-    deleted += *n;
+    TARVO_ASSIGN_OR_RETURN(auto n,
+                           connection.execute("DELETE FROM files_read WHERE path = ?1", path));
+    deleted += n;
   }
   return deleted;
 }
 
 DbResult<std::int64_t> db_forget_all_files(Database& db) {
-  return db.write([](const sqlite::Connection& connection) { return forget_all_files(connection); });
+  return db.write(
+      [](const sqlite::Connection& connection) { return forget_all_files(connection); });
 }
 
 DbResult<std::int64_t> db_forget_site_files(Database& db, std::span<const fs::path> folders) {
-  return db.write([&](const sqlite::Connection& connection) { return forget_site_files(connection, folders); });
+  return db.write(
+      [&](const sqlite::Connection& connection) { return forget_site_files(connection, folders); });
 }
 
 }  // namespace tarvo

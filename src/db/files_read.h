@@ -28,6 +28,7 @@ Result<std::int64_t> forget_site_files(const sqlite::Connection& connection,
 
 // The same through the database handle, under its write lock.
 DbResult<std::int64_t> db_forget_all_files(Database& db);
-DbResult<std::int64_t> db_forget_site_files(Database& db, std::span<const std::filesystem::path> folders);
+DbResult<std::int64_t> db_forget_site_files(Database& db,
+                                            std::span<const std::filesystem::path> folders);
 
 }  // namespace tarvo

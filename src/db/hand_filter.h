@@ -45,16 +45,16 @@ struct HabitSlice {
 struct HandFilter {
   Period period;
   GameFilter game = GameFilter::all;
-  std::string stakes;     // "all" or one cash stake level's key
-  std::string position;   // "any", "early", "middle" or a position name
-  std::string players;    // "any" or a player count in digits
-  std::string seats;      // "any" or a table size in digits
-  std::string result;     // "any", "won", "lost"
-  std::string showdown;   // "any", "yes", "no"
-  std::string heroCards;  // "" or the hero's cards as typed ("AKs", "QQ", "A")
-  std::string source;     // "all", "folder", "imported"
-  std::optional<std::int64_t> importId;
-  std::optional<std::int64_t> tournamentId;
+  std::string stakes;      // "all" or one cash stake level's key
+  std::string position;    // "any", "early", "middle" or a position name
+  std::string players;     // "any" or a player count in digits
+  std::string seats;       // "any" or a table size in digits
+  std::string result;      // "any", "won", "lost"
+  std::string showdown;    // "any", "yes", "no"
+  std::string hero_cards;  // "" or the hero's cards as typed ("AKs", "QQ", "A")
+  std::string source;      // "all", "folder", "imported"
+  std::optional<std::int64_t> import_id;
+  std::optional<std::int64_t> tournament_id;
   std::optional<std::string> player;
   std::optional<ReportSlice> report;
   std::optional<std::string> money;  // "eur", "usd", "gbp", "cad" or "play"

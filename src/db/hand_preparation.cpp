@@ -14,9 +14,8 @@ Result<PreparedHand> prepare_hand(const ParsedHand& hand, const HandClocks& cloc
   PreparedHand prepared;
   hand_player_counters(prepared.stats, hand);
   prepared.facts = count_hand_facts(hand, clocks, prepared.stats);
-  auto values = hand_insert_values(prepared.facts);
-  if (!values) return std::unexpected(values.error());
-  prepared.values = std::move(*values);
+  TARVO_ASSIGN_OR_RETURN(auto values, hand_insert_values(prepared.facts));
+  prepared.values = std::move(values);
   return prepared;
 }
 

@@ -6,10 +6,10 @@
 #include <cstddef>
 
 #include "core/result.h"
-#include "db/hand_facts.h"
 #include "db/hand_row_values.h"
-#include "db/stat_tally.h"
 #include "hands/hand_records.h"
+#include "stats/hand_facts.h"
+#include "stats/stat_tally.h"
 
 namespace tarvo {
 

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "db/counter_deltas.h"
 #include "db/counter_writes.h"
 #include "db/hand_store.h"
 #include "db/players_seen.h"
 #include "db/row_reads.h"
 #include "db/sessions.h"
-#include "db/stat_tally.h"
 #include "db/summary_rows.h"
 #include "hands/hand_dispatch.h"
 #include "json/json.h"
+#include "stats/counter_deltas.h"
+#include "stats/stat_tally.h"
 
 namespace tarvo {
 namespace {
@@ -23,7 +23,8 @@ namespace {
 constexpr std::string_view REMOVED_ROWS_SQL =
     "SELECT site, raw_text, session_id, dealt_in, played_at, id, played_at_ms FROM hands WHERE ";
 constexpr std::string_view HAND_PLAYER_DELETE_SQL =
-    "DELETE FROM hand_players WHERE player = ?1 AND dealt_at_ms = ?2 AND hand_id = ?3 AND site = ?4";
+    "DELETE FROM hand_players WHERE player = ?1 AND dealt_at_ms = ?2 AND hand_id = ?3 AND site = "
+    "?4";
 
 // A day, in seconds: files read up to a day before an import's earliest hand are read again.
 constexpr std::int64_t DAY_SECONDS = 86'400;
@@ -39,10 +40,8 @@ Result<sqlite::Statement> bound_condition(const sqlite::Connection& connection, 
                                           std::span<const SqlValue> parameters) {
   auto statement = connection.prepare(sql);
   if (!statement) return statement;
-  if (auto s = statement->check_parameter_count(static_cast<int>(parameters.size())); !s) {
-    return std::unexpected(s.error());
-  }
-  if (auto s = bind_values(*statement, 1, parameters); !s) return std::unexpected(s.error());
+  TARVO_TRY(statement->check_parameter_count(static_cast<int>(parameters.size())));
+  TARVO_TRY(bind_values(*statement, 1, parameters));
   return statement;
 }
 
@@ -50,16 +49,16 @@ Result<sqlite::Statement> bound_condition(const sqlite::Connection& connection, 
 // rows deleted and its players' sightings noted.
 Status gather_row(const sqlite::Connection& connection, const sqlite::Statement& row,
                   const HandClocks& clocks, Removal& removal) {
-  auto values = row.get_row<std::string, std::string, std::optional<std::int64_t>, std::string,
-                            std::string, std::int64_t, std::int64_t>();
-  if (!values) return std::unexpected(values.error());
-  const auto& [site, raw_text, session_id, dealt_in, played_at, id, played_at_ms] = *values;
+  TARVO_ASSIGN_OR_RETURN(
+      auto values, row.get_row<std::string, std::string, std::optional<std::int64_t>, std::string,
+                               std::string, std::int64_t, std::int64_t>());
+  const auto& [site, raw_text, session_id, dealt_in, played_at, id, played_at_ms] = values;
 
   HandResult parsed = parse_stored_hand(raw_text);
-  if (!parsed.parsed()) {
-    report_stored_hand_refused(raw_text, parsed.refusal());
+  if (!parsed.has_value()) {
+    report_stored_hand_refused(raw_text, parsed.error());
   } else {
-    const ParsedHand& hand = parsed.hand();
+    const ParsedHand& hand = *parsed;
     auto deltas = removal.deltas.try_emplace(site, empty_counter_deltas()).first;
     PlayerStatsMap stats;
     hand_player_counters(stats, hand);
@@ -74,14 +73,14 @@ Status gather_row(const sqlite::Connection& connection, const sqlite::Statement&
 
   auto names = json::from_text<std::vector<std::string>>(dealt_in);
   if (!names) return {};
-  auto remove_player = connection.prepare_cached(HAND_PLAYER_DELETE_SQL);
-  if (!remove_player) return std::unexpected(remove_player.error());
+  TARVO_ASSIGN_OR_RETURN(auto remove_player, connection.prepare_cached(HAND_PLAYER_DELETE_SQL));
   for (const std::string& name : *names) {
-    if (auto s = remove_player->bind_all(std::string_view(name), played_at_ms, id, std::string_view(site));
+    if (auto s = remove_player.bind_all(std::string_view(name), played_at_ms, id,
+                                        std::string_view(site));
         !s) {
       return s;
     }
-    if (auto ran = remove_player->run(); !ran) return std::unexpected(ran.error());
+    TARVO_TRY(remove_player.run());
     removal.seen.insert(SeenTriple{site, name, played_at});
   }
   return {};
@@ -94,48 +93,46 @@ Result<std::uint64_t> unstore_in_transaction(const sqlite::Connection& connectio
                                              const HandClocks& clocks) {
   Removal removal;
   {
-    auto rows = bound_condition(connection, std::string(REMOVED_ROWS_SQL) + std::string(condition),
-                                parameters);
-    if (!rows) return std::unexpected(rows.error());
+    TARVO_ASSIGN_OR_RETURN(
+        auto rows,
+        bound_condition(connection, std::string(REMOVED_ROWS_SQL) + std::string(condition),
+                        parameters));
     while (true) {
-      auto more = rows->step();
-      if (!more) return std::unexpected(more.error());
-      if (!*more) break;
-      if (auto s = gather_row(connection, *rows, clocks, removal); !s) return std::unexpected(s.error());
+      TARVO_ASSIGN_OR_RETURN(auto more, rows.step());
+      if (!more) break;
+      TARVO_TRY(gather_row(connection, rows, clocks, removal));
     }
   }
 
-  auto deleted = bound_condition(connection, "DELETE FROM hands WHERE " + std::string(condition),
-                                 parameters);
-  if (!deleted) return std::unexpected(deleted.error());
-  auto count = deleted->run();
-  if (!count) return std::unexpected(count.error());
+  TARVO_ASSIGN_OR_RETURN(
+      auto deleted,
+      bound_condition(connection, "DELETE FROM hands WHERE " + std::string(condition), parameters));
+  TARVO_ASSIGN_OR_RETURN(auto count, deleted.run());
 
   for (const auto& [site, deltas] : removal.deltas) {
-    if (auto s = apply_counter_deltas(connection, deltas, site, -1); !s) return std::unexpected(s.error());
+    TARVO_TRY(apply_counter_deltas(connection, deltas, site, -1));
   }
   if (!removal.sessions.empty()) {
     const std::vector<std::int64_t> ids(removal.sessions.begin(), removal.sessions.end());
-    if (auto s = refile_sessions(connection, ids, clocks.user); !s) return std::unexpected(s.error());
+    TARVO_TRY(refile_sessions(connection, ids, clocks.user));
   }
-  if (auto s = recompute_players_seen(connection, removal.seen); !s) return std::unexpected(s.error());
-  if (*count > 0) {
-    if (auto s = bump_data_version(connection); !s) return std::unexpected(s.error());
+  TARVO_TRY(recompute_players_seen(connection, removal.seen));
+  if (count > 0) {
+    TARVO_TRY(bump_data_version(connection));
   }
-  return static_cast<std::uint64_t>(*count);
+  return static_cast<std::uint64_t>(count);
 }
 
 // Runs `work` in one transaction begun here: committed when it succeeds, rolled back else.
 template <typename Work>
 Result<std::uint64_t> in_one_transaction(const sqlite::Connection& connection, Work&& work) {
-  auto transaction = connection.begin();
-  if (!transaction) return std::unexpected(transaction.error());
+  TARVO_ASSIGN_OR_RETURN(auto transaction, connection.begin());
   Result<std::uint64_t> result = work();
   if (!result) {
-    transaction->rollback();
+    transaction.rollback();
     return result;
   }
-  if (auto committed = transaction->commit(); !committed) return std::unexpected(committed.error());
+  TARVO_TRY(transaction.commit());
   return result;
 }
 
@@ -145,14 +142,12 @@ std::int64_t floor_seconds(std::int64_t ms) {
 
 // Forgets the files read since `cutoff_seconds`, so that the watcher reads them again.
 Status forget_files_read_since(const sqlite::Connection& connection, std::int64_t cutoff_seconds) {
-  auto query = connection.prepare("SELECT path, mtime FROM files_read");
-  if (!query) return std::unexpected(query.error());
-  auto rows = sqlite::collect_rows<std::tuple<std::string, std::string>>(*query);
-  if (!rows) return std::unexpected(rows.error());
-  for (const auto& [path, mtime] : *rows) {
+  TARVO_ASSIGN_OR_RETURN(auto query, connection.prepare("SELECT path, mtime FROM files_read"));
+  TARVO_ASSIGN_OR_RETURN(auto rows,
+                         sqlite::collect_rows<std::tuple<std::string, std::string>>(query));
+  for (const auto& [path, mtime] : rows) {
     if (!file_read_since(mtime, cutoff_seconds)) continue;
-    auto ran = connection.execute("DELETE FROM files_read WHERE path = ?1", std::string_view(path));
-    if (!ran) return std::unexpected(ran.error());
+    TARVO_TRY(connection.execute("DELETE FROM files_read WHERE path = ?1", std::string_view(path)));
   }
   return {};
 }
@@ -173,14 +168,16 @@ bool file_read_since(std::string_view mtime, std::int64_t cutoff_seconds) {
   // Read with the sign so that the most negative number still fits.
   const std::string signed_text = (negative ? "-" : "") + std::string(whole);
   std::int64_t seconds = 0;
-  auto [end, error] = std::from_chars(signed_text.data(), signed_text.data() + signed_text.size(), seconds);
+  auto [end, error] =
+      std::from_chars(signed_text.data(), signed_text.data() + signed_text.size(), seconds);
   if (error != std::errc() || end != signed_text.data() + signed_text.size()) return true;
   return seconds >= cutoff_seconds;
 }
 
 Result<std::uint64_t> unstore_hands_where(const sqlite::Connection& connection,
                                           std::string_view condition,
-                                          std::span<const SqlValue> parameters, const UserZone& zone) {
+                                          std::span<const SqlValue> parameters,
+                                          const UserZone& zone) {
   return unstore_hands_where(connection, condition, parameters, HandClocks::of(zone));
 }
 
@@ -193,22 +190,21 @@ Result<std::uint64_t> unstore_hands_where(const sqlite::Connection& connection,
   });
 }
 
-Result<std::uint64_t> remove_import_hands(const sqlite::Connection& connection, std::int64_t import_id,
-                                          const UserZone& zone) {
+Result<std::uint64_t> remove_import_hands(const sqlite::Connection& connection,
+                                          std::int64_t import_id, const UserZone& zone) {
   const HandClocks clocks = HandClocks::of(zone);
   return in_one_transaction(connection, [&]() -> Result<std::uint64_t> {
-    auto earliest = sqlite::query_row<std::optional<std::int64_t>>(
-        connection, "SELECT min(played_at_ms) FROM hands WHERE import_id = ?1", import_id);
-    if (!earliest) return std::unexpected(earliest.error());
+    TARVO_ASSIGN_OR_RETURN(
+        auto earliest,
+        sqlite::query_row<std::optional<std::int64_t>>(
+            connection, "SELECT min(played_at_ms) FROM hands WHERE import_id = ?1", import_id));
     const SqlValue parameters[] = {import_id};
     auto count = unstore_in_transaction(connection, "import_id = ?1", parameters, clocks);
     if (!count) return count;
-    if (auto ran = connection.execute("DELETE FROM imports WHERE id = ?1", import_id); !ran) {
-      return std::unexpected(ran.error());
-    }
-    if (*count > 0 && *earliest && **earliest) {
-      const std::int64_t cutoff = floor_seconds(***earliest) - DAY_SECONDS;
-      if (auto s = forget_files_read_since(connection, cutoff); !s) return std::unexpected(s.error());
+    TARVO_TRY(connection.execute("DELETE FROM imports WHERE id = ?1", import_id));
+    if (*count > 0 && earliest && *earliest) {
+      const std::int64_t cutoff = floor_seconds(**earliest) - DAY_SECONDS;
+      TARVO_TRY(forget_files_read_since(connection, cutoff));
     }
     return count;
   });
@@ -219,24 +215,26 @@ Result<std::uint64_t> delete_site_data_rows(const sqlite::Connection& connection
   const HandClocks clocks = HandClocks::of(zone);
   const std::string_view site_text = site_of_code(site);
   return in_one_transaction(connection, [&]() -> Result<std::uint64_t> {
-    auto query = connection.prepare(
-        "SELECT DISTINCT import_id FROM hands WHERE site = ?1 AND import_id IS NOT NULL");
-    if (!query) return std::unexpected(query.error());
-    if (auto s = query->bind_all(site_text); !s) return std::unexpected(s.error());
-    auto imports = sqlite::collect_rows<std::tuple<std::int64_t>>(*query);
-    if (!imports) return std::unexpected(imports.error());
+    TARVO_ASSIGN_OR_RETURN(
+        auto query,
+        connection.prepare(
+            "SELECT DISTINCT import_id FROM hands WHERE site = ?1 AND import_id IS NOT NULL"));
+    TARVO_TRY(query.bind_all(site_text));
+    TARVO_ASSIGN_OR_RETURN(auto imports, sqlite::collect_rows<std::tuple<std::int64_t>>(query));
     const SqlValue parameters[] = {std::string(site_text)};
     auto count = unstore_in_transaction(connection, "site = ?1", parameters, clocks);
     if (!count) return count;
-    auto summaries = connection.execute("DELETE FROM tournament_summaries WHERE site = ?1", site_text);
-    if (!summaries) return std::unexpected(summaries.error());
-    for (const auto& [id] : *imports) {
-      auto ran = connection.execute(
-          "DELETE FROM imports WHERE id = ?1 AND NOT EXISTS (SELECT 1 FROM hands WHERE import_id = ?1)", id);
-      if (!ran) return std::unexpected(ran.error());
+    TARVO_ASSIGN_OR_RETURN(
+        auto summaries,
+        connection.execute("DELETE FROM tournament_summaries WHERE site = ?1", site_text));
+    for (const auto& [id] : imports) {
+      TARVO_TRY(connection.execute(
+          "DELETE FROM imports WHERE id = ?1 AND NOT EXISTS (SELECT 1 FROM hands WHERE import_id = "
+          "?1)",
+          id));
     }
-    if (*summaries > 0) {
-      if (auto s = bump_data_version(connection); !s) return std::unexpected(s.error());
+    if (summaries > 0) {
+      TARVO_TRY(bump_data_version(connection));
     }
     return count;
   });
@@ -252,21 +250,24 @@ Result<std::uint64_t> remove_hero_hands(const sqlite::Connection& connection,
     auto count = unstore_in_transaction(connection, site ? "hero = ?1 AND site = ?2" : "hero = ?1",
                                         parameters, clocks);
     if (!count) return count;
-    auto summaries = delete_tournament_summaries(connection, screen_name, site);
-    if (!summaries) return std::unexpected(summaries.error());
-    if (*summaries > 0) {
-      if (auto s = bump_data_version(connection); !s) return std::unexpected(s.error());
+    TARVO_ASSIGN_OR_RETURN(auto summaries,
+                           delete_tournament_summaries(connection, screen_name, site));
+    if (summaries > 0) {
+      TARVO_TRY(bump_data_version(connection));
     }
     return count;
   });
 }
 
-DbResult<std::uint64_t> db_remove_import(Database& db, std::int64_t import_id, const UserZone& zone) {
-  return db.write([&](const sqlite::Connection& c) { return remove_import_hands(c, import_id, zone); });
+DbResult<std::uint64_t> db_remove_import(Database& db, std::int64_t import_id,
+                                         const UserZone& zone) {
+  return db.write(
+      [&](const sqlite::Connection& c) { return remove_import_hands(c, import_id, zone); });
 }
 
 DbResult<std::uint64_t> db_delete_site_data(Database& db, SiteId site, const UserZone& zone) {
-  return db.write([&](const sqlite::Connection& c) { return delete_site_data_rows(c, site, zone); });
+  return db.write(
+      [&](const sqlite::Connection& c) { return delete_site_data_rows(c, site, zone); });
 }
 
 DbResult<std::uint64_t> db_remove_screen_name_hands(Database& db, std::string_view screen_name,
@@ -277,8 +278,9 @@ DbResult<std::uint64_t> db_remove_screen_name_hands(Database& db, std::string_vi
 
 DbResult<std::uint64_t> db_remove_account_hands(Database& db, std::string_view screen_name,
                                                 const UserZone& zone) {
-  return db.write(
-      [&](const sqlite::Connection& c) { return remove_hero_hands(c, screen_name, std::nullopt, zone); });
+  return db.write([&](const sqlite::Connection& c) {
+    return remove_hero_hands(c, screen_name, std::nullopt, zone);
+  });
 }
 
 }  // namespace tarvo

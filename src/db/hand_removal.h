@@ -13,10 +13,10 @@
 #include "core/result.h"
 #include "core/types.h"
 #include "db/database.h"
-#include "db/hand_facts.h"
 #include "db/hand_row_values.h"
-#include "db/local_time.h"
 #include "db/sqlite_connection.h"
+#include "stats/hand_facts.h"
+#include "stats/local_time.h"
 
 namespace tarvo {
 
@@ -27,7 +27,8 @@ namespace tarvo {
 // text no longer parses is logged and removed, and its increments stay.
 Result<std::uint64_t> unstore_hands_where(const sqlite::Connection& connection,
                                           std::string_view condition,
-                                          std::span<const SqlValue> parameters, const UserZone& zone);
+                                          std::span<const SqlValue> parameters,
+                                          const UserZone& zone);
 Result<std::uint64_t> unstore_hands_where(const sqlite::Connection& connection,
                                           std::string_view condition,
                                           std::span<const SqlValue> parameters,
@@ -39,8 +40,8 @@ Result<std::uint64_t> unstore_hands_where(const sqlite::Connection& connection,
 //
 // One import: its hands, its `imports` row, and the files read since a day before its
 // earliest hand, so that the watcher reads them again.
-Result<std::uint64_t> remove_import_hands(const sqlite::Connection& connection, std::int64_t import_id,
-                                          const UserZone& zone);
+Result<std::uint64_t> remove_import_hands(const sqlite::Connection& connection,
+                                          std::int64_t import_id, const UserZone& zone);
 // Everything of one site: its hands, its tournament summaries and the imports left without
 // a hand.
 Result<std::uint64_t> delete_site_data_rows(const sqlite::Connection& connection, SiteId site,
@@ -52,7 +53,8 @@ Result<std::uint64_t> remove_hero_hands(const sqlite::Connection& connection,
                                         const UserZone& zone);
 
 // The database handle's write operations for the removals, under the write lock.
-DbResult<std::uint64_t> db_remove_import(Database& db, std::int64_t import_id, const UserZone& zone);
+DbResult<std::uint64_t> db_remove_import(Database& db, std::int64_t import_id,
+                                         const UserZone& zone);
 DbResult<std::uint64_t> db_delete_site_data(Database& db, SiteId site, const UserZone& zone);
 DbResult<std::uint64_t> db_remove_screen_name_hands(Database& db, std::string_view screen_name,
                                                     SiteId site, const UserZone& zone);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "db/habit_masks.h"
-#include "db/table_positions.h"
 #include "json/json.h"
+#include "stats/habit_masks.h"
+#include "stats/table_positions.h"
 
 namespace tarvo {
 namespace {
@@ -15,7 +15,9 @@ SqlValue optional_flag(const std::optional<bool>& flag) {
   return std::int64_t{*flag ? 1 : 0};
 }
 
-SqlValue flag(bool value) { return std::int64_t{value ? 1 : 0}; }
+SqlValue flag(bool value) {
+  return std::int64_t{value ? 1 : 0};
+}
 
 std::string_view first_move_name(PreflopMove::Kind kind) {
   switch (kind) {
@@ -29,11 +31,12 @@ std::string_view first_move_name(PreflopMove::Kind kind) {
 
 }  // namespace
 
-Result<std::string> ser_hand_row(const HandFacts& facts) { return json::to_compact(facts.summary); }
+Result<std::string> ser_hand_row(const HandFacts& facts) {
+  return json::to_compact(facts.summary);
+}
 
 Result<HandRowValues> hand_insert_values(const HandFacts& facts) {
-  auto summary = ser_hand_row(facts);
-  if (!summary) return std::unexpected(summary.error());
+  TARVO_ASSIGN_OR_RETURN(auto summary, ser_hand_row(facts));
   const HeroSummary* hero = facts.hero();
   const std::vector<PreflopMove>* moves =
       hero && hero->preflop && !hero->preflop->moves.empty() ? &hero->preflop->moves : nullptr;
@@ -62,7 +65,7 @@ Result<HandRowValues> hand_insert_values(const HandFacts& facts) {
   v[15] = facts.tournament ? SqlValue(static_cast<std::int64_t>(facts.tournament->id))
                            : SqlValue(nullptr);
   v[16] = flag(facts.has_hero && facts.all_in_shown);
-  v[17] = std::move(*summary);
+  v[17] = std::move(summary);
   v[18] = moves ? SqlValue(std::int64_t{hero->preflop->raises}) : SqlValue(nullptr);
   v[19] = moves ? SqlValue(std::string(first_move_name(moves->front().kind))) : SqlValue(nullptr);
   v[20] = flag(any_move([](const PreflopMove& m) {
@@ -81,7 +84,7 @@ Result<HandRowValues> hand_insert_values(const HandFacts& facts) {
   v[31] = std::int64_t{habits.did};
   v[32] = flag(facts.has_hero && facts.net > 0);
   v[33] = flag(hero && hero->pfr.has_value());
-  v[34] = hero ? optional_flag(hero->threeBet) : SqlValue(nullptr);
+  v[34] = hero ? optional_flag(hero->three_bet) : SqlValue(nullptr);
   return v;
 }
 
@@ -95,7 +98,8 @@ Status bind_each(const sqlite::Statement& statement, int first, std::span<const 
         [&](const auto& v) -> Status {
           using V = std::decay_t<decltype(v)>;
           if constexpr (std::is_same_v<V, std::string>) {
-            return borrowed ? statement.bind_borrowed(index, v) : statement.bind(index, std::string_view(v));
+            return borrowed ? statement.bind_borrowed(index, v)
+                            : statement.bind(index, std::string_view(v));
           } else {
             return statement.bind(index, v);
           }
@@ -109,7 +113,8 @@ Status bind_each(const sqlite::Statement& statement, int first, std::span<const 
 
 }  // namespace
 
-Status bind_values(const sqlite::Statement& statement, int first, std::span<const SqlValue> values) {
+Status bind_values(const sqlite::Statement& statement, int first,
+                   std::span<const SqlValue> values) {
   return bind_each(statement, first, values, false);
 }
 

@@ -11,8 +11,8 @@
 #include <variant>
 
 #include "core/result.h"
-#include "db/hand_facts.h"
 #include "db/sqlite_connection.h"
+#include "stats/hand_facts.h"
 
 namespace tarvo {
 

@@ -8,16 +8,15 @@
 #include <fmt/format.h>
 
 #include "core/ordered_work.h"
-
-#include "db/counter_deltas.h"
 #include "db/counter_writes.h"
-#include "db/hand_facts.h"
 #include "db/hand_preparation.h"
 #include "db/hand_row_values.h"
 #include "db/sessions.h"
-#include "db/stat_tally.h"
 #include "db/summary_rows.h"
 #include "hands/hand_dispatch.h"
+#include "stats/counter_deltas.h"
+#include "stats/hand_facts.h"
+#include "stats/stat_tally.h"
 
 namespace tarvo {
 namespace {
@@ -28,7 +27,9 @@ constexpr std::string_view GGPOKER_HERO = "Hero";
 const std::string& insert_hand_sql() {
   static const std::string sql = fmt::format(
       "INSERT INTO hands\n"
-      "             (site, id, played_at, table_name, small_blind, big_blind, hero, raw_text, source, "
+      "             (site, id, played_at, table_name, small_blind, "
+      "big_blind, hero, raw_text, "
+      "source, "
       "import_id, {}, session_id)\n"
       "             VALUES ({})",
       HAND_DERIVED_COLUMNS, [] {
@@ -43,26 +44,30 @@ constexpr std::string_view STORED_SQL = "SELECT 1 FROM hands WHERE site = ?1 AND
 
 Result<bool> hand_is_stored(const sqlite::Connection& connection, std::string_view site,
                             std::uint64_t id) {
-  auto row = sqlite::query_row<std::int64_t>(connection, STORED_SQL, site, static_cast<std::int64_t>(id));
-  if (!row) return std::unexpected(row.error());
-  return row->has_value();
+  TARVO_ASSIGN_OR_RETURN(auto row, sqlite::query_row<std::int64_t>(connection, STORED_SQL, site,
+                                                                   static_cast<std::int64_t>(id)));
+  return row.has_value();
 }
 
 bool is_screen_name(std::span<const std::string> screen_names, std::string_view name) {
   return std::find(screen_names.begin(), screen_names.end(), name) != screen_names.end();
 }
 
-// Most players one hand_players insert takes: a hand's dealt-in players go in one statement.
+// Most players one hand_players insert takes: a hand's dealt-in players go in
+// one statement.
 constexpr std::size_t HAND_PLAYERS_PER_INSERT = 10;
 
-// The insert of `count` hand_players rows (1 to HAND_PLAYERS_PER_INSERT): ?1 the time, ?2 the
-// site, ?3 the hand id, ?4... the players.
+// The insert of `count` hand_players rows (1 to HAND_PLAYERS_PER_INSERT): ?1
+// the time, ?2 the site, ?3 the hand id, ?4... the players.
 const std::string& hand_players_sql(std::size_t count) {
   static const std::vector<std::string> sql = [] {
     std::vector<std::string> all(HAND_PLAYERS_PER_INSERT + 1);
     for (std::size_t n = 1; n <= HAND_PLAYERS_PER_INSERT; ++n) {
-      std::string text = "INSERT OR IGNORE INTO hand_players (player, dealt_at_ms, site, hand_id) VALUES ";
-      for (std::size_t i = 0; i < n; ++i) text += fmt::format("{}(?{}, ?1, ?2, ?3)", i ? ", " : "", i + 4);
+      std::string text =
+          "INSERT OR IGNORE INTO hand_players (player, "
+          "dealt_at_ms, site, hand_id) VALUES ";
+      for (std::size_t i = 0; i < n; ++i)
+        text += fmt::format("{}(?{}, ?1, ?2, ?3)", i ? ", " : "", i + 4);
       all[n] = std::move(text);
     }
     return all;
@@ -75,66 +80,70 @@ Status insert_hand(const sqlite::Connection& connection, std::string_view site,
                    const HandTextResult& pair, const PreparedHand& prepared,
                    const FileSource& source, std::int64_t session_id) {
   const HandFacts& facts = prepared.facts;
-  auto statement = connection.prepare_cached(insert_hand_sql());
-  if (!statement) return std::unexpected(statement.error());
-  const ParsedHand& hand = pair.result.hand();
+  TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare_cached(insert_hand_sql()));
+  const ParsedHand& hand = *pair.result;
   const HeroSummary* hero = facts.hero();
-  for (auto s : {statement->bind_borrowed(1, site),
-                 statement->bind(2, static_cast<std::int64_t>(facts.id)),
-                 statement->bind_borrowed(3, hand.playedAt.local),
-                 statement->bind_borrowed(4, facts.table),
-                 statement->bind(5, static_cast<std::int64_t>(facts.small_blind)),
-                 statement->bind(6, static_cast<std::int64_t>(facts.big_blind)),
-                 statement->bind_borrowed(7, hero ? std::string_view(hero->player) : std::string_view()),
-                 statement->bind_borrowed(8, pair.text),
-                 statement->bind(9, source.kind == HandSource::imported ? "imported" : "folder"),
-                 statement->bind(10, source.import_id)}) {
+  for (auto s :
+       {statement.bind_borrowed(1, site), statement.bind(2, static_cast<std::int64_t>(facts.id)),
+        statement.bind_borrowed(3, hand.played_at.local), statement.bind_borrowed(4, facts.table),
+        statement.bind(5, static_cast<std::int64_t>(facts.small_blind)),
+        statement.bind(6, static_cast<std::int64_t>(facts.big_blind)),
+        statement.bind_borrowed(7, hero ? std::string_view(hero->player) : std::string_view()),
+        statement.bind_borrowed(8, pair.text),
+        statement.bind(9, source.kind == HandSource::imported ? "imported" : "folder"),
+        statement.bind(10, source.import_id)}) {
     if (!s) return s;
   }
-  if (auto s = bind_values_borrowed(*statement, 11, prepared.values); !s) return s;
-  if (auto s = statement->bind(46, session_id); !s) return s;
-  auto ran = statement->run();
-  if (!ran) return std::unexpected(ran.error());
+  if (auto s = bind_values_borrowed(statement, 11, prepared.values); !s) return s;
+  if (auto s = statement.bind(46, session_id); !s) return s;
+  TARVO_TRY(statement.run());
 
   const std::vector<std::string>& dealt_in = facts.dealt_in;
   for (std::size_t from = 0; from < dealt_in.size(); from += HAND_PLAYERS_PER_INSERT) {
     const std::size_t count = std::min(HAND_PLAYERS_PER_INSERT, dealt_in.size() - from);
-    auto players = connection.prepare_cached(hand_players_sql(count));
-    if (!players) return std::unexpected(players.error());
-    for (auto s : {players->bind(1, facts.played_at_ms), players->bind_borrowed(2, site),
-                   players->bind(3, static_cast<std::int64_t>(facts.id))}) {
+    TARVO_ASSIGN_OR_RETURN(auto players, connection.prepare_cached(hand_players_sql(count)));
+    for (auto s : {players.bind(1, facts.played_at_ms), players.bind_borrowed(2, site),
+                   players.bind(3, static_cast<std::int64_t>(facts.id))}) {
       if (!s) return s;
     }
     for (std::size_t i = 0; i < count; ++i) {
-      if (auto s = players->bind_borrowed(static_cast<int>(i) + 4, dealt_in[from + i]); !s) return s;
+      if (auto s = players.bind_borrowed(static_cast<int>(i) + 4, dealt_in[from + i]); !s) return s;
     }
-    if (auto r = players->run(); !r) return std::unexpected(r.error());
+    TARVO_TRY(players.run());
   }
   return {};
 }
 
-// The writing side of a file's store, on the write connection, in file order: `sort` counts
-// the skips (refused, not the user's, stored already, or met earlier in the file) and picks
-// the user's new hands; `write` stores each with its session; `finish` writes the counters.
+// The writing side of a file's store, on the write connection, in file order:
+// `sort` counts the skips (refused, not the user's, stored already, or met
+// earlier in the file) and picks the user's new hands; `write` stores each with
+// its session; `finish` writes the counters.
 class HandWriter {
  public:
   HandWriter(const sqlite::Connection& connection, SiteId site,
              std::span<const std::string> screen_names, const FileSource& source,
              ParserRefusalReporter& reporter, FileStoreResult& result)
-      : connection_(connection), site_(site), site_text_(site_of_code(site)),
-        screen_names_(screen_names), source_(source), reporter_(reporter), result_(result),
-        deltas_(empty_counter_deltas()), sessions_(connection), stored_before_(result.stored) {}
+      : connection_(connection),
+        site_(site),
+        site_text_(site_of_code(site)),
+        screen_names_(screen_names),
+        source_(source),
+        reporter_(reporter),
+        result_(result),
+        deltas_(empty_counter_deltas()),
+        sessions_(connection),
+        stored_before_(result.stored) {}
 
   // Whether the hand is a new hand of the user's, to be written.
   Result<bool> sort(const HandTextResult& pair) {
-    if (!pair.result.parsed()) {
-      const HandRefusal& refusal = pair.result.refusal();
+    if (!pair.result.has_value()) {
+      const HandRefusal& refusal = pair.result.error();
       log_parser_refusal(site_, RefusalLogLevel::warning, PARSER_REFUSED_A_HAND, refusal);
       reporter_.report_parser_refusal(site_, pair.text, refusal);
       result_.refused.push_back(refusal);
       return false;
     }
-    const ParsedHand& hand = pair.result.hand();
+    const ParsedHand& hand = *pair.result;
     if (!hand.hero) {
       ++result_.not_yours;
       return false;
@@ -150,9 +159,8 @@ class HandWriter {
       ++result_.duplicates;
       return false;
     }
-    auto duplicate = hand_is_stored(connection_, site_text_, hand.id);
-    if (!duplicate) return std::unexpected(duplicate.error());
-    if (*duplicate) {
+    TARVO_ASSIGN_OR_RETURN(auto duplicate, hand_is_stored(connection_, site_text_, hand.id));
+    if (duplicate) {
       ++result_.duplicates;
       return false;
     }
@@ -161,9 +169,9 @@ class HandWriter {
 
   Status write(const HandTextResult& pair, const Result<PreparedHand>& prepared) {
     if (!prepared) return std::unexpected(prepared.error());
-    auto session_id = sessions_.file(site_text_, prepared->facts);
-    if (!session_id) return std::unexpected(session_id.error());
-    if (auto s = insert_hand(connection_, site_text_, pair, *prepared, source_, *session_id); !s) return s;
+    TARVO_ASSIGN_OR_RETURN(auto session_id, sessions_.file(site_text_, prepared->facts));
+    if (auto s = insert_hand(connection_, site_text_, pair, *prepared, source_, session_id); !s)
+      return s;
     ++result_.stored;
     return {};
   }
@@ -192,18 +200,20 @@ class HandWriter {
   std::unordered_set<std::uint64_t> new_ids_;  // the ids of the new hands sorted so far
 };
 
-// One run of a file's hands on its way through the store. `hands` views `parsed` when the
-// store parsed the run itself (a vector's move keeps its elements where they are), else the
-// caller's hands.
+// One run of a file's hands on its way through the store. `hands` views
+// `parsed` when the store parsed the run itself (a vector's move keeps its
+// elements where they are), else the caller's hands.
 struct HandRun {
   std::vector<HandTextResult> parsed;
   std::span<const HandTextResult> hands;
-  std::vector<std::size_t> fresh;  // the new hands of the user's, by index in the run
+  std::vector<std::size_t> fresh;              // the new hands of the user's, by index in the run
   std::vector<Result<PreparedHand>> prepared;  // theirs, in the same order
-  CounterDeltas deltas;  // their counter increments
+  CounterDeltas deltas;                        // their counter increments
 };
 
-std::size_t run_count(std::size_t hands) { return (hands + HANDS_PER_RUN - 1) / HANDS_PER_RUN; }
+std::size_t run_count(std::size_t hands) {
+  return (hands + HANDS_PER_RUN - 1) / HANDS_PER_RUN;
+}
 
 // The first of the run's `count` hands and how many it holds.
 std::pair<std::size_t, std::size_t> run_at(std::size_t run, std::size_t count) {
@@ -213,7 +223,9 @@ std::pair<std::size_t, std::size_t> run_at(std::size_t run, std::size_t count) {
 
 }  // namespace
 
-std::string_view site_of_code(SiteId site) { return site_name(site); }
+std::string_view site_of_code(SiteId site) {
+  return site_name(site);
+}
 
 void report_stored_hand_refused(std::string_view text, const HandRefusal& refusal) {
   log_parser_refusal(detect_hand_site(text), RefusalLogLevel::error, STORED_HAND_NO_LONGER_PARSES,
@@ -252,8 +264,9 @@ Status store_hands(const sqlite::Connection& connection, SiteId site, const Hand
   const bool parsing = !hands.blocks.empty();
   const std::size_t count = parsing ? hands.blocks.size() : hands.parsed.size();
 
-  // Each run is parsed on a helper, sorted on the write connection in file order, its new
-  // hands of the user's prepared on a helper, and written in order.
+  // Each run is parsed on a helper, sorted on the write connection in file
+  // order, its new hands of the user's prepared on a helper, and written in
+  // order.
   auto parse = [&](std::size_t run) {
     const auto [first, size] = run_at(run, count);
     HandRun made;
@@ -267,19 +280,19 @@ Status store_hands(const sqlite::Connection& connection, SiteId site, const Hand
   };
   auto sort = [&](std::size_t, HandRun& run) -> Result<bool> {
     for (std::size_t i = 0; i < run.hands.size(); ++i) {
-      auto is_new = writer.sort(run.hands[i]);
-      if (!is_new) return std::unexpected(is_new.error());
-      if (*is_new) run.fresh.push_back(i);
+      TARVO_ASSIGN_OR_RETURN(auto is_new, writer.sort(run.hands[i]));
+      if (is_new) run.fresh.push_back(i);
     }
     return !run.fresh.empty();
   };
   auto prepare = [&](std::size_t, HandRun& run) {
     run.prepared.reserve(run.fresh.size());
     for (std::size_t i : run.fresh) {
-      const ParsedHand& hand = run.hands[i].result.hand();
+      const ParsedHand& hand = *run.hands[i].result;
       run.prepared.push_back(prepare_hand(hand, clocks));
       if (run.prepared.back()) {
-        tally_hand_counters(run.deltas, hand, run.prepared.back()->facts, run.prepared.back()->stats);
+        tally_hand_counters(run.deltas, hand, run.prepared.back()->facts,
+                            run.prepared.back()->stats);
       }
     }
   };
@@ -292,8 +305,9 @@ Status store_hands(const sqlite::Connection& connection, SiteId site, const Hand
   };
   const std::size_t runs = run_count(count);
   const unsigned helpers = preparing_helpers(runs);
-  if (auto s = make_sort_complete_use_in_order<HandRun>(runs, helpers, RUNS_AHEAD_PER_HELPER * helpers,
-                                                        "hand-store", parse, sort, prepare, write);
+  if (auto s =
+          make_sort_complete_use_in_order<HandRun>(runs, helpers, RUNS_AHEAD_PER_HELPER * helpers,
+                                                   "hand-store", parse, sort, prepare, write);
       !s) {
     return s;
   }
@@ -315,9 +329,9 @@ Status store_tournament_summaries(const sqlite::Connection& connection,
     return {};
   }
   ++result.summaries;
-  auto changed = upsert_tournament_summary(connection, store_site, *summary, *summary->hero);
-  if (!changed) return std::unexpected(changed.error());
-  if (!*changed) return {};
+  TARVO_ASSIGN_OR_RETURN(
+      auto changed, upsert_tournament_summary(connection, store_site, *summary, *summary->hero));
+  if (!changed) return {};
   ++result.summaries_stored;
   return bump_data_version(connection);
 }

@@ -18,11 +18,11 @@
 
 #include "core/result.h"
 #include "core/types.h"
-#include "db/hand_summary.h"
-#include "db/local_time.h"
 #include "db/sqlite_connection.h"
 #include "hands/hand_records.h"
 #include "hands/tournament_summary.h"
+#include "stats/hand_summary.h"
+#include "stats/local_time.h"
 
 namespace tarvo {
 
@@ -36,15 +36,15 @@ struct FileSource {
 };
 
 struct FileStoreResult {
-  std::vector<HandRefusal> refused;       // one per refused hand, file order
-  std::uint64_t stored = 0;               // hands inserted
-  std::uint64_t duplicates = 0;           // hands of the user already stored
-  std::uint64_t not_yours = 0;            // no hero, or a hero who is none of the user's names
-  std::set<std::string> heroes;           // every hero met but GGPoker's "Hero"
-  std::set<std::string> not_yours_heroes; // the heroes of the hands counted in not_yours
-  std::uint64_t summaries = 0;            // summaries offered to the summary table
-  std::uint64_t summaries_stored = 0;     // of those, the ones that inserted or changed a row
-  std::uint64_t summaries_skipped = 0;    // refused, without hero, or in another language
+  std::vector<HandRefusal> refused;        // one per refused hand, file order
+  std::uint64_t stored = 0;                // hands inserted
+  std::uint64_t duplicates = 0;            // hands of the user already stored
+  std::uint64_t not_yours = 0;             // no hero, or a hero who is none of the user's names
+  std::set<std::string> heroes;            // every hero met but GGPoker's "Hero"
+  std::set<std::string> not_yours_heroes;  // the heroes of the hands counted in not_yours
+  std::uint64_t summaries = 0;             // summaries offered to the summary table
+  std::uint64_t summaries_stored = 0;      // of those, the ones that inserted or changed a row
+  std::uint64_t summaries_skipped = 0;     // refused, without hero, or in another language
 
   friend bool operator==(const FileStoreResult&, const FileStoreResult&) = default;
 };
@@ -73,8 +73,9 @@ std::vector<std::string> collect_screen_names(
 // Stores one file's text read with the parser of `site`. `screen_names` are the user's names
 // that apply to the site (GGPoker's "Hero" always counts as the user). Answers what it did,
 // or the first database error (the caller then rolls back).
-Result<FileStoreResult> store_file_hands(const sqlite::Connection& connection, std::string_view text,
-                                         SiteId site, std::span<const std::string> screen_names,
+Result<FileStoreResult> store_file_hands(const sqlite::Connection& connection,
+                                         std::string_view text, SiteId site,
+                                         std::span<const std::string> screen_names,
                                          const UserZone& zone, const FileSource& source,
                                          ParserRefusalReporter& reporter);
 

@@ -4,9 +4,9 @@
 #include <iterator>
 #include <map>
 
+#include "core/path_text.h"
 #include "db/row_reads.h"
 #include "json/json.h"
-#include "sites/path_text.h"
 
 namespace tarvo {
 namespace {
@@ -20,35 +20,31 @@ Result<std::uint32_t> count_hands(const sqlite::Connection& connection) {
 }
 
 Result<std::vector<SiteHands>> count_site_hands(const sqlite::Connection& connection) {
-  auto statement = connection.prepare("SELECT count(*) FROM hands WHERE site = ?1");
-  if (!statement) return std::unexpected(statement.error());
+  TARVO_ASSIGN_OR_RETURN(auto statement,
+                         connection.prepare("SELECT count(*) FROM hands WHERE site = ?1"));
   std::vector<SiteHands> counts;
   for (SiteId site : COUNTED_SITES) {
-    statement->reset();
-    if (auto s = statement->bind_all(site_name(site)); !s) return std::unexpected(s.error());
-    auto row = statement->step();
-    if (!row) return std::unexpected(row.error());
-    if (!*row) return fail(std::string(sqlite::NO_ROWS));
-    auto count = statement->get<std::uint32_t>(0);
-    if (!count) return std::unexpected(count.error());
-    counts.push_back(SiteHands{site, *count});
+    statement.reset();
+    TARVO_TRY(statement.bind_all(site_name(site)));
+    TARVO_ASSIGN_OR_RETURN(auto row, statement.step());
+    if (!row) return std::unexpected(sqlite::no_rows_error());
+    TARVO_ASSIGN_OR_RETURN(auto count, statement.get<std::uint32_t>(0));
+    counts.push_back(SiteHands{site, count});
   }
   return counts;
 }
 
-Result<std::vector<std::string>> heroes_in_files(const sqlite::Connection& connection,
-                                                 const std::optional<std::filesystem::path>& folder) {
-  auto statement = connection.prepare_cached("SELECT path, heroes FROM files_read");
-  if (!statement) return std::unexpected(statement.error());
+Result<std::vector<std::string>> heroes_in_files(
+    const sqlite::Connection& connection, const std::optional<std::filesystem::path>& folder) {
+  TARVO_ASSIGN_OR_RETURN(auto statement,
+                         connection.prepare_cached("SELECT path, heroes FROM files_read"));
   std::map<std::string, std::uint64_t, std::less<>> files_of;
-  Status walked = sqlite::each_row(*statement, [&](const sqlite::Statement& row) -> Status {
-    auto values = row.get_row<std::string, std::string>();
-    if (!values) return std::unexpected(values.error());
-    const auto& [path, heroes] = *values;
+  Status walked = sqlite::each_row(statement, [&](const sqlite::Statement& row) -> Status {
+    TARVO_ASSIGN_OR_RETURN(auto values, row.get_row<std::string, std::string>());
+    const auto& [path, heroes] = values;
     if (folder && !path_begins_with(std::filesystem::path(path), *folder)) return {};
-    auto names = json::from_text<std::vector<std::string>>(heroes);
-    if (!names) return std::unexpected(names.error());
-    for (std::string& name : *names) ++files_of[std::move(name)];
+    TARVO_ASSIGN_OR_RETURN(auto names, json::from_text<std::vector<std::string>>(heroes));
+    for (std::string& name : names) ++files_of[std::move(name)];
     return {};
   });
   if (!walked) return std::unexpected(walked.error());
@@ -63,10 +59,10 @@ Result<std::vector<std::string>> heroes_in_files(const sqlite::Connection& conne
 }
 
 Result<std::string> read_data_version(const sqlite::Connection& connection) {
-  auto value =
-      sqlite::query_row<std::int64_t>(connection, "SELECT value FROM meta WHERE key = 'version'");
-  if (!value) return std::unexpected(value.error());
-  return "db:" + std::to_string(value->value_or(0));
+  TARVO_ASSIGN_OR_RETURN(
+      auto value,
+      sqlite::query_row<std::int64_t>(connection, "SELECT value FROM meta WHERE key = 'version'"));
+  return "db:" + std::to_string(value.value_or(0));
 }
 
 DbResult<std::uint32_t> db_count_hands(Database& db) {

@@ -25,8 +25,8 @@ Result<std::vector<SiteHands>> count_site_hands(const sqlite::Connection& connec
 // The heroes of the files read (of those inside `folder`, component by component, when one
 // is given), most files first, then by name. A file listing a name twice counts twice; a
 // kept row whose `heroes` is no JSON list of names fails the call.
-Result<std::vector<std::string>> heroes_in_files(const sqlite::Connection& connection,
-                                                 const std::optional<std::filesystem::path>& folder);
+Result<std::vector<std::string>> heroes_in_files(
+    const sqlite::Connection& connection, const std::optional<std::filesystem::path>& folder);
 
 // "db:" and meta 'version' in decimal ("db:0" without the row).
 Result<std::string> read_data_version(const sqlite::Connection& connection);

@@ -5,13 +5,14 @@
 namespace tarvo {
 
 Result<std::vector<std::string>> hero_names(const sqlite::Connection& connection) {
-  auto statement = connection.prepare(
-      "SELECT hero FROM hands WHERE hero IS NOT NULL AND site != 'ggpoker'\n"
-      "         UNION SELECT hero FROM tournament_summaries WHERE hero IS NOT NULL AND site != "
-      "'ggpoker'\n"
-      "         ORDER BY 1");
-  if (!statement) return std::unexpected(statement.error());
-  return sqlite::collect_texts(*statement);
+  TARVO_ASSIGN_OR_RETURN(
+      auto statement,
+      connection.prepare(
+          "SELECT hero FROM hands WHERE hero IS NOT NULL AND site != 'ggpoker'\n"
+          "         UNION SELECT hero FROM tournament_summaries WHERE hero IS NOT NULL AND site != "
+          "'ggpoker'\n"
+          "         ORDER BY 1"));
+  return sqlite::collect_texts(statement);
 }
 
 DbResult<std::vector<std::string>> db_hero_names(Database& db) {

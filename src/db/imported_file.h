@@ -7,8 +7,8 @@
 
 #include "db/database.h"
 #include "db/hand_store.h"
-#include "db/local_time.h"
 #include "db/user_accounts.h"
+#include "stats/local_time.h"
 
 namespace tarvo {
 

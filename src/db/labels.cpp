@@ -24,7 +24,9 @@ LabelColor label_of_row(LabelRow&& row) {
   return LabelColor{id, std::move(name), std::move(preset), std::move(color), position};
 }
 
-bool is_hex_digit(char c) { return is_ascii_digit(c) || (c >= 'a' && c <= 'f'); }
+bool is_hex_digit(char c) {
+  return is_ascii_digit(c) || (c >= 'a' && c <= 'f');
+}
 
 // Trimmed and lower-cased; none unless it is exactly "#" and six hexadecimal digits.
 std::optional<std::string> label_color_text(std::string_view given) {
@@ -43,11 +45,9 @@ LabelError database_failure(const Error& error) {
   return LabelError{LabelError::Kind::database, error.message};
 }
 
-constexpr auto LABEL_COLOR = json::record<LabelColor>("LabelColor",
-    json::field("id", &LabelColor::id),
-    json::field("name", &LabelColor::name),
-    json::field("preset", &LabelColor::preset),
-    json::field("color", &LabelColor::color),
+constexpr auto LABEL_COLOR = json::record<LabelColor>(
+    "LabelColor", json::field("id", &LabelColor::id), json::field("name", &LabelColor::name),
+    json::field("preset", &LabelColor::preset), json::field("color", &LabelColor::color),
     json::field("position", &LabelColor::position));
 
 }  // namespace
@@ -81,20 +81,21 @@ std::string LabelError::text() const {
 Result<LabelList> list_label_colors(const sqlite::Connection& connection) {
   LabelList list;
   {
-    auto statement = connection.prepare_cached(
-        "SELECT id, name, preset, color, position FROM label_colors ORDER BY position, id");
-    if (!statement) return std::unexpected(statement.error());
-    auto rows = sqlite::collect_rows<LabelRow>(*statement);
-    if (!rows) return std::unexpected(rows.error());
-    for (LabelRow& row : *rows) list.colors.push_back(label_of_row(std::move(row)));
+    TARVO_ASSIGN_OR_RETURN(
+        auto statement,
+        connection.prepare_cached(
+            "SELECT id, name, preset, color, position FROM label_colors ORDER BY position, id"));
+    TARVO_ASSIGN_OR_RETURN(auto rows, sqlite::collect_rows<LabelRow>(statement));
+    for (LabelRow& row : rows) list.colors.push_back(label_of_row(std::move(row)));
   }
-  auto statement = connection.prepare_cached("SELECT site, player, label_id FROM player_labels");
-  if (!statement) return std::unexpected(statement.error());
-  auto rows = sqlite::collect_rows<std::tuple<std::string, std::string, std::int64_t>>(*statement);
-  if (!rows) return std::unexpected(rows.error());
+  TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare_cached(
+                                             "SELECT site, player, label_id FROM player_labels"));
+  TARVO_ASSIGN_OR_RETURN(
+      auto rows,
+      sqlite::collect_rows<std::tuple<std::string, std::string, std::int64_t>>(statement));
   std::vector<PlayerLabelRow> labels;
-  labels.reserve(rows->size());
-  for (auto& [site, player, label_id] : *rows) {
+  labels.reserve(rows.size());
+  for (auto& [site, player, label_id] : rows) {
     labels.push_back(PlayerLabelRow{std::move(site), std::move(player), label_id});
   }
   list.players = player_label_map(labels);
@@ -105,22 +106,20 @@ Result<bool> write_player_label(const sqlite::Connection& connection, SiteId sit
                                 std::string_view player, std::optional<std::int64_t> label) {
   const std::string_view site_text = site_name(site);
   if (label) {
-    auto exists =
-        sqlite::query_row<std::int64_t>(connection, "SELECT id FROM label_colors WHERE id = ?1", *label);
-    if (!exists) return std::unexpected(exists.error());
-    if (!*exists) return false;
-    auto written = connection.execute(
+    TARVO_ASSIGN_OR_RETURN(auto exists,
+                           sqlite::query_row<std::int64_t>(
+                               connection, "SELECT id FROM label_colors WHERE id = ?1", *label));
+    if (!exists) return false;
+    TARVO_TRY(connection.execute(
         "INSERT INTO player_labels (site, player, label_id, updated_at)\n"
         "         VALUES (?1, ?2, ?3, strftime('%Y-%m-%dT%H:%M:%SZ', 'now'))\n"
         "         ON CONFLICT (site, player) DO UPDATE SET label_id = excluded.label_id, "
         "updated_at = excluded.updated_at",
-        site_text, player, *label);
-    if (!written) return std::unexpected(written.error());
+        site_text, player, *label));
     return true;
   }
-  auto cleared = connection.execute("DELETE FROM player_labels WHERE site = ?1 AND player = ?2",
-                                    site_text, player);
-  if (!cleared) return std::unexpected(cleared.error());
+  TARVO_TRY(connection.execute("DELETE FROM player_labels WHERE site = ?1 AND player = ?2",
+                               site_text, player));
   return true;
 }
 
@@ -158,20 +157,15 @@ std::expected<LabelColor, LabelError> write_label_color(const sqlite::Connection
 
   auto label = sqlite::query_tuple<LabelRow>(connection, SELECT_LABEL, label_id);
   if (!label) return std::unexpected(database_failure(label.error()));
-  if (!*label) return std::unexpected(database_failure(Error{std::string(sqlite::NO_ROWS)}));
+  if (!*label) return std::unexpected(database_failure(sqlite::no_rows_error()));
   return label_of_row(std::move(**label));
 }
 
 Status remove_label_color(const sqlite::Connection& connection, std::int64_t id) {
-  auto transaction = connection.begin();
-  if (!transaction) return std::unexpected(transaction.error());
-  if (auto s = connection.execute("DELETE FROM player_labels WHERE label_id = ?1", id); !s) {
-    return std::unexpected(s.error());
-  }
-  if (auto s = connection.execute("DELETE FROM label_colors WHERE id = ?1", id); !s) {
-    return std::unexpected(s.error());
-  }
-  return transaction->commit();
+  TARVO_ASSIGN_OR_RETURN(auto transaction, connection.begin());
+  TARVO_TRY(connection.execute("DELETE FROM player_labels WHERE label_id = ?1", id));
+  TARVO_TRY(connection.execute("DELETE FROM label_colors WHERE id = ?1", id));
+  return transaction.commit();
 }
 
 DbResult<LabelList> db_player_labels(Database& db) {
@@ -188,9 +182,10 @@ DbResult<std::expected<LabelColor, LabelError>> db_save_label_color(Database& db
                                                                     std::optional<std::int64_t> id,
                                                                     std::string_view name,
                                                                     std::string_view color) {
-  return db.write([&](const sqlite::Connection& c) -> Result<std::expected<LabelColor, LabelError>> {
-    return write_label_color(c, id, name, color);
-  });
+  return db.write(
+      [&](const sqlite::Connection& c) -> Result<std::expected<LabelColor, LabelError>> {
+        return write_label_color(c, id, name, color);
+      });
 }
 
 DbResult<void> db_delete_label_color(Database& db, std::int64_t id) {

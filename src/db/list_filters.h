@@ -1,8 +1,8 @@
 #pragma once
-// The filters of the sessions list (`filter` and `order` of `sessions_page`) and of the players
-// list (`query` of `players_page`), and one of the user's tournaments (`tournament` of
-// `players_counters`). Read like every record argument (db/hand_filter.h); text fields are
-// taken as they come.
+// The filters of the sessions list (`filter` and `order` of `sessions_page`)
+// and of the players list (`query` of `players_page`), and one of the user's
+// tournaments (`tournament` of `players_counters`). Read like every record
+// argument (db/hand_filter.h); text fields are taken as they come.
 
 #include <cstdint>
 #include <optional>
@@ -19,10 +19,10 @@ namespace tarvo {
 struct SessionFilter {
   Period period;
   GameFilter game = GameFilter::all;
-  std::string stakes;                // "all" or one cash stake level's key
-  std::optional<std::string> buyIn;  // "all" or one tournament buy-in
-  std::string players;               // "any" or a player count in digits
-  std::string result;                // "any", "won", "lost"
+  std::string stakes;                 // "all" or one cash stake level's key
+  std::optional<std::string> buy_in;  // "all" or one tournament buy-in
+  std::string players;                // "any" or a player count in digits
+  std::string result;                 // "any", "won", "lost"
   std::optional<SiteId> site;
   std::optional<std::vector<SiteId>> sites;
 
@@ -38,19 +38,20 @@ struct SessionOrder {
 
 struct PlayerQuery {
   std::string search;  // a piece of a name or note, or ""
-  std::uint32_t minHands = 0;
-  std::string sort;    // "hands", "name" or a statistic's JSON key
+  std::uint32_t min_hands = 0;
+  std::string sort;  // "hands", "name" or a statistic's JSON key
   bool descending = true;
-  std::optional<std::int64_t> label;      // one label colour's id
-  std::optional<std::string> notes;       // "any", "with", "without", "recent"
-  std::optional<std::string> notedSince;  // from when a note counts as recent
+  std::optional<std::int64_t> label;       // one label colour's id
+  std::optional<std::string> notes;        // "any", "with", "without", "recent"
+  std::optional<std::string> noted_since;  // from when a note counts as recent
   std::optional<SiteId> site;
   std::optional<std::vector<SiteId>> sites;
 
   friend bool operator==(const PlayerQuery&, const PlayerQuery&) = default;
 };
 
-// One of the user's tournaments: its site, its number and the user's screen name in it.
+// One of the user's tournaments: its site, its number and the user's screen
+// name in it.
 struct OwnTournament {
   SiteId site = SiteId::pokerstars;
   std::uint64_t id = 0;

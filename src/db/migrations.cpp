@@ -1,9 +1,10 @@
 #include "db/migrations.h"
 
 #include <array>
-#include <fmt/format.h>
 #include <string_view>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "logging/log.h"
 
@@ -12,16 +13,30 @@ namespace {
 
 // The statistics' count/total pairs in the three groups the migrations added them in. These
 // lists are the schema's history and never change.
-constexpr std::array<std::string_view, 17> FIRST_PAIRS = {
-    "vpip",     "pfr",   "three_bet", "fold_to_three_bet", "cbet",  "fold_to_cbet",
-    "af",       "wtsd",  "wsd",       "four_bet",          "fold_to_four_bet",
-    "squeeze",  "limp",  "steal",     "fold_to_steal",     "check_raise", "wwsf"};
+constexpr std::array<std::string_view, 17> FIRST_PAIRS = {"vpip",
+                                                          "pfr",
+                                                          "three_bet",
+                                                          "fold_to_three_bet",
+                                                          "cbet",
+                                                          "fold_to_cbet",
+                                                          "af",
+                                                          "wtsd",
+                                                          "wsd",
+                                                          "four_bet",
+                                                          "fold_to_four_bet",
+                                                          "squeeze",
+                                                          "limp",
+                                                          "steal",
+                                                          "fold_to_steal",
+                                                          "check_raise",
+                                                          "wwsf"};
 constexpr std::array<std::string_view, 17> SECOND_PAIRS = {
-    "af_flop",  "af_turn", "af_river", "turn_cbet", "fold_to_turn_cbet", "vpip_ep",
-    "vpip_mp",  "vpip_co", "vpip_btn", "vpip_sb",   "vpip_bb",           "pfr_ep",
-    "pfr_mp",   "pfr_co",  "pfr_btn",  "pfr_sb",    "pfr_bb"};
+    "af_flop", "af_turn", "af_river", "turn_cbet", "fold_to_turn_cbet",
+    "vpip_ep", "vpip_mp", "vpip_co",  "vpip_btn",  "vpip_sb",
+    "vpip_bb", "pfr_ep",  "pfr_mp",   "pfr_co",    "pfr_btn",
+    "pfr_sb",  "pfr_bb"};
 constexpr std::array<std::string_view, 9> THIRD_PAIRS = {
-    "steal_co", "steal_btn", "steal_sb", "fold_to_steal_btn", "fold_to_steal_sb",
+    "steal_co", "steal_btn", "steal_sb",        "fold_to_steal_btn", "fold_to_steal_sb",
     "cbet_ip",  "cbet_oop",  "fold_to_cbet_ip", "fold_to_cbet_oop"};
 
 // "vpip_count INTEGER NOT NULL, vpip_total INTEGER NOT NULL, ..." for column definitions.
@@ -288,12 +303,14 @@ std::string migration_9() {
 }
 
 std::string migration_10() {
-  return add_pair_columns("counters", SECOND_PAIRS) + add_pair_columns("hero_counters", SECOND_PAIRS);
+  return add_pair_columns("counters", SECOND_PAIRS) +
+         add_pair_columns("hero_counters", SECOND_PAIRS);
 }
 
 std::string hero_counters_by_period(std::string_view table, std::string_view period_column,
                                     bool with_money) {
-  std::string sql = fmt::format("CREATE TABLE {} (\n  {} INTEGER NOT NULL,\n", table, period_column);
+  std::string sql =
+      fmt::format("CREATE TABLE {} (\n  {} INTEGER NOT NULL,\n", table, period_column);
   sql += "  site TEXT NOT NULL,\n  format TEXT NOT NULL,\n  max_seats INTEGER NOT NULL,\n";
   if (with_money) sql += "  money TEXT NOT NULL,\n";
   sql += "  position TEXT NOT NULL,\n  hands INTEGER NOT NULL";
@@ -492,7 +509,8 @@ std::string migration_23() {
 // number (migration_24_kept logs how many), so the migration cannot fail on every start; the
 // players of a hand that kept its number keep it too.
 std::string migration_24() {
-  constexpr std::string_view RENUMBERED = "(({0} / 10000000000000000) * 10000000000000 + ({0} % 10000000000000000))";
+  constexpr std::string_view RENUMBERED =
+      "(({0} / 10000000000000000) * 10000000000000 + ({0} % 10000000000000000))";
   const std::string new_hand_id = fmt::format(fmt::runtime(RENUMBERED), "hands.id");
   const std::string new_player_hand_id =
       fmt::format(fmt::runtime(RENUMBERED), "hand_players.hand_id");
@@ -517,20 +535,21 @@ WHERE site = 'ggpoker' AND hand_id >= 10000000000000000
 }
 
 Status migration_24_kept(const sqlite::Connection& connection) {
-  auto hands = sqlite::query_value<std::int64_t>(
-      connection,
-      "SELECT count(*) FROM hands WHERE site = 'ggpoker' AND id >= 10000000000000000 "
-      "AND id % 10000000000000000 < 10000000000000");
-  if (!hands) return std::unexpected(hands.error());
-  auto players = sqlite::query_value<std::int64_t>(
-      connection,
-      "SELECT count(*) FROM hand_players WHERE site = 'ggpoker' AND hand_id >= 10000000000000000 "
-      "AND hand_id % 10000000000000000 < 10000000000000");
-  if (!players) return std::unexpected(players.error());
-  if (*hands > 0 || *players > 0) {
+  TARVO_ASSIGN_OR_RETURN(
+      auto hands,
+      sqlite::query_value<std::int64_t>(
+          connection,
+          "SELECT count(*) FROM hands WHERE site = 'ggpoker' AND id >= 10000000000000000 "
+          "AND id % 10000000000000000 < 10000000000000"));
+  TARVO_ASSIGN_OR_RETURN(auto players, sqlite::query_value<std::int64_t>(
+                                           connection,
+                                           "SELECT count(*) FROM hand_players WHERE site = "
+                                           "'ggpoker' AND hand_id >= 10000000000000000 "
+                                           "AND hand_id % 10000000000000000 < 10000000000000"));
+  if (hands > 0 || players > 0) {
     logging::event(logging::Level::warn, logging::TARGET_DB,
                    "Some GGPoker hands keep their old numbers: their new numbers were taken",
-                   {logging::number("hands", *hands), logging::number("hand_players", *players)});
+                   {logging::number("hands", hands), logging::number("hand_players", players)});
   }
   return {};
 }
@@ -541,17 +560,19 @@ std::string migration_25() {
 }
 
 std::string migration_26() {
-  return add_pair_columns("counters", THIRD_PAIRS) + add_pair_columns("hero_counters", THIRD_PAIRS) +
+  return add_pair_columns("counters", THIRD_PAIRS) +
+         add_pair_columns("hero_counters", THIRD_PAIRS) +
          add_pair_columns("hero_counters_by_day", THIRD_PAIRS) +
          add_pair_columns("hero_counters_by_quarter", THIRD_PAIRS);
 }
 
 std::vector<Migration> build_migrations() {
   std::vector<Migration> list = {
-      {migration_1()},  {migration_2()},  {migration_3()},  {migration_4()},  {migration_5()},
-      {migration_6()},  {migration_7()},  {migration_8()},  {migration_9()},  {migration_10()},
-      {migration_11()}, {migration_12()}, {migration_13()}, {migration_14()}, {migration_15()},
-      {migration_16()}, {migration_17()}, {migration_18()}, {migration_19()}, {migration_20()},
+      {migration_1()},  {migration_2()},  {migration_3()},  {migration_4()},
+      {migration_5()},  {migration_6()},  {migration_7()},  {migration_8()},
+      {migration_9()},  {migration_10()}, {migration_11()}, {migration_12()},
+      {migration_13()}, {migration_14()}, {migration_15()}, {migration_16()},
+      {migration_17()}, {migration_18()}, {migration_19()}, {migration_20()},
       {migration_21()}, {migration_22()}, {migration_23()}, {migration_24(), migration_24_kept},
       {migration_25()}, {migration_26()},
   };

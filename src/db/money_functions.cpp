@@ -108,7 +108,8 @@ Status register_money_functions(const sqlite::Connection& connection,
   }
   auto* whole = new std::optional<MoneyView>(view);
   if (sqlite3_create_function_v2(connection.handle(), "shown_cents", 3, FLAGS, whole, shown_cents,
-                                 nullptr, nullptr, destroy<std::optional<MoneyView>>) != SQLITE_OK) {
+                                 nullptr, nullptr,
+                                 destroy<std::optional<MoneyView>>) != SQLITE_OK) {
     return std::unexpected(connection.last_error());
   }
   return {};

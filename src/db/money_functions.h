@@ -12,9 +12,9 @@
 
 #include "core/result.h"
 #include "core/types.h"
-#include "db/local_time.h"
+#include "db/exchange_rate_table.h"
 #include "db/sqlite_connection.h"
-#include "rates/exchange_rate_lines.h"
+#include "stats/local_time.h"
 
 namespace tarvo {
 

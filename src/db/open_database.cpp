@@ -1,8 +1,10 @@
 #include "db/open_database.h"
 
-#include <fmt/format.h>
 #include <system_error>
 
+#include <fmt/format.h>
+
+#include "core/system_errors.h"
 #include "db/backups.h"
 #include "db/migrations.h"
 #include "logging/log.h"
@@ -62,7 +64,7 @@ OpenedDatabase open_database(const fs::path& path) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     if (ec) {
-      log_database_failure("create the folder for", Error{ec.message()});
+      log_database_failure("create the folder for", error_of(ec));
       return could_not_open(nullptr);
     }
   }
@@ -77,7 +79,8 @@ OpenedDatabase open_database(const fs::path& path) {
 
   // 3. Set-up that writes nothing yet: foreign keys, and a first read of the file, which
   // fails for a file that is no SQLite database.
-  if (auto s = connection.execute_batch("PRAGMA foreign_keys = ON; SELECT count(*) FROM sqlite_master;");
+  if (auto s =
+          connection.execute_batch("PRAGMA foreign_keys = ON; SELECT count(*) FROM sqlite_master;");
       !s) {
     log_database_failure("set up", s.error());
     return could_not_open(&connection);
@@ -94,9 +97,9 @@ OpenedDatabase open_database(const fs::path& path) {
   // 5. A newer database is refused before anything could write to it (the journal mode is
   // set only below, and closing does not checkpoint).
   if (v > LATEST_SCHEMA_VERSION) {
-    logging::event(logging::Level::warn, logging::TARGET_DB,
-                   "The database is from a newer version of the app",
-                   {logging::number("found", v), logging::number("supported", LATEST_SCHEMA_VERSION)});
+    logging::event(
+        logging::Level::warn, logging::TARGET_DB, "The database is from a newer version of the app",
+        {logging::number("found", v), logging::number("supported", LATEST_SCHEMA_VERSION)});
     connection.keep_file_untouched_on_close();
     (void)connection.close();
     return std::unexpected(DatabaseCheck::newer_version(v, LATEST_SCHEMA_VERSION));

@@ -14,14 +14,14 @@ namespace tarvo {
 // `get_player_notes` answers an object of these keyed by site name, "/" and the player.
 struct PlayerNote {
   std::string note;
-  std::string updatedAt;  // UTC as stored: "2025-01-31T18:05:09Z"
+  std::string updated_at;  // UTC as stored: "2025-01-31T18:05:09Z"
 
   friend bool operator==(const PlayerNote&, const PlayerNote&) = default;
 };
 
 struct ImportRecord {
   std::int64_t id = 0;
-  std::string importedAt;          // UTC as stored: "2025-01-31 18:05:09"
+  std::string imported_at;         // UTC as stored: "2025-01-31 18:05:09"
   std::vector<std::string> files;  // the paths the run collected
   std::uint32_t hands = 0;         // its hands still stored
 

@@ -17,7 +17,8 @@ bool read_period(const nlohmann::json& source, Period& value) {
   if (!source.is_object()) return false;
   const auto from = source.find("from");
   const auto to = source.find("to");
-  if (from == source.end() || to == source.end() || !from->is_string() || !to->is_string()) return false;
+  if (from == source.end() || to == source.end() || !from->is_string() || !to->is_string())
+    return false;
   value = Period{Period::Kind::days, from->get<std::string>(), to->get<std::string>()};
   return true;
 }
@@ -25,7 +26,8 @@ bool read_period(const nlohmann::json& source, Period& value) {
 }  // namespace
 
 void json_write(json::Writer& writer, const Period& value) {
-  if (value.kind != Period::Kind::days) return writer.string(PERIOD_NAMES[static_cast<std::size_t>(value.kind)]);
+  if (value.kind != Period::Kind::days)
+    return writer.string(PERIOD_NAMES[static_cast<std::size_t>(value.kind)]);
   writer.begin_object();
   writer.plain_key("from");
   writer.string(value.from);

@@ -25,6 +25,7 @@ struct Period {
 TARVO_JSON_HOOKS(Period);
 
 inline constexpr std::string_view PERIOD_NAMES[] = {"today", "7d", "30d", "year", "all"};
-inline constexpr std::string_view PERIOD_MISMATCH = "data did not match any variant of untagged enum Period";
+inline constexpr std::string_view PERIOD_MISMATCH =
+    "data did not match any variant of untagged enum Period";
 
 }  // namespace tarvo

@@ -12,10 +12,10 @@
 #include "core/result.h"
 #include "core/types.h"
 #include "db/database.h"
-#include "db/hand_summary.h"
 #include "db/list_filters.h"
 #include "db/sqlite_connection.h"
-#include "db/stats_table.h"
+#include "stats/hand_summary.h"
+#include "stats/stats_table.h"
 
 namespace tarvo {
 

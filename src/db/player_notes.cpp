@@ -8,16 +8,19 @@
 namespace tarvo {
 
 Result<PlayerNotes> read_player_notes(const sqlite::Connection& connection) {
-  auto statement = connection.prepare_cached("SELECT site, player, note, updated_at FROM player_notes");
-  if (!statement) return std::unexpected(statement.error());
-  auto rows =
-      sqlite::collect_rows<std::tuple<std::string, std::string, std::string, std::string>>(*statement);
-  if (!rows) return std::unexpected(rows.error());
+  TARVO_ASSIGN_OR_RETURN(
+      auto statement,
+      connection.prepare_cached("SELECT site, player, note, updated_at FROM player_notes"));
+  TARVO_ASSIGN_OR_RETURN(
+      auto rows,
+      sqlite::collect_rows<std::tuple<std::string, std::string, std::string, std::string>>(
+          statement));
   PlayerNotes notes;
-  for (auto& [site_text, player, note, updated_at] : *rows) {
+  for (auto& [site_text, player, note, updated_at] : rows) {
     const std::optional<SiteId> site = site_from_name(site_text);
     if (!site) continue;
-    notes.insert_or_assign(label_key(*site, player), PlayerNote{std::move(note), std::move(updated_at)});
+    notes.insert_or_assign(label_key(*site, player),
+                           PlayerNote{std::move(note), std::move(updated_at)});
   }
   return notes;
 }
@@ -28,24 +31,23 @@ Result<std::optional<PlayerNote>> store_player_note(const sqlite::Connection& co
   const std::string_view site_text = site_name(site);
   const std::string kept = chars_to_string(trim(note), MAX_NOTE_CHARS);
   if (kept.empty()) {
-    auto deleted = connection.execute("DELETE FROM player_notes WHERE site = ?1 AND player = ?2",
-                                      site_text, player);
-    if (!deleted) return std::unexpected(deleted.error());
+    TARVO_TRY(connection.execute("DELETE FROM player_notes WHERE site = ?1 AND player = ?2",
+                                 site_text, player));
     return std::optional<PlayerNote>{};
   }
-  auto written = connection.execute(
-      "INSERT INTO player_notes (site, player, note, updated_at)\n"
-      "         VALUES (?1, ?2, ?3, strftime('%Y-%m-%dT%H:%M:%SZ', 'now'))\n"
-      "         ON CONFLICT (site, player) DO UPDATE SET note = excluded.note, "
-      "updated_at = excluded.updated_at",
-      site_text, player, kept);
-  if (!written) return std::unexpected(written.error());
-  auto stored = sqlite::query_tuple<std::tuple<std::string, std::string>>(
-      connection, "SELECT note, updated_at FROM player_notes WHERE site = ?1 AND player = ?2",
-      site_text, player);
-  if (!stored) return std::unexpected(stored.error());
-  if (!*stored) return std::optional<PlayerNote>{};
-  auto& [text, updated_at] = **stored;
+  TARVO_TRY(
+      connection.execute("INSERT INTO player_notes (site, player, note, updated_at)\n"
+                         "         VALUES (?1, ?2, ?3, strftime('%Y-%m-%dT%H:%M:%SZ', 'now'))\n"
+                         "         ON CONFLICT (site, player) DO UPDATE SET note = excluded.note, "
+                         "updated_at = excluded.updated_at",
+                         site_text, player, kept));
+  TARVO_ASSIGN_OR_RETURN(
+      auto stored,
+      sqlite::query_tuple<std::tuple<std::string, std::string>>(
+          connection, "SELECT note, updated_at FROM player_notes WHERE site = ?1 AND player = ?2",
+          site_text, player));
+  if (!stored) return std::optional<PlayerNote>{};
+  auto& [text, updated_at] = *stored;
   return std::optional<PlayerNote>{PlayerNote{std::move(text), std::move(updated_at)}};
 }
 

@@ -23,11 +23,13 @@ Result<AffectedPlayers> affected_players(const sqlite::Connection& connection,
                                          const std::set<SeenTriple>& seen) {
   AffectedPlayers affected;
   for (const SeenTriple& triple : seen) {
-    auto recorded = sqlite::query_row<std::int64_t>(
-        connection, "SELECT 1 FROM players_seen WHERE site = ?1 AND player = ?2 AND played_at = ?3",
-        triple.site, triple.player, triple.played_at);
-    if (!recorded) return std::unexpected(recorded.error());
-    if (*recorded) affected[triple.site].insert(triple.player);
+    TARVO_ASSIGN_OR_RETURN(
+        auto recorded,
+        sqlite::query_row<std::int64_t>(
+            connection,
+            "SELECT 1 FROM players_seen WHERE site = ?1 AND player = ?2 AND played_at = ?3",
+            triple.site, triple.player, triple.played_at));
+    if (recorded) affected[triple.site].insert(triple.player);
   }
   return affected;
 }
@@ -36,16 +38,16 @@ Status recompute_site(const sqlite::Connection& connection, const std::string& s
                       const std::set<std::string, std::less<>>& players) {
   std::map<std::string, Sighting, std::less<>> newest;
   {
-    auto statement = connection.prepare(
-        "SELECT played_at, json_extract(summary, '$.playedAt.zone'), dealt_in FROM hands "
-        "WHERE site = ?1");
-    if (!statement) return std::unexpected(statement.error());
-    if (auto s = statement->bind_all(site); !s) return s;
-    Status walked = sqlite::each_row(*statement, [&](const sqlite::Statement& row) -> Status {
-      auto values =
-          row.get_row<std::string, std::optional<std::string>, std::string>();
-      if (!values) return std::unexpected(values.error());
-      auto& [played_at, zone, dealt_in] = *values;
+    TARVO_ASSIGN_OR_RETURN(
+        auto statement,
+        connection.prepare(
+            "SELECT played_at, json_extract(summary, '$.playedAt.zone'), dealt_in FROM hands "
+            "WHERE site = ?1"));
+    if (auto s = statement.bind_all(site); !s) return s;
+    Status walked = sqlite::each_row(statement, [&](const sqlite::Statement& row) -> Status {
+      TARVO_ASSIGN_OR_RETURN(auto values,
+                             row.get_row<std::string, std::optional<std::string>, std::string>());
+      auto& [played_at, zone, dealt_in] = values;
       auto names = json::from_text<std::vector<std::string>>(dealt_in);
       if (!names) return {};
       for (std::string& name : *names) {
@@ -62,15 +64,13 @@ Status recompute_site(const sqlite::Connection& connection, const std::string& s
     if (!walked) return walked;
   }
   for (const std::string& player : players) {
-    auto deleted =
-        connection.execute("DELETE FROM players_seen WHERE site = ?1 AND player = ?2", site, player);
-    if (!deleted) return std::unexpected(deleted.error());
+    TARVO_TRY(connection.execute("DELETE FROM players_seen WHERE site = ?1 AND player = ?2", site,
+                                 player));
   }
   for (const auto& [player, sighting] : newest) {
-    auto inserted = connection.execute(
+    TARVO_TRY(connection.execute(
         "INSERT INTO players_seen (site, player, played_at, zone) VALUES (?1, ?2, ?3, ?4)", site,
-        player, sighting.played_at, sighting.zone);
-    if (!inserted) return std::unexpected(inserted.error());
+        player, sighting.played_at, sighting.zone));
   }
   return {};
 }
@@ -79,9 +79,8 @@ Status recompute_site(const sqlite::Connection& connection, const std::string& s
 
 Status recompute_players_seen(const sqlite::Connection& connection,
                               const std::set<SeenTriple>& seen) {
-  auto affected = affected_players(connection, seen);
-  if (!affected) return std::unexpected(affected.error());
-  for (const auto& [site, players] : *affected) {
+  TARVO_ASSIGN_OR_RETURN(auto affected, affected_players(connection, seen));
+  for (const auto& [site, players] : affected) {
     if (auto s = recompute_site(connection, site, players); !s) return s;
   }
   return {};

@@ -25,9 +25,9 @@ std::optional<PracticeHand> practice_hand_of(PracticeRow&& row) {
   auto& [id, name, saved_at, spot_text] = row;
   auto spot = json::from_text<PracticeSpot>(spot_text);
   if (!spot) {
-    logging::event(logging::Level::warn, logging::TARGET_DB,
-                   "Practice hand " + std::to_string(id) + " could not be read: " +
-                       spot.error().message);
+    logging::event(
+        logging::Level::warn, logging::TARGET_DB,
+        "Practice hand " + std::to_string(id) + " could not be read: " + spot.error().message);
     return std::nullopt;
   }
   return PracticeHand{id, std::move(name), std::move(saved_at), std::move(*spot)};
@@ -36,14 +36,14 @@ std::optional<PracticeHand> practice_hand_of(PracticeRow&& row) {
 }  // namespace
 
 Result<std::vector<PracticeHand>> list_practice_hands(const sqlite::Connection& connection) {
-  auto statement = connection.prepare_cached(
-      "SELECT id, name, saved_at, spot FROM practice_hands ORDER BY saved_at DESC, id DESC");
-  if (!statement) return std::unexpected(statement.error());
-  auto rows = sqlite::collect_rows<PracticeRow>(*statement);
-  if (!rows) return std::unexpected(rows.error());
+  TARVO_ASSIGN_OR_RETURN(
+      auto statement,
+      connection.prepare_cached(
+          "SELECT id, name, saved_at, spot FROM practice_hands ORDER BY saved_at DESC, id DESC"));
+  TARVO_ASSIGN_OR_RETURN(auto rows, sqlite::collect_rows<PracticeRow>(statement));
   std::vector<PracticeHand> hands;
-  hands.reserve(rows->size());
-  for (PracticeRow& row : *rows) {
+  hands.reserve(rows.size());
+  for (PracticeRow& row : rows) {
     if (auto hand = practice_hand_of(std::move(row))) hands.push_back(std::move(*hand));
   }
   return hands;
@@ -51,10 +51,9 @@ Result<std::vector<PracticeHand>> list_practice_hands(const sqlite::Connection& 
 
 Result<std::optional<PracticeHand>> read_practice_hand(const sqlite::Connection& connection,
                                                        std::int64_t id) {
-  auto row = sqlite::query_tuple<PracticeRow>(connection, SELECT_ONE, id);
-  if (!row) return std::unexpected(row.error());
-  if (!*row) return std::optional<PracticeHand>{};
-  return practice_hand_of(std::move(**row));
+  TARVO_ASSIGN_OR_RETURN(auto row, sqlite::query_tuple<PracticeRow>(connection, SELECT_ONE, id));
+  if (!row) return std::optional<PracticeHand>{};
+  return practice_hand_of(std::move(*row));
 }
 
 Result<std::int64_t> prune_practice_hands(const sqlite::Connection& connection) {
@@ -67,30 +66,24 @@ Result<std::int64_t> prune_practice_hands(const sqlite::Connection& connection) 
 Result<PracticeHand> insert_practice_hand(const sqlite::Connection& connection,
                                           std::string_view name, const PracticeSpot& spot) {
   const std::string spot_json = json::to_compact(spot);
-  auto transaction = connection.begin();
-  if (!transaction) return std::unexpected(transaction.error());
-  auto inserted = connection.execute(
-      "INSERT INTO practice_hands (name, saved_at, spot)\n"
-      "         VALUES (?1, strftime('%Y-%m-%dT%H:%M:%fZ', 'now'), ?2)",
-      practice_name(name), spot_json);
-  if (!inserted) return std::unexpected(inserted.error());
+  TARVO_ASSIGN_OR_RETURN(auto transaction, connection.begin());
+  TARVO_TRY(
+      connection.execute("INSERT INTO practice_hands (name, saved_at, spot)\n"
+                         "         VALUES (?1, strftime('%Y-%m-%dT%H:%M:%fZ', 'now'), ?2)",
+                         practice_name(name), spot_json));
   const std::int64_t id = connection.last_insert_rowid();
-  if (auto pruned = prune_practice_hands(connection); !pruned) {
-    return std::unexpected(pruned.error());
-  }
-  auto stored = read_practice_hand(connection, id);
-  if (!stored) return std::unexpected(stored.error());
-  if (!*stored) return fail(std::string(sqlite::NO_ROWS));
-  if (auto committed = transaction->commit(); !committed) return std::unexpected(committed.error());
-  return std::move(**stored);
+  TARVO_TRY(prune_practice_hands(connection));
+  TARVO_ASSIGN_OR_RETURN(auto stored, read_practice_hand(connection, id));
+  if (!stored) return std::unexpected(sqlite::no_rows_error());
+  TARVO_TRY(transaction.commit());
+  return std::move(*stored);
 }
 
 Result<std::optional<PracticeHand>> rename_practice_hand_row(const sqlite::Connection& connection,
                                                              std::int64_t id,
                                                              std::string_view name) {
-  auto renamed = connection.execute("UPDATE practice_hands SET name = ?1 WHERE id = ?2",
-                                    practice_name(name), id);
-  if (!renamed) return std::unexpected(renamed.error());
+  TARVO_TRY(connection.execute("UPDATE practice_hands SET name = ?1 WHERE id = ?2",
+                               practice_name(name), id));
   return read_practice_hand(connection, id);
 }
 
@@ -101,16 +94,12 @@ Result<std::int64_t> delete_practice_hand_row(const sqlite::Connection& connecti
 
 Status restore_practice_hand_row(const sqlite::Connection& connection, const PracticeHand& hand) {
   const std::string spot_json = json::to_compact(hand.spot);
-  auto transaction = connection.begin();
-  if (!transaction) return std::unexpected(transaction.error());
-  auto inserted = connection.execute(
+  TARVO_ASSIGN_OR_RETURN(auto transaction, connection.begin());
+  TARVO_TRY(connection.execute(
       "INSERT OR REPLACE INTO practice_hands (id, name, saved_at, spot) VALUES (?1, ?2, ?3, ?4)",
-      hand.id, practice_name(hand.name), hand.savedAt, spot_json);
-  if (!inserted) return std::unexpected(inserted.error());
-  if (auto pruned = prune_practice_hands(connection); !pruned) {
-    return std::unexpected(pruned.error());
-  }
-  return transaction->commit();
+      hand.id, practice_name(hand.name), hand.saved_at, spot_json));
+  TARVO_TRY(prune_practice_hands(connection));
+  return transaction.commit();
 }
 
 DbResult<std::vector<PracticeHand>> db_list_practice_hands(const Database& db) {
@@ -124,7 +113,8 @@ DbResult<PracticeHand> db_save_practice_hand(Database& db, std::string_view name
 
 DbResult<std::optional<PracticeHand>> db_rename_practice_hand(Database& db, std::int64_t id,
                                                               std::string_view name) {
-  return db.write([&](const sqlite::Connection& c) { return rename_practice_hand_row(c, id, name); });
+  return db.write(
+      [&](const sqlite::Connection& c) { return rename_practice_hand_row(c, id, name); });
 }
 
 DbResult<std::int64_t> db_delete_practice_hand(Database& db, std::int64_t id) {

@@ -14,10 +14,10 @@ namespace tarvo {
 
 // One seat of a spot (written "PracticeSeat" in refusals).
 struct PracticeSeat {
-  std::uint8_t seat = 0;           // place at the calculator's table, from 0
-  std::vector<std::string> cards;  // the two hole cards, as "Kc"
-  double win = 0;                  // share of deals won alone
-  double tie = 0;                  // share of deals split
+  std::uint8_t seat = 0;             // place at the calculator's table, from 0
+  std::vector<std::string> cards;    // the two hole cards, as "Kc"
+  double win = 0;                    // share of deals won alone
+  double tie = 0;                    // share of deals split
   std::optional<std::uint8_t> made;  // kind of hand made, 0 high card to 8 straight flush
 
   friend bool operator==(const PracticeSeat&, const PracticeSeat&) = default;
@@ -35,7 +35,7 @@ struct PracticeSpot {
 struct PracticeHand {
   std::int64_t id = 0;
   std::string name;
-  std::string savedAt;  // 2026-10-14T19:42:10.123Z
+  std::string saved_at;  // 2026-10-14T19:42:10.123Z
   PracticeSpot spot;
 
   friend bool operator==(const PracticeHand&, const PracticeHand&) = default;

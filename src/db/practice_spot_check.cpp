@@ -19,7 +19,9 @@ bool is_card_text(std::string_view text) {
          SUITS.find(text[1]) != std::string_view::npos;
 }
 
-bool is_chance(double value) { return value >= 0.0 && value <= 1.0; }  // NaN fails both
+bool is_chance(double value) {
+  return value >= 0.0 && value <= 1.0;
+}  // NaN fails both
 
 }  // namespace
 

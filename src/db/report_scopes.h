@@ -62,7 +62,7 @@ struct HabitStretches {
 
 // The page's present: the moment it takes as now, and its local day ("2026-10-14").
 struct Clock {
-  std::int64_t nowMs = 0;
+  std::int64_t now_ms = 0;
   std::string today;
 
   friend bool operator==(const Clock&, const Clock&) = default;

@@ -5,9 +5,8 @@ namespace tarvo::sqlite {
 Result<std::vector<std::string>> collect_texts(const Statement& statement) {
   std::vector<std::string> texts;
   Status walked = each_row(statement, [&](const Statement& s) -> Status {
-    auto text = s.get<std::string>(0);
-    if (!text) return std::unexpected(text.error());
-    texts.push_back(std::move(*text));
+    TARVO_ASSIGN_OR_RETURN(auto text, s.get<std::string>(0));
+    texts.push_back(std::move(text));
     return {};
   });
   if (!walked) return std::unexpected(walked.error());

@@ -17,9 +17,8 @@ namespace tarvo::sqlite {
 template <typename OnRow>
 Status each_row(const Statement& statement, OnRow&& on_row) {
   for (;;) {
-    auto row = statement.step();
-    if (!row) return std::unexpected(row.error());
-    if (!*row) return {};
+    TARVO_ASSIGN_OR_RETURN(auto row, statement.step());
+    if (!row) return {};
     if (Status s = on_row(statement); !s) return s;
   }
 }
@@ -29,9 +28,8 @@ template <typename Row>
 Result<std::vector<Row>> collect_rows(const Statement& statement) {
   std::vector<Row> rows;
   Status walked = each_row(statement, [&](const Statement& s) -> Status {
-    auto row = detail::TupleRow<Row>::read(s);
-    if (!row) return std::unexpected(row.error());
-    rows.push_back(std::move(*row));
+    TARVO_ASSIGN_OR_RETURN(auto row, detail::TupleRow<Row>::read(s));
+    rows.push_back(std::move(row));
     return {};
   });
   if (!walked) return std::unexpected(walked.error());

@@ -5,14 +5,13 @@
 namespace tarvo {
 namespace {
 
-constexpr auto SESSION_FINISH = json::record<SessionFinish>("Finish",
-    json::field("ms", &SessionFinish::ms),
-    json::field("place", &SessionFinish::place),
+constexpr auto SESSION_FINISH = json::record<SessionFinish>(
+    "Finish", json::field("ms", &SessionFinish::ms), json::field("place", &SessionFinish::place),
     json::field("prize", &SessionFinish::prize));
 
-constexpr auto STAKES = json::record<Stakes>("Stakes",
-    json::field("smallBlind", &Stakes::smallBlind),
-    json::field("bigBlind", &Stakes::bigBlind));
+constexpr auto STAKES =
+    json::record<Stakes>("Stakes", json::field("smallBlind", &Stakes::small_blind),
+                         json::field("bigBlind", &Stakes::big_blind));
 
 }  // namespace
 

@@ -12,17 +12,17 @@ namespace tarvo {
 
 // One recorded tournament finish of the hero (written "Finish" in refusals).
 struct SessionFinish {
-  InstantMs ms = 0;                 // played-at time of the hand that recorded it
+  InstantMs ms = 0;  // played-at time of the hand that recorded it
   std::optional<std::uint32_t> place;
-  std::optional<Amount> prize;      // cents of the tournament's currency
+  std::optional<Amount> prize;  // cents of the tournament's currency
 
   friend bool operator==(const SessionFinish&, const SessionFinish&) = default;
 };
 
 // One pair of blinds played in a cash session.
 struct Stakes {
-  Amount smallBlind = 0;
-  Amount bigBlind = 0;
+  Amount small_blind = 0;
+  Amount big_blind = 0;
 
   friend bool operator==(const Stakes&, const Stakes&) = default;
 };

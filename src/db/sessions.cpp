@@ -1,8 +1,9 @@
 #include "db/sessions.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "core/small_sort.h"
 #include "json/json.h"
@@ -19,11 +20,12 @@ bool append_new(std::vector<T>& items, const T& item) {
 
 void order_stakes(std::vector<Stakes>& stakes) {
   stable_sort_small(stakes.begin(), stakes.end(),
-                    [](const Stakes& a, const Stakes& b) { return a.bigBlind > b.bigBlind; });
+                    [](const Stakes& a, const Stakes& b) { return a.big_blind > b.big_blind; });
 }
 
 void order_sizes(std::vector<std::uint8_t>& sizes) {
-  stable_sort_small(sizes.begin(), sizes.end(), [](std::uint8_t a, std::uint8_t b) { return a > b; });
+  stable_sort_small(sizes.begin(), sizes.end(),
+                    [](std::uint8_t a, std::uint8_t b) { return a > b; });
 }
 
 void order_finishes(std::vector<SessionFinish>& finishes) {
@@ -60,7 +62,8 @@ constexpr std::string_view LONGEST_CASH_SPAN_SQL =
     "WHERE site = ?1 AND format = 'cash' AND currency IS ?2";
 
 const std::string& session_by_id_sql() {
-  static const std::string sql = fmt::format("SELECT {} FROM sessions WHERE id = ?1", SESSION_COLUMNS);
+  static const std::string sql =
+      fmt::format("SELECT {} FROM sessions WHERE id = ?1", SESSION_COLUMNS);
   return sql;
 }
 
@@ -71,11 +74,15 @@ const std::string& tournament_lookup_sql() {
 }
 
 constexpr std::string_view WRITE_SESSION_SQL =
-    "INSERT INTO sessions (id, site, format, currency, tournament_id, started_ms, ended_ms, hands, net, net_bb,\n"
+    "INSERT INTO sessions (id, site, format, currency, tournament_id, started_ms, ended_ms, hands, "
+    "net, net_bb,\n"
     "tables, stakes, max_seats, finishes, bounties, buy_in, buy_in_cents, buy_in_currency, level)\n"
-    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19)\n"
-    "ON CONFLICT (id) DO UPDATE SET started_ms = excluded.started_ms, ended_ms = excluded.ended_ms, "
-    "hands = excluded.hands, net = excluded.net, net_bb = excluded.net_bb, tables = excluded.tables, "
+    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, "
+    "?19)\n"
+    "ON CONFLICT (id) DO UPDATE SET started_ms = excluded.started_ms, ended_ms = "
+    "excluded.ended_ms, "
+    "hands = excluded.hands, net = excluded.net, net_bb = excluded.net_bb, tables = "
+    "excluded.tables, "
     "stakes = excluded.stakes, max_seats = excluded.max_seats, finishes = excluded.finishes, "
     "bounties = excluded.bounties, level = excluded.level";
 
@@ -89,7 +96,8 @@ void add_hand_but_table(SessionRow& session, const HandFacts& facts) {
   session.started = std::min(session.started, t);
   session.ended = std::max(session.ended, t);
   session.hands += 1;
-  if (!facts.is_tournament && append_new(session.stakes, Stakes{facts.small_blind, facts.big_blind})) {
+  if (!facts.is_tournament &&
+      append_new(session.stakes, Stakes{facts.small_blind, facts.big_blind})) {
     order_stakes(session.stakes);
   }
   if (append_new(session.table_sizes, facts.max_seats)) order_sizes(session.table_sizes);
@@ -102,7 +110,8 @@ void add_hand_but_table(SessionRow& session, const HandFacts& facts) {
       order_finishes(session.finishes);
     }
   }
-  if (facts.is_tournament && facts.tournament && session.buy_in && t >= session.buy_in->level_time) {
+  if (facts.is_tournament && facts.tournament && session.buy_in &&
+      t >= session.buy_in->level_time) {
     session.buy_in->level = facts.tournament->level;
     session.buy_in->level_time = t;
   }
@@ -113,12 +122,10 @@ void add_hand_but_table(SessionRow& session, const HandFacts& facts) {
 Result<std::vector<SessionRow>> collect_session_rows(const sqlite::Statement& statement) {
   std::vector<SessionRow> rows;
   while (true) {
-    auto more = statement.step();
-    if (!more) return std::unexpected(more.error());
-    if (!*more) return rows;
-    auto row = read_session_row(statement);
-    if (!row) return std::unexpected(row.error());
-    rows.push_back(std::move(*row));
+    TARVO_ASSIGN_OR_RETURN(auto more, statement.step());
+    if (!more) return rows;
+    TARVO_ASSIGN_OR_RETURN(auto row, read_session_row(statement));
+    rows.push_back(std::move(row));
   }
 }
 
@@ -132,9 +139,9 @@ SessionRow session_from_hand(std::string_view site, const HandFacts& facts) {
     const Tournament& t = *facts.tournament;
     session.tournament_id = static_cast<std::int64_t>(t.id);
     session.buy_in = SessionBuyIn{
-        t.buyInCents ? std::optional<std::int64_t>(static_cast<std::int64_t>(*t.buyInCents))
-                     : std::nullopt,
-        t.buyIn, facts.played_at_ms, t.level, t.currency};
+        t.buy_in_cents ? std::optional<std::int64_t>(static_cast<std::int64_t>(*t.buy_in_cents))
+                       : std::nullopt,
+        t.buy_in, facts.played_at_ms, t.level, t.currency};
   } else {
     session.currency = facts.currency;
   }
@@ -204,26 +211,25 @@ Result<SessionRow> read_session_row(const sqlite::Statement& row) {
   return session;
 }
 
-Result<std::int64_t> write_session(const sqlite::Connection& connection, const SessionRow& session) {
-  auto statement = connection.prepare_cached(WRITE_SESSION_SQL);
-  if (!statement) return std::unexpected(statement.error());
+Result<std::int64_t> write_session(const sqlite::Connection& connection,
+                                   const SessionRow& session) {
+  TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare_cached(WRITE_SESSION_SQL));
   auto currency = [](const std::optional<Currency>& c) -> std::optional<std::string_view> {
     if (!c) return std::nullopt;
     return currency_name(*c);
   };
   const SessionBuyIn* buy_in = session.buy_in ? &*session.buy_in : nullptr;
-  auto bound = statement->bind_all(
+  TARVO_TRY(statement.bind_all(
       session.id, std::string_view(session.site),
       std::string_view(session.tournament ? "tournament" : "cash"), currency(session.currency),
-      session.tournament_id, session.started, session.ended, static_cast<std::int64_t>(session.hands),
-      session.net, session.net_bb, json::to_compact(session.tables), json::to_compact(session.stakes),
+      session.tournament_id, session.started, session.ended,
+      static_cast<std::int64_t>(session.hands), session.net, session.net_bb,
+      json::to_compact(session.tables), json::to_compact(session.stakes),
       json::to_compact(session.table_sizes), json::to_compact(session.finishes), session.bounties,
       buy_in ? std::optional<std::string_view>(buy_in->text) : std::nullopt,
-      buy_in ? buy_in->cents : std::nullopt,
-      buy_in ? currency(buy_in->currency) : std::nullopt,
-      static_cast<std::int64_t>(buy_in ? buy_in->level : 0));
-  if (!bound) return std::unexpected(bound.error());
-  if (auto ran = statement->run(); !ran) return std::unexpected(ran.error());
+      buy_in ? buy_in->cents : std::nullopt, buy_in ? currency(buy_in->currency) : std::nullopt,
+      static_cast<std::int64_t>(buy_in ? buy_in->level : 0)));
+  TARVO_TRY(statement.run());
   return session.id ? *session.id : connection.last_insert_rowid();
 }
 
@@ -232,19 +238,17 @@ Result<std::int64_t> file_hand_session(const sqlite::Connection& connection, std
   SessionFiler filer(connection);
   auto id = filer.file(site, facts);
   if (!id) return id;
-  if (auto s = filer.flush(); !s) return std::unexpected(s.error());
+  TARVO_TRY(filer.flush());
   return id;
 }
 
 Result<SessionFiler::Kept*> SessionFiler::kept(std::int64_t id) {
   if (auto it = sessions_.find(id); it != sessions_.end()) return &it->second;
-  auto query = connection_.prepare_cached(session_by_id_sql());
-  if (!query) return std::unexpected(query.error());
-  if (auto s = query->bind_all(id); !s) return std::unexpected(s.error());
-  auto rows = collect_session_rows(*query);
-  if (!rows) return std::unexpected(rows.error());
-  if (rows->empty()) return fail("the session " + std::to_string(id) + " is gone");
-  return &sessions_.emplace(id, Kept(std::move(rows->front()))).first->second;
+  TARVO_ASSIGN_OR_RETURN(auto query, connection_.prepare_cached(session_by_id_sql()));
+  TARVO_TRY(query.bind_all(id));
+  TARVO_ASSIGN_OR_RETURN(auto rows, collect_session_rows(query));
+  if (rows.empty()) return fail("the session " + std::to_string(id) + " is gone");
+  return &sessions_.emplace(id, Kept(std::move(rows.front()))).first->second;
 }
 
 Result<std::int64_t> SessionFiler::start(std::string_view site, const HandFacts& facts) {
@@ -261,19 +265,18 @@ Result<std::int64_t> SessionFiler::file(std::string_view site, const HandFacts& 
   if (facts.is_tournament && facts.tournament) {
     const auto tournament_id = static_cast<std::int64_t>(facts.tournament->id);
     for (auto& [id, entry] : sessions_) {
-      if (entry.row.tournament && entry.row.tournament_id == tournament_id && entry.row.site == site) {
+      if (entry.row.tournament && entry.row.tournament_id == tournament_id &&
+          entry.row.site == site) {
         entry.add(facts);
         return id;
       }
     }
-    auto lookup = connection_.prepare_cached(tournament_lookup_sql());
-    if (!lookup) return std::unexpected(lookup.error());
-    if (auto s = lookup->bind_all(site, tournament_id); !s) return std::unexpected(s.error());
-    auto rows = collect_session_rows(*lookup);
-    if (!rows) return std::unexpected(rows.error());
-    if (rows->empty()) return start(site, facts);
-    const std::int64_t id = *rows->front().id;
-    sessions_.emplace(id, Kept(std::move(rows->front()))).first->second.add(facts);
+    TARVO_ASSIGN_OR_RETURN(auto lookup, connection_.prepare_cached(tournament_lookup_sql()));
+    TARVO_TRY(lookup.bind_all(site, tournament_id));
+    TARVO_ASSIGN_OR_RETURN(auto rows, collect_session_rows(lookup));
+    if (rows.empty()) return start(site, facts);
+    const std::int64_t id = *rows.front().id;
+    sessions_.emplace(id, Kept(std::move(rows.front()))).first->second.add(facts);
     return id;
   }
 
@@ -283,18 +286,14 @@ Result<std::int64_t> SessionFiler::file(std::string_view site, const HandFacts& 
   {
     std::optional<std::string_view> currency;
     if (facts.currency) currency = currency_name(*facts.currency);
-    auto longest = longest_cash_span(site, facts.currency);
-    if (!longest) return std::unexpected(longest.error());
-    auto lookup = connection_.prepare_cached(cash_ids_sql());
-    if (!lookup) return std::unexpected(lookup.error());
-    if (auto s = lookup->bind_all(site, currency, t, *longest); !s) return std::unexpected(s.error());
+    TARVO_ASSIGN_OR_RETURN(auto longest, longest_cash_span(site, facts.currency));
+    TARVO_ASSIGN_OR_RETURN(auto lookup, connection_.prepare_cached(cash_ids_sql()));
+    TARVO_TRY(lookup.bind_all(site, currency, t, longest));
     while (true) {
-      auto more = lookup->step();
-      if (!more) return std::unexpected(more.error());
-      if (!*more) break;
-      auto id = lookup->get<std::int64_t>(0);
-      if (!id) return std::unexpected(id.error());
-      ids.push_back(*id);
+      TARVO_ASSIGN_OR_RETURN(auto more, lookup.step());
+      if (!more) break;
+      TARVO_ASSIGN_OR_RETURN(auto id, lookup.get<std::int64_t>(0));
+      ids.push_back(id);
     }
   }
   for (const auto& [id, entry] : sessions_) {
@@ -306,9 +305,8 @@ Result<std::int64_t> SessionFiler::file(std::string_view site, const HandFacts& 
   }
   std::vector<Kept*> found;
   for (std::int64_t id : ids) {
-    auto entry = kept(id);
-    if (!entry) return std::unexpected(entry.error());
-    found.push_back(*entry);
+    TARVO_ASSIGN_OR_RETURN(auto entry, kept(id));
+    found.push_back(entry);
   }
   if (found.empty()) return start(site, facts);
   stable_sort_small(found.begin(), found.end(),
@@ -319,11 +317,9 @@ Result<std::int64_t> SessionFiler::file(std::string_view site, const HandFacts& 
   for (std::size_t i = 1; i < found.size(); ++i) {
     const std::int64_t gone = *found[i]->row.id;
     survivor.merge(*found[i]);
-    auto moved = connection_.execute("UPDATE hands SET session_id = ?1 WHERE session_id = ?2",
-                                     survivor_id, gone);
-    if (!moved) return std::unexpected(moved.error());
-    auto deleted = connection_.execute("DELETE FROM sessions WHERE id = ?1", gone);
-    if (!deleted) return std::unexpected(deleted.error());
+    TARVO_TRY(connection_.execute("UPDATE hands SET session_id = ?1 WHERE session_id = ?2",
+                                  survivor_id, gone));
+    TARVO_TRY(connection_.execute("DELETE FROM sessions WHERE id = ?1", gone));
     sessions_.erase(gone);
   }
   survivor.add(facts);
@@ -337,12 +333,12 @@ Result<InstantMs> SessionFiler::longest_cash_span(std::string_view site,
   }
   std::optional<std::string_view> currency_text;
   if (currency) currency_text = currency_name(*currency);
-  auto longest = sqlite::query_row<std::optional<std::int64_t>>(connection_, LONGEST_CASH_SPAN_SQL,
-                                                                 site, currency_text);
-  if (!longest) return std::unexpected(longest.error());
+  TARVO_ASSIGN_OR_RETURN(auto longest,
+                         sqlite::query_row<std::optional<std::int64_t>>(
+                             connection_, LONGEST_CASH_SPAN_SQL, site, currency_text));
   // Sessions this filer inserts are stored with their first hand alone, a span of 0, and the
   // stored spans grow only at `flush`.
-  const InstantMs span = std::max<InstantMs>(0, longest->value_or(std::nullopt).value_or(0));
+  const InstantMs span = std::max<InstantMs>(0, longest.value_or(std::nullopt).value_or(0));
   longest_spans_.emplace_back(std::pair{std::string(site), currency}, span);
   return span;
 }
@@ -363,8 +359,7 @@ Status SessionFiler::flush() {
   longest_spans_.clear();  // the stored spans grow now
   for (auto& [id, entry] : sessions_) {
     if (!entry.changed) continue;
-    auto written = write_session(connection_, entry.row);
-    if (!written) return std::unexpected(written.error());
+    TARVO_TRY(write_session(connection_, entry.row));
     entry.changed = false;
   }
   return {};
@@ -374,9 +369,7 @@ Status refile_sessions(const sqlite::Connection& connection, std::span<const std
                        const UserZone& zone) {
   if (ids.empty()) return {};
   for (std::int64_t id : ids) {
-    if (auto s = connection.execute("DELETE FROM sessions WHERE id = ?1", id); !s) {
-      return std::unexpected(s.error());
-    }
+    TARVO_TRY(connection.execute("DELETE FROM sessions WHERE id = ?1", id));
   }
   // A hand is filed at the instant stored with it: its text's time, read again, can name
   // another instant once the computer's zone has changed ("local" site times).
@@ -386,37 +379,33 @@ Status refile_sessions(const sqlite::Connection& connection, std::span<const std
   const HandClocks clocks = HandClocks::of(zone);
   std::vector<std::tuple<std::int64_t, std::string, std::string, InstantMs>> hands;
   {
-    auto query = connection.prepare(sql);
-    if (!query) return std::unexpected(query.error());
+    TARVO_ASSIGN_OR_RETURN(auto query, connection.prepare(sql));
     for (std::size_t i = 0; i < ids.size(); ++i) {
-      if (auto s = query->bind(static_cast<int>(i + 1), ids[i]); !s) return s;
+      if (auto s = query.bind(static_cast<int>(i + 1), ids[i]); !s) return s;
     }
     while (true) {
-      auto more = query->step();
-      if (!more) return std::unexpected(more.error());
-      if (!*more) break;
-      auto row = query->get_row<std::int64_t, std::string, std::string, InstantMs>();
-      if (!row) return std::unexpected(row.error());
-      hands.push_back(std::move(*row));
+      TARVO_ASSIGN_OR_RETURN(auto more, query.step());
+      if (!more) break;
+      TARVO_ASSIGN_OR_RETURN(auto row,
+                             query.get_row<std::int64_t, std::string, std::string, InstantMs>());
+      hands.push_back(std::move(row));
     }
   }
   SessionFiler filer(connection);
   for (const auto& [rowid, site, summary_text, played_at_ms] : hands) {
-    auto summary = json::from_text<HandSummary>(summary_text);
-    if (!summary) return std::unexpected(summary.error());
+    TARVO_ASSIGN_OR_RETURN(auto summary, json::from_text<HandSummary>(summary_text));
     std::vector<std::string> no_names;
-    HandFacts facts = hand_columns(std::move(*summary), std::move(no_names), clocks);
+    HandFacts facts = hand_columns(std::move(summary), std::move(no_names), clocks);
     facts.played_at_ms = played_at_ms;
-    auto session_id = filer.file(site, facts);
-    if (!session_id) return std::unexpected(session_id.error());
-    auto updated = connection.execute("UPDATE hands SET session_id = ?1 WHERE rowid = ?2",
-                                      *session_id, rowid);
-    if (!updated) return std::unexpected(updated.error());
+    TARVO_ASSIGN_OR_RETURN(auto session_id, filer.file(site, facts));
+    TARVO_TRY(
+        connection.execute("UPDATE hands SET session_id = ?1 WHERE rowid = ?2", session_id, rowid));
   }
   return filer.flush();
 }
 
-void SessionsInMemory::file(std::string_view site, const HandFacts& facts, std::int64_t hand_rowid) {
+void SessionsInMemory::file(std::string_view site, const HandFacts& facts,
+                            std::int64_t hand_rowid) {
   const InstantMs t = facts.played_at_ms;
   if (facts.is_tournament && facts.tournament) {
     auto key = std::make_pair(std::string(site), static_cast<std::int64_t>(facts.tournament->id));
@@ -472,11 +461,9 @@ std::vector<SessionRow> SessionsInMemory::all() const {
 
 Status SessionsInMemory::write_all(const sqlite::Connection& connection) const {
   auto write = [&](const SessionRow& session) -> Status {
-    auto id = write_session(connection, session);
-    if (!id) return std::unexpected(id.error());
+    TARVO_ASSIGN_OR_RETURN(auto id, write_session(connection, session));
     for (std::int64_t rowid : session.hand_rows) {
-      auto updated = connection.execute("UPDATE hands SET session_id = ?1 WHERE rowid = ?2", *id, rowid);
-      if (!updated) return std::unexpected(updated.error());
+      TARVO_TRY(connection.execute("UPDATE hands SET session_id = ?1 WHERE rowid = ?2", id, rowid));
     }
     return {};
   };

@@ -20,10 +20,10 @@
 
 #include "core/result.h"
 #include "core/types.h"
-#include "db/hand_facts.h"
-#include "db/local_time.h"
 #include "db/session_records.h"
 #include "db/sqlite_connection.h"
+#include "stats/hand_facts.h"
+#include "stats/local_time.h"
 
 namespace tarvo {
 
@@ -97,7 +97,8 @@ class SessionFiler {
   // A session being filed, with its tables as a set: a fast-fold session lists a table per
   // hand.
   struct Kept {
-    explicit Kept(SessionRow kept) : row(std::move(kept)), tables(row.tables.begin(), row.tables.end()) {}
+    explicit Kept(SessionRow kept)
+        : row(std::move(kept)), tables(row.tables.begin(), row.tables.end()) {}
     void add(const HandFacts& facts);
     void merge(const Kept& other);
 
@@ -109,7 +110,8 @@ class SessionFiler {
   Result<Kept*> kept(std::int64_t id);
   Result<std::int64_t> start(std::string_view site, const HandFacts& facts);
   // The longest stored span of the site's cash sessions in the currency, read once.
-  Result<InstantMs> longest_cash_span(std::string_view site, const std::optional<Currency>& currency);
+  Result<InstantMs> longest_cash_span(std::string_view site,
+                                      const std::optional<Currency>& currency);
 
   const sqlite::Connection& connection_;
   std::map<std::int64_t, Kept> sessions_;  // by id

@@ -2,9 +2,10 @@
 
 #include <sqlite3.h>
 
-#include <fmt/format.h>
 #include <mutex>
 #include <vector>
+
+#include <fmt/format.h>
 
 namespace tarvo::sqlite {
 
@@ -43,7 +44,30 @@ struct ConnectionState {
 
 namespace {
 
-Error error_of(sqlite3* db) { return Error{sqlite3_errmsg(db)}; }
+// The kind of failure of a result code (primary or extended).
+ErrorCode error_code_of(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_PROTOCOL: return ErrorCode::busy;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return ErrorCode::corrupt;
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_NOLFS: return ErrorCode::io;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return ErrorCode::denied;
+    case SQLITE_NOMEM: return ErrorCode::no_memory;
+    case SQLITE_INTERRUPT: return ErrorCode::interrupted;
+    default: return ErrorCode::other;
+  }
+}
+
+Error error_of(sqlite3* db) {
+  return Error{sqlite3_errmsg(db), error_code_of(sqlite3_extended_errcode(db))};
+}
 
 std::string_view type_name(int type) {
   switch (type) {
@@ -68,7 +92,9 @@ Connection& Connection::operator=(Connection&& other) noexcept {
   }
   return *this;
 }
-Connection::~Connection() { (void)close(); }
+Connection::~Connection() {
+  (void)close();
+}
 
 namespace {
 
@@ -87,7 +113,7 @@ Result<Connection> Connection::open(const std::filesystem::path& path, int flags
   auto state = std::make_unique<ConnectionState>();
   const int rc = sqlite3_open_v2(path.c_str(), &state->db, flags, nullptr);
   if (rc != SQLITE_OK) {
-    Error error = state->db ? error_of(state->db) : Error{sqlite3_errstr(rc)};
+    Error error = state->db ? error_of(state->db) : Error{sqlite3_errstr(rc), error_code_of(rc)};
     sqlite3_close_v2(state->db);
     return std::unexpected(std::move(error));
   }
@@ -111,14 +137,16 @@ Status Connection::close() {
   return {};
 }
 
-sqlite3* Connection::handle() const { return state_ ? state_->db : nullptr; }
+sqlite3* Connection::handle() const {
+  return state_ ? state_->db : nullptr;
+}
 
 Status Connection::execute_batch(std::string_view sql) const {
   const std::string text(sql);
   char* message = nullptr;
   const int rc = sqlite3_exec(handle(), text.c_str(), nullptr, nullptr, &message);
   if (rc != SQLITE_OK) {
-    Error error{message ? message : sqlite3_errstr(rc)};
+    Error error{message ? message : sqlite3_errstr(rc), error_code_of(rc)};
     sqlite3_free(message);
     return std::unexpected(std::move(error));
   }
@@ -128,7 +156,8 @@ Status Connection::execute_batch(std::string_view sql) const {
 Result<Statement> Connection::prepare(std::string_view sql) const {
   sqlite3_stmt* stmt = nullptr;
   const char* tail = nullptr;
-  const int rc = sqlite3_prepare_v2(handle(), sql.data(), static_cast<int>(sql.size()), &stmt, &tail);
+  const int rc =
+      sqlite3_prepare_v2(handle(), sql.data(), static_cast<int>(sql.size()), &stmt, &tail);
   if (rc != SQLITE_OK) return std::unexpected(error_of(handle()));
   if (!stmt) return fail("the statement is empty");
   if (tail && tail != sql.data() + sql.size()) {
@@ -157,7 +186,7 @@ Result<Statement> Connection::prepare_cached(std::string_view sql) const {
 }
 
 Result<Transaction> Connection::begin() const {
-  if (auto s = execute_batch("BEGIN DEFERRED"); !s) return std::unexpected(s.error());
+  TARVO_TRY(execute_batch("BEGIN DEFERRED"));
   return Transaction(this);
 }
 
@@ -165,9 +194,15 @@ bool Connection::in_transaction() const {
   return handle() != nullptr && sqlite3_get_autocommit(handle()) == 0;
 }
 
-std::int64_t Connection::last_insert_rowid() const { return sqlite3_last_insert_rowid(handle()); }
-std::int64_t Connection::changes() const { return sqlite3_changes64(handle()); }
-Error Connection::last_error() const { return error_of(handle()); }
+std::int64_t Connection::last_insert_rowid() const {
+  return sqlite3_last_insert_rowid(handle());
+}
+std::int64_t Connection::changes() const {
+  return sqlite3_changes64(handle());
+}
+Error Connection::last_error() const {
+  return error_of(handle());
+}
 
 void Connection::keep_file_untouched_on_close() const {
   sqlite3_db_config(handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -217,9 +252,13 @@ Statement::~Statement() {
   }
 }
 
-Error Statement::error() const { return error_of(sqlite3_db_handle(stmt_)); }
+Error Statement::error() const {
+  return error_of(sqlite3_db_handle(stmt_));
+}
 
-int Statement::parameter_count() const { return sqlite3_bind_parameter_count(stmt_); }
+int Statement::parameter_count() const {
+  return sqlite3_bind_parameter_count(stmt_);
+}
 
 Status Statement::check_parameter_count(int given) const {
   const int needed = parameter_count();
@@ -271,18 +310,21 @@ Result<bool> Statement::step() const {
 
 Result<std::int64_t> Statement::run() const {
   for (;;) {
-    auto row = step();
-    if (!row) return std::unexpected(row.error());
-    if (!*row) break;
+    TARVO_ASSIGN_OR_RETURN(auto row, step());
+    if (!row) break;
   }
   const std::int64_t changed = sqlite3_changes64(sqlite3_db_handle(stmt_));
   sqlite3_reset(stmt_);
   return changed;
 }
 
-void Statement::reset() const { sqlite3_reset(stmt_); }
+void Statement::reset() const {
+  sqlite3_reset(stmt_);
+}
 
-int Statement::column_count() const { return sqlite3_column_count(stmt_); }
+int Statement::column_count() const {
+  return sqlite3_column_count(stmt_);
+}
 
 bool Statement::column_is_null(int index) const {
   return sqlite3_column_type(stmt_, index) == SQLITE_NULL;
@@ -300,7 +342,9 @@ bool index_valid(sqlite3_stmt* stmt, int index) {
   return index >= 0 && index < sqlite3_column_count(stmt);
 }
 
-Error index_error(int index) { return Error{fmt::format("invalid column index {}", index)}; }
+Error index_error(int index) {
+  return Error{fmt::format("invalid column index {}", index)};
+}
 
 }  // namespace
 
@@ -317,9 +361,8 @@ Result<std::int64_t> Statement::get_int64(int index) const {
 
 Result<std::optional<std::int64_t>> Statement::get_optional_int64(int index) const {
   if (index_valid(stmt_, index) && column_is_null(index)) return std::optional<std::int64_t>{};
-  auto v = get_int64(index);
-  if (!v) return std::unexpected(v.error());
-  return std::optional<std::int64_t>{*v};
+  TARVO_ASSIGN_OR_RETURN(auto v, get_int64(index));
+  return std::optional<std::int64_t>{v};
 }
 
 Result<double> Statement::get_double(int index) const {
@@ -332,9 +375,8 @@ Result<double> Statement::get_double(int index) const {
 
 Result<std::optional<double>> Statement::get_optional_double(int index) const {
   if (index_valid(stmt_, index) && column_is_null(index)) return std::optional<double>{};
-  auto v = get_double(index);
-  if (!v) return std::unexpected(v.error());
-  return std::optional<double>{*v};
+  TARVO_ASSIGN_OR_RETURN(auto v, get_double(index));
+  return std::optional<double>{v};
 }
 
 Result<std::string> Statement::get_text(int index) const {
@@ -348,9 +390,8 @@ Result<std::string> Statement::get_text(int index) const {
 
 Result<std::optional<std::string>> Statement::get_optional_text(int index) const {
   if (index_valid(stmt_, index) && column_is_null(index)) return std::optional<std::string>{};
-  auto v = get_text(index);
-  if (!v) return std::unexpected(v.error());
-  return std::optional<std::string>{std::move(*v)};
+  TARVO_ASSIGN_OR_RETURN(auto v, get_text(index));
+  return std::optional<std::string>{std::move(v)};
 }
 
 }  // namespace tarvo::sqlite

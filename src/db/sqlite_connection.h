@@ -88,8 +88,11 @@ class Connection {
   std::unique_ptr<ConnectionState> state_;
 };
 
-// The error answered by a single-row read that found no row.
+// The error answered by a single-row read that found no row (code not_found).
 inline constexpr std::string_view NO_ROWS = "the query returned no rows";
+inline Error no_rows_error() {
+  return Error{std::string(NO_ROWS), ErrorCode::not_found};
+}
 
 class Statement {
  public:
@@ -207,22 +210,21 @@ Result<T> Statement::get(int index) const {
     using Inner = typename T::value_type;
     static_assert(std::is_integral_v<Inner>, "unsupported optional column type");
     if (column_is_null(index)) return T{};
-    auto v = get<Inner>(index);
-    if (!v) return std::unexpected(v.error());
-    return T{*v};
+    TARVO_ASSIGN_OR_RETURN(auto v, get<Inner>(index));
+    return T{v};
   } else {
     static_assert(std::is_integral_v<T>, "unsupported column type");
-    auto v = get_int64(index);
-    if (!v) return std::unexpected(v.error());
-    if (!std::in_range<T>(*v)) return std::unexpected(range_error(index, *v));
-    return static_cast<T>(*v);
+    TARVO_ASSIGN_OR_RETURN(auto v, get_int64(index));
+    if (!std::in_range<T>(v)) return std::unexpected(range_error(index, v));
+    return static_cast<T>(v);
   }
 }
 
 // Rolls back when dropped without a commit (and the connection is still inside it).
 class Transaction {
  public:
-  Transaction(Transaction&& other) noexcept : connection_(std::exchange(other.connection_, nullptr)) {}
+  Transaction(Transaction&& other) noexcept
+      : connection_(std::exchange(other.connection_, nullptr)) {}
   Transaction& operator=(Transaction&&) = delete;
   Transaction(const Transaction&) = delete;
   ~Transaction() { rollback(); }
@@ -241,10 +243,9 @@ class Transaction {
 
 template <typename... Args>
 Result<std::int64_t> Connection::execute(std::string_view sql, const Args&... args) const {
-  auto statement = prepare_cached(sql);
-  if (!statement) return std::unexpected(statement.error());
-  if (auto s = statement->bind_all(args...); !s) return std::unexpected(s.error());
-  return statement->run();
+  TARVO_ASSIGN_OR_RETURN(auto statement, prepare_cached(sql));
+  TARVO_TRY(statement.bind_all(args...));
+  return statement.run();
 }
 
 namespace detail {
@@ -252,7 +253,9 @@ template <typename Row>
 struct TupleRow;
 template <typename... T>
 struct TupleRow<std::tuple<T...>> {
-  static Result<std::tuple<T...>> read(const Statement& statement) { return statement.get_row<T...>(); }
+  static Result<std::tuple<T...>> read(const Statement& statement) {
+    return statement.get_row<T...>();
+  }
 };
 }  // namespace detail
 
@@ -263,32 +266,27 @@ struct TupleRow<std::tuple<T...>> {
 template <typename Row, typename... Args>
 Result<std::optional<Row>> query_tuple(const Connection& connection, std::string_view sql,
                                        const Args&... args) {
-  auto statement = connection.prepare_cached(sql);
-  if (!statement) return std::unexpected(statement.error());
-  if (auto s = statement->bind_all(args...); !s) return std::unexpected(s.error());
-  auto row = statement->step();
-  if (!row) return std::unexpected(row.error());
-  if (!*row) return std::optional<Row>{};
-  auto values = detail::TupleRow<Row>::read(*statement);
-  if (!values) return std::unexpected(values.error());
-  return std::optional<Row>{std::move(*values)};
+  TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare_cached(sql));
+  TARVO_TRY(statement.bind_all(args...));
+  TARVO_ASSIGN_OR_RETURN(auto row, statement.step());
+  if (!row) return std::optional<Row>{};
+  TARVO_ASSIGN_OR_RETURN(auto values, detail::TupleRow<Row>::read(statement));
+  return std::optional<Row>{std::move(values)};
 }
 
 template <typename T, typename... Args>
 Result<std::optional<T>> query_row(const Connection& connection, std::string_view sql,
                                    const Args&... args) {
-  auto row = query_tuple<std::tuple<T>>(connection, sql, args...);
-  if (!row) return std::unexpected(row.error());
-  if (!*row) return std::optional<T>{};
-  return std::optional<T>{std::move(std::get<0>(**row))};
+  TARVO_ASSIGN_OR_RETURN(auto row, query_tuple<std::tuple<T>>(connection, sql, args...));
+  if (!row) return std::optional<T>{};
+  return std::optional<T>{std::move(std::get<0>(*row))};
 }
 
 template <typename T, typename... Args>
 Result<T> query_value(const Connection& connection, std::string_view sql, const Args&... args) {
-  auto row = query_row<T>(connection, sql, args...);
-  if (!row) return std::unexpected(row.error());
-  if (!*row) return fail(std::string(NO_ROWS));
-  return std::move(**row);
+  TARVO_ASSIGN_OR_RETURN(auto row, query_row<T>(connection, sql, args...));
+  if (!row) return std::unexpected(no_rows_error());
+  return std::move(*row);
 }
 
 }  // namespace tarvo::sqlite

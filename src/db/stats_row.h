@@ -3,7 +3,7 @@
 
 #include "core/result.h"
 #include "db/sqlite_connection.h"
-#include "db/stats_table.h"
+#include "stats/stats_table.h"
 
 namespace tarvo {
 

@@ -7,7 +7,7 @@ namespace tarvo {
 
 HandResult parse_hand_by_site(std::string_view text) {
   HandResult result = parse_stored_hand(text);
-  if (!result.parsed()) report_stored_hand_refused(text, result.refusal());
+  if (!result.has_value()) report_stored_hand_refused(text, result.error());
   return result;
 }
 

@@ -4,9 +4,9 @@
 
 #include "core/unicode_text.h"
 #include "db/row_reads.h"
-#include "db/stored_hand_lines.h"
 #include "db/stored_hand_parse.h"
 #include "hands/hand_dispatch.h"
+#include "stats/stored_hand_lines.h"
 
 namespace tarvo {
 namespace {
@@ -35,12 +35,11 @@ bool shows_cards_of(const ParsedHand& hand, std::string_view player) {
 
 Result<std::optional<ParsedHand>> stored_hand_by_id(const sqlite::Connection& connection,
                                                     std::int64_t id) {
-  auto text = sqlite::query_row<std::string>(connection, SELECT_TEXT, id);
-  if (!text) return std::unexpected(text.error());
-  if (!*text) return std::optional<ParsedHand>{};
-  HandResult result = parse_hand_by_site(**text);
-  if (!result.parsed()) return std::optional<ParsedHand>{};
-  return std::optional<ParsedHand>{std::move(result.hand())};
+  TARVO_ASSIGN_OR_RETURN(auto text, sqlite::query_row<std::string>(connection, SELECT_TEXT, id));
+  if (!text) return std::optional<ParsedHand>{};
+  HandResult result = parse_hand_by_site(*text);
+  if (!result.has_value()) return std::optional<ParsedHand>{};
+  return std::optional<ParsedHand>{std::move(*result)};
 }
 
 Result<std::optional<std::string>> hand_text_by_id(const sqlite::Connection& connection,
@@ -52,12 +51,11 @@ Result<std::optional<std::string>> hand_text_by_id(const sqlite::Connection& con
 
 Result<std::vector<std::string>> mucked_players_of_hand(const sqlite::Connection& connection,
                                                         std::int64_t id) {
-  auto text = sqlite::query_row<std::string>(connection, SELECT_TEXT, id);
-  if (!text) return std::unexpected(text.error());
-  if (!*text) return std::vector<std::string>{};
-  const HandResult result = parse_stored_hand(**text);
-  if (!result.parsed()) return std::vector<std::string>{};
-  return stored_hand_lines(**text, result.hand());
+  TARVO_ASSIGN_OR_RETURN(auto text, sqlite::query_row<std::string>(connection, SELECT_TEXT, id));
+  if (!text) return std::vector<std::string>{};
+  const HandResult result = parse_stored_hand(*text);
+  if (!result.has_value()) return std::vector<std::string>{};
+  return stored_hand_lines(*text, *result);
 }
 
 Result<std::vector<ParsedHand>> shown_hands_of_player(const sqlite::Connection& connection,
@@ -65,50 +63,48 @@ Result<std::vector<ParsedHand>> shown_hands_of_player(const sqlite::Connection& 
                                                       std::size_t limit) {
   std::vector<ParsedHand> hands;
   if (limit == 0) return hands;
-  auto statement = connection.prepare_cached(
-      "SELECT raw_text FROM hands\n"
-      "         WHERE site = ?2 AND instr(raw_text, ?1) > 0\n"
-      "           AND (instr(raw_text, 'shows [') > 0 OR instr(raw_text, 'mucked [') > 0)\n"
-      "         ORDER BY played_at_ms DESC, id DESC");
-  if (!statement) return std::unexpected(statement.error());
-  if (auto s = statement->bind_all(player, site_name(site)); !s) return std::unexpected(s.error());
+  TARVO_ASSIGN_OR_RETURN(
+      auto statement,
+      connection.prepare_cached(
+          "SELECT raw_text FROM hands\n"
+          "         WHERE site = ?2 AND instr(raw_text, ?1) > 0\n"
+          "           AND (instr(raw_text, 'shows [') > 0 OR instr(raw_text, 'mucked [') > 0)\n"
+          "         ORDER BY played_at_ms DESC, id DESC"));
+  TARVO_TRY(statement.bind_all(player, site_name(site)));
   while (hands.size() < limit) {
-    auto row = statement->step();
-    if (!row) return std::unexpected(row.error());
-    if (!*row) break;
-    auto text = statement->get<std::string>(0);
-    if (!text) return std::unexpected(text.error());
-    HandResult result = parse_stored_hand(*text);
-    if (result.parsed() && shows_cards_of(result.hand(), player)) {
-      hands.push_back(std::move(result.hand()));
+    TARVO_ASSIGN_OR_RETURN(auto row, statement.step());
+    if (!row) break;
+    TARVO_ASSIGN_OR_RETURN(auto text, statement.get<std::string>(0));
+    HandResult result = parse_stored_hand(text);
+    if (result.has_value() && shows_cards_of(*result, player)) {
+      hands.push_back(std::move(*result));
     }
   }
   return hands;
 }
 
 Result<std::vector<std::string>> collect_session_hand_texts(const sqlite::Statement& statement) {
-  auto texts = sqlite::collect_texts(statement);
-  if (!texts) return std::unexpected(texts.error());
-  for (std::string& text : *texts) text.resize(trim_end(text).size());
+  TARVO_ASSIGN_OR_RETURN(auto texts, sqlite::collect_texts(statement));
+  for (std::string& text : texts) text.resize(trim_end(text).size());
   return texts;
 }
 
 Result<std::string> session_hand_texts(const sqlite::Connection& connection,
                                        std::span<const std::int64_t> session_ids) {
-  auto statement = connection.prepare_cached(
-      "SELECT raw_text FROM hands WHERE session_id IN (SELECT value FROM json_each(?1))\n"
-      "           AND site NOT IN ('winamax', 'ggpoker')\n"
-      "         ORDER BY played_at_ms, id");
-  if (!statement) return std::unexpected(statement.error());
-  if (auto s = statement->bind_all(ids_json(session_ids)); !s) return std::unexpected(s.error());
-  auto texts = collect_session_hand_texts(*statement);
-  if (!texts) return std::unexpected(texts.error());
+  TARVO_ASSIGN_OR_RETURN(
+      auto statement,
+      connection.prepare_cached(
+          "SELECT raw_text FROM hands WHERE session_id IN (SELECT value FROM json_each(?1))\n"
+          "           AND site NOT IN ('winamax', 'ggpoker')\n"
+          "         ORDER BY played_at_ms, id"));
+  TARVO_TRY(statement.bind_all(ids_json(session_ids)));
+  TARVO_ASSIGN_OR_RETURN(auto texts, collect_session_hand_texts(statement));
   std::string joined;
-  for (std::size_t i = 0; i < texts->size(); ++i) {
+  for (std::size_t i = 0; i < texts.size(); ++i) {
     if (i > 0) joined += HAND_SEPARATOR;
-    joined += (*texts)[i];
+    joined += (texts)[i];
   }
-  if (!texts->empty()) joined += '\n';
+  if (!texts.empty()) joined += '\n';
   return joined;
 }
 

@@ -1,24 +1,32 @@
 #include "db/summary_rows.h"
 
-#include "db/local_time.h"
+#include "stats/local_time.h"
 
 namespace tarvo {
 namespace {
 
 constexpr std::string_view UPSERT_SQL =
-    "INSERT INTO tournament_summaries (site, tournament_id, name, game, players, buy_in, buy_in_cents, currency,\n"
-    "             prize_pool_cents, started_ms, hero, place, prize_cents, bounties_cents, entries)\n"
+    "INSERT INTO tournament_summaries (site, tournament_id, name, game, players, buy_in, "
+    "buy_in_cents, currency,\n"
+    "             prize_pool_cents, started_ms, hero, place, prize_cents, bounties_cents, "
+    "entries)\n"
     "         VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)\n"
     "         ON CONFLICT (site, tournament_id) DO UPDATE SET\n"
-    "             name = excluded.name, game = excluded.game, players = excluded.players, buy_in = excluded.buy_in,\n"
+    "             name = excluded.name, game = excluded.game, players = excluded.players, buy_in = "
+    "excluded.buy_in,\n"
     "             buy_in_cents = excluded.buy_in_cents, currency = excluded.currency,\n"
-    "             prize_pool_cents = excluded.prize_pool_cents, started_ms = excluded.started_ms, hero = excluded.hero,\n"
-    "             place = excluded.place, prize_cents = excluded.prize_cents, bounties_cents = excluded.bounties_cents,\n"
+    "             prize_pool_cents = excluded.prize_pool_cents, started_ms = excluded.started_ms, "
+    "hero = excluded.hero,\n"
+    "             place = excluded.place, prize_cents = excluded.prize_cents, bounties_cents = "
+    "excluded.bounties_cents,\n"
     "             entries = excluded.entries\n"
-    "         WHERE (name, game, players, buy_in, buy_in_cents, currency, prize_pool_cents, started_ms, hero, place,\n"
+    "         WHERE (name, game, players, buy_in, buy_in_cents, currency, prize_pool_cents, "
+    "started_ms, hero, place,\n"
     "                prize_cents, bounties_cents, entries)\n"
-    "            IS NOT (excluded.name, excluded.game, excluded.players, excluded.buy_in, excluded.buy_in_cents,\n"
-    "                excluded.currency, excluded.prize_pool_cents, excluded.started_ms, excluded.hero, excluded.place,\n"
+    "            IS NOT (excluded.name, excluded.game, excluded.players, excluded.buy_in, "
+    "excluded.buy_in_cents,\n"
+    "                excluded.currency, excluded.prize_pool_cents, excluded.started_ms, "
+    "excluded.hero, excluded.place,\n"
     "                excluded.prize_cents, excluded.bounties_cents, excluded.entries)";
 
 template <class T>
@@ -39,17 +47,19 @@ Result<bool> upsert_tournament_summary(const sqlite::Connection& connection, std
   if (summary.re_entries) entries = static_cast<std::int64_t>(*summary.re_entries) + 1;
   std::optional<std::string_view> name;
   if (summary.name) name = *summary.name;
-  auto changed = connection.execute(
-      UPSERT_SQL, site, static_cast<std::int64_t>(summary.tournament_id), name,
-      std::string_view(summary.game), widened(summary.players), std::string_view(summary.buy_in),
-      summary.buy_in_cents, currency, summary.prize_pool_cents, started, hero, widened(summary.place),
-      summary.prize_cents, summary.bounties_cents, entries);
-  if (!changed) return std::unexpected(changed.error());
-  return *changed != 0;
+  TARVO_ASSIGN_OR_RETURN(
+      auto changed,
+      connection.execute(UPSERT_SQL, site, static_cast<std::int64_t>(summary.tournament_id), name,
+                         std::string_view(summary.game), widened(summary.players),
+                         std::string_view(summary.buy_in), summary.buy_in_cents, currency,
+                         summary.prize_pool_cents, started, hero, widened(summary.place),
+                         summary.prize_cents, summary.bounties_cents, entries));
+  return changed != 0;
 }
 
 Result<std::int64_t> delete_tournament_summaries(const sqlite::Connection& connection,
-                                                 std::string_view hero, std::optional<SiteId> site) {
+                                                 std::string_view hero,
+                                                 std::optional<SiteId> site) {
   if (!site) return connection.execute("DELETE FROM tournament_summaries WHERE hero = ?1", hero);
   return connection.execute("DELETE FROM tournament_summaries WHERE hero = ?1 AND site = ?2", hero,
                             site_name(*site));
@@ -61,15 +71,13 @@ Result<TournamentSummaryRow> tournament_summary_row(const sqlite::Statement& sta
     const sqlite::Statement& s;
     ~Reset() { s.reset(); }
   } reset{statement};
-  if (auto s = statement.bind_all(static_cast<std::int64_t>(tournament_id)); !s) {
-    return std::unexpected(s.error());
-  }
-  auto row = statement.step();
-  if (!row) return std::unexpected(row.error());
-  if (!*row) return fail(std::string(sqlite::NO_ROWS));
-  auto values = statement.get_row<std::optional<std::string>, std::string, std::optional<std::uint32_t>>();
-  if (!values) return std::unexpected(values.error());
-  auto& [name, game, players] = *values;
+  TARVO_TRY(statement.bind_all(static_cast<std::int64_t>(tournament_id)));
+  TARVO_ASSIGN_OR_RETURN(auto row, statement.step());
+  if (!row) return std::unexpected(sqlite::no_rows_error());
+  TARVO_ASSIGN_OR_RETURN(
+      auto values,
+      statement.get_row<std::optional<std::string>, std::string, std::optional<std::uint32_t>>());
+  auto& [name, game, players] = values;
   return TournamentSummaryRow{std::move(name), std::move(game), players};
 }
 

@@ -16,7 +16,7 @@
 #include "db/database.h"
 #include "db/player_counters.h"
 #include "db/sqlite_connection.h"
-#include "db/stat_tally.h"
+#include "stats/stat_tally.h"
 
 namespace tarvo {
 

@@ -35,13 +35,9 @@ Result<AllInSpot> read_all_in_spot(std::span<const std::vector<std::string>> hol
   spot.hole_cards.reserve(2 * holdings.size());
   for (const auto& holding : holdings) {
     if (holding.size() != 2) return fail(std::string(NOT_TWO_HOLE_CARDS));
-    if (auto read = read_cards(holding, spot.hole_cards); !read) {
-      return std::unexpected(std::move(read.error()));
-    }
+    TARVO_TRY(read_cards(holding, spot.hole_cards));
   }
-  if (auto read = read_cards(board, spot.board); !read) {
-    return std::unexpected(std::move(read.error()));
-  }
+  TARVO_TRY(read_cards(board, spot.board));
 
   const std::size_t players = holdings.size();
   if (players < MIN_PLAYERS || players > MAX_PLAYERS || board.size() > MAX_BOARD_CARDS) {

@@ -15,8 +15,12 @@ using CardCode = std::uint8_t;
 
 inline constexpr CardCode CARDS_IN_DECK = 52;
 
-inline constexpr CardCode rank_index(CardCode code) { return code / 4; }
-inline constexpr CardCode suit_index(CardCode code) { return code % 4; }
+inline constexpr CardCode rank_index(CardCode code) {
+  return code / 4;
+}
+inline constexpr CardCode suit_index(CardCode code) {
+  return code % 4;
+}
 
 // The code of a card read by `parse_card`, which accepts exactly the texts a code exists for.
 CardCode card_code(const Card& card);

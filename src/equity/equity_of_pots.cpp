@@ -5,9 +5,8 @@ namespace tarvo {
 Result<PotShares> equity_of_pots(std::span<const std::vector<std::string>> holdings,
                                  std::span<const std::string> board,
                                  std::span<const std::vector<std::size_t>> pots) {
-  auto spot = read_all_in_spot(holdings, board, pots);
-  if (!spot) return std::unexpected(std::move(spot.error()));
-  return share_pots_over_every_board(*spot, pots);
+  TARVO_ASSIGN_OR_RETURN(auto spot, read_all_in_spot(holdings, board, pots));
+  return share_pots_over_every_board(spot, pots);
 }
 
 }  // namespace tarvo

@@ -63,7 +63,7 @@ inline constexpr std::uint32_t RANK_BITS = 0x1FFF;
 
 // Appends the values of the `count` highest ranks of the mask to a score under way.
 [[gnu::always_inline]] inline std::uint32_t put_top(std::uint32_t score, std::uint32_t ranks,
-                                                     int count) {
+                                                    int count) {
   for (int i = 0; i < count; ++i) {
     const std::uint32_t value = top_value(ranks);
     ranks ^= std::uint32_t{1} << (value - 1);

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "hands/ggpoker_files.h"
+#include "core/digit_mask.h"
+#include "hands/ggpoker/ggpoker_files.h"
 #include "hands/hand_text.h"
 #include "hands/partypoker/ipoker_session.h"
-#include "hands/pokerstars_hands.h"
-#include "hands/winamax_hands.h"
-#include "reporting/digit_mask.h"
+#include "hands/pokerstars/pokerstars_hands.h"
+#include "hands/winamax/winamax_hands.h"
 
 namespace tarvo {
 namespace {
@@ -105,8 +105,7 @@ void log_parser_refusal(SiteId site, RefusalLogLevel level, std::string_view mes
     reason = mask_digits(reason);
   }
   logging::event(log_level, target, message,
-                 {{"site", std::string(site_name(site))},
-                  {"reason", std::move(reason)}});
+                 {{"site", std::string(site_name(site))}, {"reason", std::move(reason)}});
 }
 
 }  // namespace tarvo

@@ -1,14 +1,19 @@
 #pragma once
 // The single door into the hand parsers: which site wrote a text, a whole file's hands by
-// site, one stored hand read again, and the log event of a refused hand. Pure text work.
+// site, a file's tournament summaries, one stored hand read again, the languages PokerStars
+// files are written in, and the log event of a refused hand. Pure text work.
 
+#include <cstdint>
+#include <expected>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/types.h"
 #include "hands/hand_records.h"
+#include "hands/tournament_summary.h"
 #include "logging/log.h"
 
 namespace tarvo {
@@ -31,6 +36,38 @@ std::vector<HandTextResult> parse_hand_blocks(SiteId site, std::span<const HandB
 
 // A stored hand's text read again with the one-hand parser of the site it shows.
 HandResult parse_stored_hand(std::string_view text);
+
+// A file as a tournament summary. The readers are tried in the order of the site tests: in a
+// GGPoker folder only GGPoker's; elsewhere Winamax's, then PokerStars'. A summary is read by
+// the reader of the site that wrote it, whatever folder it was found in (`reader`), and its
+// refusal logged under `log_site`. A PokerStars summary in another language is recognised
+// but not read.
+struct FileSummary {
+  enum class Kind : std::uint8_t { not_a_summary, other_language, read };
+  Kind kind = Kind::not_a_summary;
+  SiteId reader = SiteId::pokerstars;
+  SiteId log_site = SiteId::pokerstars;
+  std::expected<TournamentSummary, HandRefusal> summary;
+};
+FileSummary read_file_summary(SiteId folder_site, std::string_view text,
+                              std::span<const std::string> screen_names);
+
+// Whether the text is a tournament summary of any site.
+bool is_tournament_summary(std::string_view text);
+
+// Whether a file of a site's folder that is no summary can hold hands: a GGPoker folder
+// holds other files too.
+bool may_hold_hands(SiteId folder_site, std::string_view text);
+
+// The summary a partypoker session carries once the user is out of its tournament; nothing
+// for other sites and for sessions that are no finished tournament.
+std::optional<std::expected<TournamentSummary, HandRefusal>> read_session_tournament(
+    SiteId site, std::string_view text, std::span<const std::string> screen_names);
+
+// Whether the head of a PokerStars hand-history or summary file is written in another
+// language than English.
+bool is_pokerstars_history_in_other_language(std::string_view head);
+bool is_pokerstars_summary_in_other_language(std::string_view head);
 
 // The sentences callers log refusals with.
 inline constexpr std::string_view PARSER_REFUSED_A_HAND = "The parser refused a hand";

@@ -1,11 +1,11 @@
 #include "hands/hand_file_kind.h"
 
-#include "hands/ggpoker_files.h"
+#include "hands/ggpoker/ggpoker_files.h"
 #include "hands/partypoker/ipoker_session.h"
-#include "hands/pokerstars_hands.h"
-#include "hands/pokerstars_summary.h"
-#include "hands/winamax_split.h"
-#include "hands/winamax_summary.h"
+#include "hands/pokerstars/pokerstars_hands.h"
+#include "hands/pokerstars/pokerstars_summary.h"
+#include "hands/winamax/winamax_split.h"
+#include "hands/winamax/winamax_summary.h"
 
 namespace tarvo {
 

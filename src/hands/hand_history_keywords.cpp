@@ -2,7 +2,7 @@
 
 #include "core/unicode_properties.h"
 #include "core/utf8.h"
-#include "hands/pokerstars_markers.h"
+#include "hands/pokerstars/pokerstars_markers.h"
 
 namespace tarvo {
 

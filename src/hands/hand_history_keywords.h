@@ -36,7 +36,9 @@ class KeywordVocabulary {
  private:
   struct TextHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
   };
   std::unordered_set<std::string, TextHash, std::equal_to<>> words_;
   std::unordered_set<char32_t> punctuation_;

@@ -3,12 +3,12 @@
 // does not read. Plain data that owns all its texts; field order is also the JSON key order.
 
 #include <cstdint>
+#include <expected>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "core/types.h"
@@ -37,12 +37,16 @@ enum class TableFormat : std::uint8_t { regular = 0, fastFold = 1 };
 using TableSpeed = TableFormat;
 inline constexpr std::string_view TABLE_SPEED_NAMES[] = {"regular", "fastFold"};
 std::string_view table_format_name(TableFormat format);
-constexpr std::span<const std::string_view> json_enum_names(TableFormat) { return TABLE_SPEED_NAMES; }
+constexpr std::span<const std::string_view> json_enum_names(TableFormat) {
+  return TABLE_SPEED_NAMES;
+}
 
 enum class Street : std::uint8_t { preflop = 0, flop = 1, turn = 2, river = 3 };
 inline constexpr std::string_view STREET_NAMES[] = {"preflop", "flop", "turn", "river"};
 std::string_view street_name(Street street);
-constexpr std::span<const std::string_view> json_enum_names(Street) { return STREET_NAMES; }
+constexpr std::span<const std::string_view> json_enum_names(Street) {
+  return STREET_NAMES;
+}
 
 enum class ActionType : std::uint8_t {
   postAnte = 0,
@@ -82,7 +86,7 @@ struct HandSeat {
   std::uint8_t number = 0;
   std::string player;
   Amount stack = 0;
-  bool sittingOut = false;
+  bool sitting_out = false;
 
   friend bool operator==(const HandSeat&, const HandSeat&) = default;
 };
@@ -91,7 +95,7 @@ struct HandAction {
   Street street = Street::preflop;
   std::string player;
   ActionKind kind;
-  bool allIn = false;
+  bool all_in = false;
 
   friend bool operator==(const HandAction&, const HandAction&) = default;
 };
@@ -120,9 +124,9 @@ struct Finish {
 
 struct Tournament {
   std::uint64_t id = 0;
-  std::string buyIn;
+  std::string buy_in;
   std::uint32_t level = 0;
-  std::optional<Amount> buyInCents;
+  std::optional<Amount> buy_in_cents;
   std::optional<Currency> currency;
 
   friend bool operator==(const Tournament&, const Tournament&) = default;
@@ -131,15 +135,15 @@ struct Tournament {
 struct ParsedHand {
   SiteId site = SiteId::pokerstars;
   std::uint64_t id = 0;
-  std::optional<std::string> siteNumber;
+  std::optional<std::string> site_number;
   TableFormat format = TableFormat::regular;
-  Amount smallBlind = 0;
-  Amount bigBlind = 0;
+  Amount small_blind = 0;
+  Amount big_blind = 0;
   std::optional<Currency> currency;
-  SiteTime playedAt;
+  SiteTime played_at;
   std::string table;
-  std::uint8_t maxSeats = 0;
-  std::uint8_t buttonSeat = 0;
+  std::uint8_t max_seats = 0;
+  std::uint8_t button_seat = 0;
   std::vector<HandSeat> seats;
   std::optional<PlayerCards> hero;
   std::vector<HandAction> actions;
@@ -147,12 +151,12 @@ struct ParsedHand {
   std::vector<PlayerCards> shown;
   std::vector<PlayerAmount> uncalled;
   std::vector<PlayerAmount> collected;
-  Amount totalPot = 0;
+  Amount total_pot = 0;
   Amount rake = 0;
   std::optional<Tournament> tournament;
   std::vector<Finish> finishes;
   std::vector<PlayerAmount> bounties;
-  std::optional<Amount> cashDrop;
+  std::optional<Amount> cash_drop;
 
   friend bool operator==(const ParsedHand&, const ParsedHand&) = default;
 };
@@ -173,21 +177,7 @@ using HandLine = std::pair<std::uint32_t, std::string_view>;
 using HandBlock = std::vector<HandLine>;
 
 // Exactly one of a parsed hand or a refusal.
-class HandResult {
- public:
-  HandResult(ParsedHand hand) : value_(std::move(hand)) {}
-  HandResult(HandRefusal refusal) : value_(std::move(refusal)) {}
-
-  bool parsed() const { return value_.index() == 0; }
-  const ParsedHand& hand() const { return std::get<0>(value_); }
-  ParsedHand& hand() { return std::get<0>(value_); }
-  const HandRefusal& refusal() const { return std::get<1>(value_); }
-
-  friend bool operator==(const HandResult&, const HandResult&) = default;
-
- private:
-  std::variant<ParsedHand, HandRefusal> value_;
-};
+using HandResult = std::expected<ParsedHand, HandRefusal>;
 
 // A hand's stored text with its result, as a file's parser pairs them.
 struct HandTextResult {

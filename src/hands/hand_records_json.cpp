@@ -6,15 +6,13 @@
 namespace tarvo {
 namespace {
 
-constexpr auto SITE_TIME = json::record<SiteTime>("SiteTime",
-    json::field("local", &SiteTime::local),
-    json::field("zone", &SiteTime::zone));
+constexpr auto SITE_TIME = json::record<SiteTime>(
+    "SiteTime", json::field("local", &SiteTime::local), json::field("zone", &SiteTime::zone));
 
-constexpr auto TOURNAMENT = json::record<Tournament>("Tournament",
-    json::field("id", &Tournament::id),
-    json::field("buyIn", &Tournament::buyIn),
+constexpr auto TOURNAMENT = json::record<Tournament>(
+    "Tournament", json::field("id", &Tournament::id), json::field("buyIn", &Tournament::buy_in),
     json::field("level", &Tournament::level),
-    json::field("buyInCents", &Tournament::buyInCents).defaulted(),
+    json::field("buyInCents", &Tournament::buy_in_cents).defaulted(),
     json::field("currency", &Tournament::currency).defaulted());
 
 }  // namespace

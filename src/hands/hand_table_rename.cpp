@@ -33,7 +33,8 @@ std::string replace_all(const std::string& text, std::string_view from, std::str
 
 }  // namespace
 
-std::vector<HandTextPair> rename_hand_tables(std::vector<HandTextPair> hands, std::uint32_t number) {
+std::vector<HandTextPair> rename_hand_tables(std::vector<HandTextPair> hands,
+                                             std::uint32_t number) {
   const std::string n = std::to_string(number);
   for (HandTextPair& pair : hands) {
     const std::string marker = pair.hand.site == SiteId::winamax ? "Table: '" : "Table '";

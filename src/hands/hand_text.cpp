@@ -92,9 +92,8 @@ std::optional<Amount> parse_money_cents(std::string_view text) {
     bool first = true;
     while (true) {
       const std::size_t comma = whole.find(',', start);
-      std::string_view group = whole.substr(start, comma == std::string_view::npos
-                                                       ? std::string_view::npos
-                                                       : comma - start);
+      std::string_view group = whole.substr(
+          start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
       if (first ? group.size() > 3 : group.size() != 3) return std::nullopt;
       digits.append(group);
       first = false;
@@ -165,7 +164,8 @@ std::optional<SiteTime> parse_ipoker_time(std::string_view text) {
 }
 
 std::optional<std::pair<std::string_view, std::string>> seat_label_of_line(std::string_view line) {
-  if (line.ends_with(" is sitting out")) line.remove_suffix(std::string_view(" is sitting out").size());
+  if (line.ends_with(" is sitting out"))
+    line.remove_suffix(std::string_view(" is sitting out").size());
   constexpr std::string_view IN_CHIPS = " in chips)";
   if (!line.ends_with(IN_CHIPS) || !line.starts_with("Seat ") || line.size() < 15) {
     return std::nullopt;

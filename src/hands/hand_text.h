@@ -48,7 +48,7 @@ std::optional<SiteTime> parse_ipoker_time(std::string_view text);
 template <typename Key>
 void sort_by_amount_desc(std::vector<std::pair<Key, Amount>>& pairs) {
   stable_sort_small(pairs.begin(), pairs.end(),
-                   [](const auto& a, const auto& b) { return a.second > b.second; });
+                    [](const auto& a, const auto& b) { return a.second > b.second; });
 }
 
 // A GGPoker seat line's (player name, "Seat N" label), or none for Hero and for a name

@@ -25,7 +25,7 @@ struct Attachment {
   std::string id;
   std::string name;
   std::uint64_t bytes = 0;
-  std::string contentType;
+  std::string content_type;
   std::string url;
 
   friend bool operator==(const Attachment&, const Attachment&) = default;
@@ -37,11 +37,11 @@ struct Update {
   enum class Kind : std::uint8_t { reply, status };
   Kind kind = Kind::reply;
   Person author;
-  std::uint64_t atMs = 0;
-  std::string text;                    // reply
-  std::uint64_t emailed = 0;           // reply
-  IdeaStatus to = IdeaStatus::review;  // status
-  std::optional<std::string> fixedIn;  // status
+  std::uint64_t at_ms = 0;
+  std::string text;                     // reply
+  std::uint64_t emailed = 0;            // reply
+  IdeaStatus to = IdeaStatus::review;   // status
+  std::optional<std::string> fixed_in;  // status
 
   friend bool operator==(const Update&, const Update&) = default;
 };
@@ -76,18 +76,18 @@ struct Idea {
   std::string title;
   std::string description;
   Person author;
-  std::uint64_t createdMs = 0;
+  std::uint64_t created_ms = 0;
   std::uint64_t votes = 0;
   bool voted = false;
   bool following = false;
   IdeaStatus status = IdeaStatus::review;
-  std::optional<std::string> fixedIn;
+  std::optional<std::string> fixed_in;
   std::vector<Attachment> attachments;
   std::vector<Update> updates;
   std::vector<Person> voters;
   std::uint64_t followers = 0;
-  std::optional<System> reportedWith;
-  std::optional<SeenOn> seenOn;
+  std::optional<System> reported_with;
+  std::optional<SeenOn> seen_on;
 
   friend bool operator==(const Idea&, const Idea&) = default;
 };
@@ -99,23 +99,23 @@ struct IdeaSummary {
   std::string title;
   std::string excerpt;
   Person author;
-  std::uint64_t createdMs = 0;
+  std::uint64_t created_ms = 0;
   std::uint64_t votes = 0;
   bool voted = false;
   bool following = false;
   IdeaStatus status = IdeaStatus::review;
-  std::optional<std::string> fixedIn;
+  std::optional<std::string> fixed_in;
   std::uint64_t attachments = 0;  // how many
-  std::optional<std::string> thumbnailUrl;
-  std::uint64_t teamReplies = 0;
-  std::optional<std::uint64_t> lastTeamReplyMs;
+  std::optional<std::string> thumbnail_url;
+  std::uint64_t team_replies = 0;
+  std::optional<std::uint64_t> last_team_reply_ms;
 
   friend bool operator==(const IdeaSummary&, const IdeaSummary&) = default;
 };
 
 struct StatusCounts {
   std::uint64_t all = 0, review = 0, planned = 0, progress = 0, shipped = 0, declined = 0,
-                confirmed = 0, fixed = 0, cantReproduce = 0, notBug = 0;
+                confirmed = 0, fixed = 0, cant_reproduce = 0, not_bug = 0;
 
   friend bool operator==(const StatusCounts&, const StatusCounts&) = default;
 };
@@ -123,7 +123,7 @@ struct StatusCounts {
 struct IdeasPage {
   std::vector<IdeaSummary> ideas;
   StatusCounts counts;
-  std::optional<std::string> nextCursor;  // none on the last page
+  std::optional<std::string> next_cursor;  // none on the last page
 
   friend bool operator==(const IdeasPage&, const IdeasPage&) = default;
 };

@@ -13,13 +13,17 @@ namespace tarvo::json {
 // A required argument: an absent key is refused with "command <command> missing required
 // key <key>"; null is read like any other value (and refused by every plain type).
 template <class T>
-Result<T> take_argument(const nlohmann::json& payload, std::string_view command, std::string_view key) {
+Result<T> take_argument(const nlohmann::json& payload, std::string_view command,
+                        std::string_view key) {
   const auto member = payload.find(std::string(key));
   if (member == payload.end()) {
-    return fail(message::invalid_argument(command, key, message::missing_argument(command, key)));
+    return fail(message::invalid_argument(command, key, message::missing_argument(command, key)),
+                ErrorCode::invalid_input);
   }
   auto value = from_value<T>(*member);
-  if (!value) return fail(message::invalid_argument(command, key, value.error().message));
+  if (!value)
+    return fail(message::invalid_argument(command, key, value.error().message),
+                ErrorCode::invalid_input);
   return value;
 }
 
@@ -30,7 +34,9 @@ Result<std::optional<T>> take_optional_argument(const nlohmann::json& payload,
   const auto member = payload.find(std::string(key));
   if (member == payload.end() || member->is_null()) return std::optional<T>();
   auto value = from_value<T>(*member);
-  if (!value) return fail(message::invalid_argument(command, key, value.error().message));
+  if (!value)
+    return fail(message::invalid_argument(command, key, value.error().message),
+                ErrorCode::invalid_input);
   return std::optional<T>(std::move(*value));
 }
 

@@ -7,7 +7,8 @@
 // An enumeration declares its names beside itself, in the order of its values (value i is
 // written as names[i]):
 //     inline constexpr std::string_view POSITION_NAMES[] = {"btn", "sb", ...};
-//     constexpr std::span<const std::string_view> json_enum_names(Position) { return POSITION_NAMES; }
+//     constexpr std::span<const std::string_view> json_enum_names(Position) { return
+//     POSITION_NAMES; }
 // Names accepted on reading only follow the written ones, and the enumeration then also
 // declares `json_enum_from_index(E, std::size_t index) -> E`.
 
@@ -72,7 +73,8 @@ bool read_string(ValueReader& reader, const nlohmann::json& source, std::string&
 
 // An enumeration name, as a string or as an object with that name as its only member and
 // null as its value; `index` is the name's place in `names`.
-bool read_enum_index(TextReader& reader, std::span<const std::string_view> names, std::size_t& index);
+bool read_enum_index(TextReader& reader, std::span<const std::string_view> names,
+                     std::size_t& index);
 bool read_enum_index(ValueReader& reader, const nlohmann::json& source,
                      std::span<const std::string_view> names, std::size_t& index);
 // The place of `name` in `names`, or the unknown-variant refusal.
@@ -94,15 +96,23 @@ inline constexpr bool is_optional<std::optional<T>> = true;
 template <class T>
 constexpr std::string_view integer_type_name() {
   if constexpr (std::is_signed_v<T>) {
-    if constexpr (sizeof(T) == 1) return "i8";
-    else if constexpr (sizeof(T) == 2) return "i16";
-    else if constexpr (sizeof(T) == 4) return "i32";
-    else return "i64";
+    if constexpr (sizeof(T) == 1)
+      return "i8";
+    else if constexpr (sizeof(T) == 2)
+      return "i16";
+    else if constexpr (sizeof(T) == 4)
+      return "i32";
+    else
+      return "i64";
   } else {
-    if constexpr (sizeof(T) == 1) return "u8";
-    else if constexpr (sizeof(T) == 2) return "u16";
-    else if constexpr (sizeof(T) == 4) return "u32";
-    else return "u64";
+    if constexpr (sizeof(T) == 1)
+      return "u8";
+    else if constexpr (sizeof(T) == 2)
+      return "u16";
+    else if constexpr (sizeof(T) == 4)
+      return "u32";
+    else
+      return "u64";
   }
 }
 
@@ -132,10 +142,9 @@ std::string_view enum_name(E value) {
 
 template <detail::Integer T>
 struct Codec<T> {
-  static constexpr detail::IntegerKind KIND{std::is_signed_v<T>,
-                                            static_cast<std::uint64_t>(std::numeric_limits<T>::max()),
-                                            static_cast<std::int64_t>(std::numeric_limits<T>::min()),
-                                            detail::integer_type_name<T>()};
+  static constexpr detail::IntegerKind KIND{
+      std::is_signed_v<T>, static_cast<std::uint64_t>(std::numeric_limits<T>::max()),
+      static_cast<std::int64_t>(std::numeric_limits<T>::min()), detail::integer_type_name<T>()};
 
   static T from(std::uint64_t unsigned_value, std::int64_t signed_value) {
     return std::is_signed_v<T> ? static_cast<T>(signed_value) : static_cast<T>(unsigned_value);
@@ -184,7 +193,9 @@ struct Codec<double> {
 template <>
 struct Codec<std::string> {
   static void write(Writer& writer, const std::string& value) { writer.string(value); }
-  static bool read(TextReader& reader, std::string& value) { return detail::read_string(reader, value); }
+  static bool read(TextReader& reader, std::string& value) {
+    return detail::read_string(reader, value);
+  }
   static bool read(ValueReader& reader, const nlohmann::json& source, std::string& value) {
     return detail::read_string(reader, source, value);
   }
@@ -193,14 +204,17 @@ struct Codec<std::string> {
 // A file path travels as its text.
 template <>
 struct Codec<std::filesystem::path> {
-  static void write(Writer& writer, const std::filesystem::path& value) { writer.string(value.native()); }
+  static void write(Writer& writer, const std::filesystem::path& value) {
+    writer.string(value.native());
+  }
   static bool read(TextReader& reader, std::filesystem::path& value) {
     std::string text;
     if (!detail::read_string(reader, text)) return false;
     value = std::move(text);
     return true;
   }
-  static bool read(ValueReader& reader, const nlohmann::json& source, std::filesystem::path& value) {
+  static bool read(ValueReader& reader, const nlohmann::json& source,
+                   std::filesystem::path& value) {
     std::string text;
     if (!detail::read_string(reader, source, text)) return false;
     value = std::move(text);
@@ -211,8 +225,12 @@ struct Codec<std::filesystem::path> {
 // A free-form value, kept as parsed.
 template <>
 struct Codec<nlohmann::json> {
-  static void write(Writer& writer, const nlohmann::json& value) { detail::write_free(writer, value); }
-  static bool read(TextReader& reader, nlohmann::json& value) { return reader.read_free_value(value); }
+  static void write(Writer& writer, const nlohmann::json& value) {
+    detail::write_free(writer, value);
+  }
+  static bool read(TextReader& reader, nlohmann::json& value) {
+    return reader.read_free_value(value);
+  }
   static bool read(ValueReader&, const nlohmann::json& source, nlohmann::json& value) {
     value = source;
     return true;
@@ -387,7 +405,8 @@ struct Codec<std::map<K, V, C, A>> {
       if (step == Step::failed) return false;
       if (step == Step::end) break;
       K key{};
-      if (!detail::MapKey<K>::parse(text, key, refusal)) return reader.fail_here(std::move(refusal));
+      if (!detail::MapKey<K>::parse(text, key, refusal))
+        return reader.fail_here(std::move(refusal));
       if (!reader.colon() || !Codec<V>::read(reader, map[std::move(key)])) return false;
     }
     return reader.end_object();

@@ -15,7 +15,8 @@ bool find_enum_name(std::string_view name, std::span<const std::string_view> nam
   return false;
 }
 
-bool read_enum_index(TextReader& reader, std::span<const std::string_view> names, std::size_t& index) {
+bool read_enum_index(TextReader& reader, std::span<const std::string_view> names,
+                     std::size_t& index) {
   std::string refusal;
   std::string_view name;
   int c = reader.peek();
@@ -58,7 +59,8 @@ bool read_enum_index(ValueReader& reader, const nlohmann::json& source,
   }
   const auto member = source.begin();
   if (!find_enum_name(member.key(), names, index, refusal)) return reader.fail(std::move(refusal));
-  if (!member.value().is_null()) return reader.fail_invalid_type(member.value(), message::EXPECTED_UNIT);
+  if (!member.value().is_null())
+    return reader.fail_invalid_type(member.value(), message::EXPECTED_UNIT);
   return true;
 }
 

@@ -6,7 +6,9 @@
 namespace tarvo::json::detail {
 namespace {
 
-bool is_number_start(int c) { return c == '-' || (c >= '0' && c <= '9'); }
+bool is_number_start(int c) {
+  return c == '-' || (c >= '0' && c <= '9');
+}
 
 // The number a parsed value holds, in the form the text reader gives.
 Number number_of(const nlohmann::json& source) {
@@ -62,7 +64,8 @@ bool read_integer(TextReader& reader, const IntegerKind& kind, std::uint64_t& un
   if (!is_number_start(reader.peek())) return reader.fail_invalid_type(kind.type);
   if (reader.take_plain_unsigned(unsigned_out)) {
     if (unsigned_out > kind.max) {
-      return reader.fail_here(message::invalid_value(message::found_unsigned(unsigned_out), kind.type));
+      return reader.fail_here(
+          message::invalid_value(message::found_unsigned(unsigned_out), kind.type));
     }
     signed_out = static_cast<std::int64_t>(unsigned_out);
     return true;

@@ -28,7 +28,7 @@ std::expected<T, TextError> read_text(std::string_view text) {
 template <class T>
 Result<T> from_text(std::string_view text) {
   auto value = read_text<T>(text);
-  if (!value) return fail(value.error().text());
+  if (!value) return fail(value.error().text(), ErrorCode::invalid_input);
   return std::move(*value);
 }
 
@@ -37,7 +37,8 @@ template <class T>
 Result<T> from_value(const nlohmann::json& source) {
   ValueReader reader;
   T value{};
-  if (!Codec<T>::read(reader, source, value)) return fail(reader.message());
+  if (!Codec<T>::read(reader, source, value))
+    return fail(reader.message(), ErrorCode::invalid_input);
   return value;
 }
 

@@ -41,11 +41,8 @@ std::string pretty_from_compact(std::string_view compact) {
         out.push_back(',');
         new_line();
         break;
-      case ':':
-        out.append(": ");
-        break;
-      default:
-        out.push_back(c);
+      case ':': out.append(": "); break;
+      default: out.push_back(c);
     }
   }
   return out;

@@ -28,7 +28,8 @@ std::string with_count(std::string_view prefix, std::string_view name, std::size
   return out;
 }
 
-std::string found_expected(std::string_view prefix, std::string_view found, std::string_view expected) {
+std::string found_expected(std::string_view prefix, std::string_view found,
+                           std::string_view expected) {
   std::string out(prefix);
   out.append(found);
   out.append(", expected ");
@@ -38,7 +39,9 @@ std::string found_expected(std::string_view prefix, std::string_view found, std:
 
 }  // namespace
 
-std::string found_boolean(bool value) { return in_backticks("boolean ", value ? "true" : "false"); }
+std::string found_boolean(bool value) {
+  return in_backticks("boolean ", value ? "true" : "false");
+}
 
 std::string found_unsigned(std::uint64_t value) {
   return in_backticks("integer ", std::to_string(value));
@@ -82,9 +85,13 @@ std::string invalid_length(std::size_t length, std::string_view expected) {
   return out;
 }
 
-std::string missing_field(std::string_view key) { return in_backticks("missing field ", key); }
+std::string missing_field(std::string_view key) {
+  return in_backticks("missing field ", key);
+}
 
-std::string duplicate_field(std::string_view key) { return in_backticks("duplicate field ", key); }
+std::string duplicate_field(std::string_view key) {
+  return in_backticks("duplicate field ", key);
+}
 
 std::string unknown_variant(std::string_view name, std::span<const std::string_view> names) {
   std::string out = in_backticks("unknown variant ", name);

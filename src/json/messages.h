@@ -14,11 +14,11 @@ namespace tarvo::json::message {
 inline constexpr std::string_view FOUND_NULL = "null";
 inline constexpr std::string_view FOUND_SEQUENCE = "sequence";
 inline constexpr std::string_view FOUND_MAP = "map";
-std::string found_boolean(bool value);              // boolean `true`
-std::string found_unsigned(std::uint64_t value);    // integer `7`
-std::string found_signed(std::int64_t value);       // integer `-7`
-std::string found_float(double value);              // floating point `1.5`
-std::string found_string(std::string_view text);    // string "text"
+std::string found_boolean(bool value);            // boolean `true`
+std::string found_unsigned(std::uint64_t value);  // integer `7`
+std::string found_signed(std::int64_t value);     // integer `-7`
+std::string found_float(double value);            // floating point `1.5`
+std::string found_string(std::string_view text);  // string "text"
 
 // What a value kind expects.
 inline constexpr std::string_view EXPECTED_BOOLEAN = "a boolean";

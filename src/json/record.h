@@ -6,9 +6,9 @@
 //
 //     constexpr auto TOURNAMENT = json::record<Tournament>("Tournament",
 //         json::field("id", &Tournament::id),
-//         json::field("buyIn", &Tournament::buyIn),
+//         json::field("buyIn", &Tournament::buy_in),
 //         json::field("level", &Tournament::level),
-//         json::field("buyInCents", &Tournament::buyInCents).defaulted(),
+//         json::field("buyInCents", &Tournament::buy_in_cents).defaulted(),
 //         json::field("currency", &Tournament::currency).defaulted());
 //
 // Declaration order is the key order of every written object and the element order of the
@@ -40,7 +40,7 @@ struct Field {
   using Member = M;
 
   std::string_view key;
-  M R::*member;
+  M R::* member;
   Absent absent = Absent::refuse;
   Emit emit = Emit::always;
   M (*make_default)() = nullptr;
@@ -61,7 +61,7 @@ struct Field {
 };
 
 template <class R, class M>
-constexpr Field<R, M> field(std::string_view key, M R::*member) {
+constexpr Field<R, M> field(std::string_view key, M R::* member) {
   return Field<R, M>{key, member, detail::is_optional<M> ? Absent::none : Absent::refuse};
 }
 
@@ -113,7 +113,8 @@ class FieldList {
  public:
   static constexpr std::size_t size = sizeof...(F);
   static_assert(size <= 32, "at most 32 fields per table");
-  static_assert((std::is_same_v<typename F::Record, R> && ...), "every field belongs to the record");
+  static_assert((std::is_same_v<typename F::Record, R> && ...),
+                "every field belongs to the record");
   static constexpr std::uint32_t all = size == 32 ? ~0u : (1u << size) - 1;
 
   constexpr explicit FieldList(F... fields)
@@ -193,7 +194,8 @@ class FieldList {
   template <class Reader>
   bool settle_absent(Reader& reader, R& out, std::uint32_t seen, std::uint32_t mask = all) const {
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
-      return ((((mask >> I) & 1) == 0 || ((seen >> I) & 1) != 0 || settle_one<I>(reader, out)) && ...);
+      return ((((mask >> I) & 1) == 0 || ((seen >> I) & 1) != 0 || settle_one<I>(reader, out)) &&
+              ...);
     }(std::make_index_sequence<size>{});
   }
 
@@ -330,7 +332,8 @@ class RecordTable {
         for (std::size_t j = i; j < Fields::size; ++j) {
           if (!fields_.take_default(j, out)) {
             if (!reader.end_array()) return false;
-            return reader.fail_here(message::invalid_length(j, message::struct_with(name_, Fields::size)));
+            return reader.fail_here(
+                message::invalid_length(j, message::struct_with(name_, Fields::size)));
           }
         }
         break;

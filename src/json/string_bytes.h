@@ -33,7 +33,8 @@ inline const char* skip_plain_string_bytes(const char* p, const char* end) {
     const std::uint64_t quote = x ^ (ONES * '"');
     const std::uint64_t backslash = x ^ (ONES * '\\');
     const std::uint64_t stop = (((x - ONES * 0x20) & ~x) | ((quote - ONES) & ~quote) |
-                                ((backslash - ONES) & ~backslash) | x) & HIGHS;
+                                ((backslash - ONES) & ~backslash) | x) &
+                               HIGHS;
     if (stop != 0) break;
     p += 8;
   }

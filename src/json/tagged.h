@@ -8,7 +8,7 @@
 //     constexpr auto STREET_MOVE = json::tagged<StreetMove>("StreetMove", &StreetMove::kind,
 //         std::array{json::variant("fold", "Fold"), json::variant("check", "Check"),
 //                    json::variant("call", "Call", {"allIn"}), ...},
-//         json::field("allIn", &StreetMove::allIn));
+//         json::field("allIn", &StreetMove::all_in));
 //
 // A variant without fields reads over any other member of the object form; a variant
 // with fields needs each of its keys once and reads over the others. The members that do
@@ -43,7 +43,7 @@ constexpr Variant variant(std::string_view tag, std::string_view name,
 template <class T, class Tag, std::size_t V, class... F>
 class TaggedTable {
  public:
-  constexpr TaggedTable(std::string_view name, Tag T::*tag, std::array<Variant, V> variants,
+  constexpr TaggedTable(std::string_view name, Tag T::* tag, std::array<Variant, V> variants,
                         F... fields)
       : name_(name), tag_(tag), variants_(variants), fields_(fields...) {
     for (std::size_t v = 0; v < V; ++v) {
@@ -123,7 +123,8 @@ class TaggedTable {
 
   std::string variant_expected(std::size_t v) const {
     const auto count = static_cast<std::size_t>(std::popcount(masks_[v]));
-    return message::struct_variant_with(std::string(name_) + "::" + std::string(variants_[v].name), count);
+    return message::struct_variant_with(std::string(name_) + "::" + std::string(variants_[v].name),
+                                        count);
   }
 
   void start(T& out, std::size_t v) const {
@@ -144,7 +145,8 @@ class TaggedTable {
     std::string_view name;
     if (!reader.read_string(name)) return false;
     std::string refusal;
-    if (!detail::find_enum_name(name, tags_, v, refusal)) return reader.fail_here(std::move(refusal));
+    if (!detail::find_enum_name(name, tags_, v, refusal))
+      return reader.fail_here(std::move(refusal));
     return true;
   }
 
@@ -287,7 +289,7 @@ class TaggedTable {
   }
 
   std::string_view name_;
-  Tag T::*tag_;
+  Tag T::* tag_;
   std::array<Variant, V> variants_;
   std::array<std::string_view, V> tags_{};
   std::array<std::uint32_t, V> masks_{};
@@ -298,7 +300,7 @@ class TaggedTable {
 // holds the tag, its variants in the order of the tag's values, and the fields of all the
 // variants.
 template <class T, class Tag, std::size_t V, class... F>
-constexpr TaggedTable<T, Tag, V, F...> tagged(std::string_view name, Tag T::*tag,
+constexpr TaggedTable<T, Tag, V, F...> tagged(std::string_view name, Tag T::* tag,
                                               std::array<Variant, V> variants, F... fields) {
   return TaggedTable<T, Tag, V, F...>(name, tag, variants, fields...);
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
@@ -22,7 +22,9 @@ constexpr std::string_view EOF_LIST = "EOF while parsing a list";
 constexpr std::string_view EOF_OBJECT = "EOF while parsing an object";
 constexpr std::string_view INVALID_NUMBER = "invalid number";
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 int hex_value(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -88,8 +90,9 @@ TextError TextReader::error() const {
   const std::size_t line_start = last_newline == std::string_view::npos ? 0 : last_newline + 1;
   TextError error;
   error.message = error_message_;
-  error.line = static_cast<std::uint32_t>(1 + std::count(before.begin(), before.begin() +
-                                                             static_cast<std::ptrdiff_t>(line_start), '\n'));
+  error.line = static_cast<std::uint32_t>(
+      1 +
+      std::count(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(line_start), '\n'));
   error.column = static_cast<std::uint32_t>(error_index_ - line_start);
   return error;
 }
@@ -431,9 +434,13 @@ bool TextReader::finish() {
   return true;
 }
 
-bool TextReader::skip_value() { return walk_value(nullptr); }
+bool TextReader::skip_value() {
+  return walk_value(nullptr);
+}
 
-bool TextReader::read_free_value(nlohmann::json& out) { return walk_value(&out); }
+bool TextReader::read_free_value(nlohmann::json& out) {
+  return walk_value(&out);
+}
 
 bool TextReader::walk_value(nlohmann::json* out) {
   const int c = peek();

@@ -100,7 +100,8 @@ class TextReader {
   // failed. `first` starts true.
   Step next_element(bool& first) {
     // Compact text: a comma or the first element right here.
-    if (!first && end_ - p_ >= 2 && p_[0] == ',' && p_[1] != ']' && p_[1] != ',' && !is_space(p_[1])) {
+    if (!first && end_ - p_ >= 2 && p_[0] == ',' && p_[1] != ']' && p_[1] != ',' &&
+        !is_space(p_[1])) {
       ++p_;
       return Step::more;
     }

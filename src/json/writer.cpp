@@ -9,7 +9,9 @@
 
 namespace tarvo::json {
 
-void Writer::grow(std::size_t n) { out_.resize(std::max(out_.size() * 2, size_ + n + 256)); }
+void Writer::grow(std::size_t n) {
+  out_.resize(std::max(out_.size() * 2, size_ + n + 256));
+}
 
 void Writer::u64(std::uint64_t value) {
   separate();

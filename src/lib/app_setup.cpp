@@ -28,11 +28,10 @@ Status setup_app(ShellAccess& shell, ManagedState& state, const LoggingSetUp& se
   std::optional<std::string> report_start_failure;
 
   // 3. The log folder.
-  auto folders = shell.folders();
-  if (!folders) return std::unexpected(folders.error());
+  TARVO_ASSIGN_OR_RETURN(auto folders, shell.folders());
 
   // 4. The log files and the crash handler; the log writer's guard is kept until exit.
-  if (set_up_logging) guards.log_writer = set_up_logging(folders->logs);
+  if (set_up_logging) guards.log_writer = set_up_logging(folders.logs);
 
   // 5. The error-report client's start-up failure, once logging runs.
   if (report_start_failure) logging::event(logging::Level::warn, TARGET_APP, *report_start_failure);
@@ -55,7 +54,7 @@ Status setup_app(ShellAccess& shell, ManagedState& state, const LoggingSetUp& se
 
   // 10. The configuration folder (resolved with the others above).
   // 11. The settings; a missing or unreadable file gives the defaults.
-  const auto settings_store = std::make_shared<SettingsStore>(folders->config, report_switch);
+  const auto settings_store = std::make_shared<SettingsStore>(folders.config, report_switch);
   state.manage(settings_store);
   // 12-13. TODO(feature flags): `load_feature_flags(folders->config)`; register the FlagStore;
   //     `start_flags_refresh`.
@@ -69,7 +68,7 @@ Status setup_app(ShellAccess& shell, ManagedState& state, const LoggingSetUp& se
   const UserZone zone = UserZone::from_setting(settings.time_zone_picked);
   // 17-18. The database, registered also when it did not open: its commands then answer
   //     "the database is not open" and `database_problem` tells the page why.
-  const std::filesystem::path database_path = folders->data / "tarvo-hud.sqlite";
+  const std::filesystem::path database_path = folders.data / "tarvo-hud.sqlite";
   state.manage(std::make_shared<Database>(database_path, open_database(database_path), zone));
   // 19. TODO(exchange rates): `start_exchange_rates(folders->data)`; registers ExchangeRates
   //     and starts "rates".

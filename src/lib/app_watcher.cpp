@@ -38,7 +38,9 @@ void start_app_watcher(ManagedState& state) {
   deps.folders = state.find<platform::Folders>();
   deps.registry = state.find<platform::Registry>();
   auto settings = state.find<SettingsStore>();
-  if (!deps.database || !deps.fs_watch || !deps.processes || !deps.folders || !deps.registry || !settings) return;
+  if (!deps.database || !deps.fs_watch || !deps.processes || !deps.folders || !deps.registry ||
+      !settings)
+    return;
 
   state.manage(std::make_shared<SiteSearchMemory>());
   deps.site_memory = state.find<SiteSearchMemory>();

@@ -68,16 +68,14 @@ class CommandCall {
 
   template <class T>
   Result<T> argument(std::string_view key) {
-    auto args = arguments(key);
-    if (!args) return std::unexpected(std::move(args.error()));
-    return json::take_argument<T>(**args, name_, key);
+    TARVO_ASSIGN_OR_RETURN(auto args, arguments(key));
+    return json::take_argument<T>(*args, name_, key);
   }
 
   template <class T>
   Result<std::optional<T>> optional_argument(std::string_view key) {
-    auto args = arguments(key);
-    if (!args) return std::unexpected(std::move(args.error()));
-    return json::take_optional_argument<T>(**args, name_, key);
+    TARVO_ASSIGN_OR_RETURN(auto args, arguments(key));
+    return json::take_optional_argument<T>(*args, name_, key);
   }
 
   // The managed state of type T, registered at set-up; `key` names it in the failure.

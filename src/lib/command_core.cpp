@@ -32,14 +32,15 @@ CommandCore::~CommandCore() {
 
 void CommandCore::dispatch(std::string window_label, std::string command, CommandPayload payload,
                            Responder responder) {
-  const CommandEntry* entry =
-      table_.data() == command_table().data() ? find_command(command) : find_command(table_, command);
+  const CommandEntry* entry = table_.data() == command_table().data()
+                                  ? find_command(command)
+                                  : find_command(table_, command);
   if (!entry || !command_permitted(window_label, *entry)) {
     return responder.reject(not_allowed_sentence(command));
   }
   if (!entry->body) return responder.reject(unknown_command_sentence(command));
-  CommandCall call(std::move(command), std::move(window_label), std::move(payload), std::move(responder),
-                   context_);
+  CommandCall call(std::move(command), std::move(window_label), std::move(payload),
+                   std::move(responder), context_);
   if (entry->run == CommandRun::on_event_loop) return entry->body(call);
   asio::post(pool_, [body = entry->body, call = std::move(call)]() mutable { body(call); });
 }

@@ -20,8 +20,8 @@
 #include <asio/thread_pool.hpp>
 
 #include "lib/command_call.h"
-#include "lib/command_table.h"
 #include "lib/command_dispatcher.h"
+#include "lib/command_table.h"
 #include "lib/managed_state.h"
 
 namespace tarvo {

@@ -20,9 +20,13 @@ Responder::~Responder() {
   if (deliver_) settle(CommandAnswer::failure("the command gave no answer"));
 }
 
-void Responder::resolve(std::string json) { settle(CommandAnswer::success(std::move(json))); }
+void Responder::resolve(std::string json) {
+  settle(CommandAnswer::success(std::move(json)));
+}
 
-void Responder::reject(std::string sentence) { settle(CommandAnswer::failure(std::move(sentence))); }
+void Responder::reject(std::string sentence) {
+  settle(CommandAnswer::failure(std::move(sentence)));
+}
 
 void Responder::settle(CommandAnswer answer) {
   Deliver deliver = std::exchange(deliver_, {});

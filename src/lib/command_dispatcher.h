@@ -22,6 +22,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/event_emitter.h"
+
 namespace tarvo {
 
 // A raw byte body, for the commands that take a file from the page (`save_shared_file`,
@@ -80,17 +82,6 @@ class CommandDispatcher {
   // call, unknown names and refused ones included, through the responder.
   virtual void dispatch(std::string window_label, std::string command, CommandPayload payload,
                         Responder responder) = 0;
-};
-
-// Events from the core to the pages: a name ("hands:changed") and the JSON text of its
-// payload ("null" for none). Delivered to the pages that listen for that name.
-class EventEmitter {
- public:
-  virtual ~EventEmitter() = default;
-  virtual void emit_all(std::string_view event, std::string payload_json) = 0;
-  // To the window with that label only; nothing happens when no such window is open.
-  virtual void emit_to(std::string_view window_label, std::string_view event,
-                       std::string payload_json) = 0;
 };
 
 // The rejection of a call that no command answers, and of one the window may not make.

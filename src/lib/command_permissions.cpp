@@ -34,8 +34,12 @@ bool command_permitted(std::string_view label, const CommandEntry& command) {
   return (patterns_of_label(label) & command.windows) != 0;
 }
 
-std::string allow_permission(std::string_view command) { return kebab_permission("allow-", command); }
-std::string deny_permission(std::string_view command) { return kebab_permission("deny-", command); }
+std::string allow_permission(std::string_view command) {
+  return kebab_permission("allow-", command);
+}
+std::string deny_permission(std::string_view command) {
+  return kebab_permission("deny-", command);
+}
 
 std::vector<CommandPermission> command_permission_catalogue() {
   std::vector<CommandPermission> catalogue;

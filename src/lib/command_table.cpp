@@ -161,7 +161,9 @@ static_assert(NAME_LENGTHS >> 29 == 0, "command names are at most 28 bytes");
 
 }  // namespace
 
-std::span<const CommandEntry> command_table() { return COMMANDS; }
+std::span<const CommandEntry> command_table() {
+  return COMMANDS;
+}
 
 const CommandEntry* find_command(std::string_view name) {
   if (name.size() >= 64 || ((NAME_LENGTHS >> name.size()) & 1) == 0) return nullptr;

@@ -72,8 +72,9 @@ std::string_view content_type_of(std::string_view path) {
   }};
   for (const Kind& kind : KINDS) {
     if (path.size() >= kind.extension.size() &&
-        std::equal(kind.extension.begin(), kind.extension.end(), path.end() - kind.extension.size(),
-                   [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); })) {
+        std::equal(
+            kind.extension.begin(), kind.extension.end(), path.end() - kind.extension.size(),
+            [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); })) {
       return kind.type;
     }
   }
@@ -81,8 +82,8 @@ std::string_view content_type_of(std::string_view path) {
 }
 
 std::string with_policy_meta(std::string_view html, std::string_view policy_text) {
-  const std::string meta =
-      "<meta http-equiv=\"Content-Security-Policy\" content=\"" + html_attribute(policy_text) + "\">";
+  const std::string meta = "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
+                           html_attribute(policy_text) + "\">";
   const std::size_t at = after_head_start_tag(html);
   std::string out;
   out.reserve(html.size() + meta.size());
@@ -105,8 +106,8 @@ Result<std::string> decompress_brotli(std::span<const std::uint8_t> compressed) 
   while (result == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT) {
     std::uint8_t* next_out = chunk.data();
     std::size_t available_out = chunk.size();
-    result = BrotliDecoderDecompressStream(state, &available_in, &next_in, &available_out, &next_out,
-                                           nullptr);
+    result = BrotliDecoderDecompressStream(state, &available_in, &next_in, &available_out,
+                                           &next_out, nullptr);
     out.append(reinterpret_cast<const char*>(chunk.data()), chunk.size() - available_out);
   }
   BrotliDecoderDestroyInstance(state);
@@ -119,9 +120,11 @@ Result<ServedFile> serve_embedded(std::span<const EmbeddedFile> files, std::stri
   if (path.empty() || path == "/") path = "/index.html";
   auto it = std::lower_bound(files.begin(), files.end(), path,
                              [](const EmbeddedFile& f, std::string_view p) { return f.path < p; });
-  if (it == files.end() || it->path != path) return fail("no page is embedded at " + std::string(path));
+  if (it == files.end() || it->path != path)
+    return fail("no page is embedded at " + std::string(path));
   auto bytes = decompress_brotli(it->compressed);
-  if (!bytes) return fail("the page at " + std::string(path) + " does not read: " + bytes.error().message);
+  if (!bytes)
+    return fail("the page at " + std::string(path) + " does not read: " + bytes.error().message);
   ServedFile served{std::string(content_type_of(path)), std::move(*bytes)};
   if (path.ends_with(".html")) served.bytes = with_policy_meta(served.bytes, policy_text);
   return served;

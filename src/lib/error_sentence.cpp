@@ -12,9 +12,13 @@ std::string log_failure(std::string_view what, std::string_view cause) {
   return sentence;
 }
 
-std::string log_failure(std::string_view what, const Error& cause) { return log_failure(what, cause.message); }
+std::string log_failure(std::string_view what, const Error& cause) {
+  return log_failure(what, cause.message);
+}
 
-std::string log_failure(std::string_view what, const DbError& cause) { return log_failure(what, cause.text()); }
+std::string log_failure(std::string_view what, const DbError& cause) {
+  return log_failure(what, cause.text());
+}
 
 std::string log_failure(std::string_view what, const std::error_code& cause) {
   return log_failure(what, cause.message());

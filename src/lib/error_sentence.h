@@ -32,6 +32,8 @@ std::unexpected<Error> command_failure(std::string_view what, const Cause& cause
 }
 
 // A refusal answered as its text alone; nothing is logged.
-inline std::unexpected<Error> refusal(std::string_view text) { return fail(std::string(text)); }
+inline std::unexpected<Error> refusal(std::string_view text) {
+  return fail(std::string(text));
+}
 
 }  // namespace tarvo

@@ -19,12 +19,15 @@ bool minimum_release_version(const nlohmann::json& release, std::string_view run
   if (!release.is_object()) return false;
   const auto minimum = release.find("minimumVersion");
   if (minimum == release.end()) return false;
-  const auto lowest = minimum->is_string() ? parse_without_v(minimum->get_ref<const std::string&>()) : std::nullopt;
+  const auto lowest =
+      minimum->is_string() ? parse_without_v(minimum->get_ref<const std::string&>()) : std::nullopt;
   const auto current = parse_without_v(running);
   if (!lowest || !current) {
-    logging::event(logging::Level::error, logging::TARGET_APP, "latest.json's minimumVersion did not read as a version",
-                   {{"minimum", minimum->is_string() ? minimum->get<std::string>() : minimum->dump()},
-                    {"current", std::string(running)}});
+    logging::event(
+        logging::Level::error, logging::TARGET_APP,
+        "latest.json's minimumVersion did not read as a version",
+        {{"minimum", minimum->is_string() ? minimum->get<std::string>() : minimum->dump()},
+         {"current", std::string(running)}});
     return false;
   }
   return *current < *lowest;

@@ -5,8 +5,9 @@
 namespace tarvo {
 namespace {
 
-constexpr auto PERMISSION_STATUS = json::record<PermissionStatus>(
-    "PermissionStatus", json::field("id", &PermissionStatus::id), json::field("status", &PermissionStatus::status));
+constexpr auto PERMISSION_STATUS =
+    json::record<PermissionStatus>("PermissionStatus", json::field("id", &PermissionStatus::id),
+                                   json::field("status", &PermissionStatus::status));
 
 }  // namespace
 

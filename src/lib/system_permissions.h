@@ -13,7 +13,9 @@ namespace tarvo {
 
 enum class PermissionId : std::uint8_t { accessibility };
 inline constexpr std::string_view PERMISSION_ID_NAMES[] = {"accessibility"};
-constexpr std::span<const std::string_view> json_enum_names(PermissionId) { return PERMISSION_ID_NAMES; }
+constexpr std::span<const std::string_view> json_enum_names(PermissionId) {
+  return PERMISSION_ID_NAMES;
+}
 
 // {"id":"accessibility","status":"actionNeeded"}.
 struct PermissionStatus {

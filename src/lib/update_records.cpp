@@ -5,14 +5,13 @@
 namespace tarvo {
 namespace {
 
-constexpr auto UPDATE_INFO = json::record<UpdateInfo>("UpdateInfo",
-    json::field("version", &UpdateInfo::version),
-    json::field("currentVersion", &UpdateInfo::currentVersion),
-    json::field("notes", &UpdateInfo::notes),
-    json::field("required", &UpdateInfo::required));
+constexpr auto UPDATE_INFO = json::record<UpdateInfo>(
+    "UpdateInfo", json::field("version", &UpdateInfo::version),
+    json::field("currentVersion", &UpdateInfo::current_version),
+    json::field("notes", &UpdateInfo::notes), json::field("required", &UpdateInfo::required));
 
-constexpr auto UPDATE_PROGRESS = json::record<UpdateProgress>("UpdateProgress",
-    json::field("downloaded", &UpdateProgress::downloaded),
+constexpr auto UPDATE_PROGRESS = json::record<UpdateProgress>(
+    "UpdateProgress", json::field("downloaded", &UpdateProgress::downloaded),
     json::field("total", &UpdateProgress::total));
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// The updater's answers to the updates page: the newer release that `check_for_update` found
-// (null when there is none) and the progress of its download ("update-progress").
+// The updater's answers to the updates page: the newer release that
+// `check_for_update` found (null when there is none) and the progress of its
+// download ("update-progress").
 
 #include <cstdint>
 #include <optional>
@@ -11,10 +12,10 @@
 namespace tarvo {
 
 struct UpdateInfo {
-  std::string version;         // the newer release's
-  std::string currentVersion;  // the running program's
+  std::string version;          // the newer release's
+  std::string current_version;  // the running program's
   std::optional<std::string> notes;
-  bool required = false;       // the running version is below the release's minimum
+  bool required = false;  // the running version is below the release's minimum
 
   friend bool operator==(const UpdateInfo&, const UpdateInfo&) = default;
 };

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/system_errors.h"
+
 namespace tarvo {
 namespace {
 
@@ -43,7 +45,8 @@ std::optional<WindowPlacement> read_window_placement(const std::filesystem::path
   const auto height = read_int(*it, "height");
   if (!x || !y || !width || !height || *width <= 0 || *height <= 0) return std::nullopt;
   WindowPlacement placement{*x, *y, *width, *height, false};
-  if (auto m = it->find("maximized"); m != it->end() && m->is_boolean()) placement.maximized = m->get<bool>();
+  if (auto m = it->find("maximized"); m != it->end() && m->is_boolean())
+    placement.maximized = m->get<bool>();
   return placement;
 }
 
@@ -57,7 +60,9 @@ Status write_window_placement(const std::filesystem::path& file, std::string_vie
                              {"maximized", placement.maximized}};
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
-  if (ec) return fail("could not create " + file.parent_path().string() + ": " + ec.message());
+  if (ec)
+    return fail("could not create " + file.parent_path().string() + ": " + ec.message(),
+                error_code_of(ec));
   std::filesystem::path partial = file;
   partial += ".partial";
   {
@@ -67,7 +72,9 @@ Status write_window_placement(const std::filesystem::path& file, std::string_vie
     if (!out) return fail("could not write " + partial.string());
   }
   std::filesystem::rename(partial, file, ec);
-  if (ec) return fail("could not move " + partial.string() + " into place: " + ec.message());
+  if (ec)
+    return fail("could not move " + partial.string() + " into place: " + ec.message(),
+                error_code_of(ec));
   return {};
 }
 

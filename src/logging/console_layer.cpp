@@ -20,7 +20,9 @@ class LineFormatter final : public spdlog::formatter {
     }
     dest.push_back('\n');
   }
-  std::unique_ptr<spdlog::formatter> clone() const override { return std::make_unique<LineFormatter>(); }
+  std::unique_ptr<spdlog::formatter> clone() const override {
+    return std::make_unique<LineFormatter>();
+  }
 };
 
 spdlog::level::level_enum spdlog_level(Level level) {
@@ -37,7 +39,9 @@ spdlog::level::level_enum spdlog_level(Level level) {
 
 }  // namespace
 
-bool console_colours(std::optional<std::string_view> no_color) { return !no_color || no_color->empty(); }
+bool console_colours(std::optional<std::string_view> no_color) {
+  return !no_color || no_color->empty();
+}
 
 ConsoleLayer::ConsoleLayer(bool colours, Stream stream) {
   const auto mode = colours ? spdlog::color_mode::always : spdlog::color_mode::never;
@@ -50,12 +54,14 @@ ConsoleLayer::ConsoleLayer(bool colours, Stream stream) {
 }
 
 void ConsoleLayer::write(const Record& record, std::string_view line) {
-  const spdlog::details::log_msg msg(spdlog::string_view_t(record.target.data(), record.target.size()),
-                                     spdlog_level(record.level),
-                                     spdlog::string_view_t(line.data(), line.size()));
+  const spdlog::details::log_msg msg(
+      spdlog::string_view_t(record.target.data(), record.target.size()), spdlog_level(record.level),
+      spdlog::string_view_t(line.data(), line.size()));
   sink_->log(msg);
 }
 
-void ConsoleLayer::flush() { sink_->flush(); }
+void ConsoleLayer::flush() {
+  sink_->flush();
+}
 
 }  // namespace tarvo::logging

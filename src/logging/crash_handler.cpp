@@ -51,7 +51,8 @@ std::string faulting_frame(int skip) {
     if (::dladdr(frames[i], &info) == 0) continue;
     const std::string_view object = info.dli_fname ? info.dli_fname : "";
     if (object.find("libstdc++") != std::string_view::npos ||
-        object.find("libgcc") != std::string_view::npos || object.find("libc.so") != std::string_view::npos) {
+        object.find("libgcc") != std::string_view::npos ||
+        object.find("libc.so") != std::string_view::npos) {
       continue;
     }
     std::string text;
@@ -60,13 +61,15 @@ std::string faulting_frame(int skip) {
       char* demangled = abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status);
       text = status == 0 && demangled ? demangled : info.dli_sname;
       std::free(demangled);
-      const auto offset = static_cast<const char*>(frames[i]) - static_cast<const char*>(info.dli_saddr);
+      const auto offset =
+          static_cast<const char*>(frames[i]) - static_cast<const char*>(info.dli_saddr);
       char hex[32];
       std::snprintf(hex, sizeof hex, "+0x%tx", offset);
       text.append(hex);
     } else {
       text = std::filesystem::path(object).filename().string();
-      const auto offset = static_cast<const char*>(frames[i]) - static_cast<const char*>(info.dli_fbase);
+      const auto offset =
+          static_cast<const char*>(frames[i]) - static_cast<const char*>(info.dli_fbase);
       char hex[32];
       std::snprintf(hex, sizeof hex, "+0x%tx", offset);
       text.append(hex);
@@ -80,7 +83,8 @@ std::string faulting_frame(int skip) {
   if (!crashing().exchange(true)) {
     const std::exception_ptr thrown = std::current_exception();
     std::optional<std::string> payload =
-        thrown ? exception_text(thrown) : std::optional<std::string>("terminate was called without an exception");
+        thrown ? exception_text(thrown)
+               : std::optional<std::string>("terminate was called without an exception");
     log_panic(payload, faulting_frame(1));
   }
   if (earlier().terminate) earlier().terminate();
@@ -101,7 +105,8 @@ std::string_view signal_name(int signal) {
 void on_signal(int signal, siginfo_t* info, void* context) {
   if (!crashing().exchange(true)) {
     // Best effort: the process is broken already, and ends right after.
-    log_panic(std::string("the program crashed with ") + std::string(signal_name(signal)), faulting_frame(2));
+    log_panic(std::string("the program crashed with ") + std::string(signal_name(signal)),
+              faulting_frame(2));
   }
   for (std::size_t i = 0; i < std::size(FATAL_SIGNALS); ++i) {
     if (FATAL_SIGNALS[i] != signal) continue;
@@ -113,7 +118,7 @@ void on_signal(int signal, siginfo_t* info, void* context) {
     }
   }
   // The default action: the process ends with the signal.
-  struct sigaction fallback {};
+  struct sigaction fallback{};
   fallback.sa_handler = SIG_DFL;
   ::sigaction(signal, &fallback, nullptr);
   ::raise(signal);
@@ -168,7 +173,7 @@ void install_crash_handler() {
   stack.ss_size = sizeof alternate_stack;
   ::sigaltstack(&stack, nullptr);
   for (std::size_t i = 0; i < std::size(FATAL_SIGNALS); ++i) {
-    struct sigaction action {};
+    struct sigaction action{};
     action.sa_sigaction = on_signal;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);

@@ -75,7 +75,8 @@ Level Filter::level_for(std::string_view target) const {
   std::size_t best = 0;
   bool matched = false;
   for (const auto& [t, l] : directives_) {
-    const bool covers = target == t || (target.starts_with(t) && target.substr(t.size()).starts_with("::"));
+    const bool covers =
+        target == t || (target.starts_with(t) && target.substr(t.size()).starts_with("::"));
     if (covers && (!matched || t.size() > best)) {
       level = l;
       best = t.size();
@@ -119,10 +120,12 @@ bool enabled(Level level, std::string_view target) {
 void event(Level level, std::string_view target, std::string_view message,
            std::initializer_list<Field> fields) {
   if (!enabled(level, target)) return;
-  Record record{level, std::string(target), std::string(message), {}, 0, std::chrono::system_clock::now()};
+  Record record{
+      level, std::string(target), std::string(message), {}, 0, std::chrono::system_clock::now()};
   record.fields.reserve(fields.size());
   for (const Field& f : fields) {
-    if (!f.quoted && record.fields.size() < 64) record.unquoted |= std::uint64_t{1} << record.fields.size();
+    if (!f.quoted && record.fields.size() < 64)
+      record.unquoted |= std::uint64_t{1} << record.fields.size();
     record.fields.emplace_back(std::string(f.key), f.value);
   }
   current_sink()->write(record);

@@ -34,7 +34,9 @@ template <std::integral N>
 Field number(std::string_view key, N value) {
   return Field{key, std::to_string(value), false};
 }
-inline Field flag(std::string_view key, bool value) { return Field{key, value ? "true" : "false", false}; }
+inline Field flag(std::string_view key, bool value) {
+  return Field{key, value ? "true" : "false", false};
+}
 
 struct Record {
   Level level = Level::info;

@@ -10,6 +10,8 @@
 
 #include <date/date.h>
 
+#include "core/system_errors.h"
+
 namespace tarvo::logging {
 
 namespace fs = std::filesystem;
@@ -50,9 +52,9 @@ Result<std::shared_ptr<LogFileWriter>> LogFileWriter::open(const fs::path& folde
                                                            std::size_t capacity) {
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec) return fail(ec.message());
+  if (ec) return fail(ec);
   std::shared_ptr<LogFileWriter> writer(new LogFileWriter(folder, capacity));
-  if (auto opened = writer->open_day(today); !opened) return std::unexpected(opened.error());
+  TARVO_TRY(writer->open_day(today));
   return writer;
 }
 
@@ -64,7 +66,7 @@ LogFileWriter::~LogFileWriter() {
 Status LogFileWriter::open_day(std::chrono::sys_days day) {
   const fs::path path = folder_ / log_file_name(day);
   std::FILE* file = std::fopen(path.c_str(), "ab");
-  if (!file) return fail(std::strerror(errno));
+  if (!file) return fail(std::error_code(errno, std::generic_category()));
   if (file_) std::fclose(file_);
   file_ = file;
   day_ = day;

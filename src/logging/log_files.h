@@ -73,11 +73,11 @@ class LogFileWriter {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable written_;
-  std::deque<Line> queue_;            // guarded by mutex_
-  std::uint64_t queued_total_ = 0;    // guarded by mutex_
-  std::uint64_t written_total_ = 0;   // guarded by mutex_
-  bool stopping_ = false;             // guarded by mutex_
-  bool stopped_ = false;              // guarded by mutex_
+  std::deque<Line> queue_;           // guarded by mutex_
+  std::uint64_t queued_total_ = 0;   // guarded by mutex_
+  std::uint64_t written_total_ = 0;  // guarded by mutex_
+  bool stopping_ = false;            // guarded by mutex_
+  bool stopped_ = false;             // guarded by mutex_
   std::thread thread_;
   // Owned by the writer thread once it runs.
   std::FILE* file_ = nullptr;

@@ -11,13 +11,14 @@ namespace {
 
 constexpr std::string_view LEVEL_NAMES[] = {"trace", "debug", "info", "warn", "error", "off"};
 constexpr std::string_view BAD_LEVEL =
-    "error parsing level filter: expected one of \"off\", \"error\", \"warn\", \"info\", \"debug\", "
+    "error parsing level filter: expected one of \"off\", \"error\", \"warn\", \"info\", "
+    "\"debug\", "
     "\"trace\", or a number 0-5";
 
 std::optional<Level> parse_level(std::string_view text) {
   if (text.size() == 1 && text[0] >= '0' && text[0] <= '5') {
     // 0 is off, 1 error ... 5 trace.
-    static constexpr Level BY_NUMBER[] = {Level::off, Level::error, Level::warn,
+    static constexpr Level BY_NUMBER[] = {Level::off,  Level::error, Level::warn,
                                           Level::info, Level::debug, Level::trace};
     return BY_NUMBER[text[0] - '0'];
   }
@@ -38,7 +39,8 @@ std::optional<Level> parse_level(std::string_view text) {
 bool is_target_text(std::string_view target) {
   if (target.empty()) return false;
   for (const char c : target) {
-    if (c == '[' || c == ']' || c == '{' || c == '}' || c == '=' || c == ' ' || c == '"') return false;
+    if (c == '[' || c == ']' || c == '{' || c == '}' || c == '=' || c == ' ' || c == '"')
+      return false;
   }
   return true;
 }
@@ -62,13 +64,15 @@ Result<Filter> parse_filter(std::string_view text) {
         has_default = true;
         continue;
       }
-      if (!is_target_text(directive)) return fail("invalid filter directive `" + std::string(directive) + "`");
+      if (!is_target_text(directive))
+        return fail("invalid filter directive `" + std::string(directive) + "`");
       filter.set(std::string(directive), Level::trace);
       continue;
     }
     const std::string_view target = trim(directive.substr(0, equals));
     const std::string_view level_text = trim(directive.substr(equals + 1));
-    if (!is_target_text(target)) return fail("invalid filter directive `" + std::string(directive) + "`");
+    if (!is_target_text(target))
+      return fail("invalid filter directive `" + std::string(directive) + "`");
     const auto level = parse_level(level_text);
     if (!level) return fail(std::string(BAD_LEVEL));
     filter.set(std::string(target), *level);

@@ -23,7 +23,8 @@ constexpr std::string_view LEFT_OUT[] = {
 std::optional<std::filesystem::path> newest_log_file(const std::filesystem::path& folder) {
   std::error_code ec;
   std::optional<std::string> newest;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
     std::string name = it->path().filename().string();
     if (!is_log_file_name(name) || !is_valid_utf8(name)) continue;
     if (!newest || name > *newest) newest = std::move(name);

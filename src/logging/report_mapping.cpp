@@ -6,13 +6,15 @@ namespace tarvo::logging {
 namespace {
 
 bool is_target_or_child(std::string_view target, std::string_view parent) {
-  return target == parent || (target.starts_with(parent) && target.substr(parent.size()).starts_with("::"));
+  return target == parent ||
+         (target.starts_with(parent) && target.substr(parent.size()).starts_with("::"));
 }
 
 }  // namespace
 
 ReportUse report_use(const Record& record) {
-  if (record.target == TARGET_LOCAL_ONLY || record.target == TARGET_PANIC) return ReportUse::nothing;
+  if (record.target == TARGET_LOCAL_ONLY || record.target == TARGET_PANIC)
+    return ReportUse::nothing;
   switch (record.level) {
     case Level::trace:
     case Level::debug:

@@ -22,8 +22,11 @@ std::optional<std::string_view> environment(const char* name) {
 // to the report layer.
 class ApplicationSink final : public Sink {
  public:
-  ApplicationSink(std::shared_ptr<LogFileWriter> file, bool colours, std::shared_ptr<ReportLayer> reports)
-      : file_(std::move(file)), console_(colours, ConsoleLayer::Stream::output), reports_(std::move(reports)) {}
+  ApplicationSink(std::shared_ptr<LogFileWriter> file, bool colours,
+                  std::shared_ptr<ReportLayer> reports)
+      : file_(std::move(file)),
+        console_(colours, ConsoleLayer::Stream::output),
+        reports_(std::move(reports)) {}
 
   void write(const Record& record) override {
     std::string line = format_log_line(record);
@@ -50,12 +53,13 @@ std::shared_ptr<LogWriterGuard> set_up_logging(const std::filesystem::path& log_
   Filter filter = filter_from_environment(environment("TARVO_HUD_LOG"));
 
   std::shared_ptr<LogFileWriter> file;
-  auto opened = LogFileWriter::open(log_folder, std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+  auto opened = LogFileWriter::open(
+      log_folder, std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
   if (opened) {
     file = std::move(*opened);
   } else {
-    const std::string message =
-        "Could not open a log file in " + log_folder.string() + ": " + opened.error().message + "\n";
+    const std::string message = "Could not open a log file in " + log_folder.string() + ": " +
+                                opened.error().message + "\n";
     std::fputs(message.c_str(), stderr);
   }
 
@@ -64,7 +68,8 @@ std::shared_ptr<LogWriterGuard> set_up_logging(const std::filesystem::path& log_
   } else {
     if (file) file->start();
     set_filter(std::move(filter));
-    set_sink(std::make_shared<ApplicationSink>(file, console_colours(environment("NO_COLOR")), std::move(reports)));
+    set_sink(std::make_shared<ApplicationSink>(file, console_colours(environment("NO_COLOR")),
+                                               std::move(reports)));
   }
   install_crash_handler();
   if (!file) return nullptr;

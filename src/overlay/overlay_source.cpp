@@ -5,12 +5,11 @@
 namespace tarvo {
 namespace {
 
-constexpr auto OVERLAY_SOURCE = json::record<OverlaySource>("OverlaySource",
-    json::field("tables", &OverlaySource::tables),
-    json::field("canReadTitles", &OverlaySource::canReadTitles),
-    json::field("simulated", &OverlaySource::simulated),
-    json::field("open", &OverlaySource::open),
-    json::field("winamaxPlayground", &OverlaySource::winamaxPlayground));
+constexpr auto OVERLAY_SOURCE = json::record<OverlaySource>(
+    "OverlaySource", json::field("tables", &OverlaySource::tables),
+    json::field("canReadTitles", &OverlaySource::can_read_titles),
+    json::field("simulated", &OverlaySource::simulated), json::field("open", &OverlaySource::open),
+    json::field("winamaxPlayground", &OverlaySource::winamax_playground));
 
 }  // namespace
 

@@ -14,10 +14,10 @@ namespace tarvo {
 
 struct OverlaySource {
   std::uint64_t tables = 0;  // always the length of `open`
-  bool canReadTitles = false;
+  bool can_read_titles = false;
   bool simulated = false;
   std::vector<TournamentInfo> open;
-  bool winamaxPlayground = false;
+  bool winamax_playground = false;
 
   friend bool operator==(const OverlaySource&, const OverlaySource&) = default;
 };

@@ -6,11 +6,9 @@
 namespace tarvo {
 namespace {
 
-constexpr auto PANEL_RECT = json::record<PanelRect>("PanelRect",
-    json::field("left", &PanelRect::left),
-    json::field("top", &PanelRect::top),
-    json::field("width", &PanelRect::width),
-    json::field("height", &PanelRect::height));
+constexpr auto PANEL_RECT = json::record<PanelRect>(
+    "PanelRect", json::field("left", &PanelRect::left), json::field("top", &PanelRect::top),
+    json::field("width", &PanelRect::width), json::field("height", &PanelRect::height));
 
 void append_number(std::string& out, double value) {
   if (value != value) {

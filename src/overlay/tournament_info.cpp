@@ -5,19 +5,18 @@
 namespace tarvo {
 namespace {
 
-constexpr auto TOURNAMENT_INFO = json::record<TournamentInfo>("TournamentInfo",
-    json::field("site", &TournamentInfo::site),
+constexpr auto TOURNAMENT_INFO = json::record<TournamentInfo>(
+    "TournamentInfo", json::field("site", &TournamentInfo::site),
     json::field("name", &TournamentInfo::name),
-    json::field("tournamentId", &TournamentInfo::tournamentId),
-    json::field("table", &TournamentInfo::table),
-    json::field("buyIn", &TournamentInfo::buyIn),
+    json::field("tournamentId", &TournamentInfo::tournament_id),
+    json::field("table", &TournamentInfo::table), json::field("buyIn", &TournamentInfo::buy_in),
     json::field("level", &TournamentInfo::level),
-    json::field("smallBlind", &TournamentInfo::smallBlind),
-    json::field("bigBlind", &TournamentInfo::bigBlind),
+    json::field("smallBlind", &TournamentInfo::small_blind),
+    json::field("bigBlind", &TournamentInfo::big_blind),
     json::field("currency", &TournamentInfo::currency),
     json::field("players", &TournamentInfo::players),
-    json::field("maxSeats", &TournamentInfo::maxSeats),
-    json::field("heroStack", &TournamentInfo::heroStack));
+    json::field("maxSeats", &TournamentInfo::max_seats),
+    json::field("heroStack", &TournamentInfo::hero_stack));
 
 }  // namespace
 

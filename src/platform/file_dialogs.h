@@ -22,9 +22,11 @@ class FileDialogs {
   virtual ~FileDialogs() = default;
   virtual std::optional<std::filesystem::path> pick_folder(std::string_view owner_label,
                                                            std::string_view title) = 0;
-  virtual std::vector<std::filesystem::path> pick_files(std::string_view owner_label, std::string_view title,
+  virtual std::vector<std::filesystem::path> pick_files(std::string_view owner_label,
+                                                        std::string_view title,
                                                         const std::vector<FileFilter>& filters) = 0;
-  virtual std::optional<std::filesystem::path> save_file(std::string_view owner_label, std::string_view title,
+  virtual std::optional<std::filesystem::path> save_file(std::string_view owner_label,
+                                                         std::string_view title,
                                                          const FileFilter& filter,
                                                          std::string_view proposed_name) = 0;
 };

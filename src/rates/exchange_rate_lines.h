@@ -1,14 +1,11 @@
 #pragma once
 // The text of `exchange-rates.csv`: one line per day, "day,usd,gbp,cad" and a line feed.
 
-#include <array>
-#include <map>
 #include <string>
 
-namespace tarvo {
+#include "db/exchange_rate_table.h"
 
-// A day's text ("%Y-%m-%d") to its euro reference rates of USD, GBP and CAD, in that order.
-using ExchangeRateTable = std::map<std::string, std::array<double, 3>>;
+namespace tarvo {
 
 // One line per day in the table's order; each rate as the shortest decimal that reads back
 // as the same number, without exponent or trailing zeros (1, 1.085). Empty for an empty

@@ -16,8 +16,9 @@ constexpr std::string_view TEMPLATES = "hudTemplates";
 constexpr std::string_view ACTIVE = "activeHudTemplate";
 constexpr std::string_view WIDTHS = "widths";
 constexpr std::string_view DRAG_KEY = "dragKey";
-constexpr std::array<std::string_view, 6> SHARED_KEYS = {
-    "dragKey", "savedColors", "hudTemplates", "hiddenPresets", "activeHudTemplate", "compactWhenCrowded"};
+constexpr std::array<std::string_view, 6> SHARED_KEYS = {"dragKey",           "savedColors",
+                                                         "hudTemplates",      "hiddenPresets",
+                                                         "activeHudTemplate", "compactWhenCrowded"};
 // Shared keys that a switch carries over from the old section.
 constexpr std::array<std::string_view, 4> CARRIED_KEYS = {"savedColors", "hiddenPresets", "dragKey",
                                                           "compactWhenCrowded"};
@@ -157,7 +158,8 @@ Result<Settings> save_hud_width(SettingsStore& store, std::string_view format, d
     Json* target = &section;
     if (id && text_member(section, ACTIVE) != *id) {
       if (Json* chosen = find_template(section, *id)) {
-        if (const auto settings = chosen->find("settings"); settings != chosen->end() && settings->is_object()) {
+        if (const auto settings = chosen->find("settings");
+            settings != chosen->end() && settings->is_object()) {
           target = &*settings;
         }
       }
@@ -182,7 +184,8 @@ Result<std::optional<Settings>> save_customized_hud(SettingsStore& store, std::s
   return std::optional<Settings>(std::move(*saved));
 }
 
-Result<std::optional<SavedHudTemplate>> save_hud_template(SettingsStore& store, std::string_view name,
+Result<std::optional<SavedHudTemplate>> save_hud_template(SettingsStore& store,
+                                                          std::string_view name,
                                                           const std::optional<std::string>& base) {
   std::string new_id;
   auto saved = store.update([&](Settings& s) {

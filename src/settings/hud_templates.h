@@ -50,7 +50,8 @@ struct SavedHudTemplate {
 // (trimmed, at most 30 characters); the active template stays active, or the new one
 // becomes active when none was. None (and nothing written) when nothing was added: an empty
 // name, three templates already, or a section that holds no template list.
-Result<std::optional<SavedHudTemplate>> save_hud_template(SettingsStore& store, std::string_view name,
+Result<std::optional<SavedHudTemplate>> save_hud_template(SettingsStore& store,
+                                                          std::string_view name,
                                                           const std::optional<std::string>& base);
 
 }  // namespace tarvo

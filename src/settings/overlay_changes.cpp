@@ -76,7 +76,9 @@ void forget_table_positions(OverlaySettings& overlay, SiteId site, std::uint8_t 
   erase_when_empty(overlay.positions, site);
 }
 
-void forget_all_positions(OverlaySettings& overlay) { overlay.positions.clear(); }
+void forget_all_positions(OverlaySettings& overlay) {
+  overlay.positions.clear();
+}
 
 Refusal set_preferred_seat(OverlaySettings& overlay, SiteId site, std::uint8_t size,
                            std::optional<std::uint8_t> seat) {
@@ -124,8 +126,9 @@ void set_site_hud_flag(OverlaySettings& overlay, SiteId site, bool on, bool warn
 void set_hud_everywhere(OverlaySettings& overlay, bool on) {
   overlay.live = on;
   if (!on || !overlay.hud_sites) return;
-  const bool names_one = overlay.hud_sites->contains(SiteId::winamax) ||
-                         (overlay.hud_sites->contains(SiteId::pokerstars) && overlay.pokerstars_testing);
+  const bool names_one =
+      overlay.hud_sites->contains(SiteId::winamax) ||
+      (overlay.hud_sites->contains(SiteId::pokerstars) && overlay.pokerstars_testing);
   if (!names_one) overlay.hud_sites.reset();
 }
 

@@ -25,12 +25,14 @@ Result<Settings> on_overlay(SettingsStore& store, Change&& change) {
 
 SaverAnswer save_panel_position(SettingsStore& store, SiteId site, std::uint8_t size,
                                 std::uint8_t seat, const Fraction& point) {
-  return refusable(store, [&](OverlaySettings& o) { return set_panel_position(o, site, size, seat, point); });
+  return refusable(
+      store, [&](OverlaySettings& o) { return set_panel_position(o, site, size, seat, point); });
 }
 
 SaverAnswer save_panel_layout(SettingsStore& store, SiteId site, std::uint8_t size,
                               const std::map<std::uint8_t, Fraction>& layout) {
-  return refusable(store, [&](OverlaySettings& o) { return set_table_positions(o, site, size, layout); });
+  return refusable(store,
+                   [&](OverlaySettings& o) { return set_table_positions(o, site, size, layout); });
 }
 
 Result<Settings> save_site_hud_switch(SettingsStore& store, SiteId site, bool on, bool warned) {
@@ -39,7 +41,8 @@ Result<Settings> save_site_hud_switch(SettingsStore& store, SiteId site, bool on
 
 SaverAnswer save_hero_seat(SettingsStore& store, SiteId site, std::uint8_t size,
                            std::optional<std::uint8_t> seat) {
-  return refusable(store, [&](OverlaySettings& o) { return set_preferred_seat(o, site, size, seat); });
+  return refusable(store,
+                   [&](OverlaySettings& o) { return set_preferred_seat(o, site, size, seat); });
 }
 
 SaverAnswer save_bar_position(SettingsStore& store, const std::optional<Fraction>& point) {
@@ -50,8 +53,10 @@ Result<Settings> save_panel_size(SettingsStore& store, PanelSize size) {
   return on_overlay(store, [&](OverlaySettings& o) { o.panel_size = size; });
 }
 
-SaverAnswer save_panel_reset(SettingsStore& store, SiteId site, std::uint8_t size, std::uint8_t seat) {
-  return refusable(store, [&](OverlaySettings& o) { return reset_panel_position(o, site, size, seat); });
+SaverAnswer save_panel_reset(SettingsStore& store, SiteId site, std::uint8_t size,
+                             std::uint8_t seat) {
+  return refusable(store,
+                   [&](OverlaySettings& o) { return reset_panel_position(o, site, size, seat); });
 }
 
 Result<Settings> save_table_positions_reset(SettingsStore& store, SiteId site, std::uint8_t size) {
@@ -70,11 +75,13 @@ Result<Settings> save_all_positions_reset(SettingsStore& store) {
   return on_overlay(store, forget_all_positions);
 }
 
-Result<Settings> save_client_folder(SettingsStore& store, SiteId site, const std::filesystem::path& folder) {
+Result<Settings> save_client_folder(SettingsStore& store, SiteId site,
+                                    const std::filesystem::path& folder) {
   return store.update([&](Settings& s) { s.sites[site].client = folder; });
 }
 
-Result<Settings> save_history_folder(SettingsStore& store, SiteId site, const std::filesystem::path& folder) {
+Result<Settings> save_history_folder(SettingsStore& store, SiteId site,
+                                     const std::filesystem::path& folder) {
   return store.update([&](Settings& s) { s.sites[site].hand_history = folder; });
 }
 

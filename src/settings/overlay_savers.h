@@ -31,7 +31,8 @@ SaverAnswer save_bar_position(SettingsStore& store, const std::optional<Fraction
 // `overlay_panel_size`.
 Result<Settings> save_panel_size(SettingsStore& store, PanelSize size);
 // `overlay_panel_reset`.
-SaverAnswer save_panel_reset(SettingsStore& store, SiteId site, std::uint8_t size, std::uint8_t seat);
+SaverAnswer save_panel_reset(SettingsStore& store, SiteId site, std::uint8_t size,
+                             std::uint8_t seat);
 // `reset_table_positions`, `overlay_reset_positions`.
 Result<Settings> save_table_positions_reset(SettingsStore& store, SiteId site, std::uint8_t size);
 // `overlay_table_only_positions`.
@@ -41,8 +42,10 @@ Result<Settings> save_hud_switch_all_sites(SettingsStore& store, bool on);
 // `reset_panel_positions`: every position goes, the hero seats stay.
 Result<Settings> save_all_positions_reset(SettingsStore& store);
 // `locate_site`, `locate_hand_history`.
-Result<Settings> save_client_folder(SettingsStore& store, SiteId site, const std::filesystem::path& folder);
-Result<Settings> save_history_folder(SettingsStore& store, SiteId site, const std::filesystem::path& folder);
+Result<Settings> save_client_folder(SettingsStore& store, SiteId site,
+                                    const std::filesystem::path& folder);
+Result<Settings> save_history_folder(SettingsStore& store, SiteId site,
+                                     const std::filesystem::path& folder);
 // `read_site_again` (drop true: no longer unread), `delete_site_data` (drop false: unread);
 // `unread_sites` stays in site order without repeats.
 Result<Settings> drop_unread_site(SettingsStore& store, SiteId site, bool drop);

@@ -10,17 +10,20 @@
 namespace tarvo {
 namespace {
 
-PanelSize panel_size_m() { return PanelSize::m; }
-bool yes() { return true; }
+PanelSize panel_size_m() {
+  return PanelSize::m;
+}
+bool yes() {
+  return true;
+}
 
-constexpr auto FRACTION = json::record<Fraction>("Fraction",
-    json::field("x", &Fraction::x),
-    json::field("y", &Fraction::y));
+constexpr auto FRACTION = json::record<Fraction>("Fraction", json::field("x", &Fraction::x),
+                                                 json::field("y", &Fraction::y));
 
 // Every key may be left out; its value is then that of the column "when absent": the HUD
 // off, no site list, nothing remembered, size m, no bar, table-only positions on.
-constexpr auto OVERLAY_SETTINGS = json::record<OverlaySettings>("OverlaySettings",
-    json::field("live", &OverlaySettings::live).defaulted(),
+constexpr auto OVERLAY_SETTINGS = json::record<OverlaySettings>(
+    "OverlaySettings", json::field("live", &OverlaySettings::live).defaulted(),
     json::field("hudSites", &OverlaySettings::hud_sites).defaulted(),
     json::field("pokerstarsTesting", &OverlaySettings::pokerstars_testing).defaulted(),
     json::field("positions", &OverlaySettings::positions).defaulted(),
@@ -50,7 +53,8 @@ bool read_entry_value(const nlohmann::json& source, V& value, std::string_view s
                       std::string& refusal) {
   if constexpr (is_std_map<V>) {
     if (!source.is_object()) {
-      refusal = json::message::invalid_type(json::ValueReader::describe(source), json::message::EXPECTED_MAP);
+      refusal = json::message::invalid_type(json::ValueReader::describe(source),
+                                            json::message::EXPECTED_MAP);
       return false;
     }
     read_entries(source, value, section);
@@ -89,7 +93,9 @@ bool read_site_map(json::ValueReader& reader, const nlohmann::json& source, Map&
   return true;
 }
 
-bool table_size_known(std::uint8_t size) { return size >= 2 && size <= 10; }
+bool table_size_known(std::uint8_t size) {
+  return size >= 2 && size <= 10;
+}
 
 template <class Map, class Keep>
 void erase_unless(Map& map, Keep&& keep) {
@@ -126,7 +132,9 @@ std::string_view panel_size_label(PanelSize size) {
   return LABELS[static_cast<std::size_t>(size)];
 }
 
-std::string_view bool_text(bool value) { return value ? "true" : "false"; }
+std::string_view bool_text(bool value) {
+  return value ? "true" : "false";
+}
 
 }  // namespace
 
@@ -221,7 +229,9 @@ bool is_on_table(const Fraction& point) {
   return point.x >= 0.0 && point.x <= 1.0 && point.y >= 0.0 && point.y <= 1.0;
 }
 
-bool overlay_settings_equal(const OverlaySettings& a, const OverlaySettings& b) { return a == b; }
+bool overlay_settings_equal(const OverlaySettings& a, const OverlaySettings& b) {
+  return a == b;
+}
 
 std::string_view site_label(SiteId site) {
   static constexpr std::string_view LABELS[] = {"PokerStars", "Winamax", "Partypoker", "GgPoker"};
@@ -248,9 +258,8 @@ std::string describe_overlay_settings(const OverlaySettings& overlay) {
   out += bool_text(overlay.pokerstars_testing);
   out += ", positions: ";
   out += describe_map(overlay.positions, [](const TablePositions& tables) {
-    return describe_map(tables, [](const SeatPositions& seats) {
-      return describe_map(seats, describe_fraction);
-    });
+    return describe_map(
+        tables, [](const SeatPositions& seats) { return describe_map(seats, describe_fraction); });
   });
   out += ", hero_seats: ";
   out += describe_map(overlay.hero_seats, [](const auto& seats) {

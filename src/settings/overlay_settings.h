@@ -38,7 +38,9 @@ TARVO_JSON_HOOKS(Fraction);
 // The panels' size. "xxl" is read as xl and never written.
 enum class PanelSize : std::uint8_t { xs, s, m, l, xl };
 inline constexpr std::string_view PANEL_SIZE_NAMES[] = {"xs", "s", "m", "l", "xl", "xxl"};
-constexpr std::span<const std::string_view> json_enum_names(PanelSize) { return PANEL_SIZE_NAMES; }
+constexpr std::span<const std::string_view> json_enum_names(PanelSize) {
+  return PANEL_SIZE_NAMES;
+}
 constexpr PanelSize json_enum_from_index(PanelSize, std::size_t index) {
   return index >= 4 ? PanelSize::xl : static_cast<PanelSize>(index);
 }
@@ -66,14 +68,14 @@ bool json_read(json::ValueReader& reader, const nlohmann::json& source, HeroSeat
 bool json_read(json::ValueReader& reader, const nlohmann::json& source, HudSites& value);
 
 struct OverlaySettings {
-  bool live = true;                    // the HUD over live tables on or off
-  std::optional<HudSites> hud_sites;   // none: no per-site choice
-  bool pokerstars_testing = false;     // the user took the HUD on PokerStars tables
+  bool live = true;                   // the HUD over live tables on or off
+  std::optional<HudSites> hud_sites;  // none: no per-site choice
+  bool pokerstars_testing = false;    // the user took the HUD on PokerStars tables
   PanelPositions positions;
-  HeroSeats hero_seats;                // per site and table size, the hero's seat
+  HeroSeats hero_seats;  // per site and table size, the hero's seat
   PanelSize panel_size = PanelSize::m;
-  std::optional<Fraction> bar_at;      // none: the bar's own place
-  bool table_only_positions = true;    // a moved panel stays moved on that table only
+  std::optional<Fraction> bar_at;    // none: the bar's own place
+  bool table_only_positions = true;  // a moved panel stays moved on that table only
 
   friend bool operator==(const OverlaySettings&, const OverlaySettings&) = default;
 };

@@ -17,7 +17,9 @@ bool holds(const std::vector<std::string>& list, const std::string& name) {
   return std::ranges::find(list, name) != list.end();
 }
 
-void remove_all(std::vector<std::string>& list, const std::string& name) { std::erase(list, name); }
+void remove_all(std::vector<std::string>& list, const std::string& name) {
+  std::erase(list, name);
+}
 
 void append_once(std::vector<std::string>& list, const std::string& name) {
   if (!holds(list, name)) list.push_back(name);
@@ -90,7 +92,8 @@ std::vector<std::string> collect_screen_names(
   std::vector<std::string> names;
   for (const std::string& name : screen_names) {
     const auto entry = account_sites.find(name);
-    if (entry == account_sites.end() || std::ranges::find(entry->second, site) != entry->second.end()) {
+    if (entry == account_sites.end() ||
+        std::ranges::find(entry->second, site) != entry->second.end()) {
       names.push_back(name);
     }
   }
@@ -134,7 +137,8 @@ Result<Settings> save_restored_names(SettingsStore& store, std::span<const std::
   });
 }
 
-Result<Settings> save_restored_account_answer(SettingsStore& store, const std::string& name, bool mine) {
+Result<Settings> save_restored_account_answer(SettingsStore& store, const std::string& name,
+                                              bool mine) {
   return store.update([&](Settings& s) {
     if (!holds(s.restored_accounts, name)) return;
     remove_all(s.restored_accounts, name);

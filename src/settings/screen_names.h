@@ -19,7 +19,8 @@ class SettingsStore;
 // The refusals of `validate_screen_name`.
 inline constexpr std::string_view SCREEN_NAME_EMPTY = "A screen name cannot be empty";
 inline constexpr std::string_view SCREEN_NAME_TOO_LONG = "That is too long for a screen name";
-inline constexpr std::string_view SCREEN_NAME_CONTROL = "A screen name cannot hold line breaks or tabs";
+inline constexpr std::string_view SCREEN_NAME_CONTROL =
+    "A screen name cannot hold line breaks or tabs";
 inline constexpr std::size_t MAX_SCREEN_NAME_CHARS = 64;
 
 // The names that count for `site`, in `screen_names` order: those without an entry in

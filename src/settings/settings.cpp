@@ -8,10 +8,12 @@
 namespace tarvo {
 namespace {
 
-bool on_by_default() { return true; }
+bool on_by_default() {
+  return true;
+}
 
-constexpr auto SETTINGS = json::record<Settings>("Settings",
-    json::field("themeMode", &Settings::theme_mode).defaulted(),
+constexpr auto SETTINGS = json::record<Settings>(
+    "Settings", json::field("themeMode", &Settings::theme_mode).defaulted(),
     json::field("timeZone", &Settings::time_zone_picked).defaulted(),
     json::field("errorReports", &Settings::error_reports).defaulted(&on_by_default),
     json::field("errorReportsDisclosed", &Settings::error_reports_disclosed).defaulted(),
@@ -49,7 +51,9 @@ std::string_view theme_label(ThemeMode mode) {
   return LABELS[static_cast<std::size_t>(mode)];
 }
 
-std::string_view true_or_false(bool value) { return value ? "true" : "false"; }
+std::string_view true_or_false(bool value) {
+  return value ? "true" : "false";
+}
 
 std::string section_text(const PageSection& section) {
   return section ? "Some(" + json::to_compact(*section) + ")" : std::string("None");
@@ -73,7 +77,8 @@ TARVO_JSON_DEFINE_HOOKS(Settings, SETTINGS)
 
 Result<std::string> settings_page_json(const Settings& settings) {
   for (const auto& [site, locations] : settings.sites) {
-    if (!is_text(locations.client) || !is_text(locations.hand_history)) return fail(std::string(PATH_NOT_UTF8));
+    if (!is_text(locations.client) || !is_text(locations.hand_history))
+      return fail(std::string(PATH_NOT_UTF8));
   }
   return json::to_compact(settings);
 }
@@ -88,13 +93,17 @@ Result<Settings> settings_from_json_text(std::string_view text) {
   return json::from_text<Settings>(text);
 }
 
-nlohmann::json settings_to_json_value(const Settings& settings) { return json::to_value(settings); }
+nlohmann::json settings_to_json_value(const Settings& settings) {
+  return json::to_value(settings);
+}
 
 Result<Settings> settings_from_json_value(const nlohmann::json& value) {
   return json::from_value<Settings>(value);
 }
 
-Settings clone_settings(const Settings& settings) { return settings; }
+Settings clone_settings(const Settings& settings) {
+  return settings;
+}
 
 bool json_values_equal(const nlohmann::json& a, const nlohmann::json& b) {
   using Type = nlohmann::json::value_t;
@@ -125,19 +134,20 @@ bool json_values_equal(const nlohmann::json& a, const nlohmann::json& b) {
       }
       return true;
     }
-    default:
-      return a == b;
+    default: return a == b;
   }
 }
 
 bool settings_equal(const Settings& a, const Settings& b) {
   return a.theme_mode == b.theme_mode && a.time_zone_picked == b.time_zone_picked &&
-         a.error_reports == b.error_reports && a.error_reports_disclosed == b.error_reports_disclosed &&
+         a.error_reports == b.error_reports &&
+         a.error_reports_disclosed == b.error_reports_disclosed &&
          a.screen_names == b.screen_names && a.removed_screen_names == b.removed_screen_names &&
          a.accounts_on_some_sites == b.accounts_on_some_sites &&
          a.restored_accounts == b.restored_accounts && a.onboarded == b.onboarded &&
          sections_equal(a.hud, b.hud) && sections_equal(a.replayer, b.replayer) &&
-         sections_equal(a.replayer_hud, b.replayer_hud) && sections_equal(a.statistics, b.statistics) &&
+         sections_equal(a.replayer_hud, b.replayer_hud) &&
+         sections_equal(a.statistics, b.statistics) &&
          sections_equal(a.odds_calculator, b.odds_calculator) && sections_equal(a.money, b.money) &&
          sections_equal(a.dashboard, b.dashboard) && sections_equal(a.hand_list, b.hand_list) &&
          sections_equal(a.reports, b.reports) && sections_equal(a.country, b.country) &&

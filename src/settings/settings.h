@@ -35,7 +35,7 @@ struct Settings {
   std::vector<std::string> removed_screen_names;
   // A screen name with an entry counts on the sites listed only (an empty list: none).
   std::map<std::string, std::vector<SiteId>> accounts_on_some_sites;
-  std::vector<std::string> restored_accounts;   // found in restored data, not yet answered
+  std::vector<std::string> restored_accounts;  // found in restored data, not yet answered
   bool onboarded = false;
   PageSection hud;
   PageSection replayer;
@@ -48,7 +48,7 @@ struct Settings {
   PageSection reports;
   PageSection country;
   PageSection players;
-  SitesMap sites;                // per site, the user's folders
+  SitesMap sites;                    // per site, the user's folders
   std::vector<SiteId> unread_sites;  // sites whose data is not read again until asked
   OverlaySettings overlay;
 };

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "core/system_errors.h"
 #include "json/json.h"
 #include "logging/log.h"
 #include "platform/file_operations.h"
@@ -24,7 +25,7 @@ void warn(const std::string& message) {
 }
 
 Status from_code(const std::error_code& ec) {
-  if (ec) return fail(ec.message());
+  if (ec) return fail(ec);
   return {};
 }
 
@@ -71,7 +72,8 @@ Settings load_settings_file(const fs::path& path) {
     return Settings{};
   }
   std::string_view text = *content;
-  if (text.starts_with(SETTINGS_BYTE_ORDER_MARK)) text.remove_prefix(SETTINGS_BYTE_ORDER_MARK.size());
+  if (text.starts_with(SETTINGS_BYTE_ORDER_MARK))
+    text.remove_prefix(SETTINGS_BYTE_ORDER_MARK.size());
   auto settings = settings_from_json_text(text);
   if (settings) return std::move(*settings);
   warn("Could not parse " + path.string() + ": " + settings.error().message +
@@ -87,15 +89,14 @@ Status write_settings_bytes(const fs::path& path, std::string_view bytes) {
   if (!folder.empty()) {
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) return fail(ec.message());
+    if (ec) return fail(ec);
   }
   return from_code(platform::replace_file_durably(path, partial_settings_path(path), bytes));
 }
 
 Status write_settings_file(const fs::path& path, const Settings& settings) {
-  auto text = settings_file_text(settings);
-  if (!text) return std::unexpected(text.error());
-  return write_settings_bytes(path, *text);
+  TARVO_ASSIGN_OR_RETURN(auto text, settings_file_text(settings));
+  return write_settings_bytes(path, text);
 }
 
 bool check_settings_file(const fs::path& path) {

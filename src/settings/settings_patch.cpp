@@ -10,8 +10,8 @@
 namespace tarvo {
 namespace {
 
-constexpr auto SETTINGS_PATCH = json::record<SettingsPatch>("SettingsPatch",
-    json::field("themeMode", &SettingsPatch::theme_mode).defaulted(),
+constexpr auto SETTINGS_PATCH = json::record<SettingsPatch>(
+    "SettingsPatch", json::field("themeMode", &SettingsPatch::theme_mode).defaulted(),
     json::field("timeZone", &SettingsPatch::time_zone).defaulted(),
     json::field("errorReports", &SettingsPatch::error_reports).defaulted(),
     json::field("errorReportsDisclosed", &SettingsPatch::error_reports_disclosed).defaulted(),
@@ -30,8 +30,8 @@ constexpr auto SETTINGS_PATCH = json::record<SettingsPatch>("SettingsPatch",
 
 // The eleven sections of a patch and the settings field each replaces, in key order.
 struct SectionPair {
-  PageSection SettingsPatch::*patch;
-  PageSection Settings::*settings;
+  PageSection SettingsPatch::* patch;
+  PageSection Settings::* settings;
 };
 constexpr std::array<SectionPair, 11> SECTIONS = {{
     {&SettingsPatch::hud, &Settings::hud},

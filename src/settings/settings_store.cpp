@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "core/system_errors.h"
 #include "logging/log.h"
 #include "platform/file_operations.h"
 #include "settings/settings_file.h"
@@ -14,7 +15,7 @@ namespace {
 Status remove_settings_file(const fs::path& path) {
   std::error_code ec;
   fs::remove(path, ec);
-  if (ec) return fail(ec.message());
+  if (ec) return fail(ec);
   return {};
 }
 
@@ -36,9 +37,7 @@ Settings SettingsStore::snapshot() const {
 
 Result<Settings> SettingsStore::keep_locked(Settings&& copy) {
   if (settings_equal(copy, settings_)) return clone_settings(settings_);
-  if (auto written = write_settings_file(path_, copy); !written) {
-    return std::unexpected(written.error());
-  }
+  TARVO_TRY(write_settings_file(path_, copy));
   info("Settings saved", {{"settings", describe_settings(copy)}});
   replace_locked(std::move(copy));
   return clone_settings(settings_);
@@ -46,7 +45,8 @@ Result<Settings> SettingsStore::keep_locked(Settings&& copy) {
 
 void SettingsStore::replace_locked(Settings&& settings) {
   settings_ = std::move(settings);
-  if (report_switch_) report_switch_->store(settings_.error_reports && settings_.error_reports_disclosed);
+  if (report_switch_)
+    report_switch_->store(settings_.error_reports && settings_.error_reports_disclosed);
 }
 
 Status SettingsStore::reset_to_defaults() {
@@ -62,7 +62,7 @@ Status SettingsStore::restore_file(const std::optional<fs::path>& source) {
   std::lock_guard lock(mutex_);
   if (source) {
     auto bytes = platform::read_whole_file(*source);
-    if (!bytes) return fail(bytes.error().message());
+    if (!bytes) return fail(bytes.error());
     if (auto written = write_settings_bytes(path_, *bytes); !written) return written;
   } else if (auto removed = remove_settings_file(path_); !removed) {
     return removed;
@@ -72,7 +72,8 @@ Status SettingsStore::restore_file(const std::optional<fs::path>& source) {
   return {};
 }
 
-std::shared_ptr<SettingsStore> open_settings_store(const fs::path& folder, ReportSwitch report_switch) {
+std::shared_ptr<SettingsStore> open_settings_store(const fs::path& folder,
+                                                   ReportSwitch report_switch) {
   return std::make_shared<SettingsStore>(folder, std::move(report_switch));
 }
 

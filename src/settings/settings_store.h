@@ -81,8 +81,12 @@ class SettingsStore {
 // The names the other Parts call.
 std::shared_ptr<SettingsStore> open_settings_store(const std::filesystem::path& folder,
                                                    ReportSwitch report_switch);
-inline Settings settings_snapshot(const SettingsStore& store) { return store.snapshot(); }
-inline Status reset_settings_to_defaults(SettingsStore& store) { return store.reset_to_defaults(); }
+inline Settings settings_snapshot(const SettingsStore& store) {
+  return store.snapshot();
+}
+inline Status reset_settings_to_defaults(SettingsStore& store) {
+  return store.reset_to_defaults();
+}
 inline Status restore_settings_file(SettingsStore& store,
                                     const std::optional<std::filesystem::path>& source) {
   return store.restore_file(source);

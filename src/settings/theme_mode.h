@@ -9,6 +9,8 @@ namespace tarvo {
 
 enum class ThemeMode : std::uint8_t { system, light, dark };
 inline constexpr std::string_view THEME_MODE_NAMES[] = {"system", "light", "dark"};
-constexpr std::span<const std::string_view> json_enum_names(ThemeMode) { return THEME_MODE_NAMES; }
+constexpr std::span<const std::string_view> json_enum_names(ThemeMode) {
+  return THEME_MODE_NAMES;
+}
 
 }  // namespace tarvo

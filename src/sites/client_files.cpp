@@ -7,8 +7,7 @@
 
 namespace tarvo {
 
-std::optional<std::string> read_client_file(const std::filesystem::path& path,
-                                            std::size_t limit) {
+std::optional<std::string> read_client_file(const std::filesystem::path& path, std::size_t limit) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::string bytes;

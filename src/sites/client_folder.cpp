@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/path_text.h"
 #include "core/utf8_text.h"
-#include "sites/path_text.h"
 
 namespace tarvo {
 

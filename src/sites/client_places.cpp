@@ -1,12 +1,11 @@
 #include "sites/client_places.h"
 
-#include "sites/path_text.h"
+#include "core/path_text.h"
 
 namespace tarvo {
 
 ClientPlaces client_places(const platform::Folders& folders) {
-  return ClientPlaces{folders.program_files(), folders.local_app_data(),
-                      profile_folders(folders)};
+  return ClientPlaces{folders.program_files(), folders.local_app_data(), profile_folders(folders)};
 }
 
 std::vector<std::filesystem::path> profile_folders(const platform::Folders& folders) {

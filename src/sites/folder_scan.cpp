@@ -2,9 +2,9 @@
 
 #include <system_error>
 
+#include "core/path_text.h"
 #include "core/utf8_text.h"
 #include "sites/partypoker_client.h"
-#include "sites/path_text.h"
 #include "sites/pokerstars_client.h"
 #include "sites/winamax_client.h"
 
@@ -28,8 +28,7 @@ std::vector<fs::path> scan_folders(std::span<const fs::path> folders, EntryFilte
 
 namespace {
 
-std::optional<fs::path> keep_when(const fs::directory_entry& entry,
-                                  bool (*test)(const fs::path&)) {
+std::optional<fs::path> keep_when(const fs::directory_entry& entry, bool (*test)(const fs::path&)) {
   if (!test(entry.path())) return std::nullopt;
   return entry.path();
 }

@@ -11,7 +11,8 @@
 
 namespace tarvo {
 
-using EntryFilter = std::optional<std::filesystem::path> (*)(const std::filesystem::directory_entry&);
+using EntryFilter =
+    std::optional<std::filesystem::path> (*)(const std::filesystem::directory_entry&);
 
 std::vector<std::filesystem::path> scan_folders(std::span<const std::filesystem::path> folders,
                                                 EntryFilter filter);
@@ -31,6 +32,7 @@ std::optional<std::filesystem::path> keep_pokerstars_app_entries(
 std::optional<std::filesystem::path> keep_winamax_app_entries(
     const std::filesystem::directory_entry& entry);
 // A name that ends with "_summary.txt" in any case, at least 12 bytes long.
-std::optional<std::filesystem::path> keep_summary_files(const std::filesystem::directory_entry& entry);
+std::optional<std::filesystem::path> keep_summary_files(
+    const std::filesystem::directory_entry& entry);
 
 }  // namespace tarvo

@@ -1,7 +1,7 @@
 #include "sites/ggpoker_client.h"
 
+#include "core/path_text.h"
 #include "core/utf8_text.h"
-#include "sites/path_text.h"
 #include "sites/client_folder.h"
 
 namespace tarvo {

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "sites/path_text.h"
+#include "core/path_text.h"
 
 namespace tarvo {
 
@@ -10,7 +10,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool is_root(const fs::path& path) { return !path.has_relative_path(); }
+bool is_root(const fs::path& path) {
+  return !path.has_relative_path();
+}
 
 fs::path resolved(const fs::path& path) {
   std::error_code ec;

@@ -5,8 +5,10 @@
 namespace tarvo {
 namespace {
 
-constexpr auto IMPORT_PHASE = json::tagged<ImportPhase>("ImportPhase", &ImportPhase::kind,
-    std::array{json::variant("located", "ImportPhase::Located"), json::variant("cancelled", "ImportPhase::Cancelled"),
+constexpr auto IMPORT_PHASE = json::tagged<ImportPhase>(
+    "ImportPhase", &ImportPhase::kind,
+    std::array{json::variant("located", "ImportPhase::Located"),
+               json::variant("cancelled", "ImportPhase::Cancelled"),
                json::variant("refused", "ImportPhase::Refused", {"problem"})},
     json::field("problem", &ImportPhase::problem));
 

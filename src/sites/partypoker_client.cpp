@@ -2,9 +2,10 @@
 
 #include <system_error>
 
+#include "core/path_text.h"
+#include "core/system_errors.h"
 #include "logging/log.h"
 #include "sites/folder_scan.h"
-#include "sites/path_text.h"
 
 namespace tarvo {
 
@@ -15,7 +16,7 @@ namespace {
 constexpr std::string_view TARGET_PARTYPOKER = "tarvo_hud_lib::sites::partypoker";
 
 Error read_error(const fs::path& path, const std::error_code& ec) {
-  return Error{path_text(path) + ": " + ec.message()};
+  return Error{path_text(path) + ": " + ec.message(), error_code_of(ec)};
 }
 
 // How the search of the installs ended.
@@ -95,7 +96,8 @@ SiteStatus partypoker_history_folders(const ClientPlaces& places, const SiteLoca
 }
 
 std::vector<fs::path> partypoker_watch_folders(const fs::path& folder) {
-  std::vector<fs::path> folders = scan_folders(std::span(&folder, 1), keep_folders_with_history_data);
+  std::vector<fs::path> folders =
+      scan_folders(std::span(&folder, 1), keep_folders_with_history_data);
   sort_paths(folders);
   if (folders.empty()) folders.push_back(folder);
   return folders;
@@ -122,10 +124,9 @@ Result<std::vector<fs::path>> folder_entries(const fs::path& folder) {
 }
 
 Result<bool> has_file_within(const fs::path& folder, int depth) {
-  auto entries = folder_entries(folder);
-  if (!entries) return std::unexpected(entries.error());
+  TARVO_ASSIGN_OR_RETURN(auto entries, folder_entries(folder));
   std::optional<Error> first_error;
-  for (const fs::path& entry : *entries) {
+  for (const fs::path& entry : entries) {
     std::error_code ec;
     const fs::file_status status = fs::status(entry, ec);
     if (ec) {

@@ -2,8 +2,8 @@
 
 #include <system_error>
 
+#include "core/path_text.h"
 #include "sites/folder_scan.h"
-#include "sites/path_text.h"
 
 namespace tarvo {
 

@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "hands/pokerstars_hands.h"
-#include "hands/pokerstars_summary.h"
+#include "core/path_text.h"
+#include "hands/hand_dispatch.h"
 #include "logging/log.h"
 #include "sites/client_files.h"
 #include "sites/hand_history_folder_check.h"
-#include "sites/path_text.h"
 #include "sites/pokerstars_client.h"
 #include "sites/pokerstars_settings_file.h"
 #include "sites/prefixed_text_files.h"
@@ -124,7 +123,7 @@ bool pokerstars_histories_other_language(const fs::path& folder) {
   newest_prefixed_text_file(folder, 2, "HH", newest);
   if (!newest) return false;
   const auto head = read_file_head(newest->path);
-  return head && is_pokerstars_other_language(*head);
+  return head && is_pokerstars_history_in_other_language(*head);
 }
 
 bool pokerstars_summaries_other_language(const fs::path& folder) {
@@ -135,7 +134,7 @@ bool pokerstars_summaries_other_language(const fs::path& folder) {
   newest_prefixed_text_file(folder, 2, "TS", newest);
   if (!newest) return false;
   const auto head = read_file_head(newest->path);
-  return head && is_pokerstars_summary(*head) == PokerStarsSummaryKind::other_language;
+  return head && is_pokerstars_summary_in_other_language(*head);
 }
 
 }  // namespace tarvo

@@ -2,9 +2,9 @@
 
 #include <system_error>
 
+#include "core/path_text.h"
 #include "core/unicode_text.h"
 #include "sites/client_files.h"
-#include "sites/path_text.h"
 #include "sites/pokerstars_client.h"
 #include "sites/wine_paths.h"
 

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "sites/path_text.h"
+#include "core/path_text.h"
 
 namespace tarvo {
 

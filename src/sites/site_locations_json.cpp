@@ -6,8 +6,8 @@
 namespace tarvo {
 namespace {
 
-constexpr auto SITE_LOCATIONS = json::record<SiteLocations>("SiteLocations",
-    json::field("client", &SiteLocations::client).defaulted(),
+constexpr auto SITE_LOCATIONS = json::record<SiteLocations>(
+    "SiteLocations", json::field("client", &SiteLocations::client).defaulted(),
     json::field("handHistory", &SiteLocations::hand_history).defaulted());
 
 }  // namespace

@@ -5,8 +5,8 @@
 namespace tarvo {
 namespace {
 
-constexpr auto SITE_STATUS = json::record<SiteStatus>("SiteStatus",
-    json::field("site", &SiteStatus::site),
+constexpr auto SITE_STATUS = json::record<SiteStatus>(
+    "SiteStatus", json::field("site", &SiteStatus::site),
     json::field("status", &SiteStatus::status),
     json::field("handHistory", &SiteStatus::hand_history),
     json::field("handHistoryPath", &SiteStatus::hand_history_path),

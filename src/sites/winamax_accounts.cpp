@@ -1,13 +1,13 @@
 #include "sites/winamax_accounts.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
+#include "core/path_text.h"
 #include "sites/client_files.h"
 #include "sites/folder_scan.h"
-#include "sites/path_text.h"
 
 namespace tarvo {
 

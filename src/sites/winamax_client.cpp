@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/path_text.h"
 #include "core/unicode_text.h"
 #include "core/utf8_text.h"
 #include "sites/folder_scan.h"
-#include "sites/path_text.h"
 #include "sites/winamax_accounts.h"
 #include "sites/wine_paths.h"
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/result.h"
-#include "sites/client_folder.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
+#include "sites/client_folder.h"
 #include "sites/site_records.h"
 
 namespace tarvo {
@@ -22,7 +22,7 @@ inline constexpr std::string_view NOT_WINAMAX_FOLDER =
 
 // The Winamax form of the client places.
 struct WinamaxPlaces {
-  std::vector<std::filesystem::path> scan_folders;  // folders whose entries may be installs
+  std::vector<std::filesystem::path> scan_folders;   // folders whose entries may be installs
   std::optional<std::filesystem::path> data_folder;  // the roaming application data
 };
 

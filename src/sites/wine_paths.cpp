@@ -4,9 +4,9 @@
 #include <system_error>
 #include <vector>
 
+#include "core/path_text.h"
 #include "core/unicode_text.h"
 #include "core/utf8_text.h"
-#include "sites/path_text.h"
 
 namespace tarvo {
 

@@ -5,11 +5,9 @@
 namespace tarvo {
 namespace {
 
-constexpr auto LAB_TABLE = json::record<LabTable>("LabTable",
-    json::field("table", &LabTable::table),
-    json::field("site", &LabTable::site),
-    json::field("sidePanel", &LabTable::sidePanel),
-    json::field("scale", &LabTable::scale),
+constexpr auto LAB_TABLE = json::record<LabTable>(
+    "LabTable", json::field("table", &LabTable::table), json::field("site", &LabTable::site),
+    json::field("sidePanel", &LabTable::side_panel), json::field("scale", &LabTable::scale),
     json::field("boxes", &LabTable::boxes));
 
 }  // namespace

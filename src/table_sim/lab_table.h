@@ -13,7 +13,7 @@ namespace tarvo {
 struct LabTable {
   std::string table;
   SiteId site = SiteId::pokerstars;
-  bool sidePanel = false;
+  bool side_panel = false;
   double scale = 1;
   bool boxes = false;
 

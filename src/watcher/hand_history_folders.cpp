@@ -1,22 +1,9 @@
 #include "watcher/hand_history_folders.h"
 
-#include <algorithm>
-
 #include "sites/partypoker_client.h"
 #include "sites/pokerstars_history.h"
 
 namespace tarvo {
-
-std::vector<FolderEntry> library_folders(std::span<const SiteStatus> statuses,
-                                         std::span<const SiteId> unread_sites) {
-  std::vector<FolderEntry> entries;
-  for (const SiteStatus& status : statuses) {
-    if (!status.hand_history_path || status.site == SiteId::ggpoker) continue;
-    if (std::find(unread_sites.begin(), unread_sites.end(), status.site) != unread_sites.end()) continue;
-    entries.push_back({status.site, *status.hand_history_path});
-  }
-  return entries;
-}
 
 std::vector<FolderEntry> hand_history_folders(const WatcherSettings& settings,
                                               const SiteSearchSources& sources) {
@@ -35,9 +22,7 @@ std::vector<FolderEntry> hand_history_folders(const WatcherSettings& settings,
           folders.push_back({SiteId::partypoker, std::move(folder)});
         }
         break;
-      default:
-        folders.push_back(std::move(entry));
-        break;
+      default: folders.push_back(std::move(entry)); break;
     }
   }
   return folders;

@@ -8,23 +8,11 @@
 #include <vector>
 
 #include "core/types.h"
+#include "sites/library_folders.h"
 #include "sites/site_locations.h"
-#include "sites/site_records.h"
 #include "watcher/watcher_settings.h"
 
 namespace tarvo {
-
-struct FolderEntry {
-  SiteId site = SiteId::pokerstars;
-  std::filesystem::path folder;
-
-  friend bool operator==(const FolderEntry&, const FolderEntry&) = default;
-};
-
-// A (site, folder) entry for every status that carries a hand-history folder, in order,
-// leaving out the unread sites and GGPoker.
-std::vector<FolderEntry> library_folders(std::span<const SiteStatus> statuses,
-                                         std::span<const SiteId> unread_sites);
 
 std::vector<FolderEntry> hand_history_folders(const WatcherSettings& settings,
                                               const SiteSearchSources& sources);

@@ -6,8 +6,8 @@
 #include <string>
 #include <system_error>
 
+#include "core/path_text.h"
 #include "logging/log.h"
-#include "sites/path_text.h"
 #include "watcher/hands_changed.h"
 
 namespace tarvo {
@@ -26,8 +26,7 @@ std::vector<fs::path> folder_paths(const std::vector<FolderEntry>& entries) {
 
 // The operating system interrupted the read: tried again at the next pass.
 bool is_interrupted(const DbError& error) {
-  return !error.is_not_open() &&
-         error.cause.message == std::make_error_code(std::errc::interrupted).message();
+  return !error.is_not_open() && error.cause.code == ErrorCode::interrupted;
 }
 
 }  // namespace
@@ -38,7 +37,8 @@ platform::FolderEventHandler on_folder_event(std::shared_ptr<WatcherChannel> cha
   };
 }
 
-HandWatcherLoop::HandWatcherLoop(HandWatcherServices services, std::shared_ptr<WatcherChannel> channel)
+HandWatcherLoop::HandWatcherLoop(HandWatcherServices services,
+                                 std::shared_ptr<WatcherChannel> channel)
     : services_(std::move(services)), channel_(std::move(channel)) {}
 
 void HandWatcherLoop::watch_hand_folders() {
@@ -59,7 +59,8 @@ void HandWatcherLoop::remake_derived_data() {
                        std::string(rebuilt.error().text()));
     return;
   }
-  if (*rebuilt) notify_hands_changed(*services_.database, services_.emit, services_.refresh_overlays);
+  if (*rebuilt)
+    notify_hands_changed(*services_.database, services_.emit, services_.refresh_overlays);
 }
 
 void HandWatcherLoop::pass() {
@@ -84,18 +85,22 @@ void HandWatcherLoop::pass() {
       const DbError& error = read.error();
       if (error.is_not_open()) continue;
       if (is_interrupted(error)) {
-        logging::event(logging::Level::debug, HAND_WATCHER_LOG_TARGET,
-                       "The hand history folder could not be read now: read at the next pass",
-                       {{"site", std::string(site_name(entry.site))}, {"error", std::string(error.text())}});
+        logging::event(
+            logging::Level::debug, HAND_WATCHER_LOG_TARGET,
+            "The hand history folder could not be read now: read at "
+            "the next pass",
+            {{"site", std::string(site_name(entry.site))}, {"error", std::string(error.text())}});
       } else {
         logging::event(logging::Level::error, HAND_WATCHER_LOG_TARGET,
-                       "Could not read the hand history folder into the database: " + std::string(error.text()));
+                       "Could not read the hand history folder into the database: " +
+                           std::string(error.text()));
       }
       continue;
     }
     const ChangedFilesResult& report = *read;
     if (report.files != 0) {
-      logging::event(logging::Level::info, HAND_WATCHER_LOG_TARGET, "Read the hand history folder into the database",
+      logging::event(logging::Level::info, HAND_WATCHER_LOG_TARGET,
+                     "Read the hand history folder into the database",
                      {{"site", std::string(site_name(entry.site))},
                       {"files", std::to_string(report.files)},
                       {"added", std::to_string(report.stored)},
@@ -106,7 +111,8 @@ void HandWatcherLoop::pass() {
     }
     if (report.stored > 0 || report.summaries_stored > 0 || report.new_heroes > 0) changed = true;
   }
-  if (changed) notify_hands_changed(*services_.database, services_.emit, services_.refresh_overlays);
+  if (changed)
+    notify_hands_changed(*services_.database, services_.emit, services_.refresh_overlays);
 }
 
 bool HandWatcherLoop::wait_for_next() {
@@ -117,7 +123,8 @@ bool HandWatcherLoop::wait_for_next() {
     remake_derived_data();
     return !channel_->closed();
   }
-  // A burst of changes: wait for it to settle, then fold everything that came into one pass.
+  // A burst of changes: wait for it to settle, then fold everything that came
+  // into one pass.
   channel_->pause_for(services_.timings.burst_pause);
   if (channel_->closed()) return false;
   const std::vector<bool> waiting = channel_->drain();
@@ -125,7 +132,9 @@ bool HandWatcherLoop::wait_for_next() {
   return !channel_->closed();
 }
 
-Watcher::~Watcher() { stop(); }
+Watcher::~Watcher() {
+  stop();
+}
 
 void Watcher::stop() {
   channel_->close();
@@ -136,10 +145,11 @@ std::shared_ptr<Watcher> start_hand_watcher(HandWatcherServices services) {
   auto channel = std::make_shared<WatcherChannel>();
   auto watcher = std::make_shared<Watcher>(channel);
   try {
-    watcher->thread_ = std::thread([loop = HandWatcherLoop(std::move(services), channel)]() mutable {
-      ::pthread_setname_np(::pthread_self(), "hands");
-      loop.watch_hand_folders();
-    });
+    watcher->thread_ =
+        std::thread([loop = HandWatcherLoop(std::move(services), channel)]() mutable {
+          ::pthread_setname_np(::pthread_self(), "hands");
+          loop.watch_hand_folders();
+        });
   } catch (const std::system_error& e) {
     logging::event(logging::Level::error, HAND_WATCHER_LOG_TARGET,
                    std::string("Could not start reading the hand history folder: ") + e.what());

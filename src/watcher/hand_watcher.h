@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "core/window_events.h"
-#include "db/changed_files.h"
 #include "db/database.h"
-#include "db/local_time.h"
+#include "import/changed_files.h"
 #include "platform/fs_watch.h"
+#include "stats/local_time.h"
 #include "watcher/hand_history_folders.h"
 #include "watcher/watch_set.h"
 #include "watcher/watcher_channel.h"
@@ -26,7 +26,7 @@
 namespace tarvo {
 
 struct WatcherTimings {
-  std::chrono::milliseconds burst_pause{500};   // after a nudge, before the pass
+  std::chrono::milliseconds burst_pause{500};      // after a nudge, before the pass
   std::chrono::milliseconds longest_wait{30'000};  // between two passes
 };
 
@@ -41,7 +41,8 @@ struct HandWatcherServices {
   // Whether the partypoker client runs (true when the processes cannot be listed).
   std::function<bool(const WatcherSettings&)> partypoker_running;
   // One folder's changed files into the database (`db_read_changed_files`).
-  std::function<DbResult<ChangedFilesResult>(SiteId, const std::filesystem::path&, const WatcherSettings&)>
+  std::function<DbResult<ChangedFilesResult>(SiteId, const std::filesystem::path&,
+                                             const WatcherSettings&)>
       read_folder;
   // The rebuild of everything derived from the hands: true when it changed the data, false
   // when there was nothing to do.

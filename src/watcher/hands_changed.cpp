@@ -7,8 +7,8 @@
 namespace tarvo {
 namespace {
 
-constexpr auto HANDS_CHANGED = json::record<HandsChanged>("HandsChanged",
-    json::field("version", &HandsChanged::version));
+constexpr auto HANDS_CHANGED =
+    json::record<HandsChanged>("HandsChanged", json::field("version", &HandsChanged::version));
 
 }  // namespace
 
@@ -17,7 +17,8 @@ TARVO_JSON_DEFINE_HOOKS(HandsChanged, HANDS_CHANGED)
 void notify_hands_changed(const Database& db, const EmitToAllWindows& emit,
                           const std::function<void()>& refresh_overlays) {
   auto version = db_read_version_for_watcher(db);
-  emit(HANDS_CHANGED_EVENT, json::to_compact(HandsChanged{version ? std::move(*version) : std::string()}));
+  emit(HANDS_CHANGED_EVENT,
+       json::to_compact(HandsChanged{version ? std::move(*version) : std::string()}));
   if (refresh_overlays) refresh_overlays();
 }
 

@@ -12,8 +12,8 @@ constexpr std::string_view CANNOT_WATCH = "Could not watch the hand history fold
 
 }  // namespace
 
-void WatchSet::update(const std::vector<std::filesystem::path>& folders, platform::FsWatch& fs_watch,
-                      const platform::FolderEventHandler& handler) {
+void WatchSet::update(const std::vector<std::filesystem::path>& folders,
+                      platform::FsWatch& fs_watch, const platform::FolderEventHandler& handler) {
   if (watcher_ && folders == folders_) return;
   if (folders.empty()) {
     watcher_.reset();
@@ -22,7 +22,8 @@ void WatchSet::update(const std::vector<std::filesystem::path>& folders, platfor
   }
   auto made = fs_watch.make_watcher(handler);
   if (!made) {
-    logging::event(logging::Level::warn, WATCH_SET_LOG_TARGET, std::string(CANNOT_WATCH) + made.error().message);
+    logging::event(logging::Level::warn, WATCH_SET_LOG_TARGET,
+                   std::string(CANNOT_WATCH) + made.error().message);
     watcher_.reset();
     folders_.clear();
     return;
@@ -30,7 +31,8 @@ void WatchSet::update(const std::vector<std::filesystem::path>& folders, platfor
   std::size_t watched = 0;
   for (const auto& folder : folders) {
     if (auto status = (*made)->watch_recursively(folder); !status) {
-      logging::event(logging::Level::warn, WATCH_SET_LOG_TARGET, std::string(CANNOT_WATCH) + status.error().message);
+      logging::event(logging::Level::warn, WATCH_SET_LOG_TARGET,
+                     std::string(CANNOT_WATCH) + status.error().message);
       continue;
     }
     ++watched;

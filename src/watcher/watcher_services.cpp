@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "overlay/client_processes.h"
+#include "sites/client_processes.h"
 
 namespace tarvo {
 
@@ -12,7 +12,8 @@ HandWatcherServices hand_watcher_services(const WatcherDependencies& deps) {
   services.fs_watch = deps.fs_watch;
   services.read_settings = deps.read_settings;
   services.folders = [deps](const WatcherSettings& settings) {
-    return hand_history_folders(settings, SiteSearchSources{*deps.folders, *deps.registry, *deps.site_memory});
+    return hand_history_folders(
+        settings, SiteSearchSources{*deps.folders, *deps.registry, *deps.site_memory});
   };
   services.partypoker_running = [deps](const WatcherSettings& settings) {
     const auto installs = known_client_installs(settings.sites, *deps.folders, *deps.registry);
@@ -25,8 +26,8 @@ HandWatcherServices hand_watcher_services(const WatcherDependencies& deps) {
     const UserZone zone = UserZone::from_setting(settings.time_zone);
     const auto unread_sites = [&deps] { return deps.read_settings().unread_sites; };
     return db_read_changed_files(*deps.database, unread_sites,
-                                 ChangedFilesRequest{site, folder, settings.accounts, zone}, *deps.refusals,
-                                 *failures);
+                                 ChangedFilesRequest{site, folder, settings.accounts, zone},
+                                 *deps.refusals, *failures);
   };
   services.rebuild_derived = deps.rebuild_derived;
   services.emit = deps.emit;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "db/changed_files.h"
+#include "import/changed_files.h"
 #include "platform/folders.h"
 #include "platform/processes.h"
 #include "platform/registry.h"

@@ -5,7 +5,8 @@ namespace tarvo {
 UserAccounts user_accounts(const Settings& settings) {
   UserAccounts accounts;
   accounts.screen_names = settings.screen_names;
-  accounts.account_sites.insert(settings.accounts_on_some_sites.begin(), settings.accounts_on_some_sites.end());
+  accounts.account_sites.insert(settings.accounts_on_some_sites.begin(),
+                                settings.accounts_on_some_sites.end());
   return accounts;
 }
 

@@ -2,8 +2,6 @@
 
 #include "core/ordered_work.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <atomic>
 #include <memory>
@@ -12,6 +10,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace tarvo {
 namespace {
@@ -130,18 +130,17 @@ TEST_P(OrderedWorkTest, AFailingUseStopsTheWork) {
 
 TEST_P(OrderedWorkTest, AnExceptionOfMakeReachesTheCallerInItsTurn) {
   std::vector<std::size_t> used;
-  EXPECT_THROW(
-      (void)make_on_helpers_use_in_order<std::size_t>(
-          50, GetParam(), 3, "test-helper",
-          [&](std::size_t i) -> std::size_t {
-            if (i == 7) throw std::runtime_error("out of memory");
-            return i;
-          },
-          [&](std::size_t i, std::size_t&) -> Status {
-            used.push_back(i);
-            return {};
-          }),
-      std::runtime_error);
+  EXPECT_THROW((void)make_on_helpers_use_in_order<std::size_t>(
+                   50, GetParam(), 3, "test-helper",
+                   [&](std::size_t i) -> std::size_t {
+                     if (i == 7) throw std::runtime_error("out of memory");
+                     return i;
+                   },
+                   [&](std::size_t i, std::size_t&) -> Status {
+                     used.push_back(i);
+                     return {};
+                   }),
+               std::runtime_error);
   EXPECT_EQ(used.size(), 7u) << "every item before the one that threw was used";
 }
 
@@ -218,18 +217,17 @@ TEST_P(OrderedWorkTest, AFailingSortStopsTheWork) {
 
 TEST_P(OrderedWorkTest, AnExceptionOfCompleteReachesTheCallerInItsTurn) {
   std::vector<std::size_t> used;
-  EXPECT_THROW(
-      (void)make_sort_complete_use_in_order<std::size_t>(
-          60, GetParam(), 4, "test-helper", [](std::size_t i) { return i; },
-          [](std::size_t, std::size_t&) -> Result<bool> { return true; },
-          [](std::size_t i, std::size_t&) {
-            if (i == 9) throw std::runtime_error("out of memory");
-          },
-          [&](std::size_t i, std::size_t&) -> Status {
-            used.push_back(i);
-            return {};
-          }),
-      std::runtime_error);
+  EXPECT_THROW((void)make_sort_complete_use_in_order<std::size_t>(
+                   60, GetParam(), 4, "test-helper", [](std::size_t i) { return i; },
+                   [](std::size_t, std::size_t&) -> Result<bool> { return true; },
+                   [](std::size_t i, std::size_t&) {
+                     if (i == 9) throw std::runtime_error("out of memory");
+                   },
+                   [&](std::size_t i, std::size_t&) -> Status {
+                     used.push_back(i);
+                     return {};
+                   }),
+               std::runtime_error);
   EXPECT_EQ(used.size(), 9u) << "every item before the one that threw was used";
 }
 

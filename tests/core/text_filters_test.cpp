@@ -15,7 +15,8 @@ TEST(TextFilters, LeadingDigits) {
 
 TEST(TextFilters, CharsToStringCutsWholeCharacters) {
   EXPECT_EQ(chars_to_string("abcde", 3), "abc");
-  EXPECT_EQ(chars_to_string("\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80xy", 3), "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+  EXPECT_EQ(chars_to_string("\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80xy", 3),
+            "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
   EXPECT_EQ(chars_to_string("ab", 5), "ab");
   EXPECT_EQ(chars_to_string("ab", 0), "");
   EXPECT_EQ(chars_to_string("", 3), "");
@@ -24,8 +25,12 @@ TEST(TextFilters, CharsToStringCutsWholeCharacters) {
 TEST(TextFilters, KeptAndStrippedCharacters) {
   EXPECT_EQ(date_label_chars("2024-05-01 12:30"), "2024-05-01 1230");
   EXPECT_EQ(date_label_chars("../x 1"), " 1");
-  EXPECT_EQ(strip_money_signs("\xE2\x82\xAC" "1 234.50"), "1234.50");
-  EXPECT_EQ(strip_money_signs("$5 \xC2\xA3" "3\xC2\xA0x"), "53\xC2\xA0x");
+  EXPECT_EQ(strip_money_signs("\xE2\x82\xAC"
+                              "1 234.50"),
+            "1234.50");
+  EXPECT_EQ(strip_money_signs("$5 \xC2\xA3"
+                              "3\xC2\xA0x"),
+            "53\xC2\xA0x");
   EXPECT_EQ(strip_commas("1,234,567"), "1234567");
 }
 

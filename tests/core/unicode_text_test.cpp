@@ -1,9 +1,9 @@
 #include "core/unicode_text.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace tarvo {
 namespace {
@@ -16,17 +16,32 @@ std::vector<std::string> lines_of(std::string_view text) {
 }
 
 TEST(UnicodeText, TrimsUnicodeWhiteSpaceButNotInvalidBytes) {
-  EXPECT_EQ(trim(" \t\xC2\xA0" "abc\xE3\x80\x80\r\n"), "abc");
-  EXPECT_EQ(trim("\xE2\x80\xAF" "x" "\xE2\x80\x8A"), "x");
+  EXPECT_EQ(trim(" \t\xC2\xA0"
+                 "abc\xE3\x80\x80\r\n"),
+            "abc");
+  EXPECT_EQ(trim("\xE2\x80\xAF"
+                 "x"
+                 "\xE2\x80\x8A"),
+            "x");
   // A lone continuation byte or a cp1252 non-breaking space (0xA0) is not white space.
-  EXPECT_EQ(trim("\xA0" "x" "\x85"), "\xA0" "x" "\x85");
+  EXPECT_EQ(trim("\xA0"
+                 "x"
+                 "\x85"),
+            "\xA0"
+            "x"
+            "\x85");
   // Zero-width space U+200B is not White_Space.
-  EXPECT_EQ(trim("\xE2\x80\x8B" "x"), "\xE2\x80\x8B" "x");
+  EXPECT_EQ(trim("\xE2\x80\x8B"
+                 "x"),
+            "\xE2\x80\x8B"
+            "x");
   EXPECT_EQ(trim("   "), "");
 }
 
 TEST(UnicodeText, SkipsEveryLeadingByteOrderMark) {
-  EXPECT_EQ(skip_byte_order_marks("\xEF\xBB\xBF\xEF\xBB\xBF" "a"), "a");
+  EXPECT_EQ(skip_byte_order_marks("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                  "a"),
+            "a");
   EXPECT_EQ(skip_byte_order_marks("a\xEF\xBB\xBF"), "a\xEF\xBB\xBF");
 }
 

@@ -1,11 +1,11 @@
 // The application's folders on this system: one configuration-and-data folder under
 // $XDG_DATA_HOME, the log folder under $XDG_STATE_HOME, with the defaults under $HOME.
 
-#include <gtest/gtest.h>
+#include "data/app_folders.h"
 
 #include <map>
 
-#include "data/app_folders.h"
+#include <gtest/gtest.h>
 
 namespace tarvo {
 namespace {
@@ -27,11 +27,16 @@ TEST(AppFolderTest, FromTheEnvironment) {
     std::string logs;
   };
   const Case cases[] = {
-      {{{"HOME", "/home/u"}}, "/home/u/.local/share/tarvo-hud", "/home/u/.local/state/tarvo-hud/logs"},
-      {{{"HOME", "/home/u"}, {"XDG_DATA_HOME", "/d"}, {"XDG_STATE_HOME", "/s"}}, "/d/tarvo-hud", "/s/tarvo-hud/logs"},
+      {{{"HOME", "/home/u"}},
+       "/home/u/.local/share/tarvo-hud",
+       "/home/u/.local/state/tarvo-hud/logs"},
+      {{{"HOME", "/home/u"}, {"XDG_DATA_HOME", "/d"}, {"XDG_STATE_HOME", "/s"}},
+       "/d/tarvo-hud",
+       "/s/tarvo-hud/logs"},
       // A relative or empty variable is ignored.
       {{{"HOME", "/home/u"}, {"XDG_DATA_HOME", "rel"}, {"XDG_STATE_HOME", ""}},
-       "/home/u/.local/share/tarvo-hud", "/home/u/.local/state/tarvo-hud/logs"},
+       "/home/u/.local/share/tarvo-hud",
+       "/home/u/.local/state/tarvo-hud/logs"},
       {{{"XDG_DATA_HOME", "/d"}, {"XDG_STATE_HOME", "/s"}}, "/d/tarvo-hud", "/s/tarvo-hud/logs"},
   };
   for (const Case& c : cases) {

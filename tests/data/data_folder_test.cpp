@@ -1,21 +1,24 @@
-// The data folder's back-up, restore and delete-all on real folders with a real database.
+// The data folder's back-up, restore and delete-all on real folders with a real
+// database.
 
-#include <gtest/gtest.h>
+#include "data/data_folder.h"
 
 #include <atomic>
 #include <memory>
 #include <set>
 
-#include "data/data_folder.h"
+#include <gtest/gtest.h>
+
 #include "db/backups.h"
 #include "db/database.h"
 #include "db/db_test_helpers.h"
 #include "json/json.h"
 #include "settings/settings_file.h"
 #include "settings/settings_store.h"
-#include "support/log_capture.h"
-#include "support/temp_folder.h"
 #include "support/corpus.h"
+#include "support/log_capture.h"
+#include "support/stored_corpus.h"
+#include "support/temp_folder.h"
 #include "support/text_files.h"
 
 namespace tarvo {
@@ -27,14 +30,19 @@ using testing::read_file_bytes;
 using testing::write_file;
 
 constexpr std::string_view INSERT_HERO_HAND =
-    "INSERT INTO hands (site, id, played_at, table_name, small_blind, big_blind, hero, raw_text, "
-    "source, day) VALUES (?1, ?2, 't', 'T', 1, 2, ?3, 'x', 'folder', '2024-01-01')";
+    "INSERT INTO hands (site, id, played_at, table_name, small_blind, "
+    "big_blind, hero, raw_text, "
+    "source, day) VALUES (?1, ?2, 't', 'T', 1, 2, ?3, 'x', 'folder', "
+    "'2024-01-01')";
 
-// The names of the entries of a folder tree, relative to it, folders marked with "/".
+// The names of the entries of a folder tree, relative to it, folders marked
+// with "/".
 std::set<std::string> tree(const fs::path& root) {
   std::set<std::string> names;
-  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-    names.insert(fs::relative(it->path(), root).string() + (it->is_directory() && !it->is_symlink() ? "/" : ""));
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
+       ++it) {
+    names.insert(fs::relative(it->path(), root).string() +
+                 (it->is_directory() && !it->is_symlink() ? "/" : ""));
   }
   return names;
 }
@@ -58,11 +66,13 @@ class DataFolderTest : public ::testing::Test {
     return temp_ / "chosen";
   }
   void add_hand(std::string_view site, int id, std::string_view hero) {
-    auto done = db_->write([&](const sqlite::Connection& c) { return c.execute(INSERT_HERO_HAND, site, id, hero); });
+    auto done = db_->write(
+        [&](const sqlite::Connection& c) { return c.execute(INSERT_HERO_HAND, site, id, hero); });
     ASSERT_TRUE(done) << done.error().text();
   }
   std::int64_t hands() {
-    auto n = db_->read([](const sqlite::Connection& c) { return query_count(c, "SELECT count(*) FROM hands"); });
+    auto n = db_->read(
+        [](const sqlite::Connection& c) { return query_count(c, "SELECT count(*) FROM hands"); });
     return n.value_or(-1);
   }
   fs::path back_up(std::string_view stamp = "2025-01-31 14:05") {
@@ -85,15 +95,17 @@ TEST_F(DataFolderTest, ABackupHoldsTheFilesAndAConsistentDatabase) {
   fs::create_directory_symlink(temp_ / "outside", app() / "link-to-outside");
   fs::create_symlink(temp_ / "outside" / "secret.txt", app() / "nested" / "deep" / "link.txt");
   write_file(app() / "backups" / "tarvo-hud.sqlite.v3.1", "old");
-  write_file(app() / "nested" / "backups" / "kept.txt", "k");  // only the top level's are skipped
+  write_file(app() / "nested" / "backups" / "kept.txt",
+             "k");  // only the top level's are skipped
   ASSERT_TRUE(back_up_open_database(*db_, "before-restore"));
 
   testing::LogCapture log;
   const fs::path backup = back_up();
   EXPECT_EQ(backup, chosen() / "Tarvo HUD backup 2025-01-31 1405");
-  EXPECT_EQ(tree(backup), (std::set<std::string>{"flags.json", "nested/", "nested/deep/", "nested/deep/note.txt",
-                                                 "nested/backups/", "nested/backups/kept.txt", "settings.json",
-                                                 "tarvo-hud.sqlite"}));
+  EXPECT_EQ(tree(backup),
+            (std::set<std::string>{"flags.json", "nested/", "nested/deep/", "nested/deep/note.txt",
+                                   "nested/backups/", "nested/backups/kept.txt", "settings.json",
+                                   "tarvo-hud.sqlite"}));
   auto copy = testing::raw_connection(backup / "tarvo-hud.sqlite");
   EXPECT_EQ(testing::count_of(copy, "SELECT count(*) FROM hands"), 1);
   EXPECT_EQ(read_file_bytes(backup / "settings.json"), read_file_bytes(app() / "settings.json"));
@@ -111,7 +123,8 @@ TEST_F(DataFolderTest, WithTwoFoldersTheDatabaseGoesIntoDataOne) {
   write_file(config / "settings.json", "{}");
   write_file(config / "logs" / "today.log", "x");
   write_file(app() / "other.bin", "o");
-  auto backup = copy_data_to_backup(app_folders(config, app(), config / "logs"), chosen(), "1", *db_);
+  auto backup =
+      copy_data_to_backup(app_folders(config, app(), config / "logs"), chosen(), "1", *db_);
   ASSERT_TRUE(backup) << backup.error().message;
   EXPECT_EQ(tree(*backup), (std::set<std::string>{"settings.json", "data-1/", "data-1/other.bin",
                                                   "data-1/tarvo-hud.sqlite"}));
@@ -125,7 +138,7 @@ TEST_F(DataFolderTest, TheAppsOwnFolderIsNoPlaceForABackupNorABackup) {
     EXPECT_EQ(backup.error().message, OWN_FOLDER_REFUSAL);
     EXPECT_FALSE(fs::exists(target / "Tarvo HUD backup 1"));
   }
-  auto outcome = restore_data_from_backup(folders(), app() / "." , *db_, *store_);
+  auto outcome = restore_data_from_backup(folders(), app() / ".", *db_, *store_);
   ASSERT_TRUE(std::holds_alternative<RestoreRefused>(outcome));
   EXPECT_EQ(std::get<RestoreRefused>(outcome).check.kind, BackupCheck::Kind::notABackup);
   auto missing_parent = copy_data_to_backup(folders(), temp_ / "no" / "where", "1", *db_);
@@ -137,8 +150,10 @@ TEST_F(DataFolderTest, ARestoreBringsBackTheDatabaseAndTheSettingsAndAsksAboutEv
   add_hand("ggpoker", 2, "Hero");
   add_hand("winamax", 3, "bo");
   ASSERT_TRUE(db_->write([](const sqlite::Connection& c) {
-    return c.execute("INSERT INTO tournament_summaries (site, tournament_id, hero, game, buy_in) "
-                     "VALUES ('partypoker', 7, 'al', 'holdem', '1')");
+    return c.execute(
+        "INSERT INTO tournament_summaries (site, tournament_id, "
+        "hero, game, buy_in) "
+        "VALUES ('partypoker', 7, 'al', 'holdem', '1')");
   }));
   ASSERT_TRUE(store_->update([](Settings& s) {
     s.screen_names = {"zoe", "ann"};
@@ -164,23 +179,45 @@ TEST_F(DataFolderTest, ARestoreBringsBackTheDatabaseAndTheSettingsAndAsksAboutEv
                                        {"with_database", "true"}, {"accounts", "4"}}));
 }
 
+TEST_F(DataFolderTest, ARestoreOfRealHandsBringsBackEveryRow) {
+  auto corpus = testing::corpus_dir();
+  if (!corpus) GTEST_SKIP() << "no corpus of real hand histories on this machine";
+  auto stored = db_->write([&](const sqlite::Connection& c) -> Result<std::uint64_t> {
+    return testing::store_pokerstars_corpus(c, *corpus);
+  });
+  ASSERT_TRUE(stored);
+  ASSERT_GT(*stored, 0u);
+  const auto rows = testing::every_table_rows(*db_);
+  ASSERT_GT(rows.at("hand_players").size(), *stored) << "several players a hand";
+  const fs::path backup = back_up();
+  add_hand("pokerstars", 4, "new");
+
+  auto outcome = restore_data_from_backup(folders(), backup, *db_, *store_);
+  ASSERT_TRUE(std::holds_alternative<Restored>(outcome));
+  EXPECT_EQ(testing::every_table_rows(*db_), rows);
+}
+
 TEST_F(DataFolderTest, ABackupOfOnePartRestoresThatPartAndResetsTheOther) {
   add_hand("pokerstars", 1, "ann");
   ASSERT_TRUE(store_->update([](Settings& s) { s.theme_mode = ThemeMode::dark; }));
   // Only settings: an empty database follows.
-  write_file(chosen() / "only-settings" / "settings.json", R"({"screenNames": ["kim"], "themeMode": "light"})");
+  write_file(chosen() / "only-settings" / "settings.json",
+             R"({"screenNames": ["kim"], "themeMode": "light"})");
   auto outcome = restore_data_from_backup(folders(), chosen() / "only-settings", *db_, *store_);
   ASSERT_TRUE(std::holds_alternative<Restored>(outcome));
   EXPECT_EQ(hands(), 0);
   EXPECT_EQ(store_->snapshot().theme_mode, ThemeMode::light);
   EXPECT_EQ(store_->snapshot().restored_accounts, std::vector<std::string>{"kim"});
 
-  // Only "data-1/tarvo-hud.sqlite": the database comes back, the settings go to the defaults.
+  // Only "data-1/tarvo-hud.sqlite": the database comes back, the settings go to
+  // the defaults.
   {
     const fs::path source = chosen() / "only-database" / "data-1" / "tarvo-hud.sqlite";
     fs::create_directories(source.parent_path());
     Database other(source, open_database(source));
-    ASSERT_TRUE(other.write([](const sqlite::Connection& c) { return c.execute(INSERT_HERO_HAND, "winamax", 9, "wen"); }));
+    ASSERT_TRUE(other.write([](const sqlite::Connection& c) {
+      return c.execute(INSERT_HERO_HAND, "winamax", 9, "wen");
+    }));
   }
   outcome = restore_data_from_backup(folders(), chosen() / "only-database", *db_, *store_);
   ASSERT_TRUE(std::holds_alternative<Restored>(outcome));
@@ -246,7 +283,8 @@ TEST_F(DataFolderTest, DeletingEverythingNeverFollowsALink) {
   testing::LogCapture log;
   ASSERT_TRUE(delete_data_folders(inside_logs));
   EXPECT_EQ(tree(app()), (std::set<std::string>{"logs/", "logs/today.log"}));
-  EXPECT_EQ(tree(temp_ / "outside"), (std::set<std::string>{"keep.txt", "inner/", "inner/keep.txt"}));
+  EXPECT_EQ(tree(temp_ / "outside"),
+            (std::set<std::string>{"keep.txt", "inner/", "inner/keep.txt"}));
   ASSERT_EQ(log.records().size(), 1u);
   EXPECT_EQ(log.records()[0].message, "All data deleted");
 

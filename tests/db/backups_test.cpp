@@ -1,6 +1,6 @@
 // Automatic backups: names, groups, listing, ordering and keeping the newest five.
 
-#include <gtest/gtest.h>
+#include "db/backups.h"
 
 #include <algorithm>
 #include <chrono>
@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "db/backups.h"
+#include <gtest/gtest.h>
+
 #include "db/open_database.h"
 #include "db_test_helpers.h"
 #include "support/log_capture.h"
@@ -22,7 +23,8 @@ using testing::TempFolder;
 
 std::vector<std::string> names_in(const fs::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -63,13 +65,15 @@ TEST(BackupsTest, NamesTakenInTheSameSecondGetANumber) {
   const fs::path path = folder / "live.sqlite";
   auto opened = open_database(path);
   ASSERT_TRUE(opened);
-  for (int i = 0; i < 3; ++i) ASSERT_TRUE(back_up_database(*opened, path, "before-restore", 1700000000));
+  for (int i = 0; i < 3; ++i)
+    ASSERT_TRUE(back_up_database(*opened, path, "before-restore", 1700000000));
   EXPECT_EQ(names_in(folder / "backups"),
             (std::vector<std::string>{"tarvo-hud.sqlite.before-restore.1700000000",
                                       "tarvo-hud.sqlite.before-restore.1700000000-2",
                                       "tarvo-hud.sqlite.before-restore.1700000000-3"}));
   // A backup is a whole database.
-  auto copy = testing::raw_connection(folder / "backups" / "tarvo-hud.sqlite.before-restore.1700000000");
+  auto copy =
+      testing::raw_connection(folder / "backups" / "tarvo-hud.sqlite.before-restore.1700000000");
   EXPECT_EQ(read_user_version(copy).value(), 26u);
 }
 
@@ -94,18 +98,18 @@ TEST(BackupsTest, EachGroupKeepsItsFiveNewest) {
   back_up("before-restore");
   for (int v = 20; v <= 25; ++v) back_up("v" + std::to_string(v));
   back_up("v3");
-  EXPECT_EQ(names_in(folder / "backups"),
-            (std::vector<std::string>{"tarvo-hud.sqlite.before-restore.1000",
-                                      "tarvo-hud.sqlite.v22.1003", "tarvo-hud.sqlite.v23.1004",
-                                      "tarvo-hud.sqlite.v24.1005", "tarvo-hud.sqlite.v25.1006",
-                                      "tarvo-hud.sqlite.v3.1007"}));
+  EXPECT_EQ(
+      names_in(folder / "backups"),
+      (std::vector<std::string>{"tarvo-hud.sqlite.before-restore.1000", "tarvo-hud.sqlite.v22.1003",
+                                "tarvo-hud.sqlite.v23.1004", "tarvo-hud.sqlite.v24.1005",
+                                "tarvo-hud.sqlite.v25.1006", "tarvo-hud.sqlite.v3.1007"}));
 }
 
 TEST(BackupsTest, ListingTakesOneGroupAndLeavesCompanionsOut) {
   TempFolder folder;
-  for (std::string_view name : {"tarvo-hud.sqlite.v12.1", "tarvo-hud.sqlite.v25.2",
-                                "tarvo-hud.sqlite.v25.2-wal", "tarvo-hud.sqlite.before-restore.3",
-                                "notes.txt"}) {
+  for (std::string_view name :
+       {"tarvo-hud.sqlite.v12.1", "tarvo-hud.sqlite.v25.2", "tarvo-hud.sqlite.v25.2-wal",
+        "tarvo-hud.sqlite.before-restore.3", "notes.txt"}) {
     std::ofstream(folder / std::string(name)) << "x";
   }
   auto listed = list_backups_of_kind(folder.path(), "migration");
@@ -143,7 +147,8 @@ TEST(BackupsTest, VacuumIntoBindsThePath) {
   // A path with quotes and a semicolon is a file name, nothing more.
   const fs::path odd = folder / "it's a copy'; DROP TABLE hands; --.sqlite";
   ASSERT_TRUE(vacuum_into(*opened, odd));
-  EXPECT_EQ(testing::count_of(*opened, "SELECT count(*) FROM sqlite_master WHERE name = 'hands'"), 1);
+  EXPECT_EQ(testing::count_of(*opened, "SELECT count(*) FROM sqlite_master WHERE name = 'hands'"),
+            1);
   EXPECT_EQ(testing::version_of(odd), 26u);
 
   auto not_utf8 = vacuum_into(*opened, folder / "copy\xff.sqlite");

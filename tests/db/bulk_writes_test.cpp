@@ -3,16 +3,16 @@
 
 #include "db/bulk_writes.h"
 
-#include <gtest/gtest.h>
-
 #include <sqlite3.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
+
+#include <gtest/gtest.h>
+#include <sys/syscall.h>
 
 #include "db/database.h"
 #include "db/database_restore.h"
@@ -49,8 +49,10 @@ void commit_notes(const sqlite::Connection& c, int first, int count) {
   for (int i = first; i < first + count; ++i) {
     auto transaction = c.begin();
     ASSERT_TRUE(transaction);
-    ASSERT_TRUE(c.execute("INSERT INTO player_notes (site, player, note, updated_at) VALUES ('pokerstars', ?1, ?2, '')",
-                          "player " + std::to_string(i), note));
+    ASSERT_TRUE(
+        c.execute("INSERT INTO player_notes (site, player, note, updated_at) VALUES ('pokerstars', "
+                  "?1, ?2, '')",
+                  "player " + std::to_string(i), note));
     ASSERT_TRUE(transaction->commit());
   }
 }
@@ -58,7 +60,8 @@ void commit_notes(const sqlite::Connection& c, int first, int count) {
 // The log frames and those copied back, as a passive checkpoint answers them.
 std::pair<int, int> log_frames(const sqlite::Connection& c) {
   int log = -1, copied = -1;
-  EXPECT_EQ(sqlite3_wal_checkpoint_v2(c.handle(), "main", SQLITE_CHECKPOINT_PASSIVE, &log, &copied), SQLITE_OK);
+  EXPECT_EQ(sqlite3_wal_checkpoint_v2(c.handle(), "main", SQLITE_CHECKPOINT_PASSIVE, &log, &copied),
+            SQLITE_OK);
   return {log, copied};
 }
 
@@ -100,8 +103,9 @@ TEST_F(BulkWritesTest, TheEndSyncsTheLogEvenWhenAReaderHoldsItBack) {
   auto reader = open_read_connection(folder / "tarvo-hud.sqlite");
   ASSERT_TRUE(reader);
   ASSERT_TRUE(reader->execute_batch("BEGIN; SELECT count(*) FROM player_notes;"));
-  ASSERT_EQ(sqlite3_wal_checkpoint_v2(c.handle(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_wal_checkpoint_v2(c.handle(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr),
+      SQLITE_OK);
   commit_notes(c, 10, 10);
   const int before = log_syncs.load();
   ASSERT_TRUE((*bulk)->finish());
@@ -116,10 +120,12 @@ TEST_F(BulkWritesTest, TheThreadCopiesTheLogBackBeforeTheWriterWould) {
   ASSERT_TRUE(bulk);
   // About 1200 frames: past the thread's 1000, short of the writer's own 4000.
   commit_notes(c, 0, 600);
-  for (int waited = 0; waited < 200 && fs::file_size(file) <= size_before + 600u * 3000u; ++waited) {
+  for (int waited = 0; waited < 200 && fs::file_size(file) <= size_before + 600u * 3000u;
+       ++waited) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  EXPECT_GT(fs::file_size(file), size_before + 600u * 3000u) << "the notes reached the database file";
+  EXPECT_GT(fs::file_size(file), size_before + 600u * 3000u)
+      << "the notes reached the database file";
   ASSERT_TRUE((*bulk)->finish());
 }
 
@@ -130,10 +136,12 @@ TEST_F(BulkWritesTest, TheLogIsCopiedBackDuringTheRun) {
   // frames; it starts again before it holds 4000 and one commit's frames.
   commit_notes(c, 0, 6000);
   const auto log_bytes = fs::file_size(folder / "tarvo-hud.sqlite-wal");
-  const auto page_bytes = static_cast<std::uintmax_t>(sqlite::query_value<std::int64_t>(c, "PRAGMA page_size").value());
+  const auto page_bytes =
+      static_cast<std::uintmax_t>(sqlite::query_value<std::int64_t>(c, "PRAGMA page_size").value());
   EXPECT_LT(log_bytes, 4010u * (page_bytes + 24u)) << "the log was restarted after a checkpoint";
   // The log holds the last commits only: most of the 18 MB of notes are in the file already.
-  EXPECT_GT(fs::file_size(folder / "tarvo-hud.sqlite"), 6000u * 3000u / 2) << "pages reached the file";
+  EXPECT_GT(fs::file_size(folder / "tarvo-hud.sqlite"), 6000u * 3000u / 2)
+      << "pages reached the file";
   ASSERT_TRUE((*bulk)->finish());
 }
 
@@ -142,7 +150,10 @@ TEST(BulkWritesDatabaseTest, NestsRunsAndEndsThemWithItsConnection) {
   const fs::path path = folder / "tarvo-hud.sqlite";
   Database db(path, open_database(path));
   auto synchronous = [&] {
-    return db.write([](const sqlite::Connection& c) { return sqlite::query_value<std::int64_t>(c, "PRAGMA synchronous"); })
+    return db
+        .write([](const sqlite::Connection& c) {
+          return sqlite::query_value<std::int64_t>(c, "PRAGMA synchronous");
+        })
         .value_or(-1);
   };
   ASSERT_TRUE(db.begin_bulk_writes());

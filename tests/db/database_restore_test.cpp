@@ -1,20 +1,24 @@
 // Restore checks, the backup taken before a restore, replacing the file and the reset.
 
-#include <gtest/gtest.h>
+#include "db/database_restore.h"
 
 #include <chrono>
 #include <fstream>
 #include <future>
+#include <map>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "db/backups.h"
 #include "db/database.h"
 #include "db/database_files.h"
-#include "db/database_restore.h"
 #include "db_test_helpers.h"
 #include "support/corpus.h"
 #include "support/log_capture.h"
+#include "support/stored_corpus.h"
 #include "support/temp_folder.h"
 
 namespace tarvo {
@@ -22,6 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::count_of;
+using testing::every_table_rows;
 using testing::exec;
 using testing::INSERT_HAND;
 using testing::LogCapture;
@@ -33,7 +38,7 @@ using testing::TempFolder;
 Status add_hands(Database& db, std::initializer_list<int> ids) {
   auto done = db.write([&](const sqlite::Connection& c) -> Status {
     for (int id : ids) {
-      if (auto r = c.execute(INSERT_HAND, id, "2024-01-01"); !r) return std::unexpected(r.error());
+      TARVO_TRY(c.execute(INSERT_HAND, id, "2024-01-01"));
     }
     return {};
   });
@@ -43,8 +48,9 @@ Status add_hands(Database& db, std::initializer_list<int> ids) {
 
 std::string hand_ids(const Database& db) {
   auto ids = db.read([](const sqlite::Connection& c) {
-    return sqlite::query_value<std::string>(c, "SELECT coalesce(group_concat(id, ','), '') FROM "
-                                                "(SELECT id FROM hands ORDER BY id)");
+    return sqlite::query_value<std::string>(c,
+                                            "SELECT coalesce(group_concat(id, ','), '') FROM "
+                                            "(SELECT id FROM hands ORDER BY id)");
   });
   return ids ? *ids : "<" + std::string(ids.error().text()) + ">";
 }
@@ -64,13 +70,21 @@ TEST(RestoreCheckTest, AnswersUsableOrWhyNot) {
   };
   const std::vector<Case> cases = {
       {"a database of ours", [](const fs::path& p) { make_backup(p, {1}); }, std::nullopt, ""},
-      {"an older database of ours", [](const fs::path& p) { make_database_at(p, 10); }, std::nullopt, ""},
+      {"an older database of ours", [](const fs::path& p) { make_database_at(p, 10); },
+       std::nullopt, ""},
       {"an empty file", [](const fs::path& p) { std::ofstream{p}; }, std::nullopt, ""},
-      {"version 0 with tables", [](const fs::path& p) { exec(raw_connection(p), "CREATE TABLE hands (x)"); },
+      {"version 0 with tables",
+       [](const fs::path& p) { exec(raw_connection(p), "CREATE TABLE hands (x)"); },
        DatabaseCheck::could_not_open(), "it holds tables but no schema version"},
-      {"newer", [](const fs::path& p) { exec(raw_connection(p), "CREATE TABLE hands (x); PRAGMA user_version = 27"); },
+      {"newer",
+       [](const fs::path& p) {
+         exec(raw_connection(p), "CREATE TABLE hands (x); PRAGMA user_version = 27");
+       },
        DatabaseCheck::newer_version(27, 26), ""},
-      {"no table of hands", [](const fs::path& p) { exec(raw_connection(p), "CREATE TABLE t (x); PRAGMA user_version = 26"); },
+      {"no table of hands",
+       [](const fs::path& p) {
+         exec(raw_connection(p), "CREATE TABLE t (x); PRAGMA user_version = 26");
+       },
        DatabaseCheck::could_not_open(), "it has no table of hands"},
       {"a view",
        [](const fs::path& p) {
@@ -87,8 +101,10 @@ TEST(RestoreCheckTest, AnswersUsableOrWhyNot) {
       {"damaged",
        [](const fs::path& p) {
          exec(raw_connection(p),
-              "CREATE TABLE t (x TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-              "WHERE i < 2000) INSERT INTO t SELECT printf('%0500d', i) FROM n; CREATE INDEX ti ON t (x);");
+              "CREATE TABLE t (x TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+              "FROM n "
+              "WHERE i < 2000) INSERT INTO t SELECT printf('%0500d', i) FROM n; CREATE INDEX ti ON "
+              "t (x);");
          std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
          f.seekp(4096 * 5);
          f << std::string(8, '\x0d') << std::string(3000, '\xff');
@@ -96,7 +112,8 @@ TEST(RestoreCheckTest, AnswersUsableOrWhyNot) {
        DatabaseCheck::could_not_open(), "*** in database main ***"},
       {"no SQLite file", [](const fs::path& p) { std::ofstream(p) << std::string(4096, 'x'); },
        DatabaseCheck::could_not_open(), "file is not a database"},
-      {"missing", [](const fs::path&) {}, DatabaseCheck::could_not_open(), "unable to open database file"},
+      {"missing", [](const fs::path&) {}, DatabaseCheck::could_not_open(),
+       "unable to open database file"},
   };
   for (const Case& c : cases) {
     TempFolder folder;
@@ -117,7 +134,8 @@ TEST(RestoreCheckTest, AnswersUsableOrWhyNot) {
     } else {
       ASSERT_EQ(records.size(), 1u) << c.name;
       EXPECT_EQ(records[0].level, logging::Level::warn);
-      EXPECT_EQ(records[0].message, "A backup's database cannot be restored: " + c.logged) << c.name;
+      EXPECT_EQ(records[0].message, "A backup's database cannot be restored: " + c.logged)
+          << c.name;
     }
     if (fs::exists(path)) {
       EXPECT_EQ(read_file_bytes(path), before) << c.name << " was changed";
@@ -141,6 +159,96 @@ struct Live {
   fs::path path = folder / "tarvo-hud.sqlite";
   Database db{path, open_database(path)};
 };
+
+// A backup, taken as the application takes one, of the real PokerStars hands: several players,
+// so hand_players (whose key's columns stand in another order than its own) holds rows.
+class RealBackupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto corpus = testing::corpus_dir();
+    if (!corpus) GTEST_SKIP() << "no corpus of real hand histories on this machine";
+    auto stored = source_.db.write([&](const sqlite::Connection& c) -> Result<std::uint64_t> {
+      return testing::store_pokerstars_corpus(c, *corpus);
+    });
+    ASSERT_TRUE(stored);
+    ASSERT_GT(*stored, 0u);
+    rows_ = every_table_rows(source_.db);
+    ASSERT_GT(rows_.at("hand_players").size(), *stored) << "several players a hand";
+    ASSERT_TRUE(back_up_open_database(source_.db, BEFORE_RESTORE_KIND));
+    auto listed = list_backups_of_kind(source_.folder / "backups", BEFORE_RESTORE_KIND);
+    ASSERT_TRUE(listed && listed->size() == 1u);
+    backup_ = listed->front();
+  }
+
+  Live source_;
+  std::map<std::string, std::vector<std::string>> rows_;  // the source's, by table
+  fs::path backup_;
+};
+
+TEST_F(RealBackupTest, IsUsableAndRestoresEveryRow) {
+  LogCapture log;
+  EXPECT_TRUE(check_backup_database(backup_));
+  EXPECT_TRUE(log.records().empty());
+
+  Live live;
+  ASSERT_TRUE(add_hands(live.db, {1, 2}));
+  ASSERT_TRUE(replace_database_file(live.db, backup_));
+  EXPECT_TRUE(live.db.is_open());
+  EXPECT_EQ(every_table_rows(live.db), rows_);
+}
+
+TEST_F(RealBackupTest, WithARealFaultIsRefusedWithItsReason) {
+  struct Case {
+    std::string name;
+    std::function<void(const fs::path&)> damage;
+    std::string logged;
+  };
+  const std::vector<Case> cases = {
+      {"a page of hand_players overwritten",
+       [](const fs::path& p) {
+         std::int64_t page_size = 0;
+         std::int64_t root = 0;
+         {
+           auto c = raw_connection(p);
+           page_size = count_of(c, "PRAGMA page_size");
+           root = count_of(c, "SELECT rootpage FROM sqlite_master WHERE name = 'hand_players'");
+         }
+         std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+         f.seekp((root - 1) * page_size);
+         f << std::string(8, '\x0d') << std::string(3000, '\xff');
+       },
+       "*** in database main ***"},
+      {"hand_players dropped behind SQLite's back",
+       [](const fs::path& p) {
+         exec(raw_connection(p),
+              "PRAGMA writable_schema = ON; DELETE FROM sqlite_master WHERE tbl_name = "
+              "'hand_players';");
+       },
+       "*** in database main ***"},
+      // Its line comes after more of hand_players' false lines than quick_check's default cap.
+      {"a NULL where the schema says NOT NULL",
+       [](const fs::path& p) {
+         exec(raw_connection(p),
+              "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, "
+              "'import_id INTEGER REFERENCES', 'import_id INTEGER NOT NULL REFERENCES') WHERE name "
+              "= 'hands';");
+       },
+       "NULL value in hands.import_id"},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    const fs::path path = folder / "tarvo-hud.sqlite";
+    fs::copy_file(backup_, path);
+    c.damage(path);
+    LogCapture log;
+    auto checked = check_backup_database(path);
+    ASSERT_FALSE(checked) << c.name;
+    EXPECT_EQ(checked.error(), DatabaseCheck::could_not_open()) << c.name;
+    const auto records = log.records();
+    ASSERT_EQ(records.size(), 1u) << c.name;
+    EXPECT_EQ(records[0].message, "A backup's database cannot be restored: " + c.logged) << c.name;
+  }
+}
 
 TEST(ReplaceDatabaseFileTest, PutsTheBackupInPlace) {
   Live live;
@@ -317,7 +425,8 @@ TEST(BackUpOpenDatabaseTest, BacksUpAnOpenDatabase) {
 TEST(BackUpOpenDatabaseTest, ANewerDatabaseIsBackedUpThroughAReadOnlyConnection) {
   TempFolder folder;
   const fs::path path = folder / "tarvo-hud.sqlite";
-  exec(raw_connection(path), "CREATE TABLE hands (id); INSERT INTO hands VALUES (1); PRAGMA user_version = 27;");
+  exec(raw_connection(path),
+       "CREATE TABLE hands (id); INSERT INTO hands VALUES (1); PRAGMA user_version = 27;");
   const std::string before = read_file_bytes(path);
   Database db(path, open_database(path));
   ASSERT_EQ(db.problem(), DatabaseCheck::newer_version(27, 26));
@@ -339,7 +448,8 @@ TEST(BackUpOpenDatabaseTest, AFileSqliteCannotReadIsCopiedWithItsLog) {
   fs::create_directories(folder / "backups");
   const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
   for (int i = 1; i <= 5; ++i) {
-    const fs::path p = folder / "backups" / ("tarvo-hud.sqlite.before-restore." + std::to_string(i));
+    const fs::path p =
+        folder / "backups" / ("tarvo-hud.sqlite.before-restore." + std::to_string(i));
     std::ofstream(p) << "old";
     std::ofstream(p.string() + "-wal") << "old log";
     fs::last_write_time(p, old + std::chrono::minutes(i));

@@ -1,7 +1,7 @@
 // The database handle: its open state, the write and read patterns, the import rows and the
 // file operations.
 
-#include <gtest/gtest.h>
+#include "db/database.h"
 
 #include <chrono>
 #include <future>
@@ -9,7 +9,8 @@
 #include <string>
 #include <thread>
 
-#include "db/database.h"
+#include <gtest/gtest.h>
+
 #include "db/database_files.h"
 #include "db/database_operations.h"
 #include "db_test_helpers.h"
@@ -90,13 +91,13 @@ TEST(DatabaseTest, ImportRowsAreStartedAndFinished) {
   EXPECT_LT(*first, *second);
 
   auto rows = o.db.read([](const sqlite::Connection& c) -> Result<std::vector<std::string>> {
-    auto statement = c.prepare("SELECT imported_at, files, hands FROM imports ORDER BY id");
-    if (!statement) return std::unexpected(statement.error());
+    TARVO_ASSIGN_OR_RETURN(auto statement,
+                           c.prepare("SELECT imported_at, files, hands FROM imports ORDER BY id"));
     std::vector<std::string> out;
-    while (statement->step().value_or(false)) {
-      auto row = statement->get_row<std::string, std::string, std::int64_t>();
-      if (!row) return std::unexpected(row.error());
-      out.push_back(std::get<0>(*row) + " " + std::get<1>(*row) + " " + std::to_string(std::get<2>(*row)));
+    while (statement.step().value_or(false)) {
+      TARVO_ASSIGN_OR_RETURN(auto row, statement.get_row<std::string, std::string, std::int64_t>());
+      out.push_back(std::get<0>(row) + " " + std::get<1>(row) + " " +
+                    std::to_string(std::get<2>(row)));
     }
     return out;
   });
@@ -119,8 +120,9 @@ TEST(DatabaseTest, ClearingPracticeHandsAnswersTheRowsDeleted) {
   OpenDatabase o;
   EXPECT_EQ(db_clear_practice_hands(o.db).value(), 0);
   ASSERT_TRUE(o.db.write([](const sqlite::Connection& c) {
-    return c.execute("INSERT INTO practice_hands (name, saved_at, spot) VALUES ('a', 'now', '{}'), "
-                     "('b', 'now', '{}')");
+    return c.execute(
+        "INSERT INTO practice_hands (name, saved_at, spot) VALUES ('a', 'now', '{}'), "
+        "('b', 'now', '{}')");
   }));
   EXPECT_EQ(db_clear_practice_hands(o.db).value(), 2);
 }
@@ -130,7 +132,7 @@ TEST(DatabaseTest, TheFirstDayIsNoneWithoutHands) {
   EXPECT_EQ(db_read_first_day(o.db).value(), std::nullopt);
   ASSERT_TRUE(o.db.write([](const sqlite::Connection& c) -> Status {
     for (auto [id, day] : {std::pair{1, "2024-05-02"}, std::pair{2, "2023-12-31"}}) {
-      if (auto r = c.execute(INSERT_HAND, id, day); !r) return std::unexpected(r.error());
+      TARVO_TRY(c.execute(INSERT_HAND, id, day));
     }
     return {};
   }));
@@ -140,8 +142,8 @@ TEST(DatabaseTest, TheFirstDayIsNoneWithoutHands) {
 TEST(DatabaseTest, AFailedWriteInATransactionLeavesNothing) {
   OpenDatabase o;
   auto failed = o.db.write_in_transaction([](const sqlite::Connection& c) -> Result<int> {
-    if (auto r = c.execute(INSERT_HAND, 1, "2024-01-01"); !r) return std::unexpected(r.error());
-    if (auto r = c.execute(INSERT_HAND, 1, "2024-01-01"); !r) return std::unexpected(r.error());
+    TARVO_TRY(c.execute(INSERT_HAND, 1, "2024-01-01"));
+    TARVO_TRY(c.execute(INSERT_HAND, 1, "2024-01-01"));
     return 0;
   });
   ASSERT_FALSE(failed);
@@ -150,7 +152,7 @@ TEST(DatabaseTest, AFailedWriteInATransactionLeavesNothing) {
   EXPECT_EQ(o.db.read(count_hands).value(), 0);
 
   auto done = o.db.write_in_transaction([](const sqlite::Connection& c) -> Result<int> {
-    if (auto r = c.execute(INSERT_HAND, 1, "2024-01-01"); !r) return std::unexpected(r.error());
+    TARVO_TRY(c.execute(INSERT_HAND, 1, "2024-01-01"));
     return 7;
   });
   EXPECT_EQ(done.value(), 7);
@@ -163,7 +165,7 @@ class HeldWrite {
   explicit HeldWrite(Database& db) {
     thread_ = std::thread([this, &db] {
       (void)db.write_in_transaction([this](const sqlite::Connection& c) -> Status {
-        if (auto r = c.execute(INSERT_HAND, 99, "2020-01-01"); !r) return std::unexpected(r.error());
+        TARVO_TRY(c.execute(INSERT_HAND, 99, "2020-01-01"));
         holding_.set_value();
         release_.get_future().wait();
         return {};
@@ -184,7 +186,8 @@ class HeldWrite {
 
 TEST(DatabaseTest, ReadsAndTheOpenStateDoNotWaitForAWrite) {
   OpenDatabase o;
-  ASSERT_TRUE(o.db.write([](const sqlite::Connection& c) { return c.execute(INSERT_HAND, 1, "2024-01-01"); }));
+  ASSERT_TRUE(o.db.write(
+      [](const sqlite::Connection& c) { return c.execute(INSERT_HAND, 1, "2024-01-01"); }));
   HeldWrite write(o.db);
 
   // Each of these would block forever if it took the write lock.
@@ -209,15 +212,19 @@ TEST(DatabaseTest, AReadConnectionThatCannotOpenIsLoggedAndNotOpen) {
   const auto records = log.records();
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].level, logging::Level::error);
-  EXPECT_EQ(records[0].message, "Could not open the database to read: unable to open database file");
+  EXPECT_EQ(records[0].message,
+            "Could not open the database to read: unable to open database file");
 }
 
 TEST(DatabaseTest, CopyingTheDatabase) {
   OpenDatabase o;
-  ASSERT_TRUE(o.db.write([](const sqlite::Connection& c) { return c.execute(INSERT_HAND, 5, "2024-01-01"); }));
+  ASSERT_TRUE(o.db.write(
+      [](const sqlite::Connection& c) { return c.execute(INSERT_HAND, 5, "2024-01-01"); }));
   TempFolder target;
   ASSERT_TRUE(copy_database_to(o.db, target.path()));
-  EXPECT_EQ(count_of(testing::raw_connection(target / "tarvo-hud.sqlite"), "SELECT count(*) FROM hands"), 1);
+  EXPECT_EQ(
+      count_of(testing::raw_connection(target / "tarvo-hud.sqlite"), "SELECT count(*) FROM hands"),
+      1);
 
   // Closed (a newer version here) and without a "-wal": the file alone, byte for byte.
   TempFolder newer;

@@ -2,12 +2,12 @@
 // Helpers of the database tests: raw connections that bypass `open_database`, databases
 // built at an older version through the migration chain itself, and small reads.
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include <gtest/gtest.h>
 
 #include "db/migrations.h"
 #include "db/open_database.h"
@@ -32,7 +32,8 @@ inline sqlite::Connection raw_connection(const std::filesystem::path& path) {
 }
 
 // Runs the migrations after `from` up to `to` on the connection.
-inline void migrate_raw(const sqlite::Connection& connection, std::uint32_t from, std::uint32_t to) {
+inline void migrate_raw(const sqlite::Connection& connection, std::uint32_t from,
+                        std::uint32_t to) {
   for (std::uint32_t n = from + 1; n <= to; ++n) {
     auto status = run_migration(connection, n);
     ASSERT_TRUE(status) << "migration " << n << ": " << status.error().message;

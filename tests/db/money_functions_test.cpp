@@ -1,12 +1,13 @@
 // The money display functions as SQL sees them.
 
-#include <gtest/gtest.h>
+#include "db/money_functions.h"
 
 #include <limits>
 #include <memory>
 #include <string>
 
-#include "db/money_functions.h"
+#include <gtest/gtest.h>
+
 #include "db/sqlite_connection.h"
 
 namespace tarvo {
@@ -89,10 +90,10 @@ TEST_F(MoneyFunctionsTest, HugeProductsSaturate) {
 TEST_F(MoneyFunctionsTest, TheFunctionsAreDeterministic) {
   use(view_of(Currency::eur, ONE_DAY));
   // SQLite allows only deterministic functions in an index expression.
-  EXPECT_TRUE(connection_->execute_batch(
-      "CREATE TABLE t (c TEXT, d TEXT, n INTEGER);"
-      "CREATE INDEX t_money ON t (shown_money(c), shown_cents(n, c, d));"
-      "INSERT INTO t VALUES ('usd', '2024-05-02', 1000);"));
+  EXPECT_TRUE(
+      connection_->execute_batch("CREATE TABLE t (c TEXT, d TEXT, n INTEGER);"
+                                 "CREATE INDEX t_money ON t (shown_money(c), shown_cents(n, c, d));"
+                                 "INSERT INTO t VALUES ('usd', '2024-05-02', 1000);"));
 }
 
 TEST(DisplayRateTest, IsTheRatioOfTheTwoRates) {

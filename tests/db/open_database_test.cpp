@@ -1,6 +1,6 @@
 // Opening the database: creating, setting up, refusing newer files, backing up and migrating.
 
-#include <gtest/gtest.h>
+#include "db/open_database.h"
 
 #include <algorithm>
 #include <chrono>
@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "db/backups.h"
-#include "db/open_database.h"
 #include "db_test_helpers.h"
 #include "support/corpus.h"
 #include "support/log_capture.h"
@@ -105,7 +106,8 @@ TEST(OpenDatabaseTest, ANewerVersionIsRefusedAndNeverWritten) {
   {
     // A newer build's database in WAL mode, with committed work still in its log.
     auto c = raw_connection(path);
-    exec(c, "PRAGMA journal_mode = WAL; CREATE TABLE hands (id INTEGER); PRAGMA user_version = 27;");
+    exec(c,
+         "PRAGMA journal_mode = WAL; CREATE TABLE hands (id INTEGER); PRAGMA user_version = 27;");
     c.keep_file_untouched_on_close();
     exec(c, "INSERT INTO hands VALUES (1), (2), (3);");
   }
@@ -142,9 +144,10 @@ TEST(OpenDatabaseTest, AFailingMigrationKeepsTheVersionsBeforeIt) {
     auto opened = open_database(path);
     ASSERT_FALSE(opened);
     EXPECT_EQ(opened.error(), DatabaseCheck::could_not_open());
-    EXPECT_EQ(messages(log, logging::Level::error),
-              std::vector<std::string>{
-                  "Could not update the database to version 10: duplicate column name: af_flop_count"});
+    EXPECT_EQ(
+        messages(log, logging::Level::error),
+        std::vector<std::string>{
+            "Could not update the database to version 10: duplicate column name: af_flop_count"});
   }
   EXPECT_EQ(testing::version_of(path), 9u);
 

@@ -1,11 +1,11 @@
 // The SQLite layer: statements from the cache, typed binding and reads, transactions.
 
-#include <gtest/gtest.h>
+#include "db/sqlite_connection.h"
 
 #include <limits>
 #include <string>
 
-#include "db/sqlite_connection.h"
+#include <gtest/gtest.h>
 
 namespace tarvo {
 namespace {
@@ -60,7 +60,8 @@ TEST(SqliteConnectionTest, ColumnsReadAsTheirTypes) {
   auto c = memory();
   EXPECT_EQ(sqlite::query_value<std::string>(c, "SELECT ?1", std::string_view("a\0b", 3)).value(),
             std::string("a\0b", 3));
-  EXPECT_EQ(sqlite::query_value<std::optional<std::string>>(c, "SELECT NULL").value(), std::nullopt);
+  EXPECT_EQ(sqlite::query_value<std::optional<std::string>>(c, "SELECT NULL").value(),
+            std::nullopt);
   EXPECT_EQ(sqlite::query_value<double>(c, "SELECT 2").value(), 2.0);
   EXPECT_EQ(sqlite::query_value<std::uint32_t>(c, "SELECT 4294967295").value(), 4294967295u);
 
@@ -85,7 +86,8 @@ TEST(SqliteConnectionTest, ColumnsReadAsTheirTypes) {
   ASSERT_TRUE(statement->step().value());
   auto row = statement->get_row<std::int64_t, std::string, std::optional<std::int64_t>, double>();
   ASSERT_TRUE(row);
-  EXPECT_EQ(*row, std::make_tuple(std::int64_t{1}, std::string("two"), std::optional<std::int64_t>{}, 2.5));
+  EXPECT_EQ(*row, std::make_tuple(std::int64_t{1}, std::string("two"),
+                                  std::optional<std::int64_t>{}, 2.5));
   EXPECT_FALSE((statement->get_row<std::string, std::string>()));
 }
 

@@ -188,6 +188,27 @@ describe('commands from the page', () => {
     assert.deepEqual(await operation(page, 'app:version'), { ok: true, value: '0.7.4' });
   });
 
+  test('of the shell are answered from its table, and the ones it lacks are refused', async () => {
+    const cases = [
+      ['app:name', undefined, { ok: true, value: 'Tarvo HUD' }],
+      ['app:identifier', undefined, { ok: true, value: 'tarvo-hud' }],
+      ['window:title', undefined, { ok: true, value: 'Tarvo HUD' }],
+      ['window:is_visible', { label: 'main' }, { ok: true, value: true }],
+      ['decorum:show_snap_overlay', undefined, { ok: true, value: null }],
+      ['event:listen', { event: 'not a name' }, { ok: false, error: 'the event name is not valid' }],
+      ['window:is_maximized', { label: 'nowhere' }, { ok: false, error: 'there is no window labelled nowhere' }],
+      ['webview:create_webview_window', { label: 'a label', url: 'index.html' }, { ok: false, error: 'Could not open the window: its label is not valid' }],
+      ['webview:create_webview_window', { label: 'main', url: 'index.html' }, { ok: false, error: 'Could not open the window: a window labelled main is open already' }],
+      ['webview:create_webview_window', { label: 'x', url: 'https://example.invalid/' }, { ok: false, error: "Could not open the window: only the application's own pages open in its windows" }],
+      // Granted but not provided by this shell: refused, a window operation once the window it names is found.
+      ['path:join', undefined, { ok: false, error: 'Command path:join not allowed by ACL' }],
+      ['window:theme', undefined, { ok: false, error: 'Command window:theme not allowed by ACL' }],
+      ['window:theme', { label: 'nowhere' }, { ok: false, error: 'there is no window labelled nowhere' }],
+      ['no:such_operation', undefined, { ok: false, error: 'Command no:such_operation not allowed by ACL' }],
+    ];
+    for (const [name, args, answer] of cases) assert.deepEqual(await operation(page, name, args), answer, name);
+  });
+
   test('of another window are checked against that window', async () => {
     const opened = await operation(page, 'webview:create_webview_window', {
       label: 'replay', url: 'index.html?replay=example', title: 'Replay', width: 1180, height: 780, minWidth: 1180, minHeight: 780,

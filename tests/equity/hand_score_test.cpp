@@ -1,11 +1,11 @@
 #include "equity/hand_score.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace tarvo {
 namespace {
@@ -31,30 +31,42 @@ TEST(HandScore, ExactScores) {
   const Case cases[] = {
       {"five-high straight flush", {"As", "2s", "3s", "4s", "5s", "Kd", "Kh"}, 6'277'500},
       {"royal flush over a lower run of the suit",
-       {"Th", "Jh", "Qh", "Kh", "Ah", "9h", "2c"}, 6'733'125},
+       {"Th", "Jh", "Qh", "Kh", "Ah", "9h", "2c"},
+       6'733'125},
       {"five-high straight", {"Ad", "2s", "3h", "4c", "5d", "9h", "Jc"}, 3'240'000},
       {"ace-high straight", {"Td", "Js", "Qh", "Kc", "Ad", "2h", "3c"}, 3'695'625},
       {"six-high run beats the wheel in the same cards",
-       {"Ad", "2s", "3h", "4c", "5d", "6h", "Jc"}, 4 * P5 + 5 * 50'625},
+       {"Ad", "2s", "3h", "4c", "5d", "6h", "Jc"},
+       4 * P5 + 5 * 50'625},
       {"flush of the five highest of seven suited",
-       {"2d", "4d", "6d", "8d", "Td", "Qd", "Ad"}, 5 * P5 + 13 * 50'625 + 11 * 3'375 + 9 * 225 + 7 * 15 + 5},
-      {"flush decided before the straight", {"9c", "Tc", "Jc", "Qc", "2c", "Kd", "8h"},
+       {"2d", "4d", "6d", "8d", "Td", "Qd", "Ad"},
+       5 * P5 + 13 * 50'625 + 11 * 3'375 + 9 * 225 + 7 * 15 + 5},
+      {"flush decided before the straight",
+       {"9c", "Tc", "Jc", "Qc", "2c", "Kd", "8h"},
        5 * P5 + 11 * 50'625 + 10 * 3'375 + 9 * 225 + 8 * 15 + 1},
-      {"four of a kind, kicker from a pair", {"7s", "7h", "7d", "7c", "Qs", "Qh", "3d"},
+      {"four of a kind, kicker from a pair",
+       {"7s", "7h", "7d", "7c", "Qs", "Qh", "3d"},
        7 * P5 + 6 * 50'625 + 11 * 3'375},
       {"two sets of trips: the higher over the lower",
-       {"9s", "9h", "9d", "4c", "4s", "4h", "Ad"}, 6 * P5 + 8 * 50'625 + 3 * 3'375},
-      {"full house takes the higher of two pairs", {"5s", "5h", "5d", "Kc", "Ks", "2h", "2d"},
+       {"9s", "9h", "9d", "4c", "4s", "4h", "Ad"},
+       6 * P5 + 8 * 50'625 + 3 * 3'375},
+      {"full house takes the higher of two pairs",
+       {"5s", "5h", "5d", "Kc", "Ks", "2h", "2d"},
        6 * P5 + 4 * 50'625 + 12 * 3'375},
-      {"three of a kind, two kickers", {"8s", "8h", "8d", "Ac", "Js", "4h", "2d"},
+      {"three of a kind, two kickers",
+       {"8s", "8h", "8d", "Ac", "Js", "4h", "2d"},
        3 * P5 + 7 * 50'625 + 13 * 3'375 + 10 * 225},
-      {"two pair: a third pair's rank is the kicker", {"Js", "Jh", "6d", "6c", "9s", "9h", "2d"},
+      {"two pair: a third pair's rank is the kicker",
+       {"Js", "Jh", "6d", "6c", "9s", "9h", "2d"},
        2 * P5 + 10 * 50'625 + 8 * 3'375 + 5 * 225},
-      {"two pair with a single kicker", {"Js", "Jh", "6d", "6c", "Ks", "3h", "2d"},
+      {"two pair with a single kicker",
+       {"Js", "Jh", "6d", "6c", "Ks", "3h", "2d"},
        2 * P5 + 10 * 50'625 + 5 * 3'375 + 12 * 225},
-      {"one pair, three kickers", {"Ts", "Th", "Ad", "8c", "6s", "4h", "2d"},
+      {"one pair, three kickers",
+       {"Ts", "Th", "Ad", "8c", "6s", "4h", "2d"},
        1 * P5 + 9 * 50'625 + 13 * 3'375 + 7 * 225 + 5 * 15},
-      {"high card, five highest", {"Ks", "Jh", "9d", "7c", "5s", "3h", "2d"},
+      {"high card, five highest",
+       {"Ks", "Jh", "9d", "7c", "5s", "3h", "2d"},
        12 * 50'625 + 10 * 3'375 + 8 * 225 + 6 * 15 + 4},
   };
   for (const Case& c : cases) EXPECT_EQ(score_of(c.cards), c.score) << c.what;

@@ -23,7 +23,8 @@ class FakeFsWatch final : public platform::FsWatch {
   std::set<std::filesystem::path> unwatchable;  // folders whose watch fails
   int made = 0;                                 // watchers made so far
 
-  Result<std::unique_ptr<platform::FolderWatcher>> make_watcher(platform::FolderEventHandler handler) override {
+  Result<std::unique_ptr<platform::FolderWatcher>> make_watcher(
+      platform::FolderEventHandler handler) override {
     if (making_fails) return fail("Too many open files");
     ++made;
     auto live = std::make_shared<Live>();
@@ -56,7 +57,8 @@ class FakeFsWatch final : public platform::FsWatch {
  private:
   class Watcher final : public platform::FolderWatcher {
    public:
-    Watcher(FakeFsWatch& owner, std::shared_ptr<Live> live) : owner_(owner), live_(std::move(live)) {}
+    Watcher(FakeFsWatch& owner, std::shared_ptr<Live> live)
+        : owner_(owner), live_(std::move(live)) {}
     ~Watcher() override {
       std::lock_guard lock(owner_.mutex_);
       std::erase(owner_.live_, live_);

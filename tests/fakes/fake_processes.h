@@ -15,7 +15,8 @@ class FakeProcesses final : public platform::Processes {
   bool listing_fails = false;
 
   void add(std::string image_path) {
-    processes.push_back({static_cast<std::uint32_t>(processes.size() + 100), std::move(image_path)});
+    processes.push_back(
+        {static_cast<std::uint32_t>(processes.size() + 100), std::move(image_path)});
   }
 
   Result<std::vector<platform::RunningProcess>> list_processes() const override {

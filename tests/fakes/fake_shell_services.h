@@ -28,7 +28,8 @@ class RecordingEventEmitter final : public EventEmitter {
     std::lock_guard lock(mutex_);
     sent_.push_back({std::nullopt, std::string(event), std::move(payload_json)});
   }
-  void emit_to(std::string_view window_label, std::string_view event, std::string payload_json) override {
+  void emit_to(std::string_view window_label, std::string_view event,
+               std::string payload_json) override {
     std::lock_guard lock(mutex_);
     sent_.push_back({std::string(window_label), std::string(event), std::move(payload_json)});
   }
@@ -48,7 +49,8 @@ class ScriptedFileDialogs final : public platform::FileDialogs {
   std::deque<std::vector<std::filesystem::path>> answers;
   std::vector<std::string> titles;
 
-  std::optional<std::filesystem::path> pick_folder(std::string_view, std::string_view title) override {
+  std::optional<std::filesystem::path> pick_folder(std::string_view,
+                                                   std::string_view title) override {
     auto chosen = next(title);
     if (chosen.empty()) return std::nullopt;
     return chosen.front();
@@ -57,7 +59,8 @@ class ScriptedFileDialogs final : public platform::FileDialogs {
                                                 const std::vector<platform::FileFilter>&) override {
     return next(title);
   }
-  std::optional<std::filesystem::path> save_file(std::string_view, std::string_view title, const platform::FileFilter&,
+  std::optional<std::filesystem::path> save_file(std::string_view, std::string_view title,
+                                                 const platform::FileFilter&,
                                                  std::string_view) override {
     auto chosen = next(title);
     if (chosen.empty()) return std::nullopt;

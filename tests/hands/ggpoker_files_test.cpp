@@ -1,12 +1,13 @@
 // GGPoker files: recognising hands and summaries, cutting files into hands, relabelling
 // opponents to their seats, and stored hand texts.
 
-#include <gtest/gtest.h>
+#include "hands/ggpoker/ggpoker_files.h"
 
 #include <string>
 
-#include "hands/ggpoker_files.h"
-#include "hands/ggpoker_relabel.h"
+#include <gtest/gtest.h>
+
+#include "hands/ggpoker/ggpoker_relabel.h"
 #include "hands/hand_file_kind.h"
 
 namespace tarvo {
@@ -17,9 +18,9 @@ const std::string BOM = "\xEF\xBB\xBF";
 TEST(GgpokerFiles, RecognisesHands) {
   EXPECT_TRUE(is_ggpoker_hand("Poker Hand #HD1: Hold'em No Limit"));
   EXPECT_TRUE(is_ggpoker_hand(std::string(BOM) + "\n  \r\n  Poker Hand #RC12\n"));
-  for (const char* text : {"Poker Hand #hd1: x", "Poker Hand #H1: x",
-                           "Poker Hand #HD12345678901234: x", "Poker Hand #", "",
-                           "PokerStars Hand #123: x", "x\nPoker Hand #HD1: x"}) {
+  for (const char* text :
+       {"Poker Hand #hd1: x", "Poker Hand #H1: x", "Poker Hand #HD12345678901234: x",
+        "Poker Hand #", "", "PokerStars Hand #123: x", "x\nPoker Hand #HD1: x"}) {
     EXPECT_FALSE(is_ggpoker_hand(text)) << text;
   }
 }
@@ -34,9 +35,10 @@ TEST(GgpokerFiles, RecognisesSummaries) {
 }
 
 TEST(GgpokerFiles, TheImportRecognisesGgpokerFiles) {
-  EXPECT_EQ(recognise_hand_file("Poker Hand #RC1: Hold'em No Limit ($0.02/$0.05) - 2024/01/05 07:08:09\n"
-                                "Table 'T' 6-max Seat #1 is the button\n"),
-            (RecognisedFile{HandFileKind::hands, SiteId::ggpoker}));
+  EXPECT_EQ(
+      recognise_hand_file("Poker Hand #RC1: Hold'em No Limit ($0.02/$0.05) - 2024/01/05 07:08:09\n"
+                          "Table 'T' 6-max Seat #1 is the button\n"),
+      (RecognisedFile{HandFileKind::hands, SiteId::ggpoker}));
   EXPECT_EQ(recognise_hand_file("Tournament #1, A, B\nBuy-in: $1\n"),
             (RecognisedFile{HandFileKind::summary, SiteId::ggpoker}));
 }
@@ -113,14 +115,14 @@ TEST(GgpokerFiles, RelabelsOneNamePerLine) {
 
 TEST(GgpokerFiles, OneStoredHandMustBeOneBlock) {
   const HandResult two = parse_one_ggpoker_hand(std::string(BOM) + "Poker Hand #HD1: x\r\ny\n\nz");
-  ASSERT_FALSE(two.parsed());
-  EXPECT_EQ(two.refusal().reason, "expected one hand, found 2");
-  EXPECT_EQ(two.refusal().line_number, 1u);
-  EXPECT_EQ(two.refusal().line, std::string(BOM) + "Poker Hand #HD1: x");
+  ASSERT_FALSE(two.has_value());
+  EXPECT_EQ(two.error().reason, "expected one hand, found 2");
+  EXPECT_EQ(two.error().line_number, 1u);
+  EXPECT_EQ(two.error().line, std::string(BOM) + "Poker Hand #HD1: x");
   const HandResult none = parse_one_ggpoker_hand("  \n");
-  ASSERT_FALSE(none.parsed());
-  EXPECT_EQ(none.refusal().reason, "expected one hand, found 0");
-  EXPECT_EQ(none.refusal().line, "  ");
+  ASSERT_FALSE(none.has_value());
+  EXPECT_EQ(none.error().reason, "expected one hand, found 0");
+  EXPECT_EQ(none.error().line, "  ");
 }
 
 TEST(GgpokerFiles, RefusedHandKeepsItsRelabelledText) {
@@ -135,13 +137,13 @@ TEST(GgpokerFiles, RefusedHandKeepsItsRelabelledText) {
       "Table 'T' 6-max Seat #1 is the button\n";
   const auto pairs = collect_ggpoker_blocks(split_ggpoker_hands(text));
   ASSERT_EQ(pairs.size(), 2u);
-  ASSERT_FALSE(pairs[0].result.parsed());
-  EXPECT_EQ(pairs[0].result.refusal(), (HandRefusal{"a line the parser does not know", 5,
-                                                    "Seat 1: dances"}));
+  ASSERT_FALSE(pairs[0].result.has_value());
+  EXPECT_EQ(pairs[0].result.error(),
+            (HandRefusal{"a line the parser does not know", 5, "Seat 1: dances"}));
   EXPECT_EQ(pairs[0].text.find("qwerty"), std::string::npos);
   EXPECT_TRUE(pairs[0].text.ends_with("Seat 1: dances"));
-  ASSERT_FALSE(pairs[1].result.parsed());
-  EXPECT_EQ(pairs[1].result.refusal().line_number, 7u);
+  ASSERT_FALSE(pairs[1].result.has_value());
+  EXPECT_EQ(pairs[1].result.error().line_number, 7u);
 }
 
 }  // namespace
@@ -159,26 +161,28 @@ TEST(GgpokerFiles, ReadsTablesWithManyPlayers) {
   for (int seat = 1; seat <= 19; ++seat) {
     text += "Seat " + std::to_string(seat) + ": p" + std::to_string(seat) + " ($100 in chips)\n";
   }
-  text += "Seat 20: Hero ($100 in chips)\n"
-          "p1: posts small blind $1\n"
-          "Hero: posts big blind $2\n"
-          "*** HOLE CARDS ***\n"
-          "Dealt to p1\n"
-          "Dealt to Hero [Ah Ad]\n";
+  text +=
+      "Seat 20: Hero ($100 in chips)\n"
+      "p1: posts small blind $1\n"
+      "Hero: posts big blind $2\n"
+      "*** HOLE CARDS ***\n"
+      "Dealt to p1\n"
+      "Dealt to Hero [Ah Ad]\n";
   for (int seat = 19; seat >= 1; --seat) text += "p" + std::to_string(seat) + ": folds\n";
-  text += "Uncalled bet ($1) returned to Hero\n"
-          "*** SHOWDOWN ***\n"
-          "Hero collected $2 from pot\n"
-          "*** SUMMARY ***\n"
-          "Total pot $2 | Rake $0\n"
-          "Seat 1: p1 (small blind) folded before Flop\n"
-          "Seat 10: p10 folded before Flop\n"
-          "Seat 20: Hero (big blind) collected ($2)\n";
+  text +=
+      "Uncalled bet ($1) returned to Hero\n"
+      "*** SHOWDOWN ***\n"
+      "Hero collected $2 from pot\n"
+      "*** SUMMARY ***\n"
+      "Total pot $2 | Rake $0\n"
+      "Seat 1: p1 (small blind) folded before Flop\n"
+      "Seat 10: p10 folded before Flop\n"
+      "Seat 20: Hero (big blind) collected ($2)\n";
   const auto pairs = collect_ggpoker_blocks(split_ggpoker_hands(text));
   ASSERT_EQ(pairs.size(), 1u);
   const HandTextResult& pair = pairs[0];
-  ASSERT_TRUE(pair.result.parsed()) << pair.result.refusal().reason << ": "
-                                    << pair.result.refusal().line;
+  ASSERT_TRUE(pair.result.has_value())
+      << pair.result.error().reason << ": " << pair.result.error().line;
   for (int seat = 1; seat <= 19; ++seat) {
     const std::string name = "p" + std::to_string(seat);
     EXPECT_EQ(pair.text.find(": " + name + " "), std::string::npos) << name;
@@ -186,11 +190,12 @@ TEST(GgpokerFiles, ReadsTablesWithManyPlayers) {
   }
   EXPECT_NE(pair.text.find("\nSeat 10: Seat 10 folded before Flop\n"), std::string::npos);
   EXPECT_NE(pair.text.find("\nDealt to Seat 1\n"), std::string::npos);
-  const ParsedHand& hand = pair.result.hand();
+  const ParsedHand& hand = pair.result.value();
   ASSERT_EQ(hand.actions.size(), 21u);
   for (int seat = 19; seat >= 1; --seat) {
-    EXPECT_EQ(hand.actions[static_cast<std::size_t>(21 - seat)],
-              (HandAction{Street::preflop, "Seat " + std::to_string(seat), ActionKind::fold(), false}));
+    EXPECT_EQ(
+        hand.actions[static_cast<std::size_t>(21 - seat)],
+        (HandAction{Street::preflop, "Seat " + std::to_string(seat), ActionKind::fold(), false}));
   }
   EXPECT_EQ(parse_one_ggpoker_hand(pair.text), pair.result);
 }

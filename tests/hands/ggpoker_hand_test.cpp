@@ -1,11 +1,12 @@
-// One GGPoker hand: header, seats, actions, markers, the summary and the checks at its end.
-
-#include <gtest/gtest.h>
+// One GGPoker hand: header, seats, actions, markers, the summary and the checks
+// at its end.
 
 #include <string>
 #include <vector>
 
-#include "hands/ggpoker_files.h"
+#include <gtest/gtest.h>
+
+#include "hands/ggpoker/ggpoker_files.h"
 #include "support/ggpoker_hands.h"
 
 namespace tarvo {
@@ -13,40 +14,42 @@ namespace {
 
 // A cash hand with made-up players; the cases below change single lines of it.
 const std::vector<std::string> GG_CASH_HAND = {
-    "Poker Hand #RC100200300: Hold'em No Limit ($0.02/$0.05) - 2024/01/05 07:08:09",  // 1
-    "Table 'Rush 12' 6-max Seat #1 is the button",                                    // 2
-    "Seat 1: alpha9 ($5 in chips)",                                                   // 3
-    "Seat 2: bravo ($4.50 in chips)",                                                 // 4
-    "Seat 3: Hero ($6.10 in chips)",                                                  // 5
-    "Seat 4: ab ($2 in chips) is sitting out",                                        // 6
-    "bravo: posts small blind $0.02",                                                 // 7
-    "Hero: posts big blind $0.05",                                                    // 8
-    "*** HOLE CARDS ***",                                                             // 9
-    "Dealt to alpha9",                                                                // 10
-    "Dealt to Hero [Ah Kd]",                                                          // 11
-    "alpha9: raises $0.1 to $0.15",                                                   // 12
-    "bravo: folds",                                                                   // 13
-    "Hero: calls $0.1",                                                               // 14
-    "*** FLOP *** [2c 7d Ts]",                                                        // 15
-    "Hero: checks",                                                                   // 16
-    "alpha9: bets $0.2",                                                              // 17
-    "Hero: calls $0.2",                                                               // 18
-    "*** TURN *** [2c 7d Ts] [Jh]",                                                   // 19
-    "Hero: bets $5.75 and is all-in",                                                 // 20
-    "alpha9: calls $4.65 and is all-in",                                              // 21
-    "Uncalled bet ($1.10) returned to Hero",                                          // 22
-    "*** RIVER *** [2c 7d Ts Jh] [3s]",                                               // 23
-    "*** SHOWDOWN ***",                                                               // 24
-    "alpha9: shows [Qc Qs]",                                                          // 25
-    "Hero: shows [Ah Kd]",                                                            // 26
-    "alpha9 collected $9.95 from pot",                                                // 27
-    "*** SUMMARY ***",                                                                // 28
-    "Total pot $10.02 | Rake $0.05 | Jackpot $0.02 | Bingo $0 | Fortune $0 | Tax $0",  // 29
-    "Board [2c 7d Ts Jh 3s]",                                                         // 30
-    "Seat 1: alpha9 (button) showed [Qc Qs] and won ($9.95)",                        // 31
-    "Seat 2: bravo (small blind) folded before Flop",                                 // 32
-    "Seat 3: Hero (big blind) showed [Ah Kd] and lost",                               // 33
-    "Seat 4: ab folded before Flop (didn't bet)",                                     // 34
+    "Poker Hand #RC100200300: Hold'em No Limit ($0.02/$0.05) - 2024/01/05 "
+    "07:08:09",                                     // 1
+    "Table 'Rush 12' 6-max Seat #1 is the button",  // 2
+    "Seat 1: alpha9 ($5 in chips)",                 // 3
+    "Seat 2: bravo ($4.50 in chips)",               // 4
+    "Seat 3: Hero ($6.10 in chips)",                // 5
+    "Seat 4: ab ($2 in chips) is sitting out",      // 6
+    "bravo: posts small blind $0.02",               // 7
+    "Hero: posts big blind $0.05",                  // 8
+    "*** HOLE CARDS ***",                           // 9
+    "Dealt to alpha9",                              // 10
+    "Dealt to Hero [Ah Kd]",                        // 11
+    "alpha9: raises $0.1 to $0.15",                 // 12
+    "bravo: folds",                                 // 13
+    "Hero: calls $0.1",                             // 14
+    "*** FLOP *** [2c 7d Ts]",                      // 15
+    "Hero: checks",                                 // 16
+    "alpha9: bets $0.2",                            // 17
+    "Hero: calls $0.2",                             // 18
+    "*** TURN *** [2c 7d Ts] [Jh]",                 // 19
+    "Hero: bets $5.75 and is all-in",               // 20
+    "alpha9: calls $4.65 and is all-in",            // 21
+    "Uncalled bet ($1.10) returned to Hero",        // 22
+    "*** RIVER *** [2c 7d Ts Jh] [3s]",             // 23
+    "*** SHOWDOWN ***",                             // 24
+    "alpha9: shows [Qc Qs]",                        // 25
+    "Hero: shows [Ah Kd]",                          // 26
+    "alpha9 collected $9.95 from pot",              // 27
+    "*** SUMMARY ***",                              // 28
+    "Total pot $10.02 | Rake $0.05 | Jackpot $0.02 | Bingo $0 | Fortune $0 | "
+    "Tax $0",                                                  // 29
+    "Board [2c 7d Ts Jh 3s]",                                  // 30
+    "Seat 1: alpha9 (button) showed [Qc Qs] and won ($9.95)",  // 31
+    "Seat 2: bravo (small blind) folded before Flop",          // 32
+    "Seat 3: Hero (big blind) showed [Ah Kd] and lost",        // 33
+    "Seat 4: ab folded before Flop (didn't bet)",              // 34
 };
 
 std::string join(const std::vector<std::string>& lines) {
@@ -55,8 +58,8 @@ std::string join(const std::vector<std::string>& lines) {
   return text;
 }
 
-// The hand with line `number` (1-based) replaced by `text` ("" removes it; a text with
-// line feeds puts several lines in its place).
+// The hand with line `number` (1-based) replaced by `text` ("" removes it; a
+// text with line feeds puts several lines in its place).
 std::string hand_with(std::size_t number, const std::string& text,
                       const std::vector<std::string>& lines = GG_CASH_HAND) {
   std::vector<std::string> changed = lines;
@@ -68,23 +71,25 @@ std::string hand_with(std::size_t number, const std::string& text,
   return join(changed);
 }
 
-HandResult parse(const std::string& text) { return parse_one_ggpoker_hand(text); }
+HandResult parse(const std::string& text) {
+  return parse_one_ggpoker_hand(text);
+}
 
 TEST(GgpokerHand, ReadsACashHand) {
   const HandResult result = parse(join(GG_CASH_HAND));
-  ASSERT_TRUE(result.parsed()) << result.refusal().reason << " at " << result.refusal().line;
-  const ParsedHand& hand = result.hand();
+  ASSERT_TRUE(result.has_value()) << result.error().reason << " at " << result.error().line;
+  const ParsedHand& hand = result.value();
   EXPECT_EQ(hand.site, SiteId::ggpoker);
   EXPECT_EQ(hand.id, (26u * 17 + 2 + 1) * 10'000'000'000'000u + 100200300u);
-  EXPECT_EQ(hand.siteNumber, "RC100200300");
+  EXPECT_EQ(hand.site_number, "RC100200300");
   EXPECT_EQ(hand.format, TableFormat::fastFold);
-  EXPECT_EQ(hand.smallBlind, 2u);
-  EXPECT_EQ(hand.bigBlind, 5u);
+  EXPECT_EQ(hand.small_blind, 2u);
+  EXPECT_EQ(hand.big_blind, 5u);
   EXPECT_EQ(hand.currency, Currency::usd);
-  EXPECT_EQ(hand.playedAt, (SiteTime{"2024-01-05T07:08:09", "local"}));
+  EXPECT_EQ(hand.played_at, (SiteTime{"2024-01-05T07:08:09", "local"}));
   EXPECT_EQ(hand.table, "Rush 12");
-  EXPECT_EQ(hand.maxSeats, 6);
-  EXPECT_EQ(hand.buttonSeat, 1);
+  EXPECT_EQ(hand.max_seats, 6);
+  EXPECT_EQ(hand.button_seat, 1);
   EXPECT_EQ(hand.seats, (std::vector<HandSeat>{{1, "Seat 1", 500, false},
                                                {2, "Seat 2", 450, false},
                                                {3, "Hero", 610, false},
@@ -93,9 +98,10 @@ TEST(GgpokerHand, ReadsACashHand) {
   EXPECT_EQ(hand.hero->player, "Hero");
   EXPECT_EQ(hand.hero->cards[0].text() + hand.hero->cards[1].text(), "AhKd");
   ASSERT_EQ(hand.actions.size(), 10u);
-  EXPECT_EQ(hand.actions[0], (HandAction{Street::preflop, "Seat 2",
-                                         ActionKind::post_small_blind(2), false}));
-  EXPECT_EQ(hand.actions[2], (HandAction{Street::preflop, "Seat 1", ActionKind::raise(10, 15), false}));
+  EXPECT_EQ(hand.actions[0],
+            (HandAction{Street::preflop, "Seat 2", ActionKind::post_small_blind(2), false}));
+  EXPECT_EQ(hand.actions[2],
+            (HandAction{Street::preflop, "Seat 1", ActionKind::raise(10, 15), false}));
   EXPECT_EQ(hand.actions[5], (HandAction{Street::flop, "Hero", ActionKind::check(), false}));
   EXPECT_EQ(hand.actions[8], (HandAction{Street::turn, "Hero", ActionKind::bet(575), true}));
   EXPECT_EQ(hand.board.size(), 5u);
@@ -103,23 +109,24 @@ TEST(GgpokerHand, ReadsACashHand) {
   EXPECT_EQ(hand.shown[0].player, "Seat 1");
   EXPECT_EQ(hand.uncalled, (std::vector<PlayerAmount>{{"Hero", 110}}));
   EXPECT_EQ(hand.collected, (std::vector<PlayerAmount>{{"Seat 1", 995}}));
-  EXPECT_EQ(hand.totalPot, 1002u);
+  EXPECT_EQ(hand.total_pot, 1002u);
   EXPECT_EQ(hand.rake, 7u);
   EXPECT_FALSE(hand.tournament);
-  EXPECT_FALSE(hand.cashDrop);
+  EXPECT_FALSE(hand.cash_drop);
 }
 
 TEST(GgpokerHand, ReadsATournamentHandInChips) {
   const std::string text = testing::ggpoker_tournament_hand("TM5000001", "Daily Hyper $5");
   const HandResult result = parse(text);
-  ASSERT_TRUE(result.parsed()) << result.refusal().reason;
-  const ParsedHand& hand = result.hand();
+  ASSERT_TRUE(result.has_value()) << result.error().reason;
+  const ParsedHand& hand = result.value();
   EXPECT_EQ(hand.format, TableFormat::regular);
   EXPECT_EQ(hand.currency, std::nullopt);
-  EXPECT_EQ(hand.smallBlind, 1000u);
-  EXPECT_EQ(hand.bigBlind, 2000u);
+  EXPECT_EQ(hand.small_blind, 1000u);
+  EXPECT_EQ(hand.big_blind, 2000u);
   ASSERT_TRUE(hand.tournament);
-  EXPECT_EQ(*hand.tournament, (Tournament{777888, "Daily Hyper $5", 3, std::nullopt, Currency::usd}));
+  EXPECT_EQ(*hand.tournament,
+            (Tournament{777888, "Daily Hyper $5", 3, std::nullopt, Currency::usd}));
   EXPECT_EQ(hand.seats[1].stack, 22500u);
   EXPECT_EQ(hand.actions[0].kind, ActionKind::post_ante(300));
 }
@@ -135,9 +142,9 @@ void expect_refusals(const std::vector<Refusal>& cases,
                      const std::vector<std::string>& lines = GG_CASH_HAND) {
   for (const Refusal& c : cases) {
     const HandResult result = parse(hand_with(c.number, c.text, lines));
-    ASSERT_FALSE(result.parsed()) << c.what;
-    EXPECT_EQ(result.refusal().reason, c.reason) << c.what;
-    EXPECT_EQ(result.refusal().line_number, c.number) << c.what;
+    ASSERT_FALSE(result.has_value()) << c.what;
+    EXPECT_EQ(result.error().reason, c.reason) << c.what;
+    EXPECT_EQ(result.error().line_number, c.number) << c.what;
   }
 }
 
@@ -161,13 +168,15 @@ TEST(GgpokerHand, RefusesBadHeaders) {
       {"tournament without comma", 1, start + "Tournament #5 Hold'em No Limit - Level1(1/2) - x",
        "no tournament number"},
       {"extra space before level", 1,
-       start + "Tournament #5, $1 Hold'em No Limit   - Level1(1/2) - 2024/01/05 07:08:09",
+       start + "Tournament #5, $1 Hold'em No Limit   - Level1(1/2) - "
+               "2024/01/05 07:08:09",
        "a game other than No Limit Hold'em"},
       {"no level bracket", 1, tourney + "1 1/2 - x", "no tournament level"},
       {"no blinds end", 1, tourney + "1(1/2 - x", "no blinds"},
       {"no blinds slash", 1, tourney + "1(12) - 2024/01/05 07:08:09", "no blinds"},
       {"bad tournament number", 1,
-       start + "Tournament #x5, $1 Hold'em No Limit - Level1(1/2) - 2024/01/05 07:08:09",
+       start + "Tournament #x5, $1 Hold'em No Limit - Level1(1/2) - 2024/01/05 "
+               "07:08:09",
        "no tournament number"},
       {"bad level", 1, tourney + "x(1/2) - 2024/01/05 07:08:09", "no tournament level"},
       {"dollar blinds in a tournament", 1, tourney + "1($1/$2) - 2024/01/05 07:08:09",
@@ -184,8 +193,8 @@ TEST(GgpokerHand, RefusesBadHeaders) {
       {"chip stack in cash", 3, "Seat 1: alpha9 (5 in chips)", "no stack"},
   });
   const HandResult one_line = parse(GG_CASH_HAND[0]);
-  ASSERT_FALSE(one_line.parsed());
-  EXPECT_EQ(one_line.refusal().reason, "the hand ends after its first line");
+  ASSERT_FALSE(one_line.has_value());
+  EXPECT_EQ(one_line.error().reason, "the hand ends after its first line");
 }
 
 TEST(GgpokerHand, RefusesBadBodyLines) {
@@ -217,19 +226,25 @@ TEST(GgpokerHand, RefusesBadBodyLines) {
 }
 
 TEST(GgpokerHand, ActionsOfOtherPlayersAndLongerNames) {
-  // Another player's EV cashout changes nothing; "ab" and "abc": the longer name first.
+  // Another player's EV cashout changes nothing; "ab" and "abc": the longer
+  // name first.
   std::vector<std::string> lines = GG_CASH_HAND;
-  lines[25] = "alpha9: Pays Cashout Risk ($1.10)\nHero: shows [Ah Kd]\nSeat 4: mucks hand";
+  lines[25] =
+      "alpha9: Pays Cashout Risk ($1.10)\nHero: shows [Ah Kd]\nSeat 4: "
+      "mucks hand";
   lines[5] = "Seat 4: ab ($2 in chips) is sitting out\nSeat 6: abc ($2 in chips)";
   lines[12] = "bravo: folds\nabc: folds";
   const HandResult result = parse(join(lines));
-  ASSERT_TRUE(result.parsed()) << result.refusal().reason << " at " << result.refusal().line;
-  EXPECT_EQ(result.hand().actions[4], (HandAction{Street::preflop, "Seat 6", ActionKind::fold(), false}));
+  ASSERT_TRUE(result.has_value()) << result.error().reason << " at " << result.error().line;
+  EXPECT_EQ(result.value().actions[4],
+            (HandAction{Street::preflop, "Seat 6", ActionKind::fold(), false}));
   // A cash drop is summed and kept beside the pot.
-  const HandResult dropped = parse(hand_with(8, "Hero: posts big blind $0.05\nCash Drop to Pot : total $1\n"
-                                                "Cash Drop to Pot : total $0.50"));
-  ASSERT_TRUE(dropped.parsed()) << dropped.refusal().reason;
-  EXPECT_EQ(dropped.hand().cashDrop, 150u);
+  const HandResult dropped =
+      parse(hand_with(8,
+                      "Hero: posts big blind $0.05\nCash Drop to Pot : total $1\n"
+                      "Cash Drop to Pot : total $0.50"));
+  ASSERT_TRUE(dropped.has_value()) << dropped.error().reason;
+  EXPECT_EQ(dropped.value().cash_drop, 150u);
 }
 
 TEST(GgpokerHand, RefusesMarkersOutOfPlace) {
@@ -290,8 +305,8 @@ std::vector<std::string> run_twice_hand() {
 
 TEST(GgpokerHand, ReadsAHandRunTwice) {
   const HandResult result = parse(join(run_twice_hand()));
-  ASSERT_TRUE(result.parsed()) << result.refusal().reason << " at " << result.refusal().line;
-  const ParsedHand& hand = result.hand();
+  ASSERT_TRUE(result.has_value()) << result.error().reason << " at " << result.error().line;
+  const ParsedHand& hand = result.value();
   ASSERT_EQ(hand.board.size(), 5u);
   EXPECT_EQ(hand.board[4].text(), "9s");
   EXPECT_EQ(hand.collected.size(), 2u);
@@ -299,25 +314,30 @@ TEST(GgpokerHand, ReadsAHandRunTwice) {
   EXPECT_EQ(hand.shown[0].player, "Seat 1");
   EXPECT_EQ(hand.actions.back().street, Street::preflop);
 
-  expect_refusals({
-      {"first turn after second flop", 15, "*** FIRST TURN *** [2d 3d 4d] [5c]",
-       "the first board dealt after the second"},
-      {"plain board when run twice", 24, "Board [2d 3d 4d 5c 9s]",
-       "a board that does not say which run it is"},
-      {"bad second board", 25, "SECOND Board [Th Jh 2s 6c 7x]", "unreadable cards"},
-      {"seat nobody sat in", 26, "Seat 3: echo (small blind) mucked [Kd Kh]", "a seat nobody sat in"},
-      {"seat changed hands", 26, "Seat 1: Hero mucked [Kd Kh]", "the seat changed hands"},
-      {"seat number unreadable", 26, "Seat x: echo", "no seat number"},
-      {"unknown summary line", 23, "Hand was run twice", "a summary line the parser does not know"},
-      {"unknown pot piece", 22, "Total pot $400 | Rake $2 | Tip $0",
-       "a pot line the parser does not know"},
-      {"no total", 22, "Total pot x | Rake $2", "no total pot"},
-  }, run_twice_hand());
+  expect_refusals(
+      {
+          {"first turn after second flop", 15, "*** FIRST TURN *** [2d 3d 4d] [5c]",
+           "the first board dealt after the second"},
+          {"plain board when run twice", 24, "Board [2d 3d 4d 5c 9s]",
+           "a board that does not say which run it is"},
+          {"bad second board", 25, "SECOND Board [Th Jh 2s 6c 7x]", "unreadable cards"},
+          {"seat nobody sat in", 26, "Seat 3: echo (small blind) mucked [Kd Kh]",
+           "a seat nobody sat in"},
+          {"seat changed hands", 26, "Seat 1: Hero mucked [Kd Kh]", "the seat changed hands"},
+          {"seat number unreadable", 26, "Seat x: echo", "no seat number"},
+          {"unknown summary line", 23, "Hand was run twice",
+           "a summary line the parser does not know"},
+          {"unknown pot piece", 22, "Total pot $400 | Rake $2 | Tip $0",
+           "a pot line the parser does not know"},
+          {"no total", 22, "Total pot x | Rake $2", "no total pot"},
+      },
+      run_twice_hand());
   // Boards that name a run in a hand run once.
   const HandResult first = parse(hand_with(30, "FIRST Board [2c 7d Ts Jh 3s]"));
-  EXPECT_EQ(first.refusal().reason, "a board that does not say which run it is");
-  const HandResult second = parse(hand_with(30, "Board [2c 7d Ts Jh 3s]\nSECOND Board [2c 7d Ts Jh 3s]"));
-  EXPECT_EQ(second.refusal().reason, "a second board in a hand run once");
+  EXPECT_EQ(first.error().reason, "a board that does not say which run it is");
+  const HandResult second =
+      parse(hand_with(30, "Board [2c 7d Ts Jh 3s]\nSECOND Board [2c 7d Ts Jh 3s]"));
+  EXPECT_EQ(second.error().reason, "a second board in a hand run once");
 }
 
 TEST(GgpokerHand, ChecksTheWholeHandAtItsEnd) {
@@ -329,31 +349,38 @@ TEST(GgpokerHand, ChecksTheWholeHandAtItsEnd) {
   };
   const Case cases[] = {
       {"no pot line", 29, "", "the hand has no summary with a total pot"},
-      {"other board", 30, "Board [2c 7d Ts Jh 4s]", "the summary's board differs from the cards dealt"},
+      {"other board", 30, "Board [2c 7d Ts Jh 4s]",
+       "the summary's board differs from the cards dealt"},
       {"no board", 30, "", "the summary has no board, but cards were dealt"},
       {"no hero cards", 11, "", "no cards dealt to the player"},
       {"pot short", 29, "Total pot $10.03 | Rake $0.05 | Jackpot $0.02",
        "the pot does not add up: 995 collected + 7 for the house is not 1003"},
       // Sums beyond 64 bits are shown exactly.
       {"house beyond 64 bits", 29,
-       "Total pot $10.02 | Rake $92233720368547758.07 | Tax $92233720368547758.07",
-       "the pot does not add up: 995 collected + 18446744073709551614 for the house is not 1002"},
+       "Total pot $10.02 | Rake $92233720368547758.07 | Tax "
+       "$92233720368547758.07",
+       "the pot does not add up: 995 collected + 18446744073709551614 for the "
+       "house is not 1002"},
   };
   for (const Case& c : cases) {
     const std::string text = hand_with(c.number, c.text);
     const HandResult result = parse(text);
-    ASSERT_FALSE(result.parsed()) << c.what;
-    EXPECT_EQ(result.refusal().reason, c.reason) << c.what;
+    ASSERT_FALSE(result.has_value()) << c.what;
+    EXPECT_EQ(result.error().reason, c.reason) << c.what;
     // The checks name the hand's last line.
-    EXPECT_EQ(result.refusal().line, "Seat 4: Seat 4 folded before Flop (didn't bet)") << c.what;
+    EXPECT_EQ(result.error().line, "Seat 4: Seat 4 folded before Flop (didn't bet)") << c.what;
   }
   // Collected amounts beyond 64 bits together.
   std::vector<std::string> lines = GG_CASH_HAND;
-  lines[26] = "alpha9 collected $92233720368547758.07 from pot\nHero collected $92233720368547758.07 from pot";
+  lines[26] =
+      "alpha9 collected $92233720368547758.07 from pot\nHero collected "
+      "$92233720368547758.07 from "
+      "pot";
   const HandResult result = parse(join(lines));
-  ASSERT_FALSE(result.parsed());
-  EXPECT_EQ(result.refusal().reason,
-            "the pot does not add up: 18446744073709551614 collected + 7 for the house is not 1002");
+  ASSERT_FALSE(result.has_value());
+  EXPECT_EQ(result.error().reason,
+            "the pot does not add up: 18446744073709551614 collected + 7 for "
+            "the house is not 1002");
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "hands/ggpoker_amounts.h"
-#include "hands/ggpoker_header.h"
-#include "hands/ggpoker_time.h"
+#include "hands/ggpoker/ggpoker_amounts.h"
+#include "hands/ggpoker/ggpoker_header.h"
+#include "hands/ggpoker/ggpoker_time.h"
 
 namespace tarvo {
 namespace {

@@ -1,24 +1,24 @@
 // GGPoker tournament summaries.
 
-#include <gtest/gtest.h>
+#include "hands/ggpoker/ggpoker_summary.h"
 
 #include <string>
 #include <vector>
 
-#include "hands/ggpoker_summary.h"
+#include <gtest/gtest.h>
 
 namespace tarvo {
 namespace {
 
 const std::vector<std::string> SUMMARY = {
-    "Tournament #777888, Daily Hyper $5, Hold'em No Limit",  // 1
-    "Buy-in: $4.60+$0.40",                                   // 2
-    "120 Players",                                           // 3
-    "Total Prize Pool: $552",                                // 4
-    "Tournament started 2024/02/01 20:00:00",                // 5
-    "3rd : Hero, $55.20",                                    // 6
-    "You finished the tournament in 3rd place.",             // 7
-    "You made 2 re-entries and received a total of $55.20.", // 8
+    "Tournament #777888, Daily Hyper $5, Hold'em No Limit",   // 1
+    "Buy-in: $4.60+$0.40",                                    // 2
+    "120 Players",                                            // 3
+    "Total Prize Pool: $552",                                 // 4
+    "Tournament started 2024/02/01 20:00:00",                 // 5
+    "3rd : Hero, $55.20",                                     // 6
+    "You finished the tournament in 3rd place.",              // 7
+    "You made 2 re-entries and received a total of $55.20.",  // 8
 };
 
 // The summary with line `number` replaced by `text`, and a blank line in front.

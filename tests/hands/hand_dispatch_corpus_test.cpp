@@ -21,7 +21,7 @@ TEST(HandDispatchCorpus, ForeignSitesAreNeverAnotherSiteAndAlwaysRefused) {
     EXPECT_EQ(detect_hand_site(text), SiteId::pokerstars) << path;
     for (const HandTextResult& pair : parse_hand_results_of_site(detect_hand_site(text), text)) {
       ++hands;
-      EXPECT_FALSE(pair.result.parsed()) << path << ": a foreign hand was read";
+      EXPECT_FALSE(pair.result.has_value()) << path << ": a foreign hand was read";
     }
   }
   std::printf("foreign-sites: %zu files, %zu hands, all refused\n", files.size(), hands);
@@ -36,11 +36,11 @@ TEST(HandDispatchCorpus, EveryParsedHandReadsBackFromItsStoredText) {
     const std::string text = testing::read_file_bytes(path);
     const SiteId site = detect_hand_site(text);
     for (const HandTextResult& pair : parse_hand_results_of_site(site, text)) {
-      if (!pair.result.parsed()) continue;
+      if (!pair.result.has_value()) continue;
       ++checked;
       HandResult again = parse_stored_hand(pair.text);
-      ASSERT_TRUE(again.parsed()) << path << ": " << again.refusal().reason;
-      EXPECT_EQ(again.hand(), pair.result.hand()) << path;
+      ASSERT_TRUE(again.has_value()) << path << ": " << again.error().reason;
+      EXPECT_EQ(again.value(), pair.result.value()) << path;
     }
   }
   std::printf("stored texts read back: %zu hands\n", checked);

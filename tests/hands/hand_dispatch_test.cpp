@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "reporting/digit_mask.h"
+#include "core/digit_mask.h"
 #include "support/log_capture.h"
 
 namespace tarvo {
@@ -14,7 +14,8 @@ TEST(DetectHandSite, LooksOnlyAtTheFirstNonEmptyLineForWinamax) {
     SiteId site;
   };
   const Case cases[] = {
-      {"\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF\n\n  Winamax Poker - CashGame - HandId: #1", SiteId::winamax},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF\n\n  Winamax Poker - CashGame - HandId: #1",
+       SiteId::winamax},
       {"   Winamax Poker - Tournament summary", SiteId::winamax},
       {"Winamax Poker\n", SiteId::pokerstars},
       {"Hello\nWinamax Poker - CashGame", SiteId::pokerstars},
@@ -29,11 +30,11 @@ TEST(DetectHandSite, LooksOnlyAtTheFirstNonEmptyLineForWinamax) {
 
 TEST(ParseStoredHand, RefusesTextsOfNoSiteThroughThePokerStarsParser) {
   HandResult empty = parse_stored_hand("");
-  ASSERT_FALSE(empty.parsed());
-  EXPECT_EQ(empty.refusal().reason, "expected one hand, found 0");
+  ASSERT_FALSE(empty.has_value());
+  EXPECT_EQ(empty.error().reason, "expected one hand, found 0");
   HandResult prose = parse_stored_hand("Just some prose.");
-  ASSERT_FALSE(prose.parsed());
-  EXPECT_EQ(prose.refusal().reason, "the hand ends after its first line");
+  ASSERT_FALSE(prose.has_value());
+  EXPECT_EQ(prose.error().reason, "the hand ends after its first line");
   EXPECT_TRUE(parse_hands_of_site(SiteId::pokerstars, "").empty());
   EXPECT_TRUE(parse_hand_results_of_site(SiteId::winamax, "").empty());
 }
@@ -80,7 +81,8 @@ TEST(LogParserRefusal, ChoosesTargetAndMasking) {
     EXPECT_EQ(records[0].message, c.message);
     EXPECT_EQ(records[0].level, c.log_level);
     ASSERT_EQ(records[0].fields.size(), 2u);
-    EXPECT_EQ(records[0].fields[0], (std::pair<std::string, std::string>{"site", std::string(site_name(c.site))}));
+    EXPECT_EQ(records[0].fields[0],
+              (std::pair<std::string, std::string>{"site", std::string(site_name(c.site))}));
     EXPECT_EQ(records[0].fields[1].second, c.reason);
   }
 }

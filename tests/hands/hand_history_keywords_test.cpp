@@ -1,9 +1,9 @@
 #include "hands/hand_history_keywords.h"
 
-#include <gtest/gtest.h>
-
 #include <set>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 namespace tarvo {
 namespace {
@@ -24,9 +24,11 @@ TEST(HandHistoryKeywords, Vocabulary) {
   const KeywordVocabulary& v = pokerstars_keyword_vocabulary();
   EXPECT_EQ(v.word_count(), 99u);
   EXPECT_EQ(v.punctuation_count(), 14u);
-  for (char32_t c : std::u32string_view(U"!\"#&()*,-./:[|")) EXPECT_TRUE(v.has_punctuation(c)) << static_cast<int>(c);
-  for (const char* word : {"Hold'em", "doesn't", "'", "posts", "small", "big", "blinds", "Cash", "Out",
-                           "Fee", "all", "in", "eliminating", "PokerStars", "max", "congratulations"}) {
+  for (char32_t c : std::u32string_view(U"!\"#&()*,-./:[|"))
+    EXPECT_TRUE(v.has_punctuation(c)) << static_cast<int>(c);
+  for (const char* word :
+       {"Hold'em", "doesn't", "'", "posts", "small", "big", "blinds", "Cash", "Out", "Fee", "all",
+        "in", "eliminating", "PokerStars", "max", "congratulations"}) {
     EXPECT_TRUE(v.has_word(word)) << word;
   }
   for (const char* word : {"Holdem", "doesn", "Poker", "all-in", "", "sitting out"}) {
@@ -35,7 +37,8 @@ TEST(HandHistoryKeywords, Vocabulary) {
   // Built once: every thread sees the same vocabulary.
   const KeywordVocabulary* seen[4] = {};
   std::vector<std::thread> threads;
-  for (auto& slot : seen) threads.emplace_back([&slot] { slot = &pokerstars_keyword_vocabulary(); });
+  for (auto& slot : seen)
+    threads.emplace_back([&slot] { slot = &pokerstars_keyword_vocabulary(); });
   for (auto& t : threads) t.join();
   for (const KeywordVocabulary* p : seen) EXPECT_EQ(p, &v);
 }
@@ -57,8 +60,8 @@ TEST(HandHistoryKeywords, DelimitersAddPunctuation) {
 }
 
 TEST(HandHistoryKeywords, PunctuationCharacters) {
-  for (char32_t c : {U'\u00E9', U'A', U'z', U'5', U'\u00B2', U'\'', U'\u00A0', U' ', U'\t', U'\u3000',
-                     U'\u0663', U'\u4E00'}) {
+  for (char32_t c : {U'\u00E9', U'A', U'z', U'5', U'\u00B2', U'\'', U'\u00A0', U' ', U'\t',
+                     U'\u3000', U'\u0663', U'\u4E00'}) {
     EXPECT_FALSE(is_punctuation_char(c)) << static_cast<int>(c);
   }
   // Symbols, control characters and the sign U+00B1 are punctuation.

@@ -42,11 +42,12 @@ TEST(HandTableRename, NamesByKindOfTable) {
 }
 
 TEST(HandTableRename, RewritesEveryTableMarkerOfTheText) {
-  auto out = rename_hand_tables(
-      {pair(SiteId::pokerstars, "Lyra", false, "x\nTable 'Lyra' 6-max\nTable 'Lyra' again, 'Lyra' not\n"),
-       pair(SiteId::winamax, "Nice", false, "Table: 'Nice' 5-max Table 'Nice'"),
-       pair(SiteId::partypoker, "Aqua", false, "<session><game/></session>")},
-      3);
+  auto out =
+      rename_hand_tables({pair(SiteId::pokerstars, "Lyra", false,
+                               "x\nTable 'Lyra' 6-max\nTable 'Lyra' again, 'Lyra' not\n"),
+                          pair(SiteId::winamax, "Nice", false, "Table: 'Nice' 5-max Table 'Nice'"),
+                          pair(SiteId::partypoker, "Aqua", false, "<session><game/></session>")},
+                         3);
   ASSERT_EQ(out.size(), 3u);
   EXPECT_EQ(out[0].text, "x\nTable 'Lyra 3' 6-max\nTable 'Lyra 3' again, 'Lyra' not\n");
   EXPECT_EQ(out[1].text, "Table: 'Nice 3' 5-max Table 'Nice'");

@@ -65,7 +65,10 @@ TEST(HandText, StakeAmounts) {
   EXPECT_EQ(parse_stake_amount("C$2.50", Currency::cad), 250u);
   EXPECT_EQ(parse_stake_amount("$2.50", Currency::cad), 250u);
   EXPECT_EQ(parse_stake_amount("C$2.50", Currency::usd), std::nullopt);
-  EXPECT_EQ(parse_stake_amount("\xE2\x82\xAC" "0.02 ", Currency::eur), 2u);
+  EXPECT_EQ(parse_stake_amount("\xE2\x82\xAC"
+                               "0.02 ",
+                               Currency::eur),
+            2u);
   EXPECT_EQ(parse_stake_amount("1500", std::nullopt), 1500u);
   EXPECT_EQ(parse_stake_amount("1,500", std::nullopt), std::nullopt);
   EXPECT_EQ(parse_stake_amount("15.5", std::nullopt), std::nullopt);
@@ -73,7 +76,9 @@ TEST(HandText, StakeAmounts) {
 }
 
 TEST(HandText, AnySymbolAndCurrencySuffix) {
-  EXPECT_EQ(parse_money_any_symbol("\xC2\xA3" "1.50"), 150u);
+  EXPECT_EQ(parse_money_any_symbol("\xC2\xA3"
+                                   "1.50"),
+            150u);
   EXPECT_EQ(parse_money_any_symbol("C$3"), 300u);
   EXPECT_EQ(parse_money_any_symbol("3"), std::nullopt);
   EXPECT_EQ(currency_suffix("$1.80+$0.20 EUR"), Currency::eur);

@@ -2,14 +2,14 @@
 // part gives a result the parsers' rules allow, with a listed reason when refused; every
 // stored one-game text reads back to the same hand and names no opponent.
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdio>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "hands/partypoker/ipoker_session.h"
 #include "hands/partypoker/ipoker_tournament.h"
@@ -23,33 +23,59 @@ namespace fs = std::filesystem;
 
 // The required children of a session's general part, in the order they are checked.
 constexpr std::array<std::string_view, 8> SESSION_CHILDREN = {
-    "gametype", "mode", "tablecurrency", "tablename", "tablesize", "nickname", "smallblind",
-    "bigblind"};
+    "gametype",  "mode",     "tablecurrency", "tablename",
+    "tablesize", "nickname", "smallblind",    "bigblind"};
 
 const std::set<std::string, std::less<>> LISTED_REASONS = {
     // The XML reader.
-    "text where an element should be", "a name that does not read",
-    "an attribute that does not read", "the file ends too soon",
-    "an element closed by another's end", "a part of XML not read",
-    "an entity that does not read", "more after the end of the session",
+    "text where an element should be",
+    "a name that does not read",
+    "an attribute that does not read",
+    "the file ends too soon",
+    "an element closed by another's end",
+    "a part of XML not read",
+    "an entity that does not read",
+    "more after the end of the session",
     "elements nested too deeply",
     // Sessions.
-    "not an iPoker session", "a session without its general part",
+    "not an iPoker session",
+    "a session without its general part",
     // Games.
-    "a game other than No Limit Hold'em", "a mode other than real or play money",
-    "a currency not read yet", "a table size that does not read", "a game without its number",
-    "a game without its general part", "a game without its start", "a start that does not read",
-    "an amount that does not read", "a tournament number that does not read",
-    "a level that does not read", "a game without its players", "a player missing a field",
-    "a seat that does not read", "seats numbered as no table seen yet",
-    "two players of the same name", "a round that does not read", "an action without its number",
-    "an action of nobody", "an action without its sum", "an action without its type",
-    "a player not at the table", "cards that do not read", "cards of a kind not read yet",
-    "cards of nobody", "a board card not shown", "a part of a round not read yet",
-    "an action of a type not read yet", "a raise to no more than the bet",
-    "a fold or check with money in it", "more than the player had",
-    "an all-in that leaves the player chips", "the actions do not add up to what a player bet",
-    "what was won and the rake do not add up to the pot", "no player on the button",
+    "a game other than No Limit Hold'em",
+    "a mode other than real or play money",
+    "a currency not read yet",
+    "a table size that does not read",
+    "a game without its number",
+    "a game without its general part",
+    "a game without its start",
+    "a start that does not read",
+    "an amount that does not read",
+    "a tournament number that does not read",
+    "a level that does not read",
+    "a game without its players",
+    "a player missing a field",
+    "a seat that does not read",
+    "seats numbered as no table seen yet",
+    "two players of the same name",
+    "a round that does not read",
+    "an action without its number",
+    "an action of nobody",
+    "an action without its sum",
+    "an action without its type",
+    "a player not at the table",
+    "cards that do not read",
+    "cards of a kind not read yet",
+    "cards of nobody",
+    "a board card not shown",
+    "a part of a round not read yet",
+    "an action of a type not read yet",
+    "a raise to no more than the bet",
+    "a fold or check with money in it",
+    "more than the player had",
+    "an all-in that leaves the player chips",
+    "the actions do not add up to what a player bet",
+    "what was won and the rake do not add up to the pot",
+    "no player on the button",
 };
 
 bool is_listed(std::string_view reason) {
@@ -76,7 +102,9 @@ void print_tally(const char* title, const Tally& tally) {
 // checks, independently of the games; none when the session facts read.
 std::optional<std::string> expected_session_refusal(XmlElement general) {
   auto text = [&](std::string_view name) { return child_text(general, name); };
-  auto missing = [](std::string_view name) { return "no " + std::string(name) + " in the session"; };
+  auto missing = [](std::string_view name) {
+    return "no " + std::string(name) + " in the session";
+  };
   auto game_type = text("gametype");
   if (!game_type) return missing("gametype");
   if (*game_type != "Holdem NL" && !game_type->starts_with("Holdem NL ")) {
@@ -105,20 +133,20 @@ void expect_consistent_hand(const ParsedHand& hand, const std::string& nickname,
   EXPECT_EQ(hand.site, SiteId::partypoker) << where;
   Amount collected = 0;
   for (const PlayerAmount& c : hand.collected) collected += c.amount;
-  EXPECT_EQ(hand.totalPot, collected + hand.rake) << where;
+  EXPECT_EQ(hand.total_pot, collected + hand.rake) << where;
   std::set<std::string> players;
   std::set<int> seats;
   for (const HandSeat& seat : hand.seats) {
     EXPECT_TRUE(players.insert(seat.player).second) << where;
     EXPECT_TRUE(seats.insert(seat.number).second) << where;
     EXPECT_GE(seat.number, 1) << where;
-    EXPECT_LE(seat.number, hand.maxSeats) << where;
+    EXPECT_LE(seat.number, hand.max_seats) << where;
     if (seat.player != nickname) {
       EXPECT_EQ(seat.player, "Seat " + std::to_string(seat.number)) << where;
     }
   }
-  EXPECT_GE(hand.buttonSeat, 1) << where;
-  EXPECT_LE(hand.buttonSeat, hand.maxSeats) << where;
+  EXPECT_GE(hand.button_seat, 1) << where;
+  EXPECT_LE(hand.button_seat, hand.max_seats) << where;
   for (const HandAction& a : hand.actions) EXPECT_TRUE(players.contains(a.player)) << where;
   for (const PlayerAmount& c : hand.collected) EXPECT_TRUE(players.contains(c.player)) << where;
   for (const PlayerAmount& u : hand.uncalled) EXPECT_TRUE(players.contains(u.player)) << where;
@@ -167,11 +195,11 @@ void check_session(const std::string& text, const std::string& folder, const std
     }
   } else if (check_prescribed && text.find("</session>") == std::string::npos) {
     ASSERT_EQ(items.size(), 1u) << where;
-    EXPECT_EQ(items[0].result.refusal().reason, "the file ends too soon") << where;
+    EXPECT_EQ(items[0].result.error().reason, "the file ends too soon") << where;
   }
   for (const HandTextResult& item : items) {
-    if (!item.result.parsed()) {
-      const HandRefusal& refusal = item.result.refusal();
+    if (!item.result.has_value()) {
+      const HandRefusal& refusal = item.result.error();
       EXPECT_TRUE(item.text.empty()) << where;
       EXPECT_TRUE(is_listed(refusal.reason)) << where << ": " << refusal.reason;
       if (check_prescribed && session_refusal) {
@@ -183,7 +211,7 @@ void check_session(const std::string& text, const std::string& folder, const std
     ++run.games[folder]["parsed"];
     ++run.parsed;
     EXPECT_FALSE(session_refusal) << where;
-    expect_consistent_hand(item.result.hand(), nickname, where);
+    expect_consistent_hand(item.result.value(), nickname, where);
     EXPECT_EQ(parse_one_partypoker_hand(item.text), item.result) << where << "\n" << item.text;
     expect_no_opponent_names(item.text, nickname, where);
   }

@@ -1,9 +1,9 @@
 #include "hands/partypoker/ipoker_session.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "hands/ipoker_fixture.h"
 
@@ -19,9 +19,9 @@ std::string stored_text_of(const std::string& session) {
   std::vector<HandTextResult> items = parse_ipoker_session(session);
   EXPECT_EQ(items.size(), 1u);
   if (items.size() != 1) return "";
-  EXPECT_TRUE(items[0].result.parsed())
-      << (items[0].result.parsed() ? "" : items[0].result.refusal().reason);
-  if (!items[0].result.parsed()) return "";
+  EXPECT_TRUE(items[0].result.has_value())
+      << (items[0].result.has_value() ? "" : items[0].result.error().reason);
+  if (!items[0].result.has_value()) return "";
   const HandResult again = parse_one_partypoker_hand(items[0].text);
   EXPECT_EQ(again, items[0].result) << items[0].text;
   return items[0].text;
@@ -63,28 +63,29 @@ TEST(IpokerSession, RefusesTextsThatAreNoSession) {
     std::vector<HandTextResult> items = parse_ipoker_session(c.text);
     ASSERT_EQ(items.size(), 1u);
     EXPECT_TRUE(items[0].text.empty());
-    ASSERT_FALSE(items[0].result.parsed());
-    EXPECT_EQ(items[0].result.refusal().reason, c.reason);
-    EXPECT_EQ(items[0].result.refusal().line_number, c.line) << c.reason;
+    ASSERT_FALSE(items[0].result.has_value());
+    EXPECT_EQ(items[0].result.error().reason, c.reason);
+    EXPECT_EQ(items[0].result.error().line_number, c.line) << c.reason;
   }
   EXPECT_TRUE(parse_ipoker_session(ipoker_session(ipoker_cash_general(), {})).empty());
 }
 
 TEST(IpokerSession, GivesOneItemPerGame) {
-  const std::string refused = replaced_all(ipoker_basic_cash_game("4000000002"), "type=\"23\"", "type=\"6\"");
+  const std::string refused =
+      replaced_all(ipoker_basic_cash_game("4000000002"), "type=\"23\"", "type=\"6\"");
   const std::string text = ipoker_session(
       ipoker_cash_general(),
       {ipoker_basic_cash_game("4000000001"), refused, ipoker_basic_cash_game("4000000003")});
   std::vector<HandTextResult> items = parse_ipoker_session(text);
   ASSERT_EQ(items.size(), 3u);
-  ASSERT_TRUE(items[0].result.parsed());
-  EXPECT_EQ(items[0].result.hand().id, 4000000001u);
+  ASSERT_TRUE(items[0].result.has_value());
+  EXPECT_EQ(items[0].result.value().id, 4000000001u);
   EXPECT_FALSE(items[0].text.empty());
-  ASSERT_FALSE(items[1].result.parsed());
-  EXPECT_EQ(items[1].result.refusal().reason, "an action of a type not read yet");
+  ASSERT_FALSE(items[1].result.has_value());
+  EXPECT_EQ(items[1].result.error().reason, "an action of a type not read yet");
   EXPECT_TRUE(items[1].text.empty());
-  ASSERT_TRUE(items[2].result.parsed());
-  EXPECT_EQ(items[2].result.hand().id, 4000000003u);
+  ASSERT_TRUE(items[2].result.has_value());
+  EXPECT_EQ(items[2].result.value().id, 4000000003u);
   EXPECT_EQ(parse_one_partypoker_hand(items[2].text), items[2].result);
 }
 
@@ -105,14 +106,15 @@ TEST(IpokerSession, ReReadsOnlyOneGame) {
       ipoker_cash_general(), {ipoker_basic_cash_game("1"), ipoker_basic_cash_game("2")});
   const std::string with_cr = "  <?xml version=\"1.0\"?> \r\n" + two.substr(two.find('\n') + 1);
   const HandResult refused = parse_one_partypoker_hand(with_cr);
-  EXPECT_EQ(refused, HandResult(HandRefusal{"expected one hand, found 2", 1, "  <?xml version=\"1.0\"?> "}));
+  EXPECT_EQ(refused, HandResult(std::unexpected(HandRefusal{"expected one hand, found 2", 1,
+                                                            "  <?xml version=\"1.0\"?> "})));
   const HandResult none = parse_one_partypoker_hand(ipoker_session(ipoker_cash_general(), {}));
-  ASSERT_FALSE(none.parsed());
-  EXPECT_EQ(none.refusal().reason, "expected one hand, found 0");
+  ASSERT_FALSE(none.has_value());
+  EXPECT_EQ(none.error().reason, "expected one hand, found 0");
   // A session-level refusal is the one result.
   const HandResult broken = parse_one_partypoker_hand("<a>");
-  ASSERT_FALSE(broken.parsed());
-  EXPECT_EQ(broken.refusal().reason, "the file ends too soon");
+  ASSERT_FALSE(broken.has_value());
+  EXPECT_EQ(broken.error().reason, "the file ends too soon");
 }
 
 TEST(IpokerWriter, WritesASelfContainedSession) {
@@ -124,7 +126,8 @@ TEST(IpokerWriter, WritesASelfContainedSession) {
   // The general part exactly as in the file, then the game, each after one space.
   const std::string general_element = general.substr(2, general.size() - 3);
   EXPECT_EQ(text.substr(head.size(), general_element.size()), general_element);
-  EXPECT_TRUE(text.substr(head.size() + general_element.size()).starts_with("\n <game gamecode=\"4000000001\">"));
+  EXPECT_TRUE(text.substr(head.size() + general_element.size())
+                  .starts_with("\n <game gamecode=\"4000000001\">"));
   EXPECT_TRUE(text.ends_with("</game>\n</session>\n"));
   // Opponents are their seats everywhere; the user keeps the name.
   EXPECT_EQ(text.find("Bob"), std::string::npos);
@@ -169,7 +172,7 @@ TEST(IpokerWriter, RenamesEveryFormOfAName) {
 
 TEST(IpokerWriter, EscapesTheUsersName) {
   struct Case {
-    std::string nickname;  // as in the general part
+    std::string nickname;   // as in the general part
     std::string attribute;  // the user's name attributes in the game
     std::string written;    // as the stored game writes them
   };
@@ -180,7 +183,8 @@ TEST(IpokerWriter, EscapesTheUsersName) {
       {"&lt;Max&gt;", "\"&lt;Max&gt;\"", "\"&lt;Max&gt;\""},
   };
   for (const Case& c : cases) {
-    std::string general = replaced_all(ipoker_cash_general(), "<nickname>Hero", "<nickname>" + c.nickname);
+    std::string general =
+        replaced_all(ipoker_cash_general(), "<nickname>Hero", "<nickname>" + c.nickname);
     std::string game = replaced_all(ipoker_basic_cash_game(), "\"Hero\"", c.attribute);
     const std::string text = stored_text_of(ipoker_session(general, {game}));
     EXPECT_NE(text.find("name=" + c.written), std::string::npos) << text;
@@ -197,9 +201,9 @@ TEST(IpokerWriter, AddsTheLevelOfATournamentGame) {
     const std::string rounds =
         ipoker_round(0, ipoker_action(1, "Hero", "1", "20") + ipoker_action(2, "Bob", "2", big)) +
         ipoker_round(1, ipoker_action(3, "Hero", "0", "0"));
-    std::string text = ipoker_game(code, players, rounds,
-                                   "      <smallblind>20</smallblind>\n      <bigblind>" + big +
-                                       "</bigblind>\n" + level);
+    std::string text = ipoker_game(
+        code, players, rounds,
+        "      <smallblind>20</smallblind>\n      <bigblind>" + big + "</bigblind>\n" + level);
     return replaced_all(text, "    <general>\n", "    " + general_tag + "\n");
   };
   const std::vector<std::string> games = {
@@ -216,8 +220,8 @@ TEST(IpokerWriter, AddsTheLevelOfATournamentGame) {
   };
   const std::vector<std::uint32_t> levels = {1, 2, 9};
   for (std::size_t i = 0; i < items.size(); ++i) {
-    ASSERT_TRUE(items[i].result.parsed()) << items[i].result.refusal().reason;
-    EXPECT_EQ(items[i].result.hand().tournament->level, levels[i]);
+    ASSERT_TRUE(items[i].result.has_value()) << items[i].result.error().reason;
+    EXPECT_EQ(items[i].result.value().tournament->level, levels[i]);
     EXPECT_NE(items[i].text.find(expected_general[i]), std::string::npos) << items[i].text;
     EXPECT_EQ(parse_one_partypoker_hand(items[i].text), items[i].result);
   }

@@ -1,9 +1,9 @@
 #include "hands/partypoker/ipoker_tournament.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "hands/ipoker_fixture.h"
 
@@ -17,8 +17,8 @@ const std::vector<std::string> SCREEN_NAMES = {"Someone", "Hero"};
 
 std::string finished(const std::string& extra = "") {
   return ipoker_session(ipoker_tournament_general("    <startdate>2024-03-07 20:00:00</startdate>\n"
-                                                  "    <place>7</place>\n    <win>" + EURO_TEXT +
-                                                  "12.50</win>\n" + extra),
+                                                  "    <place>7</place>\n    <win>" +
+                                                  EURO_TEXT + "12.50</win>\n" + extra),
                         {});
 }
 
@@ -49,9 +49,11 @@ TEST(IpokerTournament, VariesWithTheGeneralPart) {
     std::string buy_in;
   };
   const Case cases[] = {
-      {"a freeroll", "<totalbuyin>" + EURO_TEXT + "11<", "<totalbuyin>0<", "Hero", std::nullopt, EURO_TEXT + "10+" + EURO_TEXT + "1 EUR"},
+      {"a freeroll", "<totalbuyin>" + EURO_TEXT + "11<", "<totalbuyin>0<", "Hero", std::nullopt,
+       EURO_TEXT + "10+" + EURO_TEXT + "1 EUR"},
       {"small letters", ">EUR<", ">eur<", "Hero", std::nullopt, "Freeroll"},
-      {"another user", "<nickname>Hero<", "<nickname>Stranger<", std::nullopt, Currency::eur, EURO_TEXT + "10+" + EURO_TEXT + "1 EUR"},
+      {"another user", "<nickname>Hero<", "<nickname>Stranger<", std::nullopt, Currency::eur,
+       EURO_TEXT + "10+" + EURO_TEXT + "1 EUR"},
   };
   for (const Case& c : cases) {
     auto read = parse_ipoker_tournament(replaced(finished(), c.from, c.to), SCREEN_NAMES);
@@ -62,7 +64,8 @@ TEST(IpokerTournament, VariesWithTheGeneralPart) {
   }
   // A zero buy-in's text is "Freeroll" too.
   std::string free = replaced(finished(), "<totalbuyin>" + EURO_TEXT + "11<", "<totalbuyin>0<");
-  free = replaced(free, "<buyin>" + EURO_TEXT + "10 + " + EURO_TEXT + "1<", "<buyin>" + EURO_TEXT + "0 + " + EURO_TEXT + "0<");
+  free = replaced(free, "<buyin>" + EURO_TEXT + "10 + " + EURO_TEXT + "1<",
+                  "<buyin>" + EURO_TEXT + "0 + " + EURO_TEXT + "0<");
   auto read = parse_ipoker_tournament(free, SCREEN_NAMES);
   ASSERT_TRUE(read && *read);
   EXPECT_EQ((*read)->buy_in, "Freeroll");
@@ -71,10 +74,11 @@ TEST(IpokerTournament, VariesWithTheGeneralPart) {
 
 TEST(IpokerTournament, GivesNothingOrRefuses) {
   EXPECT_FALSE(parse_ipoker_tournament(ipoker_session(ipoker_cash_general(), {}), SCREEN_NAMES));
-  EXPECT_FALSE(parse_ipoker_tournament(ipoker_session(ipoker_tournament_general(), {}), SCREEN_NAMES));
+  EXPECT_FALSE(
+      parse_ipoker_tournament(ipoker_session(ipoker_tournament_general(), {}), SCREEN_NAMES));
   EXPECT_FALSE(parse_ipoker_tournament("<session>", SCREEN_NAMES));
-  EXPECT_FALSE(parse_ipoker_tournament(replaced(finished(), "778899", "9223372036854775808"),
-                                       SCREEN_NAMES));
+  EXPECT_FALSE(
+      parse_ipoker_tournament(replaced(finished(), "778899", "9223372036854775808"), SCREEN_NAMES));
   struct Case {
     std::string from, to, reason;
   };

@@ -20,7 +20,9 @@ TEST(IpokerValues, Amounts) {
       {euro + " 1 234.50", 123450, std::nullopt},
       {euro + "1.5", 150, std::nullopt},
       {"$0.02", 2, std::nullopt},
-      {"\xC2\xA3" "7", 700, 7},
+      {"\xC2\xA3"
+       "7",
+       700, 7},
       {"3", 300, 3},
       {"3.", 300, std::nullopt},
       {"1,500", 150000, 1500},
@@ -59,7 +61,10 @@ TEST(IpokerValues, BuyInText) {
   EXPECT_EQ(ipoker_buy_in_text(euro + "5+" + euro + "0.50", Currency::gbp),
             euro + "5+" + euro + "0.50 GBP");
   EXPECT_EQ(ipoker_buy_in_text("ticket + 1", Currency::cad), "ticket+1 CAD");
-  for (std::string_view freeroll : {"0+0", "", " + ", "\xE2\x82\xAC" "0+\xE2\x82\xAC" "0"}) {
+  for (std::string_view freeroll : {"0+0", "", " + ",
+                                    "\xE2\x82\xAC"
+                                    "0+\xE2\x82\xAC"
+                                    "0"}) {
     EXPECT_EQ(ipoker_buy_in_text(freeroll, Currency::eur), "Freeroll") << freeroll;
   }
   EXPECT_EQ(ipoker_buy_in_text(euro + "5+" + euro + "0.50", std::nullopt), "Freeroll");

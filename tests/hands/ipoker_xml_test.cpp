@@ -1,9 +1,9 @@
 #include "hands/partypoker/ipoker_xml.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace tarvo {
 namespace {
@@ -77,8 +77,8 @@ TEST(IpokerXml, ReadsProlog) {
 }
 
 TEST(IpokerXml, ReadsAttributes) {
-  auto doc = read_xml_document(
-      "<a x = \"1\" y='say \"hi\"'z=\"&amp;&lt;\" x=\"2\" bad=\"&nope;\" />");
+  auto doc =
+      read_xml_document("<a x = \"1\" y='say \"hi\"'z=\"&amp;&lt;\" x=\"2\" bad=\"&nope;\" />");
   ASSERT_TRUE(doc) << doc.error().reason;
   const XmlElement a = doc->root();
   ASSERT_EQ(a.attributes().size(), 5u);
@@ -102,7 +102,9 @@ TEST(IpokerXml, ReadsTextAndEntities) {
   EXPECT_EQ(child_text(a, "b"), "ABCA'\">");
   EXPECT_EQ(child_names(a), (std::vector<std::string>{"b", "c"}));
   EXPECT_EQ(first_child(a, "d"), std::nullopt);
-  EXPECT_EQ(decode_xml_entities("&#x20AC;5"), "\xE2\x82\xAC" "5");
+  EXPECT_EQ(decode_xml_entities("&#x20AC;5"),
+            "\xE2\x82\xAC"
+            "5");
   EXPECT_EQ(decode_xml_entities("a&b"), std::nullopt);
 }
 

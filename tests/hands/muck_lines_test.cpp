@@ -1,11 +1,11 @@
 // The muck line test over a stored hand's lines.
 
-#include <gtest/gtest.h>
+#include "hands/muck_lines.h"
 
 #include <string>
 #include <vector>
 
-#include "hands/muck_lines.h"
+#include <gtest/gtest.h>
 
 namespace tarvo {
 namespace {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "hands/hand_file_kind.h"
+#include "hands/pokerstars/pokerstars_hands.h"
 #include "hands/pokerstars_fixtures.h"
-#include "hands/pokerstars_hands.h"
 
 namespace tarvo {
 namespace {
@@ -22,14 +22,15 @@ std::string crlf(std::string_view text) {
 
 TEST(PokerStarsFiles, SplitsAtBlankLines) {
   const std::string file = "\xEF\xBB\xBF\xEF\xBB\xBF" + std::string(CASH_HAND) + "\n\n  \t\n\n" +
-                           std::string(TOURNAMENT_HAND) + "\n \n" + std::string(CASH_HAND) + "\n\n\n";
+                           std::string(TOURNAMENT_HAND) + "\n \n" + std::string(CASH_HAND) +
+                           "\n\n\n";
   const auto blocks = split_pokerstars_hands(file);
   ASSERT_EQ(blocks.size(), 3u);
   EXPECT_EQ(blocks[0].front().first, 1u);
   EXPECT_EQ(blocks[1].front().first, 35u);  // 31 lines, then 3 blank ones
   EXPECT_EQ(blocks[1].front().second.substr(0, 17), "PokerStars Hand #");
   EXPECT_EQ(blocks[2].front().first, 35u + 29u + 1u);
-  for (const auto& result : parse_pokerstars_hands(file)) EXPECT_TRUE(result.parsed());
+  for (const auto& result : parse_pokerstars_hands(file)) EXPECT_TRUE(result.has_value());
 }
 
 TEST(PokerStarsFiles, StoredTextsHaveNoCarriageReturnsOrTrailingSpace) {
@@ -39,7 +40,7 @@ TEST(PokerStarsFiles, StoredTextsHaveNoCarriageReturnsOrTrailingSpace) {
   ASSERT_EQ(pairs.size(), 2u);
   EXPECT_EQ(pairs[0].text, CASH_HAND);
   EXPECT_EQ(pairs[1].text, TOURNAMENT_HAND);
-  EXPECT_TRUE(pairs[0].result.parsed());
+  EXPECT_TRUE(pairs[0].result.has_value());
   // The stored text reads again to the same hand.
   EXPECT_EQ(parse_one_pokerstars_hand(pairs[1].text), pairs[1].result);
 }
@@ -47,16 +48,18 @@ TEST(PokerStarsFiles, StoredTextsHaveNoCarriageReturnsOrTrailingSpace) {
 TEST(PokerStarsFiles, OneStoredHand) {
   const std::string two = std::string(CASH_HAND) + "\r\n\r\n" + std::string(CASH_HAND);
   const HandResult result = parse_one_pokerstars_hand(two);
-  ASSERT_FALSE(result.parsed());
-  EXPECT_EQ(result.refusal(), (HandRefusal{"expected one hand, found 2", 1, std::string(CASH_HAND.substr(0, CASH_HAND.find('\n')))}));
-  EXPECT_EQ(parse_one_pokerstars_hand(" \n").refusal().reason, "expected one hand, found 0");
+  ASSERT_FALSE(result.has_value());
+  EXPECT_EQ(result.error(), (HandRefusal{"expected one hand, found 2", 1,
+                                         std::string(CASH_HAND.substr(0, CASH_HAND.find('\n')))}));
+  EXPECT_EQ(parse_one_pokerstars_hand(" \n").error().reason, "expected one hand, found 0");
 }
 
 TEST(PokerStarsFiles, LastHand) {
-  EXPECT_EQ(last_pokerstars_hand("\n \n"), std::nullopt);
-  const auto last = last_pokerstars_hand(std::string(CASH_HAND) + "\n\n" + std::string(TOURNAMENT_HAND));
-  ASSERT_TRUE(last && last->parsed());
-  EXPECT_TRUE(last->hand().tournament.has_value());
+  EXPECT_FALSE(last_pokerstars_hand("\n \n").has_value());
+  const auto last =
+      last_pokerstars_hand(std::string(CASH_HAND) + "\n\n" + std::string(TOURNAMENT_HAND));
+  ASSERT_TRUE(last && last->has_value());
+  EXPECT_TRUE(last->value().tournament.has_value());
 }
 
 TEST(PokerStarsFiles, BadBytesNeverCrash) {
@@ -70,14 +73,16 @@ TEST(PokerStarsFiles, BadBytesNeverCrash) {
         return t;
       }(),
       std::string(CASH_HAND).substr(0, 300),
-      std::string("PokerStars Hand #1: \x80\x81\xFE\xFF Hold'em No Limit (\x80" "1/\x80" "2 EUR)\n\xC3\n"),
+      std::string("PokerStars Hand #1: \x80\x81\xFE\xFF Hold'em No Limit (\x80"
+                  "1/\x80"
+                  "2 EUR)\n\xC3\n"),
       std::string(10 * 1024 * 1024, 'x'),
       std::string(CASH_HAND) + std::string(1 << 20, '\0'),
   };
   for (const std::string& input : inputs) {
     for (const auto& result : parse_pokerstars_hands(input)) {
-      if (!result.parsed()) {
-        EXPECT_FALSE(result.refusal().reason.empty());
+      if (!result.has_value()) {
+        EXPECT_FALSE(result.error().reason.empty());
       }
     }
     (void)is_pokerstars_other_language(input);
@@ -85,7 +90,7 @@ TEST(PokerStarsFiles, BadBytesNeverCrash) {
   }
   const auto cr_only = parse_pokerstars_hands(inputs[3]);
   ASSERT_EQ(cr_only.size(), 1u);
-  EXPECT_EQ(cr_only[0].refusal().reason, "the hand ends after its first line");
+  EXPECT_EQ(cr_only[0].error().reason, "the hand ends after its first line");
 }
 
 TEST(PokerStarsFiles, FileTests) {
@@ -101,10 +106,12 @@ TEST(PokerStarsFiles, FileTests) {
       {"PokerStars Game #1: Hold'em No Limit ($1/$2)\nTable 'x'\n*** SUMMARY ***\n", false, false,
        HandFileKind::unrecognised},
       // Another language: no English posting line and no summary marker.
-      {"PokerStars Hand #1: Hold'em No Limit ($1/$2)\nTisch 'x'\nA: setzt Small Blind $1\n*** ZUSAMMENFASSUNG ***\n",
+      {"PokerStars Hand #1: Hold'em No Limit ($1/$2)\nTisch 'x'\nA: setzt Small Blind $1\n*** "
+       "ZUSAMMENFASSUNG ***\n",
        true, true, HandFileKind::other_language},
       {"PokerStars Partie #123: Hold'em\nB: passe\n", false, true, HandFileKind::other_language},
-      {"PokerStars Tournament #123, Freeroll\nBuy-In: Freeroll\n", false, false, HandFileKind::summary},
+      {"PokerStars Tournament #123, Freeroll\nBuy-In: Freeroll\n", false, false,
+       HandFileKind::summary},
       // A summary in another language is a summary, never another-language hands.
       {"PokerStars Turnier #123, Freeroll\n", false, false, HandFileKind::summary},
       {"PokerStars Hand\n", false, true, HandFileKind::other_language},

@@ -75,17 +75,26 @@ inline constexpr std::string_view TOURNAMENT_HAND =
 
 // A hand in euros run twice from the flop.
 inline constexpr std::string_view RUN_TWICE_HAND =
-    "PokerStars Hand #201234567892:  Hold'em No Limit (\xE2\x82\xAC" "1/\xE2\x82\xAC" "2 EUR) - "
+    "PokerStars Hand #201234567892:  Hold'em No Limit (\xE2\x82\xAC"
+    "1/\xE2\x82\xAC"
+    "2 EUR) - "
     "2024/03/07 9:05:00 CET [2024/03/07 3:05:00 ET]\n"
     "Table 'Vega II' 6-max Seat #1 is the button\n"
-    "Seat 1: Amsel (\xE2\x82\xAC" "200 in chips)\n"
-    "Seat 2: Bruno (\xE2\x82\xAC" "100 in chips)\n"
-    "Bruno: posts small blind \xE2\x82\xAC" "1\n"
-    "Amsel: posts big blind \xE2\x82\xAC" "2\n"
+    "Seat 1: Amsel (\xE2\x82\xAC"
+    "200 in chips)\n"
+    "Seat 2: Bruno (\xE2\x82\xAC"
+    "100 in chips)\n"
+    "Bruno: posts small blind \xE2\x82\xAC"
+    "1\n"
+    "Amsel: posts big blind \xE2\x82\xAC"
+    "2\n"
     "*** HOLE CARDS ***\n"
     "Dealt to Amsel [Jc Ac]\n"
-    "Bruno: raises \xE2\x82\xAC" "98 to \xE2\x82\xAC" "100 and is all-in\n"
-    "Amsel: calls \xE2\x82\xAC" "98\n"
+    "Bruno: raises \xE2\x82\xAC"
+    "98 to \xE2\x82\xAC"
+    "100 and is all-in\n"
+    "Amsel: calls \xE2\x82\xAC"
+    "98\n"
     "*** FIRST FLOP *** [Js 9h Jh]\n"
     "*** FIRST TURN *** [Js 9h Jh] [Qs]\n"
     "*** FIRST RIVER *** [Js 9h Jh Qs] [2d]\n"
@@ -95,18 +104,24 @@ inline constexpr std::string_view RUN_TWICE_HAND =
     "*** FIRST SHOW DOWN ***\n"
     "Bruno: shows [Kh Kd] (a pair of Kings)\n"
     "Amsel: shows [Jc Ac] (three of a kind, Jacks)\n"
-    "Amsel collected \xE2\x82\xAC" "98 from pot\n"
+    "Amsel collected \xE2\x82\xAC"
+    "98 from pot\n"
     "*** SECOND SHOW DOWN ***\n"
     "Bruno: shows [Kh Kd] (a pair of Kings)\n"
     "Amsel: shows [Jc Ac] (a straight)\n"
-    "Bruno collected \xE2\x82\xAC" "98 from pot\n"
+    "Bruno collected \xE2\x82\xAC"
+    "98 from pot\n"
     "*** SUMMARY ***\n"
-    "Total pot \xE2\x82\xAC" "200 | Rake \xE2\x82\xAC" "4\n"
+    "Total pot \xE2\x82\xAC"
+    "200 | Rake \xE2\x82\xAC"
+    "4\n"
     "Hand was run twice\n"
     "FIRST Board [Js 9h Jh Qs 2d]\n"
     "SECOND Board [4c 5c 6c 7c 8d]\n"
-    "Seat 1: Amsel (button) (big blind) showed [Jc Ac] and won (\xE2\x82\xAC" "98)\n"
-    "Seat 2: Bruno (small blind) showed [Kh Kd] and won (\xE2\x82\xAC" "98)";
+    "Seat 1: Amsel (button) (big blind) showed [Jc Ac] and won (\xE2\x82\xAC"
+    "98)\n"
+    "Seat 2: Bruno (small blind) showed [Kh Kd] and won (\xE2\x82\xAC"
+    "98)";
 
 // A short hand (a fold to the big blind) under the given first line, with every amount
 // written after `symbol` ("" for chips).
@@ -114,18 +129,33 @@ inline std::string short_hand(std::string_view first_line, std::string_view symb
   const std::string s(symbol);
   return std::string(first_line) + "\n" +
          "Table 'Lyra' 6-max Seat #1 is the button\n"
-         "Seat 1: Amsel (" + s + "2 in chips)\n"
-         "Seat 2: Bruno (" + s + "2 in chips)\n"
-         "Amsel: posts small blind " + s + "1\n"
-         "Bruno: posts big blind " + s + "2\n"
+         "Seat 1: Amsel (" +
+         s +
+         "2 in chips)\n"
+         "Seat 2: Bruno (" +
+         s +
+         "2 in chips)\n"
+         "Amsel: posts small blind " +
+         s +
+         "1\n"
+         "Bruno: posts big blind " +
+         s +
+         "2\n"
          "*** HOLE CARDS ***\n"
          "Amsel: folds\n"
-         "Uncalled bet (" + s + "1) returned to Bruno\n"
-         "Bruno collected " + s + "2 from pot\n"
+         "Uncalled bet (" +
+         s +
+         "1) returned to Bruno\n"
+         "Bruno collected " +
+         s +
+         "2 from pot\n"
          "*** SUMMARY ***\n"
-         "Total pot " + s + "2 | Rake " + s + "0\n"
+         "Total pot " +
+         s + "2 | Rake " + s +
+         "0\n"
          "Seat 1: Amsel folded before Flop\n"
-         "Seat 2: Bruno collected (" + s + "2)";
+         "Seat 2: Bruno collected (" +
+         s + "2)";
 }
 
 // The text with its first line that begins with `from` replaced by `to` ("" removes it).

@@ -1,4 +1,4 @@
-#include "hands/pokerstars_summary.h"
+#include "hands/pokerstars/pokerstars_summary.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +30,10 @@ TournamentSummary read(const std::string& text, std::vector<std::string> names =
 
 std::string replaced(std::string text, std::string_view from, std::string_view to) {
   const std::size_t at = text.find(from);
-  if (at == std::string::npos) ADD_FAILURE() << "no " << from;
-  else text.replace(at, from.size(), to);
+  if (at == std::string::npos)
+    ADD_FAILURE() << "no " << from;
+  else
+    text.replace(at, from.size(), to);
   return text;
 }
 
@@ -59,7 +61,10 @@ TEST(PokerStarsSummary, ReadsTheUsersFinish) {
 
 TEST(PokerStarsSummary, ChoosesAmongTheUsersNames) {
   EXPECT_EQ(read(POKERSTARS_SUMMARY, {"Bruno", "Amsel"}).hero, "Amsel");
-  EXPECT_EQ(read(replaced(POKERSTARS_SUMMARY, "You finished in 2nd place.", "You finished the tournament."), {"Amsel", "Bruno"}).hero,
+  EXPECT_EQ(read(replaced(POKERSTARS_SUMMARY, "You finished in 2nd place.",
+                          "You finished the tournament."),
+                 {"Amsel", "Bruno"})
+                .hero,
             "Bruno");
   const std::string quoted = replaced(POKERSTARS_SUMMARY, "2: Amsel (", "2: \"Amsel\" [42] (");
   EXPECT_EQ(read(quoted).hero, "Amsel");
@@ -76,7 +81,8 @@ TEST(PokerStarsSummary, PrizesBountiesAndReEntries) {
   EXPECT_EQ(s.bounties_cents, 7500);
   EXPECT_EQ(s.re_entries, 2u);
 
-  const TournamentSummary entry = read(replaced(POKERSTARS_SUMMARY, "$3,000.00 (25.42%)", "$3,000.00 (25.42%), $50.00 bounty"));
+  const TournamentSummary entry =
+      read(replaced(POKERSTARS_SUMMARY, "$3,000.00 (25.42%)", "$3,000.00 (25.42%), $50.00 bounty"));
   EXPECT_EQ(entry.prize_cents, 300000);
   EXPECT_EQ(entry.bounties_cents, 5000);
 }
@@ -84,9 +90,13 @@ TEST(PokerStarsSummary, PrizesBountiesAndReEntries) {
 TEST(PokerStarsSummary, TargetTournamentTicket) {
   std::string text = replaced(POKERSTARS_SUMMARY, "  2: Amsel (Utopia), $3,000.00 (25.42%)",
                               "  2: Amsel (Utopia), qualified for the target tournament");
-  text = replaced(text, "Tournament started", "Target Tournament #42 Buy-In: $10.00 USD\nTournament started");
+  text = replaced(text, "Tournament started",
+                  "Target Tournament #42 Buy-In: $10.00 USD\nTournament started");
   EXPECT_EQ(read(text).prize_cents, 1000);
-  const std::string in_euros = replaced(text, "Buy-In: $10.00/$1.00 USD", "Buy-In: \xE2\x82\xAC" "10.00/\xE2\x82\xAC" "1.00 EUR");
+  const std::string in_euros = replaced(text, "Buy-In: $10.00/$1.00 USD",
+                                        "Buy-In: \xE2\x82\xAC"
+                                        "10.00/\xE2\x82\xAC"
+                                        "1.00 EUR");
   EXPECT_EQ(read(in_euros).prize_cents, 0);
 }
 
@@ -97,7 +107,8 @@ TEST(PokerStarsSummary, FreerollAndPlayMoney) {
   EXPECT_EQ(f.buy_in_cents, 0);
   EXPECT_EQ(f.currency, Currency::usd);  // from the prize pool
 
-  const TournamentSummary play = read(replaced(POKERSTARS_SUMMARY, "Buy-In: $10.00/$1.00 USD", "Buy-In: 1,000/100"));
+  const TournamentSummary play =
+      read(replaced(POKERSTARS_SUMMARY, "Buy-In: $10.00/$1.00 USD", "Buy-In: 1,000/100"));
   EXPECT_EQ(play.buy_in, "1000+100");
   EXPECT_EQ(play.buy_in_cents, std::nullopt);
   EXPECT_EQ(play.currency, std::nullopt);
@@ -107,7 +118,8 @@ TEST(PokerStarsSummary, FreerollAndPlayMoney) {
 }
 
 TEST(PokerStarsSummary, NameFromALaterLine) {
-  std::string text = replaced(POKERSTARS_SUMMARY, "#3456789012, Nightly Lyra, No Limit Hold'em", "#3456789012, No Limit Hold'em");
+  std::string text = replaced(POKERSTARS_SUMMARY, "#3456789012, Nightly Lyra, No Limit Hold'em",
+                              "#3456789012, No Limit Hold'em");
   EXPECT_EQ(read(text).name, std::nullopt);
   EXPECT_EQ(read(text).game, "No Limit Hold'em");
   text = replaced(text, "Buy-In:", "Sunday Lyra Special\nBuy-In:");
@@ -123,7 +135,11 @@ TEST(PokerStarsSummary, BuyInReadings) {
       {"freeRoll", PokerStarsBuyIn{"Freeroll", 0, std::nullopt}},
       {"$10/$1 USD", PokerStarsBuyIn{"$10+$1 USD", 1100, Currency::usd}},
       {"C$5 + C$0.50 CAD", PokerStarsBuyIn{"C$5+C$0.50 CAD", 550, Currency::cad}},
-      {"\xC2\xA3" "75 GBP", PokerStarsBuyIn{"\xC2\xA3" "75 GBP", 7500, Currency::gbp}},
+      {"\xC2\xA3"
+       "75 GBP",
+       PokerStarsBuyIn{"\xC2\xA3"
+                       "75 GBP",
+                       7500, Currency::gbp}},
       {"1,000/100", PokerStarsBuyIn{"1000+100", std::nullopt, std::nullopt}},
       {"$10", std::nullopt},
       {"100 FPP", std::nullopt},
@@ -134,7 +150,9 @@ TEST(PokerStarsSummary, BuyInReadings) {
 }
 
 TEST(PokerStarsSummary, Helpers) {
-  EXPECT_EQ(first_money_amount("won \xE2\x82\xAC" "1,234.50."), 123450);
+  EXPECT_EQ(first_money_amount("won \xE2\x82\xAC"
+                               "1,234.50."),
+            123450);
   EXPECT_EQ(first_money_amount("no amount"), std::nullopt);
   EXPECT_EQ(first_money_amount("$."), std::nullopt);
   EXPECT_EQ(clean_finish_name("\"Amsel [12]\""), "Amsel [12]");
@@ -154,11 +172,14 @@ TEST(PokerStarsSummary, Refusals) {
   const Case cases[] = {
       {" \n\n", {"an empty tournament summary", 1, ""}},
       {"\nPokerStars Hand #1: x\n", {"not a tournament summary", 2, "PokerStars Hand #1: x"}},
-      {"PokerStars Tournament #12a, x\nBuy-In: $1/$0.10 USD\n", {"no tournament number", 1, "PokerStars Tournament #12a, x"}},
+      {"PokerStars Tournament #12a, x\nBuy-In: $1/$0.10 USD\n",
+       {"no tournament number", 1, "PokerStars Tournament #12a, x"}},
       {"PokerStars Tournament #9223372036854775808\nBuy-In: Freeroll\n",
        {"no tournament number", 1, "PokerStars Tournament #9223372036854775808"}},
-      {"PokerStars Tournament #12, x\n  Buy-In: $1  \n", {"a buy-in it cannot read", 2, "Buy-In: $1"}},
-      {"PokerStars Tournament #12, x\n1 players\n", {"no buy-in", 1, "PokerStars Tournament #12, x"}},
+      {"PokerStars Tournament #12, x\n  Buy-In: $1  \n",
+       {"a buy-in it cannot read", 2, "Buy-In: $1"}},
+      {"PokerStars Tournament #12, x\n1 players\n",
+       {"no buy-in", 1, "PokerStars Tournament #12, x"}},
   };
   for (const Case& c : cases) {
     auto result = parse_pokerstars_summary(c.text, std::vector<std::string>{"Amsel"});

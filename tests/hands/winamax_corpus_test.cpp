@@ -1,16 +1,16 @@
 // Conformance over the real Winamax files of the corpus: every hand and summary gives a
 // result, and every refusal is one of the reasons the readers are allowed to give.
 
-#include <gtest/gtest.h>
-
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
 
-#include "hands/winamax_hands.h"
-#include "hands/winamax_split.h"
-#include "hands/winamax_summary.h"
+#include <gtest/gtest.h>
+
+#include "hands/winamax/winamax_hands.h"
+#include "hands/winamax/winamax_split.h"
+#include "hands/winamax/winamax_summary.h"
 #include "support/corpus.h"
 
 namespace tarvo {
@@ -18,23 +18,52 @@ namespace {
 
 const std::set<std::string_view>& hand_reasons() {
   static const std::set<std::string_view> reasons = {
-      "the hand ends after its first line", "not the start of a Winamax hand",
-      "not a kind of game read yet", "no buy-in", "no level", "unreadable level",
-      "unreadable buy-in", "no hand number", "unreadable hand number", "not no-limit hold'em",
-      "no stakes", "unreadable time", "unreadable stakes", "expected the table",
-      "no table name", "no table size", "no button seat",
-      "the table's money differs from the stakes'", "no tournament number in the table's name",
-      "unreadable section", "an unknown section", "cards where none are dealt",
+      "the hand ends after its first line",
+      "not the start of a Winamax hand",
+      "not a kind of game read yet",
+      "no buy-in",
+      "no level",
+      "unreadable level",
+      "unreadable buy-in",
+      "no hand number",
+      "unreadable hand number",
+      "not no-limit hold'em",
+      "no stakes",
+      "unreadable time",
+      "unreadable stakes",
+      "expected the table",
+      "no table name",
+      "no table size",
+      "no button seat",
+      "the table's money differs from the stakes'",
+      "no tournament number in the table's name",
+      "unreadable section",
+      "an unknown section",
+      "cards where none are dealt",
       "the board does not follow from the cards dealt before",
-      "the hand's sections are out of order", "expected a seat", "no stack",
-      "unreadable bounty", "unreadable seat number", "unreadable stack", "unreadable cards",
-      "a player who is not seated", "unreadable pot", "an unknown pot", "unreadable amount",
-      "a bet before any blind", "unreadable raise", "a raise that does not add up",
-      "an unknown line", "unreadable total pot", "unreadable rake",
-      "a summary seat that is not the player's", "unreadable amount won",
+      "the hand's sections are out of order",
+      "expected a seat",
+      "no stack",
+      "unreadable bounty",
+      "unreadable seat number",
+      "unreadable stack",
+      "unreadable cards",
+      "a player who is not seated",
+      "unreadable pot",
+      "an unknown pot",
+      "unreadable amount",
+      "a bet before any blind",
+      "unreadable raise",
+      "a raise that does not add up",
+      "an unknown line",
+      "unreadable total pot",
+      "unreadable rake",
+      "a summary seat that is not the player's",
+      "unreadable amount won",
       "the hand has no summary with a total pot",
       "the summary has no board, but cards were dealt",
-      "the summary's board differs from the cards dealt", "the hand has no seats",
+      "the summary's board differs from the cards dealt",
+      "the hand has no seats",
       "what the summary says was won differs from what was collected",
       "an uncalled bet its bettor did not collect"};
   return reasons;
@@ -62,17 +91,18 @@ TEST(WinamaxCorpus, EveryHandGivesAListedResult) {
     const std::string text = testing::read_file_bytes(path);
     if (is_winamax_summary(text)) continue;
     for (const HandTextResult& pair : parse_winamax_hand_results(text)) {
-      if (pair.result.parsed()) {
+      if (pair.result.has_value()) {
         ++counts[folder]["parsed"];
         // The stored text reads again to the same hand.
         EXPECT_EQ(parse_one_winamax_hand(pair.text), pair.result) << path;
         continue;
       }
-      const HandRefusal& refusal = pair.result.refusal();
+      const HandRefusal& refusal = pair.result.error();
       ++counts[folder][refusal.reason];
       EXPECT_TRUE(is_listed_hand_reason(refusal.reason))
           << path << " line " << refusal.line_number << ": " << refusal.reason;
-      if (refusal.reason == "an unknown line" || refusal.reason == "a line the parser does not know") {
+      if (refusal.reason == "an unknown line" ||
+          refusal.reason == "a line the parser does not know") {
         std::cout << "  look: " << path.filename().string() << ":" << refusal.line_number << ": "
                   << refusal.line << "\n";
       }

@@ -1,8 +1,8 @@
-#include "hands/winamax_hands.h"
-
-#include <gtest/gtest.h>
+#include "hands/winamax/winamax_hands.h"
 
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "winamax_fixtures.h"
 
@@ -17,7 +17,8 @@ using testing::tournament_hand;
 HandResult parse_only(const Lines& lines) {
   auto results = parse_winamax_hands(join_lines(lines));
   EXPECT_EQ(results.size(), 1u);
-  return results.empty() ? HandResult(HandRefusal{"no hand", 0, ""}) : results.front();
+  return results.empty() ? HandResult(std::unexpected(HandRefusal{"no hand", 0, ""}))
+                         : results.front();
 }
 
 std::vector<std::string> winamax_card_texts(const std::vector<Card>& cards) {
@@ -28,47 +29,48 @@ std::vector<std::string> winamax_card_texts(const std::vector<Card>& cards) {
 
 TEST(WinamaxHands, CashHandSettlesTheUncalledBet) {
   HandResult result = parse_only(cash_hand());
-  ASSERT_TRUE(result.parsed()) << result.refusal().reason << " at " << result.refusal().line;
-  const ParsedHand& hand = result.hand();
+  ASSERT_TRUE(result.has_value()) << result.error().reason << " at " << result.error().line;
+  const ParsedHand& hand = result.value();
   EXPECT_EQ(hand.site, SiteId::winamax);
-  EXPECT_EQ(hand.siteNumber, "1234-56-789");
+  EXPECT_EQ(hand.site_number, "1234-56-789");
   EXPECT_EQ(hand.format, TableFormat::regular);
   EXPECT_EQ(hand.currency, Currency::eur);
-  EXPECT_EQ(hand.smallBlind, 1u);
-  EXPECT_EQ(hand.bigBlind, 2u);
-  EXPECT_EQ(hand.playedAt, (SiteTime{"2020-01-16T09:05:00", "UTC"}));
+  EXPECT_EQ(hand.small_blind, 1u);
+  EXPECT_EQ(hand.big_blind, 2u);
+  EXPECT_EQ(hand.played_at, (SiteTime{"2020-01-16T09:05:00", "UTC"}));
   EXPECT_EQ(hand.table, "Nowhere 01");
-  EXPECT_EQ(hand.maxSeats, 6);
-  EXPECT_EQ(hand.buttonSeat, 1);
+  EXPECT_EQ(hand.max_seats, 6);
+  EXPECT_EQ(hand.button_seat, 1);
   ASSERT_EQ(hand.seats.size(), 3u);
   EXPECT_EQ(hand.seats[1], (HandSeat{2, "bob smith", 250, false}));
   ASSERT_TRUE(hand.hero);
   EXPECT_EQ(hand.hero->player, "carol");
   EXPECT_EQ(winamax_card_texts(hand.hero->cards), (std::vector<std::string>{"Ah", "Kd"}));
   ASSERT_EQ(hand.actions.size(), 8u);
-  EXPECT_EQ(hand.actions[0], (HandAction{Street::preflop, "bob smith",
-                                         ActionKind::post_small_blind(1), false}));
+  EXPECT_EQ(hand.actions[0],
+            (HandAction{Street::preflop, "bob smith", ActionKind::post_small_blind(1), false}));
   EXPECT_EQ(hand.actions[2].kind, ActionKind::raise(4, 6));
   EXPECT_EQ(hand.actions[6], (HandAction{Street::flop, "alice", ActionKind::bet(10), false}));
   EXPECT_EQ(winamax_card_texts(hand.board), (std::vector<std::string>{"2c", "7d", "Ts"}));
-  // Everything put in (23) less the uncalled bet; the collected entry is lowered by it.
+  // Everything put in (23) less the uncalled bet; the collected entry is
+  // lowered by it.
   EXPECT_EQ(hand.uncalled, (std::vector<PlayerAmount>{{"alice", 10}}));
   EXPECT_EQ(hand.collected, (std::vector<PlayerAmount>{{"alice", 12}}));
-  EXPECT_EQ(hand.totalPot, 13u);
+  EXPECT_EQ(hand.total_pot, 13u);
   EXPECT_EQ(hand.rake, 1u);
   EXPECT_FALSE(hand.tournament);
   EXPECT_TRUE(hand.finishes.empty());
-  EXPECT_FALSE(hand.cashDrop);
+  EXPECT_FALSE(hand.cash_drop);
 }
 
 TEST(WinamaxHands, TournamentHandWithAntesAndShowdown) {
   HandResult result = parse_only(tournament_hand());
-  ASSERT_TRUE(result.parsed()) << result.refusal().reason << " at " << result.refusal().line;
-  const ParsedHand& hand = result.hand();
+  ASSERT_TRUE(result.has_value()) << result.error().reason << " at " << result.error().line;
+  const ParsedHand& hand = result.value();
   EXPECT_FALSE(hand.currency);
-  EXPECT_EQ(hand.smallBlind, 20u);
-  EXPECT_EQ(hand.bigBlind, 40u);
-  EXPECT_EQ(hand.playedAt.local, "2021-02-03T04:05:06");
+  EXPECT_EQ(hand.small_blind, 20u);
+  EXPECT_EQ(hand.big_blind, 40u);
+  EXPECT_EQ(hand.played_at.local, "2021-02-03T04:05:06");
   ASSERT_TRUE(hand.tournament);
   EXPECT_EQ(*hand.tournament, (Tournament{123, "0.90€ + 0.10€", 3, 100, Currency::eur}));
   EXPECT_EQ(hand.seats[0].stack, 1500u);  // the bounty is read, not kept
@@ -78,37 +80,40 @@ TEST(WinamaxHands, TournamentHandWithAntesAndShowdown) {
   EXPECT_EQ(hand.board.size(), 5u);
   EXPECT_EQ(hand.actions.back().street, Street::river);
   EXPECT_TRUE(hand.uncalled.empty());  // the raise was called
-  EXPECT_EQ(hand.totalPot, 290u);
+  EXPECT_EQ(hand.total_pot, 290u);
   EXPECT_EQ(hand.rake, 0u);
 }
 
 TEST(WinamaxHands, PlayMoneyIsInHundredths) {
   Lines lines = cash_hand();
-  lines[0] = "Winamax Poker - CashGame - HandId: #1-2-3 - Holdem no limit (10/20) - "
-             "2020/01/16 09:05:00 UTC";
+  lines[0] =
+      "Winamax Poker - CashGame - HandId: #1-2-3 - Holdem no limit (10/20) - "
+      "2020/01/16 09:05:00 UTC";
   lines[1] = "Table: 'Nowhere 01' 6-max (play money) Seat #1 is the button";
   for (std::string& line : lines) {
     for (std::size_t at; (at = line.find("€")) != std::string::npos;) line.erase(at, 3);
   }
   HandResult result = parse_only(lines);
-  ASSERT_TRUE(result.parsed()) << result.refusal().reason << " at " << result.refusal().line;
-  EXPECT_EQ(result.hand().smallBlind, 1000u);
-  EXPECT_EQ(result.hand().bigBlind, 2000u);
-  EXPECT_FALSE(result.hand().currency);
-  EXPECT_EQ(result.hand().totalPot, 13u);
+  ASSERT_TRUE(result.has_value()) << result.error().reason << " at " << result.error().line;
+  EXPECT_EQ(result.value().small_blind, 1000u);
+  EXPECT_EQ(result.value().big_blind, 2000u);
+  EXPECT_FALSE(result.value().currency);
+  EXPECT_EQ(result.value().total_pot, 13u);
 
   lines[1] = "Table: 'Nowhere 01' 6-max (real money) Seat #1 is the button";
-  EXPECT_EQ(parse_only(lines).refusal().reason, "the table's money differs from the stakes'");
+  EXPECT_EQ(parse_only(lines).error().reason, "the table's money differs from the stakes'");
 }
 
 TEST(WinamaxHands, FastFoldHand) {
   Lines lines = cash_hand();
-  lines[0] = "Winamax Poker - ESCAPE \"Quick\" - HandId: #1234-56-789 - Holdem no limit "
-             "(0.01€/0.02€) - 2020/01/16 09:05:00 UTC";
+  lines[0] =
+      "Winamax Poker - ESCAPE \"Quick\" - HandId: #1234-56-789 - Holdem "
+      "no limit "
+      "(0.01€/0.02€) - 2020/01/16 09:05:00 UTC";
   HandResult result = parse_only(lines);
-  ASSERT_TRUE(result.parsed()) << result.refusal().reason;
-  EXPECT_EQ(result.hand().format, TableFormat::fastFold);
-  EXPECT_EQ(result.hand().currency, Currency::eur);
+  ASSERT_TRUE(result.has_value()) << result.error().reason;
+  EXPECT_EQ(result.value().format, TableFormat::fastFold);
+  EXPECT_EQ(result.value().currency, Currency::eur);
 }
 
 // One change to a good hand and the refusal it must give.
@@ -119,7 +124,9 @@ struct BodyCase {
   std::uint32_t line_number;
 };
 
-void set_line(Lines& lines, std::size_t number, std::string text) { lines[number - 1] = std::move(text); }
+void set_line(Lines& lines, std::size_t number, std::string text) {
+  lines[number - 1] = std::move(text);
+}
 void insert_line(Lines& lines, std::size_t before, std::string text) {
   lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(before - 1), std::move(text));
 }
@@ -141,7 +148,8 @@ TEST(WinamaxHands, BodyRefusals) {
        "unreadable cards", 14},
       {"turn without the flop before it", [](Lines& l) { insert_line(l, 19, "*** TURN *** [9h]"); },
        "the board does not follow from the cards dealt before", 19},
-      {"turn after another flop", [](Lines& l) { insert_line(l, 19, "*** TURN *** [2c 7d 9s][9h]"); },
+      {"turn after another flop",
+       [](Lines& l) { insert_line(l, 19, "*** TURN *** [2c 7d 9s][9h]"); },
        "the board does not follow from the cards dealt before", 19},
       {"second preflop header", [](Lines& l) { insert_line(l, 15, "*** PRE-FLOP ***"); },
        "the hand's sections are out of order", 15},
@@ -157,16 +165,16 @@ TEST(WinamaxHands, BodyRefusals) {
       {"stack without sign", [](Lines& l) { set_line(l, 3, "Seat 1: alice (2)"); },
        "unreadable stack", 3},
       {"stack above the storable range",
-       [](Lines& l) { set_line(l, 3, "Seat 1: alice (92233720368547758.08€)"); }, "unreadable stack",
-       3},
+       [](Lines& l) { set_line(l, 3, "Seat 1: alice (92233720368547758.08€)"); },
+       "unreadable stack", 3},
       {"post in the seats", [](Lines& l) { insert_line(l, 6, "alice posts ante 0.01€"); },
        "expected a seat", 6},
       {"bad hole cards", [](Lines& l) { set_line(l, 9, "Dealt to carol [Ah Kx]"); },
        "unreadable cards", 9},
       {"dealt to a stranger", [](Lines& l) { set_line(l, 9, "Dealt to dave [Ah Kd]"); },
        "a player who is not seated", 9},
-      {"stranger acts", [](Lines& l) { set_line(l, 12, "dave folds"); }, "a player who is not seated",
-       12},
+      {"stranger acts", [](Lines& l) { set_line(l, 12, "dave folds"); },
+       "a player who is not seated", 12},
       {"collected from nowhere", [](Lines& l) { set_line(l, 18, "alice collected 0.22€"); },
        "unreadable pot", 18},
       {"collected from an unnumbered side pot",
@@ -175,11 +183,12 @@ TEST(WinamaxHands, BodyRefusals) {
       {"collected all-in",
        [](Lines& l) { set_line(l, 18, "alice collected 0.22€ from pot and is all-in"); },
        "an unknown pot", 18},
-      {"bet without sign", [](Lines& l) { set_line(l, 16, "alice bets 0.10"); }, "unreadable amount",
-       16},
+      {"bet without sign", [](Lines& l) { set_line(l, 16, "alice bets 0.10"); },
+       "unreadable amount", 16},
       {"raise without to", [](Lines& l) { set_line(l, 11, "alice raises 0.04€"); },
        "unreadable raise", 11},
-      {"raise by more than it adds", [](Lines& l) { set_line(l, 11, "alice raises 0.07€ to 0.06€"); },
+      {"raise by more than it adds",
+       [](Lines& l) { set_line(l, 11, "alice raises 0.07€ to 0.06€"); },
        "a raise that does not add up", 11},
       {"raise below what the player put in",
        [](Lines& l) { set_line(l, 13, "carol raises 0.01€ to 0.01€"); },
@@ -190,15 +199,16 @@ TEST(WinamaxHands, BodyRefusals) {
        "unreadable cards", 17},
       {"shows all-in", [](Lines& l) { set_line(l, 17, "carol shows [Ah Kd] (x) and is all-in"); },
        "an unknown line", 17},
-      {"unknown player line", [](Lines& l) { set_line(l, 17, "carol sits out"); }, "an unknown line",
-       17},
+      {"unknown player line", [](Lines& l) { set_line(l, 17, "carol sits out"); },
+       "an unknown line", 17},
       {"total pot without bar", [](Lines& l) { set_line(l, 20, "Total pot 0.22€ Rake 0.01€"); },
        "unreadable total pot", 20},
       {"unreadable rake", [](Lines& l) { set_line(l, 20, "Total pot 0.22€ | Rakes 0.01€"); },
        "unreadable rake", 20},
       {"summary board unreadable", [](Lines& l) { set_line(l, 21, "Board: [2c 7d T]"); },
        "unreadable cards", 21},
-      {"summary seat of another player", [](Lines& l) { set_line(l, 22, "Seat 2: alice won 0.22€"); },
+      {"summary seat of another player",
+       [](Lines& l) { set_line(l, 22, "Seat 2: alice won 0.22€"); },
        "a summary seat that is not the player's", 22},
       {"summary seat folded", [](Lines& l) { set_line(l, 22, "Seat 1: alice (button) folded"); },
        "an unknown line", 22},
@@ -212,7 +222,8 @@ TEST(WinamaxHands, BodyRefusals) {
        "the summary has no board, but cards were dealt", 21},
       {"summary board differs", [](Lines& l) { set_line(l, 21, "Board: [2c 7d Th]"); },
        "the summary's board differs from the cards dealt", 22},
-      {"collected less than the pot", [](Lines& l) { set_line(l, 18, "alice collected 0.21€ from pot"); },
+      {"collected less than the pot",
+       [](Lines& l) { set_line(l, 18, "alice collected 0.21€ from pot"); },
        "the pot does not add up: 21 collected is not 22", 22},
       {"pot and rake above what was put in",
        [](Lines& l) {
@@ -238,10 +249,12 @@ TEST(WinamaxHands, BodyRefusals) {
     Lines lines = cash_hand();
     c.change(lines);
     HandResult result = parse_only(lines);
-    ASSERT_FALSE(result.parsed()) << c.name;
-    EXPECT_EQ(result.refusal().reason, c.reason) << c.name;
-    EXPECT_EQ(result.refusal().line_number, c.line_number) << c.name;
-    EXPECT_EQ(result.refusal().line, lines[c.line_number - 1].substr(0, lines[c.line_number - 1].find_last_not_of(' ') + 1)) << c.name;
+    ASSERT_FALSE(result.has_value()) << c.name;
+    EXPECT_EQ(result.error().reason, c.reason) << c.name;
+    EXPECT_EQ(result.error().line_number, c.line_number) << c.name;
+    EXPECT_EQ(result.error().line, lines[c.line_number - 1].substr(
+                                       0, lines[c.line_number - 1].find_last_not_of(' ') + 1))
+        << c.name;
   }
 }
 
@@ -251,15 +264,15 @@ TEST(WinamaxHands, BlindsPostsAndFirstBets) {
   set_line(lines, 7, "bob smith posts small blind 0.01€ out of position");
   set_line(lines, 18, "alice collected 0.22€ from pot");
   HandResult dead = parse_only(lines);
-  ASSERT_TRUE(dead.parsed()) << dead.refusal().reason;
-  EXPECT_EQ(dead.hand().actions[0].kind, ActionKind::post_ante(1));
+  ASSERT_TRUE(dead.has_value()) << dead.error().reason;
+  EXPECT_EQ(dead.value().actions[0].kind, ActionKind::post_ante(1));
 
   // A big blind out of position is an ordinary big blind.
   lines = cash_hand();
   set_line(lines, 8, "carol posts big blind 0.02€ out of position");
   HandResult big = parse_only(lines);
-  ASSERT_TRUE(big.parsed()) << big.refusal().reason;
-  EXPECT_EQ(big.hand().actions[1].kind, ActionKind::post_big_blind(2));
+  ASSERT_TRUE(big.has_value()) << big.error().reason;
+  EXPECT_EQ(big.value().actions[1].kind, ActionKind::post_big_blind(2));
 
   // Without any blind, a call cannot open the hand; on the flop it could.
   lines = cash_hand();
@@ -267,31 +280,36 @@ TEST(WinamaxHands, BlindsPostsAndFirstBets) {
   erase_line(lines, 7);
   set_line(lines, 9, "alice calls 0.06€");
   HandResult first = parse_only(lines);
-  ASSERT_FALSE(first.parsed());
-  EXPECT_EQ(first.refusal().reason, "a bet before any blind");
-  EXPECT_EQ(first.refusal().line_number, 9u);
+  ASSERT_FALSE(first.has_value());
+  EXPECT_EQ(first.error().reason, "a bet before any blind");
+  EXPECT_EQ(first.error().line_number, 9u);
 
   // The uncalled bet of a street where one player bet alone.
   lines = cash_hand();
   set_line(lines, 11, "alice raises 0.04€ to 0.06€ and is all-in");
   HandResult all_in = parse_only(lines);
-  ASSERT_TRUE(all_in.parsed()) << all_in.refusal().reason;
-  EXPECT_TRUE(all_in.hand().actions[2].allIn);
+  ASSERT_TRUE(all_in.has_value()) << all_in.error().reason;
+  EXPECT_TRUE(all_in.value().actions[2].all_in);
 }
 
 TEST(WinamaxHands, SummarySeatMarkersAndRepeatedShows) {
   Lines lines = tournament_hand();
-  set_line(lines, 34, "Seat 3: carol (big blind) (button) showed [Ah Kd] and lost with High card");
-  set_line(lines, 33, "Seat 1: alice (button) (small blind) showed [Qs Qh] and won 290 with a pair");
+  set_line(lines, 34,
+           "Seat 3: carol (big blind) (button) showed [Ah Kd] and lost with "
+           "High card");
+  set_line(lines, 33,
+           "Seat 1: alice (button) (small blind) showed [Qs Qh] and won 290 "
+           "with a pair");
   HandResult result = parse_only(lines);
-  ASSERT_TRUE(result.parsed()) << result.refusal().reason << " " << result.refusal().line;
-  EXPECT_EQ(result.hand().shown.size(), 2u);
+  ASSERT_TRUE(result.has_value()) << result.error().reason << " " << result.error().line;
+  EXPECT_EQ(result.value().shown.size(), 2u);
 
   // Cards shown at showdown stay; the summary's are not added a second time.
   set_line(lines, 34, "Seat 3: carol (big blind) showed [2h 3h] and lost with nothing");
   result = parse_only(lines);
-  ASSERT_TRUE(result.parsed());
-  EXPECT_EQ(winamax_card_texts(result.hand().shown[1].cards), (std::vector<std::string>{"Ah", "Kd"}));
+  ASSERT_TRUE(result.has_value());
+  EXPECT_EQ(winamax_card_texts(result.value().shown[1].cards),
+            (std::vector<std::string>{"Ah", "Kd"}));
 }
 
 TEST(WinamaxHands, NoBoardNoSeatsAndSidePots) {
@@ -303,31 +321,32 @@ TEST(WinamaxHands, NoBoardNoSeatsAndSidePots) {
   erase_line(lines, 17);
   set_line(lines, 17, "Seat 1: alice (button) won 0.12€");
   HandResult result = parse_only(lines);
-  ASSERT_TRUE(result.parsed()) << result.refusal().reason << " " << result.refusal().line;
-  EXPECT_TRUE(result.hand().board.empty());
+  ASSERT_TRUE(result.has_value()) << result.error().reason << " " << result.error().line;
+  EXPECT_TRUE(result.value().board.empty());
 
   // Side pots are read by their number.
   lines = cash_hand();
   set_line(lines, 18, "alice collected 0.02€ from side pot 2");
   insert_line(lines, 19, "alice collected 0.20€ from main pot");
   result = parse_only(lines);
-  ASSERT_TRUE(result.parsed()) << result.refusal().reason;
+  ASSERT_TRUE(result.has_value()) << result.error().reason;
   // The uncalled 0.10€ comes off the last entry first.
-  EXPECT_EQ(result.hand().collected, (std::vector<PlayerAmount>{{"alice", 2}, {"alice", 10}}));
+  EXPECT_EQ(result.value().collected, (std::vector<PlayerAmount>{{"alice", 2}, {"alice", 10}}));
 
   lines = {cash_hand()[0], cash_hand()[1], "*** SUMMARY ***", "Total pot 0€ | No rake"};
   result = parse_only(lines);
-  ASSERT_FALSE(result.parsed());
-  EXPECT_EQ(result.refusal().reason, "the hand has no seats");
+  ASSERT_FALSE(result.has_value());
+  EXPECT_EQ(result.error().reason, "the hand has no seats");
 }
 
-// Amounts are bounded to the storable range and sums are exact: a sum that would wrap in
-// 64 bits is refused with its real value.
+// Amounts are bounded to the storable range and sums are exact: a sum that
+// would wrap in 64 bits is refused with its real value.
 TEST(WinamaxHands, SumsDoNotOverflow) {
   constexpr const char* MAX = "9223372036854775807";
   auto huge_hand = [&](const std::vector<std::string>& collected, const std::string& pot) {
     Lines lines = {
-        "Winamax Poker - Tournament \"Big\" buyIn: 1€ level: 1 - HandId: #1-2-3 - Holdem no "
+        "Winamax Poker - Tournament \"Big\" buyIn: 1€ level: 1 - HandId: "
+        "#1-2-3 - Holdem no "
         "limit (10/20) - 2021/02/03 04:05:06 UTC",
         "Table: 'Big(7)#1' 3-max (real money) Seat #1 is the button",
         std::string("Seat 1: alice (") + MAX + ")",
@@ -347,24 +366,27 @@ TEST(WinamaxHands, SumsDoNotOverflow) {
   };
   // Three collected maxima wrap to 9223372036854775805 in 64 bits.
   HandResult wrapped = huge_hand({MAX, MAX, MAX}, "9223372036854775805");
-  ASSERT_FALSE(wrapped.parsed());
-  EXPECT_EQ(wrapped.refusal().reason,
-            "the pot does not add up: 27670116110564327421 collected is not 9223372036854775805");
+  ASSERT_FALSE(wrapped.has_value());
+  EXPECT_EQ(wrapped.error().reason,
+            "the pot does not add up: 27670116110564327421 collected is not "
+            "9223372036854775805");
 
   // Three antes of the maximum were put in; that too would wrap to the pot.
   HandResult put_in = huge_hand({"9223372036854775805"}, "9223372036854775805");
-  ASSERT_FALSE(put_in.parsed());
-  EXPECT_EQ(put_in.refusal().reason,
-            "27670116110564327421 put in is not the pot of 9223372036854775805 and 0 rake");
+  ASSERT_FALSE(put_in.has_value());
+  EXPECT_EQ(put_in.error().reason,
+            "27670116110564327421 put in is not the pot "
+            "of 9223372036854775805 and 0 rake");
 
   HandResult above = huge_hand({"9223372036854775808"}, "9223372036854775808");
-  ASSERT_FALSE(above.parsed());
-  EXPECT_EQ(above.refusal().reason, "unreadable amount");
+  ASSERT_FALSE(above.has_value());
+  EXPECT_EQ(above.error().reason, "unreadable amount");
 }
 
 TEST(WinamaxHands, PotWithRakeMustBeStorable) {
   Lines lines = {
-      "Winamax Poker - Tournament \"Big\" buyIn: 1€ level: 1 - HandId: #1-2-3 - Holdem no "
+      "Winamax Poker - Tournament \"Big\" buyIn: 1€ level: 1 - HandId: #1-2-3 "
+      "- Holdem no "
       "limit (10/20) - 2021/02/03 04:05:06 UTC",
       "Table: 'Big(7)#1' 3-max (real money) Seat #1 is the button",
       "Seat 1: alice (5)",
@@ -378,9 +400,10 @@ TEST(WinamaxHands, PotWithRakeMustBeStorable) {
       "Seat 1: alice won 9223372036854775807",
   };
   HandResult result = parse_only(lines);
-  ASSERT_FALSE(result.parsed());
-  EXPECT_EQ(result.refusal().reason,
-            "9223372036854775808 put in is not the pot of 9223372036854775807 and 1 rake");
+  ASSERT_FALSE(result.has_value());
+  EXPECT_EQ(result.error().reason,
+            "9223372036854775808 put in is not the pot "
+            "of 9223372036854775807 and 1 rake");
 }
 
 }  // namespace

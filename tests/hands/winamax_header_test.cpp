@@ -1,10 +1,10 @@
-#include "hands/winamax_header.h"
+#include "hands/winamax/winamax_header.h"
 
 #include <gtest/gtest.h>
 
-#include "hands/winamax_amounts.h"
-#include "hands/winamax_hands.h"
-#include "hands/winamax_time.h"
+#include "hands/winamax/winamax_amounts.h"
+#include "hands/winamax/winamax_hands.h"
+#include "hands/winamax/winamax_time.h"
 #include "winamax_fixtures.h"
 
 namespace tarvo {
@@ -51,8 +51,7 @@ TEST(WinamaxHeader, FirstLineRefusals) {
        "unreadable hand number"},
       {"Winamax Poker - CashGame - HandId: #1--3 - Holdem no limit (1€/2€)" + std::string(TIME),
        "unreadable hand number"},
-      {"Winamax Poker - CashGame - HandId: #1-2-3-4 - Holdem no limit (1€/2€)" +
-           std::string(TIME),
+      {"Winamax Poker - CashGame - HandId: #1-2-3-4 - Holdem no limit (1€/2€)" + std::string(TIME),
        "unreadable hand number"},
       {"Winamax Poker - CashGame - HandId: #1-2-3 - Omaha pot limit (1€/2€)" + std::string(TIME),
        "not no-limit hold'em"},
@@ -82,24 +81,24 @@ TEST(WinamaxHeader, FirstLineValues) {
   ASSERT_TRUE(kind);
   EXPECT_EQ(*kind, AmountKind::euros);
   EXPECT_EQ(hand.currency, Currency::eur);
-  EXPECT_EQ(hand.smallBlind, 1u);
-  EXPECT_EQ(hand.bigBlind, 2u);
+  EXPECT_EQ(hand.small_blind, 1u);
+  EXPECT_EQ(hand.big_blind, 2u);
 
   ParsedHand play;
   ASSERT_EQ(read_winamax_first_line(cash_line("10/20"), play), AmountKind::plain);
-  EXPECT_EQ(play.smallBlind, 1000u);
-  EXPECT_EQ(play.bigBlind, 2000u);
+  EXPECT_EQ(play.small_blind, 1000u);
+  EXPECT_EQ(play.big_blind, 2000u);
   EXPECT_FALSE(play.currency);
 
   ParsedHand tour;
   ASSERT_EQ(read_winamax_first_line(tournament_line("0.90€ + 0.10€", "+3", "10/20/40"), tour),
             AmountKind::chips);
-  EXPECT_EQ(tour.smallBlind, 20u);
-  EXPECT_EQ(tour.bigBlind, 40u);
+  EXPECT_EQ(tour.small_blind, 20u);
+  EXPECT_EQ(tour.big_blind, 40u);
   ASSERT_TRUE(tour.tournament);
   EXPECT_EQ(tour.tournament->level, 3u);
-  EXPECT_EQ(tour.tournament->buyIn, "0.90€ + 0.10€");
-  EXPECT_EQ(tour.tournament->buyInCents, 100u);
+  EXPECT_EQ(tour.tournament->buy_in, "0.90€ + 0.10€");
+  EXPECT_EQ(tour.tournament->buy_in_cents, 100u);
   EXPECT_FALSE(tour.currency);
 }
 
@@ -107,11 +106,13 @@ TEST(WinamaxHeader, HandIdKeepsTwoGroups) {
   ParsedHand a;
   ParsedHand b;
   const std::string rest = " - Holdem no limit (1€/2€)" + std::string(TIME);
-  ASSERT_TRUE(read_winamax_first_line("Winamax Poker - CashGame - HandId: #5335178-3965-1" + rest, a));
-  ASSERT_TRUE(read_winamax_first_line("Winamax Poker - CashGame - HandId: #5335178-3965-2" + rest, b));
+  ASSERT_TRUE(
+      read_winamax_first_line("Winamax Poker - CashGame - HandId: #5335178-3965-1" + rest, a));
+  ASSERT_TRUE(
+      read_winamax_first_line("Winamax Poker - CashGame - HandId: #5335178-3965-2" + rest, b));
   EXPECT_EQ(a.id, b.id);
-  EXPECT_EQ(a.siteNumber, "5335178-3965-1");
-  EXPECT_EQ(b.siteNumber, "5335178-3965-2");
+  EXPECT_EQ(a.site_number, "5335178-3965-1");
+  EXPECT_EQ(b.site_number, "5335178-3965-2");
   // FNV-1a 64 of "5335178-3965" is 0x20bb87254ea1d4c3; the id keeps its low 53 bits.
   EXPECT_EQ(a.id, 0x20bb87254ea1d4c3u & ((std::uint64_t{1} << 53) - 1));
   EXPECT_EQ(a.id, 7748418673956035u);
@@ -150,8 +151,8 @@ TEST(WinamaxHeader, TableLine) {
        "no tournament number in the table's name"},
       {"Table: 'Sit (12) #4' 6-max (real money) Seat #1 is the button", AmountKind::chips, true,
        "no tournament number in the table's name"},
-      {"Table: 'Sit (x) (12)#4' 6-max (real money) Seat #1 is the button", AmountKind::chips,
-       true, "no tournament number in the table's name"},
+      {"Table: 'Sit (x) (12)#4' 6-max (real money) Seat #1 is the button", AmountKind::chips, true,
+       "no tournament number in the table's name"},
       {"Table: 'Sit' 6-max (real money) Seat #1 is the button", AmountKind::chips, true,
        "no tournament number in the table's name"},
   };
@@ -168,30 +169,32 @@ TEST(WinamaxHeader, TableLine) {
 
   ParsedHand hand;
   hand.tournament = Tournament{};
-  ASSERT_EQ(read_winamax_table_line("Table: 'Expresso(123)#4' 3-max (real money) Seat #2 is the button",
-                                    AmountKind::chips, hand),
-            std::nullopt);
+  ASSERT_EQ(
+      read_winamax_table_line("Table: 'Expresso(123)#4' 3-max (real money) Seat #2 is the button",
+                              AmountKind::chips, hand),
+      std::nullopt);
   EXPECT_EQ(hand.tournament->id, 123u);
   EXPECT_EQ(hand.table, "Expresso(123)#4");
-  EXPECT_EQ(hand.maxSeats, 3);
-  EXPECT_EQ(hand.buttonSeat, 2);
+  EXPECT_EQ(hand.max_seats, 3);
+  EXPECT_EQ(hand.button_seat, 2);
 
   ParsedHand quoted;
   ASSERT_EQ(read_winamax_table_line("Table: 'A' B' 2-max (real money) Seat #+2 is the button",
                                     AmountKind::euros, quoted),
             std::nullopt);
   EXPECT_EQ(quoted.table, "A' B");
-  EXPECT_EQ(quoted.buttonSeat, 2);
+  EXPECT_EQ(quoted.button_seat, 2);
 }
 
 TEST(WinamaxHeader, Time) {
   EXPECT_EQ(parse_winamax_time("2020/1/16 9:05:0 UTC"), (SiteTime{"2020-01-16T09:05:00", "UTC"}));
-  EXPECT_EQ(parse_winamax_time("+2020/13/40 25:61:61 CET"), (SiteTime{"2020-13-40T25:61:61", "CET"}));
+  EXPECT_EQ(parse_winamax_time("+2020/13/40 25:61:61 CET"),
+            (SiteTime{"2020-13-40T25:61:61", "CET"}));
   EXPECT_EQ(parse_winamax_time("12345/1/1 100:0:0 X"), (SiteTime{"12345-01-01T100:00:00", "X"}));
-  for (const char* bad : {"2020/01/16 09:05:00", "2020/01/16 09:05:00 UTC extra",
-                          "2020/01/16  09:05:00 UTC", "2020/01 09:05:00 UTC",
-                          "2020/01/16/1 09:05:00 UTC", "2020-01-16 09:05:00 UTC",
-                          "2020/01/16 09:05 UTC", "2020/01/-1 09:05:00 UTC", ""}) {
+  for (const char* bad :
+       {"2020/01/16 09:05:00", "2020/01/16 09:05:00 UTC extra", "2020/01/16  09:05:00 UTC",
+        "2020/01 09:05:00 UTC", "2020/01/16/1 09:05:00 UTC", "2020-01-16 09:05:00 UTC",
+        "2020/01/16 09:05 UTC", "2020/01/-1 09:05:00 UTC", ""}) {
     EXPECT_EQ(parse_winamax_time(bad), std::nullopt) << bad;
   }
 }

@@ -1,8 +1,8 @@
-#include "hands/winamax_summary.h"
-
-#include <gtest/gtest.h>
+#include "hands/winamax/winamax_summary.h"
 
 #include <limits>
+
+#include <gtest/gtest.h>
 
 namespace tarvo {
 namespace {
@@ -26,14 +26,14 @@ TEST(WinamaxSummary, Recognition) {
 
 TEST(WinamaxSummary, FullSummary) {
   auto summary = read_summary("\xEF\xBB\xBF" + HEADER +
-                      "Player : lucky joe\r\n"
-                      "Buy-In : 0.90€ + 0.10€\n"
-                      "Registered players : 1097\n"
-                      "Prizepool : 20000€\n"
-                      "Tournament started 2013/02/16 20:00:00 UTC\n"
-                      "You played 16min 5s\n"
-                      "You finished in 3rd place\n"
-                      "You won 12.50€ + Bounty 2€ + Ticket 5€\n");
+                              "Player : lucky joe\r\n"
+                              "Buy-In : 0.90€ + 0.10€\n"
+                              "Registered players : 1097\n"
+                              "Prizepool : 20000€\n"
+                              "Tournament started 2013/02/16 20:00:00 UTC\n"
+                              "You played 16min 5s\n"
+                              "You finished in 3rd place\n"
+                              "You won 12.50€ + Bounty 2€ + Ticket 5€\n");
   ASSERT_TRUE(summary) << summary.error().reason;
   EXPECT_EQ(summary->tournament_id, 4242u);
   EXPECT_EQ(summary->name, "Sunday Cup");
@@ -68,7 +68,8 @@ TEST(WinamaxSummary, HeaderNames) {
       {"(7)", "", 7},
   };
   for (const Case& c : cases) {
-    auto summary = read_summary("Winamax Poker - Tournament summary : " + c.rest + "\nBuy-In : 1€\n");
+    auto summary =
+        read_summary("Winamax Poker - Tournament summary : " + c.rest + "\nBuy-In : 1€\n");
     ASSERT_TRUE(summary) << c.rest;
     EXPECT_EQ(summary->name, c.name) << c.rest;
     EXPECT_EQ(summary->tournament_id, c.id) << c.rest;
@@ -89,8 +90,10 @@ TEST(WinamaxSummary, Refusals) {
       {"\nPlayer : someone\n", {"not a tournament summary", 2, "Player : someone"}},
       {"Winamax Poker - Tournament summary : Cup(x)\nBuy-In : 1€\n",
        {"no tournament number", 1, "Winamax Poker - Tournament summary : Cup(x)"}},
-      {"Winamax Poker - Tournament summary : Cup(1) - Late registration\nBuy-In : 1€\n",
-       {"no tournament number", 1, "Winamax Poker - Tournament summary : Cup(1) - Late registration"}},
+      {"Winamax Poker - Tournament summary : Cup(1) - Late "
+       "registration\nBuy-In : 1€\n",
+       {"no tournament number", 1,
+        "Winamax Poker - Tournament summary : Cup(1) - Late registration"}},
       {"\n  " + HEADER + "Player : someone\nYou finished in 1st place\n",
        {"no buy-in", 2, "Winamax Poker - Tournament summary : Sunday Cup(4242)"}},
   };
@@ -107,7 +110,8 @@ TEST(WinamaxSummary, ReEntriesAndOtherTournaments) {
                             "Buy-In : 5€\n"
                             "You finished in 40th place\n"
                             "You won 1€ + Bounty 0.50€\n";
-  auto three = read_summary(entry + entry + HEADER + "Player : someone\nYou finished in 7th place\n");
+  auto three =
+      read_summary(entry + entry + HEADER + "Player : someone\nYou finished in 7th place\n");
   ASSERT_TRUE(three);
   EXPECT_EQ(three->re_entries, 2u);
   EXPECT_EQ(three->place, 7u);
@@ -120,7 +124,8 @@ TEST(WinamaxSummary, ReEntriesAndOtherTournaments) {
   EXPECT_EQ(forgotten->place, std::nullopt);
 
   // Another tournament's header ends the reading.
-  auto other = read_summary(entry + "Winamax Poker - Tournament summary : Other(99)\nYou won 100€\n");
+  auto other =
+      read_summary(entry + "Winamax Poker - Tournament summary : Other(99)\nYou won 100€\n");
   ASSERT_TRUE(other);
   EXPECT_EQ(other->re_entries, std::nullopt);
   EXPECT_EQ(other->prize_cents, 100);
@@ -128,13 +133,13 @@ TEST(WinamaxSummary, ReEntriesAndOtherTournaments) {
 
 TEST(WinamaxSummary, UnreadableFieldsAndStrangers) {
   auto odd = read_summary(HEADER +
-                  "Player : someone\n"
-                  "Buy-In : Ticket only\n"
-                  "Registered players : many\n"
-                  "Prizepool : 300\n"
-                  "Tournament started yesterday\n"
-                  "You finished in first place\n"
-                  "Short\n");
+                          "Player : someone\n"
+                          "Buy-In : Ticket only\n"
+                          "Registered players : many\n"
+                          "Prizepool : 300\n"
+                          "Tournament started yesterday\n"
+                          "You finished in first place\n"
+                          "Short\n");
   ASSERT_TRUE(odd);
   EXPECT_EQ(odd->buy_in, "Ticket only");
   EXPECT_EQ(odd->buy_in_cents, std::nullopt);
@@ -147,14 +152,16 @@ TEST(WinamaxSummary, UnreadableFieldsAndStrangers) {
   EXPECT_EQ(odd->hero, "someone");
 
   // A known place without winnings is a prize of 0.
-  auto no_win = read_summary(HEADER + "Player : someone\nBuy-In : 1€\nYou finished in 12th place\n");
+  auto no_win =
+      read_summary(HEADER + "Player : someone\nBuy-In : 1€\nYou finished in 12th place\n");
   ASSERT_TRUE(no_win);
   EXPECT_EQ(no_win->prize_cents, 0);
   EXPECT_EQ(no_win->bounties_cents, std::nullopt);
 
   // Someone else's summary keeps the tournament but nothing of the finish.
-  auto stranger = read_summary(HEADER + "Player : Someone\nBuy-In : 1€\nYou finished in 1st place\n"
-                                "You won 10€\n");
+  auto stranger = read_summary(HEADER +
+                               "Player : Someone\nBuy-In : 1€\nYou finished in 1st place\n"
+                               "You won 10€\n");
   ASSERT_TRUE(stranger);
   EXPECT_EQ(stranger->hero, std::nullopt);
   EXPECT_EQ(stranger->place, std::nullopt);
@@ -165,8 +172,9 @@ TEST(WinamaxSummary, UnreadableFieldsAndStrangers) {
 // Winnings are summed exactly; a total beyond a summary amount is not kept.
 TEST(WinamaxSummary, WinningsBeyondTheRange) {
   const std::string max = "92233720368547758.07€";
-  auto summary = read_summary(HEADER + "Player : someone\nBuy-In : 1€\nYou finished in 1st place\n" +
-                      "You won " + max + "\nYou won " + max + " + Bounty " + max + "\n");
+  auto summary =
+      read_summary(HEADER + "Player : someone\nBuy-In : 1€\nYou finished in 1st place\n" +
+                   "You won " + max + "\nYou won " + max + " + Bounty " + max + "\n");
   ASSERT_TRUE(summary);
   EXPECT_EQ(summary->prize_cents, std::nullopt);
   EXPECT_EQ(summary->bounties_cents, std::numeric_limits<std::int64_t>::max());

@@ -1,14 +1,15 @@
 // Listing a folder's hand-history files: which names are listed, links, unreadable folders
 // and the modification-time text.
 
-#include "hands/hand_history_files.h"
+#include "import/hand_history_files.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/log_capture.h"
 #include "support/temp_folder.h"

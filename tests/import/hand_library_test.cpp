@@ -1,13 +1,14 @@
 // The hand library over real folders: every hand of every hero, newest first, summaries
 // passed over, missing folders, reuse while nothing changed, and the screen-name candidates.
 
-#include "hands/hand_library.h"
+#include "import/hand_library.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 
 #include <fstream>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "fakes/recording_refusal_reporter.h"
 #include "hands/pokerstars_fixtures.h"
@@ -34,7 +35,8 @@ std::string hands_of(std::initializer_list<std::string> hands) {
 std::string hand_at(int number, const std::string& hero, const std::string& time) {
   return testing::with_line(numbered_cash_hand(number, hero), "PokerStars Hand #",
                             "PokerStars Hand #" + std::to_string(201234567810LL + number) +
-                                ":  Hold'em No Limit ($0.01/$0.02 USD) - 2024/03/07 " + time + " ET");
+                                ":  Hold'em No Limit ($0.01/$0.02 USD) - 2024/03/07 " + time +
+                                " ET");
 }
 
 class Library : public ::testing::Test {
@@ -47,8 +49,11 @@ class Library : public ::testing::Test {
 TEST_F(Library, HoldsEveryHandNewestFirstAndPassesOverSummaries) {
   write(stars / "a.txt", hands_of({hand_at(1, "Amsel", "9:05:00"), hand_at(2, "Zed", "11:00:00")}));
   write(stars / "b.txt", hands_of({hand_at(3, "Amsel", "10:00:00"),
-                                   testing::with_line_before(numbered_cash_hand(4), "Bruno: folds", "Bruno: juggles")}));
-  write(stars / "TS1.txt", "PokerStars Tournament #3456789012, Nightly Lyra, No Limit Hold'em\nBuy-In: $1/$0.10 USD\n");
+                                   testing::with_line_before(numbered_cash_hand(4), "Bruno: folds",
+                                                             "Bruno: juggles")}));
+  write(
+      stars / "TS1.txt",
+      "PokerStars Tournament #3456789012, Nightly Lyra, No Limit Hold'em\nBuy-In: $1/$0.10 USD\n");
   const LibraryFolder folders[] = {{SiteId::pokerstars, stars, true}};
   auto library = load_library_hands(folders, reporter);
   ASSERT_TRUE(library.has_value()) << library.error().message;
@@ -69,7 +74,8 @@ TEST_F(Library, HoldsEveryHandNewestFirstAndPassesOverSummaries) {
 
 TEST_F(Library, MissingFoldersArePassedOverUnlessAllAreMissing) {
   write(stars / "a.txt", numbered_cash_hand(1));
-  const LibraryFolder one_missing[] = {{SiteId::winamax, temp / "gone", false}, {SiteId::pokerstars, stars, false}};
+  const LibraryFolder one_missing[] = {{SiteId::winamax, temp / "gone", false},
+                                       {SiteId::pokerstars, stars, false}};
   auto library = load_library_hands(one_missing, reporter);
   ASSERT_TRUE(library.has_value());
   EXPECT_EQ(library->hands.size(), 1u);

@@ -1,11 +1,12 @@
-// Collecting the files of an import from the chosen paths: accepted extensions, folder
-// walks without links, hidden entries or simulator folders, order, duplicates and the limit.
+// Collecting the files of an import from the chosen paths: accepted extensions,
+// folder walks without links, hidden entries or simulator folders, order,
+// duplicates and the limit.
 
-#include "hands/import_files.h"
-
-#include <gtest/gtest.h>
+#include "import/import_files.h"
 
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
 
@@ -31,9 +32,9 @@ TEST(ImportFileNames, ExtensionsAndDisplayNames) {
     bool zip;
   };
   const Case cases[] = {
-      {"HH.TXT", true, false},   {"hands.Zip", false, true}, {"hands.txt.bak", false, false},
-      {"README", false, false},  {".txt", false, false},     {"..txt", true, false},
-      {"a.tx", false, false},    {"a.txtx", false, false},   {"notes.docx", false, false},
+      {"HH.TXT", true, false},  {"hands.Zip", false, true}, {"hands.txt.bak", false, false},
+      {"README", false, false}, {".txt", false, false},     {"..txt", true, false},
+      {"a.tx", false, false},   {"a.txtx", false, false},   {"notes.docx", false, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(has_extension(fs::path("/h") / std::string(c.name), "txt"), c.txt) << c.name;
@@ -46,12 +47,14 @@ TEST(ImportFileNames, ExtensionsAndDisplayNames) {
 
 TEST(CollectImportFiles, ChosenFilesAreTakenOrSkippedWithAReason) {
   TempFolder temp;
-  for (const char* name : {"HH.TXT", "hands.Zip", "notes.docx", ".txt", "README"}) touch_empty(temp / name);
+  for (const char* name : {"HH.TXT", "hands.Zip", "notes.docx", ".txt", "README"})
+    touch_empty(temp / name);
   touch_empty(temp / "sim" / ".tarvo-hud-simulator");
   ImportReport report;
-  const auto files = collect({temp / "notes.docx", temp / "HH.TXT", temp / "hands.Zip", temp / ".txt",
-                              temp / "gone.txt", temp / "sim" / "gone.txt", temp / "README"},
-                             report);
+  const auto files =
+      collect({temp / "notes.docx", temp / "HH.TXT", temp / "hands.Zip", temp / ".txt",
+               temp / "gone.txt", temp / "sim" / "gone.txt", temp / "README"},
+              report);
   EXPECT_EQ(files, (std::vector<fs::path>{temp / "HH.TXT", temp / "hands.Zip"}));
   EXPECT_EQ(report.skipped, (std::vector<SkippedFile>{
                                 {"notes.docx", SkipReason::notHandHistory},
@@ -59,7 +62,7 @@ TEST(CollectImportFiles, ChosenFilesAreTakenOrSkippedWithAReason) {
                                 {"gone.txt", SkipReason::unreadable},
                                 {"README", SkipReason::notHandHistory},
                             }));
-  EXPECT_FALSE(report.tooManyFiles);
+  EXPECT_FALSE(report.too_many_files);
 }
 
 TEST(CollectImportFiles, FolderWalksPassOverHiddenLinkedAndSimulatorEntries) {
@@ -81,12 +84,13 @@ TEST(CollectImportFiles, FolderWalksPassOverHiddenLinkedAndSimulatorEntries) {
 
   ImportReport report;
   const auto files = collect({chosen, chosen / "b.txt", chosen}, report);
-  EXPECT_EQ(files, (std::vector<fs::path>{chosen / "B.txt", chosen / "a" / "z.txt", chosen / "b.txt",
-                                          chosen / "deep" / "er" / "hands.zip"}));
+  EXPECT_EQ(files, (std::vector<fs::path>{chosen / "B.txt", chosen / "a" / "z.txt",
+                                          chosen / "b.txt", chosen / "deep" / "er" / "hands.zip"}));
   EXPECT_TRUE(report.skipped.empty());
 
   ImportReport through_link;
-  EXPECT_EQ(collect({temp / "linked-choice"}, through_link).size(), 4u) << "a chosen link is walked";
+  EXPECT_EQ(collect({temp / "linked-choice"}, through_link).size(), 4u)
+      << "a chosen link is walked";
 
   ImportReport inside_simulator;
   EXPECT_TRUE(collect({chosen / "simulated" / "HandHistory"}, inside_simulator).empty());
@@ -104,13 +108,13 @@ TEST(CollectImportFiles, AtMostTwentyThousandFilesInPathOrder) {
   }
   ImportReport all;
   EXPECT_EQ(collect({chosen}, all).size(), 20'000u);
-  EXPECT_FALSE(all.tooManyFiles);
+  EXPECT_FALSE(all.too_many_files);
 
   std::ofstream(chosen / "HH99999.txt").put('x');
   ImportReport cut;
   const auto files = collect({chosen}, cut);
   ASSERT_EQ(files.size(), 20'000u);
-  EXPECT_TRUE(cut.tooManyFiles);
+  EXPECT_TRUE(cut.too_many_files);
   EXPECT_EQ(files.back(), chosen / "HH19999.txt");
 }
 

@@ -1,11 +1,11 @@
 // Reading collected files: plain files within the size limit and as UTF-8, ZIP archives entry
 // by entry with their skips, and every inflated byte counted toward the archive's limit.
 
-#include "hands/import_reading.h"
-
-#include <gtest/gtest.h>
+#include "import/import_reading.h"
 
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
 #include "support/zip_archive.h"
@@ -59,9 +59,9 @@ TEST(ReadImportFile, PlainFilesAreTextTooBigOrFailures) {
   for (const char* name : {"ten.txt", "eleven.txt", "utf16.txt", "euro.txt", "vanished.txt"}) {
     EXPECT_TRUE(read_import_file(temp / name, seen.recogniser(), report, limits).has_value());
   }
-  EXPECT_EQ(seen.calls, (std::vector<std::string>{"ten.txt = 0123456789", "eleven.txt too big",
-                                                  "utf16.txt invalid data", "euro.txt = \xE2\x82\xAC 5",
-                                                  "vanished.txt failed"}));
+  EXPECT_EQ(seen.calls, (std::vector<std::string>{
+                            "ten.txt = 0123456789", "eleven.txt too big", "utf16.txt invalid data",
+                            "euro.txt = \xE2\x82\xAC 5", "vanished.txt failed"}));
   EXPECT_TRUE(report.skipped.empty()) << "the recogniser decides what a plain file's content means";
 }
 
@@ -76,17 +76,20 @@ TEST(ReadImportFile, ArchivesGiveTheirHandHistoryEntriesOnly) {
       {".hidden/x.txt", "hidden"},
       {"notes.docx", "notes"},
   };
-  if (testing::zip_can_write(Kind::bzip2)) entries.push_back({"bzip.txt", "other method", Kind::bzip2});
-  if (testing::zip_can_write(Kind::encrypted)) entries.push_back({"secret.txt", "locked", Kind::encrypted});
+  if (testing::zip_can_write(Kind::bzip2))
+    entries.push_back({"bzip.txt", "other method", Kind::bzip2});
+  if (testing::zip_can_write(Kind::encrypted))
+    entries.push_back({"secret.txt", "locked", Kind::encrypted});
   entries.push_back({"HH3.TXT", "third hand"});
   testing::write_zip(temp / "hands.zip", entries);
 
   Recorded seen;
   ImportReport report;
   ASSERT_TRUE(read_import_file(temp / "hands.zip", seen.recogniser(), report).has_value());
-  EXPECT_EQ(seen.calls, (std::vector<std::string>{"hands.zip \xE2\x80\xBA HH1.txt = first hand",
-                                                  "hands.zip \xE2\x80\xBA HH20260918 Keid III.txt = second hand",
-                                                  "hands.zip \xE2\x80\xBA HH3.TXT = third hand"}));
+  EXPECT_EQ(seen.calls, (std::vector<std::string>{
+                            "hands.zip \xE2\x80\xBA HH1.txt = first hand",
+                            "hands.zip \xE2\x80\xBA HH20260918 Keid III.txt = second hand",
+                            "hands.zip \xE2\x80\xBA HH3.TXT = third hand"}));
   EXPECT_TRUE(report.skipped.empty());
 }
 
@@ -104,7 +107,8 @@ TEST(ReadImportFile, ArchivesThatCannotBeReadAreSkipped) {
 
 TEST(ReadImportFile, AnEntryWhoseChecksumFailsIsInvalidData) {
   TempFolder temp;
-  testing::write_zip(temp / "bad.zip", {{"a.txt", "MARKER-of-the-entry", Kind::store}, {"b.txt", "fine"}});
+  testing::write_zip(temp / "bad.zip",
+                     {{"a.txt", "MARKER-of-the-entry", Kind::store}, {"b.txt", "fine"}});
   std::string bytes;
   {
     std::ifstream in(temp / "bad.zip", std::ios::binary);
@@ -124,14 +128,15 @@ TEST(ReadImportFile, AnEntryWhoseChecksumFailsIsInvalidData) {
 
 TEST(ReadImportFile, OnlyTheFirstEntriesUpToTheLimitAreLookedAt) {
   TempFolder temp;
-  testing::write_zip(temp / "many.zip", {{"1.txt", "a"}, {"2.txt", "b"}, {"3.txt", "c"}, {"4.txt", "d"}});
+  testing::write_zip(temp / "many.zip",
+                     {{"1.txt", "a"}, {"2.txt", "b"}, {"3.txt", "c"}, {"4.txt", "d"}});
   Recorded seen;
   ImportReport report;
   EXPECT_TRUE(read_import_file(temp / "many.zip", seen.recogniser(), report, {.archive_entries = 3})
                   .has_value());
   EXPECT_EQ(seen.calls.size(), 3u);
   EXPECT_TRUE(report.skipped.empty());
-  EXPECT_FALSE(report.tooManyFiles);
+  EXPECT_FALSE(report.too_many_files);
 }
 
 TEST(ReadImportFile, EveryInflatedByteCountsTowardTheArchiveLimit) {
@@ -149,10 +154,10 @@ TEST(ReadImportFile, EveryInflatedByteCountsTowardTheArchiveLimit) {
   EXPECT_TRUE(read_import_file(temp / "bomb.zip", seen.recogniser(), report,
                                {.text = 10, .archive_text = 25})
                   .has_value());
-  EXPECT_EQ(seen.calls, (std::vector<std::string>{"bomb.zip \xE2\x80\xBA 1.txt = 0123456789",
-                                                  "bomb.zip \xE2\x80\xBA 2.txt too big",
-                                                  "bomb.zip \xE2\x80\xBA 3.txt invalid data",
-                                                  "bomb.zip \xE2\x80\xBA 4.txt = x"}));
+  EXPECT_EQ(seen.calls,
+            (std::vector<std::string>{
+                "bomb.zip \xE2\x80\xBA 1.txt = 0123456789", "bomb.zip \xE2\x80\xBA 2.txt too big",
+                "bomb.zip \xE2\x80\xBA 3.txt invalid data", "bomb.zip \xE2\x80\xBA 4.txt = x"}));
   EXPECT_EQ(report.skipped, (std::vector<SkippedFile>{{"bomb.zip", SkipReason::tooBig}}));
 }
 

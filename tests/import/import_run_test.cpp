@@ -1,11 +1,12 @@
-// The import run on a real database: what is stored, counted and skipped, the imports row,
-// progress events, stopping, clients that are open, and failures of the database.
+// The import run on a real database: what is stored, counted and skipped, the
+// imports row, progress events, stopping, clients that are open, and failures
+// of the database.
 
-#include "hands/import_run.h"
-
-#include <gtest/gtest.h>
+#include "import/import_run.h"
 
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "db/open_database.h"
 #include "fakes/fake_processes.h"
@@ -46,7 +47,9 @@ const std::string STARS_SUMMARY =
     "You finished in 2nd place.\n";
 
 const std::string GERMAN_HAND =
-    "PokerStars Hand #301: Hold'em No Limit (0,01 \xE2\x82\xAC/0,02 \xE2\x82\xAC) - 2024/03/07 9:05:00 ET\n"
+    "PokerStars Hand #301: Hold'em No Limit (0,01 "
+    "\xE2\x82\xAC/0,02 \xE2\x82\xAC) - 2024/03/07 "
+    "9:05:00 ET\n"
     "Tisch 'Lyra' 6-max Platz #1 ist der Button\n"
     "Platz 1: Amsel (2 \xE2\x82\xAC in Chips)\n"
     "Amsel: setzt Small Blind 0,01 \xE2\x82\xAC\n"
@@ -66,7 +69,8 @@ class ImportRun : public ::testing::Test {
   }
 
   DbResult<ImportReport> run(std::vector<fs::path> paths) {
-    const ImportServices services{processes, refusals, [this](std::string_view event, std::string payload) {
+    const ImportServices services{processes, refusals,
+                                  [this](std::string_view event, std::string payload) {
                                     events.push_back(std::string(event) + " " + payload);
                                     if (on_event) on_event();
                                   }};
@@ -74,7 +78,8 @@ class ImportRun : public ::testing::Test {
   }
 
   std::int64_t count(std::string_view sql) {
-    return *db.read([&](const sqlite::Connection& c) { return sqlite::query_value<std::int64_t>(c, sql); });
+    return *db.read(
+        [&](const sqlite::Connection& c) { return sqlite::query_value<std::int64_t>(c, sql); });
   }
 
   testing::TempFolder temp;
@@ -93,13 +98,16 @@ TEST_F(ImportRun, StoresTheUsersHandsAndKeepsTheImportRow) {
   write("wina.txt", testing::join_lines(testing::cash_hand()));
   auto report = run({chosen});
   ASSERT_TRUE(report.has_value()) << report.error().text();
-  EXPECT_EQ(report->filesRead, 2u);
+  EXPECT_EQ(report->files_read, 2u);
   EXPECT_EQ(report->imported, 3u);
-  ASSERT_TRUE(report->importId.has_value());
+  ASSERT_TRUE(report->import_id.has_value());
   EXPECT_EQ(count("SELECT count(*) FROM hands WHERE source = 'imported'"), 3);
   EXPECT_EQ(count("SELECT hands FROM imports"), 3);
-  EXPECT_EQ(count("SELECT count(*) FROM hands WHERE import_id = " + std::to_string(*report->importId)), 3);
-  EXPECT_EQ(count("SELECT count(*) FROM files_read"), 0) << "an import leaves the watcher's memory alone";
+  EXPECT_EQ(
+      count("SELECT count(*) FROM hands WHERE import_id = " + std::to_string(*report->import_id)),
+      3);
+  EXPECT_EQ(count("SELECT count(*) FROM files_read"), 0)
+      << "an import leaves the watcher's memory alone";
   EXPECT_EQ(events, (std::vector<std::string>{
                         "import-progress {\"filesDone\":1,\"filesTotal\":2,\"imported\":2}",
                         "import-progress {\"filesDone\":2,\"filesTotal\":2,\"imported\":3}",
@@ -114,8 +122,8 @@ TEST_F(ImportRun, NothingImportedLeavesNoImportRow) {
   write("notes.docx", "x");
   auto empty = run({chosen});
   ASSERT_TRUE(empty.has_value());
-  EXPECT_EQ(empty->filesRead, 0u);
-  EXPECT_EQ(empty->importId, std::nullopt);
+  EXPECT_EQ(empty->files_read, 0u);
+  EXPECT_EQ(empty->import_id, std::nullopt);
   EXPECT_TRUE(events.empty());
   EXPECT_EQ(count("SELECT count(*) FROM imports"), 0);
 
@@ -125,23 +133,26 @@ TEST_F(ImportRun, NothingImportedLeavesNoImportRow) {
   ASSERT_TRUE(again.has_value());
   EXPECT_EQ(again->imported, 0u);
   EXPECT_EQ(again->duplicates, 1u);
-  EXPECT_EQ(again->importId, std::nullopt);
+  EXPECT_EQ(again->import_id, std::nullopt);
   EXPECT_EQ(count("SELECT count(*) FROM imports"), 1);
 
   auto summary = run({write("TS1.txt", STARS_SUMMARY)});
   ASSERT_TRUE(summary.has_value());
   EXPECT_EQ(summary->summaries, 1u);
   EXPECT_EQ(summary->imported, 0u);
-  EXPECT_EQ(summary->importId, std::nullopt);
+  EXPECT_EQ(summary->import_id, std::nullopt);
 }
 
 TEST_F(ImportRun, FilesThatCannotBeStoredNowAreSkippedWithTheirReason) {
   processes.add("C:\\Program Files\\partypoker\\PartyPoker.exe");
-  const std::string session = testing::ipoker_session(testing::ipoker_cash_general(), {testing::ipoker_basic_cash_game()});
+  const std::string session =
+      testing::ipoker_session(testing::ipoker_cash_general(), {testing::ipoker_basic_cash_game()});
   write("a-german.txt", GERMAN_HAND);
   write("b-party.txt", session);
   write("c-utf16.txt", std::string_view("\xFF\xFEP\0o\0", 6));
-  write("d-gg.txt", "Poker Hand #RC123: Hold'em No Limit ($0.01/$0.02) - 2024/03/07 09:05:00\n");
+  write("d-gg.txt",
+        "Poker Hand #RC123: Hold'em No Limit ($0.01/$0.02) - "
+        "2024/03/07 09:05:00\n");
   fs::create_symlink(temp / "nowhere.txt", chosen / "e-gone.txt");
   auto report = run({chosen / "a-german.txt", chosen / "b-party.txt", chosen / "c-utf16.txt",
                      chosen / "d-gg.txt", chosen / "e-gone.txt"});
@@ -153,7 +164,7 @@ TEST_F(ImportRun, FilesThatCannotBeStoredNowAreSkippedWithTheirReason) {
                                  {"c-utf16.txt", SkipReason::notHandHistory},
                                  {"d-gg.txt", SkipReason::notHandHistory},
                              }));
-  EXPECT_EQ(report->filesRead, 0u);
+  EXPECT_EQ(report->files_read, 0u);
 
   processes.processes.clear();
   auto closed = run({chosen / "b-party.txt"});
@@ -165,29 +176,37 @@ TEST_F(ImportRun, OtherPlayersAndRefusedHandsAreCounted) {
   accounts = {{"Someone"}, {}};
   std::string carol_as_friend = testing::join_lines(testing::cash_hand());
   carol_as_friend = testing::replaced_all(carol_as_friend, "carol", "FriendOfMine");
-  const std::string refused = testing::with_line_before(numbered_cash_hand(7), "Bruno: folds", "Bruno: juggles the chips");
-  write("a.txt", joined({numbered_cash_hand(1, "FriendOfMine"), numbered_cash_hand(2, "Zed"), refused, refused}));
+  const std::string refused =
+      testing::with_line_before(numbered_cash_hand(7), "Bruno: folds", "Bruno: juggles the chips");
+  write("a.txt", joined({numbered_cash_hand(1, "FriendOfMine"), numbered_cash_hand(2, "Zed"),
+                         refused, refused}));
   write("b.txt", carol_as_friend);
-  write("c.txt", testing::short_hand("PokerStars Hand #99: Hold'em No Limit ($0.01/$0.02 USD) - 2024/03/07 9:05:00 ET", "$"));
+  write("c.txt", testing::short_hand("PokerStars Hand #99: Hold'em No Limit "
+                                     "($0.01/$0.02 USD) - 2024/03/07 9:05:00 ET",
+                                     "$"));
   auto report = run({chosen});
   ASSERT_TRUE(report.has_value());
-  EXPECT_EQ(report->notYours, 4u) << "the hand without a hero counts too";
-  EXPECT_EQ(report->notYoursPlayedBy, (std::vector<std::string>{"FriendOfMine", "Zed"}));
-  EXPECT_EQ(report->notYoursSites,
-            (std::map<std::string, std::vector<SiteId>>{{"FriendOfMine", {SiteId::pokerstars, SiteId::winamax}},
-                                                         {"Zed", {SiteId::pokerstars}}}));
+  EXPECT_EQ(report->not_yours, 4u) << "the hand without a hero counts too";
+  EXPECT_EQ(report->not_yours_played_by, (std::vector<std::string>{"FriendOfMine", "Zed"}));
+  EXPECT_EQ(report->not_yours_sites, (std::map<std::string, std::vector<SiteId>>{
+                                         {"FriendOfMine", {SiteId::pokerstars, SiteId::winamax}},
+                                         {"Zed", {SiteId::pokerstars}}}));
   ASSERT_EQ(report->refused.size(), 2u);
   EXPECT_EQ(report->refused[0].file, "a.txt");
   EXPECT_NE(report->refused[0].line, report->refused[1].line);
-  EXPECT_EQ(report->filesRead, 3u);
+  EXPECT_EQ(report->files_read, 3u);
   EXPECT_EQ(json::to_compact(*report),
             "{\"filesRead\":3,\"imported\":0,\"duplicates\":0,\"notYours\":4,"
             "\"notYoursPlayedBy\":[\"FriendOfMine\",\"Zed\"],"
-            "\"notYoursSites\":{\"FriendOfMine\":[\"pokerstars\",\"winamax\"],\"Zed\":[\"pokerstars\"]},"
-            "\"refused\":[{\"file\":\"a.txt\",\"line\":" + std::to_string(report->refused[0].line) +
-                ",\"reason\":\"" + report->refused[0].reason + "\"},{\"file\":\"a.txt\",\"line\":" +
-                std::to_string(report->refused[1].line) + ",\"reason\":\"" + report->refused[1].reason +
-                "\"}],\"summaries\":0,\"summariesSkipped\":0,\"skipped\":[],\"importId\":null,"
+            "\"notYoursSites\":{\"FriendOfMine\":[\"pokerstars\",\"winamax\"],"
+            "\"Zed\":[\"pokerstars\"]},"
+            "\"refused\":[{\"file\":\"a.txt\",\"line\":" +
+                std::to_string(report->refused[0].line) + ",\"reason\":\"" +
+                report->refused[0].reason +
+                "\"},{\"file\":\"a.txt\",\"line\":" + std::to_string(report->refused[1].line) +
+                ",\"reason\":\"" + report->refused[1].reason +
+                "\"}],\"summaries\":0,\"summariesSkipped\":0,\"skipped\":[],"
+                "\"importId\":null,"
                 "\"cancelled\":false,\"tooManyFiles\":false}");
 }
 
@@ -202,16 +221,21 @@ TEST_F(ImportRun, AStopIsHonouredBeforeTheNextFile) {
   EXPECT_EQ(events.size(), 3u);
   EXPECT_EQ(report->imported, 3u);
   EXPECT_TRUE(report->skipped.empty());
-  EXPECT_EQ(count("SELECT count(*) FROM hands WHERE import_id = " + std::to_string(*report->importId)), 3);
+  EXPECT_EQ(
+      count("SELECT count(*) FROM hands WHERE import_id = " + std::to_string(*report->import_id)),
+      3);
 }
 
 TEST_F(ImportRun, AnArchiveCountsAsOneFileOfTheImport) {
-  testing::write_zip(chosen / "hands.zip", {{"2026/HH1.txt", numbered_cash_hand(1)}, {"HH2.txt", numbered_cash_hand(2)}});
+  testing::write_zip(chosen / "hands.zip",
+                     {{"2026/HH1.txt", numbered_cash_hand(1)}, {"HH2.txt", numbered_cash_hand(2)}});
   auto report = run({chosen / "hands.zip"});
   ASSERT_TRUE(report.has_value());
-  EXPECT_EQ(report->filesRead, 2u);
+  EXPECT_EQ(report->files_read, 2u);
   EXPECT_EQ(report->imported, 2u);
-  EXPECT_EQ(events, (std::vector<std::string>{"import-progress {\"filesDone\":1,\"filesTotal\":1,\"imported\":2}"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"import-progress "
+                                      "{\"filesDone\":1,\"filesTotal\":1,\"imported\":2}"}));
   auto files = db.read([](const sqlite::Connection& c) {
     return sqlite::query_value<std::string>(c, "SELECT files FROM imports");
   });
@@ -224,7 +248,8 @@ TEST_F(ImportRun, ADatabaseFailureEndsTheRun) {
   // The second file's store fails as a full disk would.
   auto poisoned = db.write([](const sqlite::Connection& c) {
     return c.execute_batch(
-        "CREATE TRIGGER full_disk BEFORE INSERT ON hands WHEN NEW.id = 201234567812 "
+        "CREATE TRIGGER full_disk BEFORE INSERT ON hands WHEN NEW.id = "
+        "201234567812 "
         "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;");
   });
   ASSERT_TRUE(poisoned.has_value());

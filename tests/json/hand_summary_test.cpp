@@ -1,26 +1,29 @@
 // The stored hand summary: its written text, its defaults for older summaries, and its
 // refusals.
 
+#include "stats/hand_summary.h"
+
 #include <gtest/gtest.h>
 
-#include "db/hand_summary.h"
 #include "hands/hand_records_json.h"
 #include "json/json.h"
 
 namespace tarvo {
 namespace {
 
-Card card(const char* text) { return Card{static_cast<char32_t>(text[0]), static_cast<char32_t>(text[1])}; }
+Card card(const char* text) {
+  return Card{static_cast<char32_t>(text[0]), static_cast<char32_t>(text[1])};
+}
 
 HandSummary cash_summary() {
   HandSummary s;
   s.id = 123456789012;
   s.site = SiteId::pokerstars;
-  s.playedAt = {"2024-03-07T09:05:00", "ET"};
+  s.played_at = {"2024-03-07T09:05:00", "ET"};
   s.table = "Alpha II";
-  s.maxSeats = 6;
-  s.smallBlind = 5;
-  s.bigBlind = 10;
+  s.max_seats = 6;
+  s.small_blind = 5;
+  s.big_blind = 10;
   s.currency = Currency::usd;
   s.players = 6;
   HeroSummary hero;
@@ -28,7 +31,7 @@ HandSummary cash_summary() {
   hero.cards = {card("Ah"), card("Kd")};
   hero.position = Position::co;
   hero.net = -250;
-  hero.sawFlop = true;
+  hero.saw_flop = true;
   hero.preflop = PreflopSpot{1, 0, {{PreflopMove::Kind::call, 0, false}}};
   hero.postflop.flop = {{StreetMove::Kind::check, false}};
   hero.pfr = false;
@@ -88,21 +91,26 @@ TEST(HandSummary, WrittenInTheOrderOfItsFieldsAndReadBack) {
   tournament.currency.reset();
   tournament.hero->finish = HeroFinish{3, 12550};
   tournament.hero->bounties = 2500;
-  tournament.hero->allInShown = true;
-  tournament.hero->threeBet = true;
-  tournament.hero->foldToThreeBet = false;
-  tournament.hero->netAsPlayed = -300;
+  tournament.hero->all_in_shown = true;
+  tournament.hero->three_bet = true;
+  tournament.hero->fold_to_three_bet = false;
+  tournament.hero->net_as_played = -300;
   tournament.source = HandSource::imported;
-  tournament.importId = -4;
+  tournament.import_id = -4;
   tournament.tournament = Tournament{991, "$4.40+$0.60", 12, 500, Currency::usd};
   tournament.board.clear();
   const std::string text = json::to_compact(tournament);
-  EXPECT_NE(text.find(R"("finish":{"place":3,"prize":12550},"bounties":2500,"allInShown":true,)"), std::string::npos);
-  EXPECT_NE(text.find(R"("threeBet":true,"foldToThreeBet":false,"pfr":false,"collected":false,"netAsPlayed":-300})"),
+  EXPECT_NE(text.find(R"("finish":{"place":3,"prize":12550},"bounties":2500,"allInShown":true,)"),
             std::string::npos);
-  EXPECT_NE(text.find(R"("source":"imported","importId":-4,"tournament":{"id":991,"buyIn":"$4.40+$0.60","level":12,)"
-                      R"("buyInCents":500,"currency":"usd"},"board":[]})"),
-            std::string::npos);
+  EXPECT_NE(
+      text.find(
+          R"("threeBet":true,"foldToThreeBet":false,"pfr":false,"collected":false,"netAsPlayed":-300})"),
+      std::string::npos);
+  EXPECT_NE(
+      text.find(
+          R"("source":"imported","importId":-4,"tournament":{"id":991,"buyIn":"$4.40+$0.60","level":12,)"
+          R"("buyInCents":500,"currency":"usd"},"board":[]})"),
+      std::string::npos);
   EXPECT_EQ(*json::from_text<HandSummary>(text), tournament);
 }
 
@@ -111,12 +119,14 @@ TEST(HandSummary, HeroFlagsAreWrittenOnlyWhenSet) {
   summary.hero->pfr.reset();
   summary.hero->collected.reset();
   const std::string none = json::to_compact(*summary.hero);
-  EXPECT_TRUE(none.ends_with(R"("postflop":{"flop":[{"kind":"check"}],"turn":[],"river":[]}})")) << none;
+  EXPECT_TRUE(none.ends_with(R"("postflop":{"flop":[{"kind":"check"}],"turn":[],"river":[]}})"))
+      << none;
   EXPECT_EQ(json::parse_text(none)->size(), 11u);
 
   summary.hero->pfr = false;
   summary.hero->collected = true;
-  EXPECT_TRUE(json::to_compact(*summary.hero).ends_with(R"("river":[]},"pfr":false,"collected":true})"));
+  EXPECT_TRUE(
+      json::to_compact(*summary.hero).ends_with(R"("river":[]},"pfr":false,"collected":true})"));
 }
 
 TEST(HandSummary, OlderSummariesReadWithDefaults) {
@@ -135,7 +145,7 @@ TEST(HandSummary, OlderSummariesReadWithDefaults) {
   EXPECT_EQ(summary->currency, std::nullopt);
   EXPECT_EQ(summary->hero, std::nullopt);
   EXPECT_EQ(summary->source, HandSource::folder);
-  EXPECT_EQ(summary->importId, std::nullopt);
+  EXPECT_EQ(summary->import_id, std::nullopt);
   EXPECT_EQ(summary->tournament, std::nullopt);
   EXPECT_TRUE(summary->board.empty());
   EXPECT_EQ(summary->format, TableSpeed::fastFold);
@@ -167,7 +177,8 @@ TEST(HandSummary, Refusals) {
   EXPECT_EQ(refusal("{}"), "missing field `id` at line 1 column 2");
   EXPECT_EQ(refusal(""), "EOF while parsing a value at line 1 column 0");
   EXPECT_EQ(refusal(R"({"id":1,"id":2})"), "duplicate field `id` at line 1 column 12");
-  EXPECT_EQ(refusal(R"({"table":"a","hero":null,"table":"b"})"), "duplicate field `table` at line 1 column 32");
+  EXPECT_EQ(refusal(R"({"table":"a","hero":null,"table":"b"})"),
+            "duplicate field `table` at line 1 column 32");
 
   // Each replaced value is refused where it ends.
   struct Case {
@@ -183,30 +194,34 @@ TEST(HandSummary, Refusals) {
       {"maxSeats", "256", "invalid value: integer `256`, expected u8"},
       {"players", "1.0", "invalid type: floating point `1.0`, expected u8"},
       {"smallBlind", "-5", "invalid value: integer `-5`, expected u64"},
-      {"id", "18446744073709551616", "invalid type: floating point `18446744073709552000.0`, expected u64"},
+      {"id", "18446744073709551616",
+       "invalid type: floating point `18446744073709552000.0`, expected u64"},
       {"net", "1.5", "invalid type: floating point `1.5`, expected i64"},
       {"net", "9223372036854775808", "invalid value: integer `9223372036854775808`, expected i64"},
       {"importId", "\"4\"", "invalid type: string \"4\", expected i64"},
       {"sawFlop", "0", "invalid type: integer `0`, expected a boolean"},
       {"table", "7", "invalid type: integer `7`, expected a string"},
       {"position", "\"BTN\"",
-       "unknown variant `BTN`, expected one of `btn`, `sb`, `bb`, `utg`, `utg1`, `utg2`, `mp`, `lj`, `hj`, `co`"},
+       "unknown variant `BTN`, expected one of `btn`, `sb`, `bb`, `utg`, `utg1`, `utg2`, `mp`, "
+       "`lj`, `hj`, `co`"},
       {"format", "\"Regular\"", "unknown variant `Regular`, expected `regular` or `fastFold`"},
       {"source", "\"watched\"", "unknown variant `watched`, expected `folder` or `imported`"},
       {"site", "\"PokerStars\"",
-       "unknown variant `PokerStars`, expected one of `pokerstars`, `winamax`, `partypoker`, `ggpoker`"},
+       "unknown variant `PokerStars`, expected one of `pokerstars`, `winamax`, `partypoker`, "
+       "`ggpoker`"},
       {"currency", "\"USD\"", "unknown variant `USD`, expected one of `eur`, `usd`, `gbp`, `cad`"},
       {"hero", "[]", "invalid length 0, expected struct HeroSummary with 16 elements"},
       {"playedAt", "\"2024\"", "invalid type: string \"2024\", expected struct SiteTime"},
   };
   for (const Case& c : cases) {
     const Replaced replaced = with(c.key, c.value);
-    EXPECT_EQ(refusal(replaced.text),
-              std::string(c.message) + " at line 1 column " + std::to_string(replaced.end_column - c.before_end))
+    EXPECT_EQ(refusal(replaced.text), std::string(c.message) + " at line 1 column " +
+                                          std::to_string(replaced.end_column - c.before_end))
         << replaced.text;
   }
   // A negative net reads.
-  EXPECT_EQ(json::from_text<HandSummary>(with("net", "-9223372036854775808").text)->hero->net, INT64_MIN);
+  EXPECT_EQ(json::from_text<HandSummary>(with("net", "-9223372036854775808").text)->hero->net,
+            INT64_MIN);
 }
 
 TEST(HandSummary, CardsAreTwoCharacters) {
@@ -227,13 +242,15 @@ TEST(HandSummary, CardsAreTwoCharacters) {
       {R"("")", "not a card:  at line 1 column 2"},
       {R"(12)", "invalid type: integer `12`, expected a string at line 1 column 2"},
   };
-  for (const Case& c : bad) EXPECT_EQ(json::from_text<Card>(c.text).error().message, c.refusal) << c.text;
+  for (const Case& c : bad)
+    EXPECT_EQ(json::from_text<Card>(c.text).error().message, c.refusal) << c.text;
   EXPECT_EQ(json::from_value<Card>(nlohmann::json("Ahx")).error().message, "not a card: Ahx");
-  EXPECT_EQ(json::from_text<HeroSummary>(
-                R"({"player":"h","cards":["Ah","1h"],"position":"bb","net":7,"sawFlop":false,"showdown":false})")
-                .error()
-                .message,
-            "not a card: 1h at line 1 column 32");
+  EXPECT_EQ(
+      json::from_text<HeroSummary>(
+          R"({"player":"h","cards":["Ah","1h"],"position":"bb","net":7,"sawFlop":false,"showdown":false})")
+          .error()
+          .message,
+      "not a card: 1h at line 1 column 32");
 }
 
 TEST(HandSummary, OptionalEnumsFromACommandArgument) {
@@ -262,7 +279,8 @@ TEST(HandSummary, OptionalEnumsFromACommandArgument) {
 
 TEST(HandSummary, HandListArray) {
   const std::vector<HandSummary> hands = {cash_summary(), cash_summary()};
-  EXPECT_EQ(json::to_compact(hands), "[" + std::string(CASH_SUMMARY_TEXT) + "," + std::string(CASH_SUMMARY_TEXT) + "]");
+  EXPECT_EQ(json::to_compact(hands),
+            "[" + std::string(CASH_SUMMARY_TEXT) + "," + std::string(CASH_SUMMARY_TEXT) + "]");
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ TEST(JsonSyntax, RefusalsNameTheProblemAndWhereReadingStopped) {
       {"\"\\ud800\"", "unexpected end of hex escape at line 1 column 8"},
       {"\"\\udc00\"", "lone leading surrogate in hex escape at line 1 column 7"},
       {"\"\\ud800\\u0041\"", "lone leading surrogate in hex escape at line 1 column 13"},
-      {"\"a\tb\"", "control character (\\u0000-\\u001F) found while parsing a string at line 1 column 3"},
+      {"\"a\tb\"",
+       "control character (\\u0000-\\u001F) found while parsing a string at line 1 column 3"},
       {"\"\xff\"", "invalid unicode code point at line 1 column 2"},
       {"\"\xc0\xaf\"", "invalid unicode code point at line 1 column 2"},
       {"\"\xed\xa0\x80\"", "invalid unicode code point at line 1 column 2"},
@@ -77,7 +78,8 @@ TEST(JsonSyntax, AcceptedValuesReadAsWritten) {
     std::string_view compact;
   };
   const Case cases[] = {
-      {" \t\r\n{ \"b\" : [ 1 , true , null ] , \"a\" : \"x\" } \n", "{\"a\":\"x\",\"b\":[1,true,null]}"},
+      {" \t\r\n{ \"b\" : [ 1 , true , null ] , \"a\" : \"x\" } \n",
+       "{\"a\":\"x\",\"b\":[1,true,null]}"},
       {"\"\\u00e9\\/\\b\\f\\n\\r\\t\\\"\\\\\"", "\"\xC3\xA9/\\b\\f\\n\\r\\t\\\"\\\\\""},
       {"\"\\ud83d\\ude00\"", "\"\xF0\x9F\x98\x80\""},
       {"\"\\u0000\"", "\"\\u0000\""},
@@ -92,7 +94,8 @@ TEST(JsonSyntax, AcceptedValuesReadAsWritten) {
       {"2.5e+3", "2500.0"},
       {"{\"a\":1,\"a\":2}", "{\"a\":2}"},
   };
-  for (const Case& c : cases) EXPECT_EQ(refusal_of(c.text), "accepted: " + std::string(c.compact)) << c.text;
+  for (const Case& c : cases)
+    EXPECT_EQ(refusal_of(c.text), "accepted: " + std::string(c.compact)) << c.text;
 }
 
 TEST(JsonSyntax, NumbersKeepTheirKind) {

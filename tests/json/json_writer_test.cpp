@@ -88,9 +88,15 @@ TEST(JsonWriter, StringsEscapeOnlyWhatJsonNeeds) {
 
 TEST(JsonWriter, BytesThatAreNotUtf8BecomeReplacementCharacters) {
   // A table name from a badly decoded file must not make its record unreadable.
-  const std::string written = to_compact(std::string("T\xE9" "ble\xC3"));
-  EXPECT_EQ(written, "\"T\xEF\xBF\xBD" "ble\xEF\xBF\xBD\"");
-  EXPECT_EQ(*from_text<std::string>(written), "T\xEF\xBF\xBD" "ble\xEF\xBF\xBD");
+  const std::string written =
+      to_compact(std::string("T\xE9"
+                             "ble\xC3"));
+  EXPECT_EQ(written,
+            "\"T\xEF\xBF\xBD"
+            "ble\xEF\xBF\xBD\"");
+  EXPECT_EQ(*from_text<std::string>(written),
+            "T\xEF\xBF\xBD"
+            "ble\xEF\xBF\xBD");
 }
 
 TEST(JsonWriter, FreeFormObjectsAreWrittenInKeyOrder) {
@@ -100,8 +106,8 @@ TEST(JsonWriter, FreeFormObjectsAreWrittenInKeyOrder) {
 }
 
 TEST(JsonWriter, PrettyLayout) {
-  const auto value = parse_text(
-      "{\"b\":[1,{\"c\":\"x,y:[z]\"}],\"e\":{},\"f\":[],\"q\":\"\\\"{\",\"n\":null}");
+  const auto value =
+      parse_text("{\"b\":[1,{\"c\":\"x,y:[z]\"}],\"e\":{},\"f\":[],\"q\":\"\\\"{\",\"n\":null}");
   ASSERT_TRUE(value);
   EXPECT_EQ(to_pretty(*value),
             "{\n"

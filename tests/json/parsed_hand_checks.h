@@ -10,6 +10,7 @@ namespace tarvo::testing {
 
 // Adds a test failure for every member of `written` (the hand's JSON text) that does not
 // match `hand`; `where` names the hand in the messages.
-void expect_parsed_hand_json(const std::string& written, const ParsedHand& hand, const std::string& where);
+void expect_parsed_hand_json(const std::string& written, const ParsedHand& hand,
+                             const std::string& where);
 
 }  // namespace tarvo::testing

@@ -1,9 +1,9 @@
 // Every hand that the corpus parses is written as JSON, and the text is checked member by
 // member against the hand.
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
+
+#include <gtest/gtest.h>
 
 #include "hands/hand_dispatch.h"
 #include "hands/parsed_hand_json.h"
@@ -23,10 +23,10 @@ TEST(ParsedHandCorpus, EveryParsedHandIsWrittenMemberByMember) {
     std::size_t index = 0;
     for (const HandResult& result : parse_hands_of_site(detect_hand_site(text), text)) {
       ++index;
-      if (!result.parsed()) continue;
+      if (!result.has_value()) continue;
       const std::string where = path.filename().string() + " hand " + std::to_string(index);
-      const std::string json_text = json::to_compact(result.hand());
-      testing::expect_parsed_hand_json(json_text, result.hand(), where);
+      const std::string json_text = json::to_compact(result.value());
+      testing::expect_parsed_hand_json(json_text, result.value(), where);
       // Our own reader takes the text as the generic value it is.
       ASSERT_TRUE(json::parse_text(json_text)) << where;
       ++written;

@@ -1,9 +1,9 @@
 #include "lib/app_setup.h"
 
-#include <gtest/gtest.h>
+#include <fstream>
 
 #include <date/tz.h>
-#include <fstream>
+#include <gtest/gtest.h>
 
 #include "db/database.h"
 #include "fakes/fake_folders.h"
@@ -23,7 +23,8 @@ class FakeShell final : public ShellAccess {
  public:
   Result<platform::AppFolders> folders() override {
     if (!folders_ok) return fail("no home folder is known");
-    return platform::AppFolders{folder / "config", folder / "config", folder / "logs", folder / "webview"};
+    return platform::AppFolders{folder / "config", folder / "config", folder / "logs",
+                                folder / "webview"};
   }
   bool main_window_exists() override { return has_main; }
   Status put_custom_title_bar_on_main() override {
@@ -67,8 +68,10 @@ TEST(AppSetupTest, TheDatabaseCountsInTheZoneTheSettingNamesExactly) {
     const char* setting;  // the file's "timeZone", or none
     const char* zone;     // the database's zone, or none for the computer's own
   };
-  const Case cases[] = {{"Asia/Tokyo", "Asia/Tokyo"}, {"asia/tokyo", nullptr},
-                        {"Nowhere/Else", nullptr}, {nullptr, nullptr}};
+  const Case cases[] = {{"Asia/Tokyo", "Asia/Tokyo"},
+                        {"asia/tokyo", nullptr},
+                        {"Nowhere/Else", nullptr},
+                        {nullptr, nullptr}};
   for (const Case& c : cases) {
     testing::LogCapture capture;
     FakeShell shell;
@@ -97,11 +100,12 @@ TEST(AppSetupTest, LoggingStartsInTheLogFolderBeforeTheStartLineAndItsGuardIsRel
   std::size_t lines_before = 0;
   auto guard = std::make_shared<int>(3);
   std::weak_ptr<int> guard_alive = guard;
-  ASSERT_TRUE(setup_app(shell, state, [&](const std::filesystem::path& folder) -> std::shared_ptr<void> {
-    asked = folder;
-    lines_before = capture.records().size();
-    return std::exchange(guard, nullptr);
-  }));
+  ASSERT_TRUE(
+      setup_app(shell, state, [&](const std::filesystem::path& folder) -> std::shared_ptr<void> {
+        asked = folder;
+        lines_before = capture.records().size();
+        return std::exchange(guard, nullptr);
+      }));
   EXPECT_EQ(asked, shell.folder / "logs");
   EXPECT_EQ(lines_before, 0u);
   EXPECT_NE(state.find<Importing>(), nullptr);
@@ -154,13 +158,15 @@ TEST(AppSetupTest, ExitHandlingRunsOnceAndReleasesTheGuards) {
   auto log_writer = std::make_shared<int>(2);
   std::weak_ptr<int> report_alive = report;
   std::weak_ptr<int> log_alive = log_writer;
-  state.manage(std::make_shared<FlushedOnExit>(ExitGuards{std::move(report), std::move(log_writer)}));
+  state.manage(
+      std::make_shared<FlushedOnExit>(ExitGuards{std::move(report), std::move(log_writer)}));
   handle_exit(state);
   handle_exit(state);
   EXPECT_TRUE(report_alive.expired());
   EXPECT_TRUE(log_alive.expired());
   int closing = 0;
-  for (const auto& record : capture.records()) closing += record.message == "Tarvo HUD is closing" ? 1 : 0;
+  for (const auto& record : capture.records())
+    closing += record.message == "Tarvo HUD is closing" ? 1 : 0;
   EXPECT_EQ(closing, 1);
 }
 

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "lib/command_permissions.h"
-#include "lib/shell_permissions.h"
 #include "lib/command_test_support.h"
+#include "lib/shell_permissions.h"
 
 namespace tarvo {
 namespace {
@@ -22,10 +22,14 @@ using testing::PendingAnswer;
 
 TEST(CommandCore, RefusesWhatTheWindowMayNotCall) {
   CommandHarness harness;
-  for (const auto& [window, command] : std::vector<std::pair<std::string, std::string>>{
-           {"overlay-1", "get_settings"}, {"main", "get_hand_history"}, {"overlay", "log_from_frontend"},
-           {"main", "no_such_command"}, {"main", "Log_from_frontend"}, {"main", "log_from_frontend "},
-           {"main", ""}}) {
+  for (const auto& [window, command] :
+       std::vector<std::pair<std::string, std::string>>{{"overlay-1", "get_settings"},
+                                                        {"main", "get_hand_history"},
+                                                        {"overlay", "log_from_frontend"},
+                                                        {"main", "no_such_command"},
+                                                        {"main", "Log_from_frontend"},
+                                                        {"main", "log_from_frontend "},
+                                                        {"main", ""}}) {
     const CommandAnswer answer = harness.call(window, command);
     EXPECT_FALSE(answer.ok);
     EXPECT_EQ(answer.text, "Command " + command + " not allowed by ACL") << window;
@@ -99,12 +103,14 @@ TEST(CommandCore, ArgumentsAreReadInTheTaskWithTheirSentence) {
   slow_calls = 0;
   PendingAnswer missing;
   core.dispatch("main", "slow_echo", R"({"other":1})", missing.responder());
-  EXPECT_EQ(missing.get().text,
-            "invalid args `text` for command `slow_echo`: command slow_echo missing required key text");
+  EXPECT_EQ(
+      missing.get().text,
+      "invalid args `text` for command `slow_echo`: command slow_echo missing required key text");
   PendingAnswer bytes;
   core.dispatch("main", "slow_echo", RawBody{{1, 2, 3}, "a.png", "image/png"}, bytes.responder());
   EXPECT_EQ(bytes.get().text,
-            "invalid args `text` for command `slow_echo`: command slow_echo expected a value for key text but "
+            "invalid args `text` for command `slow_echo`: command slow_echo expected a value for "
+            "key text but "
             "the IPC call used a bytes payload");
   EXPECT_EQ(slow_calls.load(), 0);
 }
@@ -115,7 +121,8 @@ TEST(CommandCore, QueuedTasksAnswerBeforeTheDispatcherGoes) {
   std::vector<PendingAnswer> answers(20);
   {
     CommandCore core(state, events, 2, TEST_TABLE);
-    for (auto& answer : answers) core.dispatch("main", "slow_echo", R"({"text":"x"})", answer.responder());
+    for (auto& answer : answers)
+      core.dispatch("main", "slow_echo", R"({"text":"x"})", answer.responder());
   }
   for (auto& answer : answers) {
     ASSERT_TRUE(answer.ready());
@@ -127,7 +134,8 @@ TEST(CommandCore, AMissingStateNamesItsKey) {
   CommandHarness harness;  // nothing registered
   const CommandAnswer answer = harness.call("main", "database_problem");
   EXPECT_FALSE(answer.ok);
-  EXPECT_EQ(answer.text, "invalid args `database` for command `database_problem`: state not managed");
+  EXPECT_EQ(answer.text,
+            "invalid args `database` for command `database_problem`: state not managed");
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "lib/command_dispatcher.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
 
-#include "lib/managed_state.h"
+#include <gtest/gtest.h>
+
 #include "fakes/fake_shell_services.h"  // kept compiling with the interfaces it fakes
+#include "lib/managed_state.h"
 
 namespace tarvo {
 namespace {

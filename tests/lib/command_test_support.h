@@ -11,21 +11,24 @@
 
 #include <gtest/gtest.h>
 
+#include "fakes/fake_shell_services.h"
 #include "lib/command_call.h"
 #include "lib/command_core.h"
-#include "fakes/fake_shell_services.h"
 
 namespace tarvo::testing {
 
 // A responder whose answer the test can wait for.
 struct PendingAnswer {
-  std::shared_ptr<std::promise<CommandAnswer>> promise = std::make_shared<std::promise<CommandAnswer>>();
+  std::shared_ptr<std::promise<CommandAnswer>> promise =
+      std::make_shared<std::promise<CommandAnswer>>();
   std::future<CommandAnswer> future = promise->get_future();
 
   Responder responder() {
     return Responder([p = promise](CommandAnswer answer) { p->set_value(std::move(answer)); });
   }
-  bool ready() const { return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+  bool ready() const {
+    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  }
   CommandAnswer get() {
     if (future.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
       ADD_FAILURE() << "the command gave no answer in 10 seconds";
@@ -62,16 +65,19 @@ Result<T> take(std::string_view command, std::string_view key, std::string paylo
   ManagedState state;
   RecordingEventEmitter events;
   CommandContext context{state, events};
-  CommandCall call(std::string(command), "main", std::move(payload), Responder([](CommandAnswer) {}), context);
+  CommandCall call(std::string(command), "main", std::move(payload),
+                   Responder([](CommandAnswer) {}), context);
   return call.argument<T>(key);
 }
 
 template <class T>
-Result<std::optional<T>> take_optional(std::string_view command, std::string_view key, std::string payload) {
+Result<std::optional<T>> take_optional(std::string_view command, std::string_view key,
+                                       std::string payload) {
   ManagedState state;
   RecordingEventEmitter events;
   CommandContext context{state, events};
-  CommandCall call(std::string(command), "main", std::move(payload), Responder([](CommandAnswer) {}), context);
+  CommandCall call(std::string(command), "main", std::move(payload),
+                   Responder([](CommandAnswer) {}), context);
   return call.optional_argument<T>(key);
 }
 

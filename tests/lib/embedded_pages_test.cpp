@@ -1,9 +1,9 @@
 #include "lib/embedded_pages.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "lib/app_context.h"
 
@@ -11,10 +11,10 @@ namespace tarvo {
 namespace {
 
 // brotli of <!doctype html><html><HEAD lang="en"><title>x</title></HEAD><body></body></html>
-constexpr std::array<std::uint8_t, 43> PAGE_BROTLI{27,  79,  0,   168, 164, 95,  120, 124, 240, 120, 140,
-                                                   141, 253, 197, 99,  60,  111, 136, 83,  14,  91,  96,
-                                                   113, 28,  101, 205, 207, 127, 178, 192, 0,   231, 190,
-                                                   144, 252, 46,  212, 163, 204, 172, 237, 36,  1};
+constexpr std::array<std::uint8_t, 43> PAGE_BROTLI{
+    27, 79,  0,   168, 164, 95, 120, 124, 240, 120, 140, 141, 253, 197, 99,
+    60, 111, 136, 83,  14,  91, 96,  113, 28,  101, 205, 207, 127, 178, 192,
+    0,  231, 190, 144, 252, 46, 212, 163, 204, 172, 237, 36,  1};
 constexpr std::array<std::uint8_t, 4> DAMAGED{1, 2, 3, 4};
 
 const std::vector<EmbeddedFile>& table() {
@@ -51,7 +51,8 @@ TEST(EmbeddedPagesTest, ServesOtherFilesAsTheyAreAndRefusesMissingOrDamagedOnes)
 
 TEST(EmbeddedPagesTest, PutsThePolicyAheadOfEverythingWhereThereIsNoHead) {
   EXPECT_EQ(with_policy_meta("<p>hi</p>", "a \"b\" <c>"),
-            "<meta http-equiv=\"Content-Security-Policy\" content=\"a &quot;b&quot; &lt;c&gt;\"><p>hi</p>");
+            "<meta http-equiv=\"Content-Security-Policy\" content=\"a &quot;b&quot; "
+            "&lt;c&gt;\"><p>hi</p>");
   // "<header>" is no head.
   EXPECT_EQ(with_policy_meta("<header></header><head>", "p"),
             "<header></header><head><meta http-equiv=\"Content-Security-Policy\" content=\"p\">");
@@ -66,7 +67,8 @@ TEST(EmbeddedPagesTest, ContentTypesFollowTheExtension) {
 
 TEST(AppContextTest, ReleasePolicyLetsPagesConnectOnlyToTheCommandChannel) {
   EXPECT_EQ(app::policy_text(app::release_policy()),
-            "base-uri 'none'; connect-src ipc: http://ipc.localhost; default-src 'self'; font-src 'self' data:; "
+            "base-uri 'none'; connect-src ipc: http://ipc.localhost; default-src 'self'; font-src "
+            "'self' data:; "
             "form-action 'none'; frame-src 'none'; img-src 'self' data: blob: https://" +
                 std::string(app::SERVICE_API_HOST) +
                 "; object-src 'none'; script-src 'self'; style-src 'self'");
@@ -74,11 +76,13 @@ TEST(AppContextTest, ReleasePolicyLetsPagesConnectOnlyToTheCommandChannel) {
 
 TEST(AppContextTest, DevelopmentPolicyAddsTheDevelopmentServerAndInlineCode) {
   const std::string text = app::policy_text(app::development_policy());
-  EXPECT_NE(text.find("connect-src ipc: http://ipc.localhost ws://localhost:5173 http://localhost:5173;"),
-            std::string::npos);
+  EXPECT_NE(
+      text.find("connect-src ipc: http://ipc.localhost ws://localhost:5173 http://localhost:5173;"),
+      std::string::npos);
   EXPECT_NE(text.find("script-src 'self' 'unsafe-inline';"), std::string::npos);
-  EXPECT_NE(text.find("https://" + std::string(app::SERVICE_STAGING_HOST) + " http://localhost:8788"),
-            std::string::npos);
+  EXPECT_NE(
+      text.find("https://" + std::string(app::SERVICE_STAGING_HOST) + " http://localhost:8788"),
+      std::string::npos);
 }
 
 TEST(AppContextTest, MainWindowOpensAt1280By800AndShrinksTo1180By600) {

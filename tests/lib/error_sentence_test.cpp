@@ -1,11 +1,12 @@
 // The error sentence: what failed, ": " and the cause, logged at error level on the way;
 // plain refusals are not logged.
 
+#include "lib/error_sentence.h"
+
 #include <system_error>
 
 #include <gtest/gtest.h>
 
-#include "lib/error_sentence.h"
 #include "support/log_capture.h"
 
 namespace tarvo {
@@ -19,9 +20,11 @@ TEST(ErrorSentence, EveryKindOfCause) {
             "Could not read the player: the database is not open");
   EXPECT_EQ(log_failure("Could not read the hands", DbError::failed(Error{"disk I/O error"})),
             "Could not read the hands: disk I/O error");
-  EXPECT_EQ(log_failure("Could not save settings", Error{"this window may change the HUD's settings only"}),
+  EXPECT_EQ(log_failure("Could not save settings",
+                        Error{"this window may change the HUD's settings only"}),
             "Could not save settings: this window may change the HUD's settings only");
-  EXPECT_EQ(log_failure("Could not open the log folder", std::make_error_code(std::errc::permission_denied)),
+  EXPECT_EQ(log_failure("Could not open the log folder",
+                        std::make_error_code(std::errc::permission_denied)),
             "Could not open the log folder: Permission denied");
   const auto records = log.records();
   ASSERT_EQ(records.size(), 5u);

@@ -1,9 +1,10 @@
 // The update feed's minimum version against the running one.
 
+#include "lib/minimum_version.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "lib/minimum_version.h"
 #include "support/log_capture.h"
 
 namespace tarvo {
@@ -16,13 +17,15 @@ TEST(MinimumVersion, BelowTheMinimumOrNot) {
     bool below;
   };
   const Case cases[] = {
-      {"0.8.0", "0.7.4", true},          {"v0.8.0", "0.7.4", true},   {"vv0.8.0", "0.7.4", true},
-      {"0.8.0", "v0.7.4", true},         {"0.7.4", "0.7.4", false},   {"0.7.0", "0.7.4", false},
-      {"1.0.0-beta.1", "1.0.0", false},  {"1.0.0", "1.0.0-beta.1", true},
+      {"0.8.0", "0.7.4", true},         {"v0.8.0", "0.7.4", true},       {"vv0.8.0", "0.7.4", true},
+      {"0.8.0", "v0.7.4", true},        {"0.7.4", "0.7.4", false},       {"0.7.0", "0.7.4", false},
+      {"1.0.0-beta.1", "1.0.0", false}, {"1.0.0", "1.0.0-beta.1", true},
   };
   testing::LogCapture log;
   for (const Case& c : cases) {
-    EXPECT_EQ(minimum_release_version({{"version", "9.9.9"}, {"minimumVersion", c.minimum}}, c.running), c.below)
+    EXPECT_EQ(
+        minimum_release_version({{"version", "9.9.9"}, {"minimumVersion", c.minimum}}, c.running),
+        c.below)
         << c.minimum << " " << c.running;
   }
   EXPECT_FALSE(minimum_release_version({{"version", "0.9.0"}}, "0.7.4"));

@@ -1,10 +1,10 @@
 #include "lib/shell_permissions.h"
 
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace tarvo {
 namespace {
@@ -23,7 +23,8 @@ class ShellPermissionsTest : public ::testing::TestWithParam<Grant> {};
 
 TEST_P(ShellPermissionsTest, WindowIsGrantedExactlyItsOperations) {
   const Grant& grant = GetParam();
-  EXPECT_EQ(shell_permits(grant.label, grant.operation), grant.allowed) << grant.label << " " << grant.operation;
+  EXPECT_EQ(shell_permits(grant.label, grant.operation), grant.allowed)
+      << grant.label << " " << grant.operation;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -32,30 +33,38 @@ INSTANTIATE_TEST_SUITE_P(
         // The default sets reach every window.
         Grant{"main", "event:listen", true}, Grant{"overlay-3", "event:emit_to", true},
         Grant{"hud", "window:get_all_windows", true}, Grant{"replay", "app:version", true},
-        Grant{"lab", "window:is_maximized", true}, Grant{"overlay-1", "window:internal_toggle_maximize", true},
+        Grant{"lab", "window:is_maximized", true},
+        Grant{"overlay-1", "window:internal_toggle_maximize", true},
         // Only the main window opens windows and drives its own frame.
-        Grant{"main", "webview:create_webview_window", true}, Grant{"replay", "webview:create_webview_window", false},
-        Grant{"hud", "webview:create_webview_window", false}, Grant{"lab", "webview:create_webview_window", false},
-        Grant{"overlay-2", "webview:create_webview_window", false}, Grant{"main", "window:start_dragging", true},
+        Grant{"main", "webview:create_webview_window", true},
+        Grant{"replay", "webview:create_webview_window", false},
+        Grant{"hud", "webview:create_webview_window", false},
+        Grant{"lab", "webview:create_webview_window", false},
+        Grant{"overlay-2", "webview:create_webview_window", false},
+        Grant{"main", "window:start_dragging", true},
         Grant{"replay", "window:start_dragging", false}, Grant{"hud", "window:minimize", false},
         Grant{"replay", "window:toggle_maximize", false}, Grant{"overlay-1", "window:close", false},
         Grant{"replay", "window:unminimize", false}, Grant{"hud", "window:set_fullscreen", false},
         Grant{"main", "window:set_fullscreen", true}, Grant{"main", "window:unminimize", true},
-        Grant{"main", "decorum:show_snap_overlay", true}, Grant{"replay", "decorum:show_snap_overlay", false},
+        Grant{"main", "decorum:show_snap_overlay", true},
+        Grant{"replay", "decorum:show_snap_overlay", false},
         // Titles: the HUD editor and the replay window only.
         Grant{"main", "window:set_title", false}, Grant{"hud", "window:set_title", true},
         Grant{"replay", "window:set_title", true}, Grant{"overlay-1", "window:set_title", false},
-        Grant{"replay", "window:set_always_on_top", true}, Grant{"main", "window:set_always_on_top", false},
-        Grant{"hud", "window:destroy", true}, Grant{"main", "window:destroy", false},
-        Grant{"replay", "window:destroy", false}, Grant{"lab", "window:set_focus", true},
-        Grant{"replay", "window:set_focus", true}, Grant{"hud", "window:set_focus", false},
+        Grant{"replay", "window:set_always_on_top", true},
+        Grant{"main", "window:set_always_on_top", false}, Grant{"hud", "window:destroy", true},
+        Grant{"main", "window:destroy", false}, Grant{"replay", "window:destroy", false},
+        Grant{"lab", "window:set_focus", true}, Grant{"replay", "window:set_focus", true},
+        Grant{"hud", "window:set_focus", false},
         // Overlays change nothing of their own window; the core places them.
-        Grant{"overlay-4", "window:set_ignore_cursor_events", false}, Grant{"overlay-4", "window:set_position", false},
+        Grant{"overlay-4", "window:set_ignore_cursor_events", false},
+        Grant{"overlay-4", "window:set_position", false},
         Grant{"overlay-4", "window:set_size", false}, Grant{"overlay-4", "window:show", false},
         Grant{"overlay-4", "window:hide", false},
         // The plugins work on the core's side only.
         Grant{"main", "dialog:open", false}, Grant{"main", "opener:open_url", false},
-        Grant{"main", "updater:install", false}, Grant{"main", "window-state:save_window_state", false},
+        Grant{"main", "updater:install", false},
+        Grant{"main", "window-state:save_window_state", false},
         // Labels: any run after "overlay-", nothing for an unknown or bare label.
         Grant{"overlay-12", "event:listen", true}, Grant{"overlay-", "event:listen", true},
         Grant{"overlay", "event:listen", false}, Grant{"Main", "event:listen", false},

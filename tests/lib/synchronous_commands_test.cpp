@@ -29,14 +29,16 @@ TEST(SynchronousCommands, PermissionsAreNeverMissing) {
   CommandHarness harness;
   EXPECT_EQ(harness.call("main", "check_permissions").text, "[]");
   EXPECT_EQ(harness.call("main", "check_permissions").text, "[]");
-  const CommandAnswer granted = harness.call("main", "request_permission", R"({"id":"accessibility"})");
+  const CommandAnswer granted =
+      harness.call("main", "request_permission", R"({"id":"accessibility"})");
   EXPECT_TRUE(granted.ok);
   EXPECT_EQ(granted.text, "null");
   const CommandAnswer camera = harness.call("main", "request_permission", R"({"id":"camera"})");
   EXPECT_FALSE(camera.ok);
-  EXPECT_EQ(camera.text,
-            "invalid args `id` for command `request_permission`: unknown variant `camera`, expected "
-            "`accessibility`");
+  EXPECT_EQ(
+      camera.text,
+      "invalid args `id` for command `request_permission`: unknown variant `camera`, expected "
+      "`accessibility`");
 }
 
 TEST(SynchronousCommands, LinksGoToTheSystemsHandler) {
@@ -81,9 +83,12 @@ TEST(SynchronousCommands, TheSystemsTextForTheIdeasBoard) {
     const char* text;
   };
   const Case cases[] = {
-      {"Windows", "10.0.22631", "Windows 11 (22631)"}, {"Windows", "10.0.22000", "Windows 11 (22000)"},
-      {"Windows", "10.0.19045", "Windows 10 (19045)"}, {"Windows", "6.1.7601", "Windows 6.1.7601"},
-      {"Linux", "6.1.0-18-amd64", "Linux 6.1.0-18-amd64"}, {"Linux", "", "Linux"},
+      {"Windows", "10.0.22631", "Windows 11 (22631)"},
+      {"Windows", "10.0.22000", "Windows 11 (22000)"},
+      {"Windows", "10.0.19045", "Windows 10 (19045)"},
+      {"Windows", "6.1.7601", "Windows 6.1.7601"},
+      {"Linux", "6.1.0-18-amd64", "Linux 6.1.0-18-amd64"},
+      {"Linux", "", "Linux"},
   };
   for (const Case& c : cases) EXPECT_EQ(describe_os(c.name, c.version), c.text) << c.version;
 
@@ -125,19 +130,24 @@ TEST(SynchronousCommands, APagesLogWithBadArgumentsWritesNothing) {
   };
   const Case cases[] = {
       {R"({"level":"info","what":"x","detail":"y"})",
-       "invalid args `level` for command `log_from_frontend`: unknown variant `info`, expected `error` or "
+       "invalid args `level` for command `log_from_frontend`: unknown variant `info`, expected "
+       "`error` or "
        "`warning`"},
       // The first faulty argument in order is the one answered.
       {R"({"level":"loud","detail":"y"})",
-       "invalid args `level` for command `log_from_frontend`: unknown variant `loud`, expected `error` or "
+       "invalid args `level` for command `log_from_frontend`: unknown variant `loud`, expected "
+       "`error` or "
        "`warning`"},
       {R"({"level":"error","detail":"y"})",
-       "invalid args `what` for command `log_from_frontend`: command log_from_frontend missing required key "
+       "invalid args `what` for command `log_from_frontend`: command log_from_frontend missing "
+       "required key "
        "what"},
       {R"({"level":"error","what":"x","detail":null})",
-       "invalid args `detail` for command `log_from_frontend`: invalid type: null, expected a string"},
+       "invalid args `detail` for command `log_from_frontend`: invalid type: null, expected a "
+       "string"},
       {R"([1,2])",
-       "invalid args `level` for command `log_from_frontend`: command log_from_frontend missing required key "
+       "invalid args `level` for command `log_from_frontend`: command log_from_frontend missing "
+       "required key "
        "level"},
   };
   for (const Case& c : cases) {
@@ -161,7 +171,8 @@ TEST(SynchronousCommands, TheDatabasesProblem) {
   cases.push_back({std::unexpected(DatabaseCheck::could_not_open()), R"({"kind":"couldNotOpen"})"});
   for (Case& c : cases) {
     CommandHarness harness;
-    harness.state().manage(std::make_shared<Database>(folder / "tarvo-hud.sqlite", std::move(c.opened)));
+    harness.state().manage(
+        std::make_shared<Database>(folder / "tarvo-hud.sqlite", std::move(c.opened)));
     const CommandAnswer answer = harness.call("main", "database_problem");
     EXPECT_TRUE(answer.ok);
     EXPECT_EQ(answer.text, c.answer);
@@ -190,8 +201,10 @@ TEST(SynchronousCommands, TheSettingsInTheirPageForm) {
     EXPECT_TRUE(answer.ok) << window;
     EXPECT_EQ(answer.text, *settings_page_json(store->snapshot()));
   }
-  EXPECT_NE(harness.call("main", "get_settings").text.find(R"("screenNames":["Hero"])"), std::string::npos);
-  EXPECT_EQ(harness.call("overlay-1", "get_settings").text, "Command get_settings not allowed by ACL");
+  EXPECT_NE(harness.call("main", "get_settings").text.find(R"("screenNames":["Hero"])"),
+            std::string::npos);
+  EXPECT_EQ(harness.call("overlay-1", "get_settings").text,
+            "Command get_settings not allowed by ACL");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "lib/window_state.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "platform/app_folders.h"
 #include "support/temp_folder.h"
@@ -33,7 +33,8 @@ TEST_F(WindowStateTest, PlacementSurvivesARoundTripAndLeavesOtherEntries) {
 
 TEST_F(WindowStateTest, NothingUsableReadsAsNoPlacement) {
   EXPECT_EQ(read_window_placement(file_, "main"), std::nullopt);
-  for (const char* text : {"not json", "[]", R"({"main": 3})", R"({"main": {"x": 0, "y": 0, "width": 0, "height": 600}})",
+  for (const char* text : {"not json", "[]", R"({"main": 3})",
+                           R"({"main": {"x": 0, "y": 0, "width": 0, "height": 600}})",
                            R"({"main": {"x": 0, "y": 0, "width": 1280.5, "height": 600}})",
                            R"({"main": {"x": 0, "width": 1280, "height": 600}})",
                            R"({"replay": {"x": 0, "y": 0, "width": 1280, "height": 600}})"}) {
@@ -50,7 +51,8 @@ TEST(AppFoldersTest, FollowTheXdgFoldersOrTheHomeFolder) {
       return it->second;
     };
   };
-  auto xdg = platform::resolve_app_folders("tarvo-hud", env_of({{"XDG_DATA_HOME", "/d"}, {"XDG_STATE_HOME", "/s"}, {"HOME", "/h"}}));
+  auto xdg = platform::resolve_app_folders(
+      "tarvo-hud", env_of({{"XDG_DATA_HOME", "/d"}, {"XDG_STATE_HOME", "/s"}, {"HOME", "/h"}}));
   ASSERT_TRUE(xdg);
   EXPECT_EQ(xdg->config, "/d/tarvo-hud");
   EXPECT_EQ(xdg->data, "/d/tarvo-hud");
@@ -58,7 +60,8 @@ TEST(AppFoldersTest, FollowTheXdgFoldersOrTheHomeFolder) {
   EXPECT_EQ(xdg->web_profile, "/s/tarvo-hud/webview");
 
   // Relative XDG folders are ignored.
-  auto home = platform::resolve_app_folders("tarvo-hud", env_of({{"XDG_DATA_HOME", "rel"}, {"HOME", "/h"}}));
+  auto home = platform::resolve_app_folders("tarvo-hud",
+                                            env_of({{"XDG_DATA_HOME", "rel"}, {"HOME", "/h"}}));
   ASSERT_TRUE(home);
   EXPECT_EQ(home->data, "/h/.local/share/tarvo-hud");
   EXPECT_EQ(home->logs, "/h/.local/state/tarvo-hud/logs");

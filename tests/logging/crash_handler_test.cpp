@@ -1,5 +1,7 @@
 // Crashes are logged with their place, target `panic`, then the earlier handler ends the process.
 
+#include "logging/crash_handler.h"
+
 #include <signal.h>
 
 #include <stdexcept>
@@ -8,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include "logging/crash_handler.h"
 #include "support/log_capture.h"
 
 namespace tarvo::logging {
@@ -32,7 +33,8 @@ TEST(CrashHandler, TheEventOfOneCrash) {
   EXPECT_EQ(records[0].target, "panic");
   EXPECT_EQ(records[0].message, "index out of range");
   ASSERT_NE(records[0].field("location"), nullptr);
-  EXPECT_TRUE(records[0].field("location")->starts_with("crash_handler_test.cpp:")) << *records[0].field("location");
+  EXPECT_TRUE(records[0].field("location")->starts_with("crash_handler_test.cpp:"))
+      << *records[0].field("location");
   EXPECT_EQ(records[1].message, "panicked with a payload that is not text");
   EXPECT_EQ(*records[1].field("location"), "unknown");
 }

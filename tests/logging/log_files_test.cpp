@@ -1,5 +1,7 @@
 // The daily log files: their names, the seven kept, and the queue in front of them.
 
+#include "logging/log_files.h"
+
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -8,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include "logging/log_files.h"
 #include "support/corpus.h"
 #include "support/temp_folder.h"
 
@@ -18,13 +19,18 @@ namespace {
 using namespace std::chrono;
 namespace fs = std::filesystem;
 
-sys_days may(unsigned day) { return sys_days{year{2024} / May / day}; }
+sys_days may(unsigned day) {
+  return sys_days{year{2024} / May / day};
+}
 
-void touch(const fs::path& path) { std::ofstream(path) << "old\n"; }
+void touch(const fs::path& path) {
+  std::ofstream(path) << "old\n";
+}
 
 std::vector<std::string> names_in(const fs::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }

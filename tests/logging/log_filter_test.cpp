@@ -1,10 +1,10 @@
 // The level filter of `TARVO_HUD_LOG`.
 
+#include "logging/log_filter.h"
+
 #include <string>
 
 #include <gtest/gtest.h>
-
-#include "logging/log_filter.h"
 
 namespace tarvo::logging {
 namespace {
@@ -24,10 +24,13 @@ TEST(LogFilter, DirectivesSetLevelsForTargetsAndTheirChildren) {
       {"2", {{"tarvo_hud_lib", Level::warn}}},
       {"5", {{"tarvo_hud_lib", Level::trace}}},
       {"tarvo_hud_lib::db=debug,warn",
-       {{"tarvo_hud_lib::db", Level::debug}, {"tarvo_hud_lib::db::hands", Level::debug},
-        {"tarvo_hud_lib::dbx", Level::warn}, {"tarvo_hud_lib", Level::warn}}},
+       {{"tarvo_hud_lib::db", Level::debug},
+        {"tarvo_hud_lib::db::hands", Level::debug},
+        {"tarvo_hud_lib::dbx", Level::warn},
+        {"tarvo_hud_lib", Level::warn}}},
       {" warn , tarvo_hud_lib=trace ,, tarvo_hud_lib::overlay=off",
-       {{"tarvo_hud_lib::watcher", Level::trace}, {"tarvo_hud_lib::overlay::windows", Level::off},
+       {{"tarvo_hud_lib::watcher", Level::trace},
+        {"tarvo_hud_lib::overlay::windows", Level::off},
         {"panic", Level::warn}}},
       {"frontend", {{"frontend", Level::trace}, {"tarvo_hud_lib", Level::error}}},
       {"", {{"tarvo_hud_lib", Level::error}}},
@@ -42,11 +45,13 @@ TEST(LogFilter, DirectivesSetLevelsForTargetsAndTheirChildren) {
 }
 
 TEST(LogFilter, TextsThatAreNoFilter) {
-  for (const char* text : {"tarvo_hud_lib=loud", "=info", "tarvo_hud_lib[span]=info", "a b", "info=info=info"}) {
+  for (const char* text :
+       {"tarvo_hud_lib=loud", "=info", "tarvo_hud_lib[span]=info", "a b", "info=info=info"}) {
     EXPECT_FALSE(parse_filter(text)) << text;
   }
   EXPECT_EQ(parse_filter("tarvo_hud_lib=loud").error().message,
-            "error parsing level filter: expected one of \"off\", \"error\", \"warn\", \"info\", \"debug\", "
+            "error parsing level filter: expected one of \"off\", \"error\", \"warn\", \"info\", "
+            "\"debug\", "
             "\"trace\", or a number 0-5");
 }
 
@@ -62,8 +67,10 @@ TEST(LogFilter, TheEnvironmentOrInfo) {
   ::testing::internal::CaptureStderr();
   const Filter bad = filter_from_environment("tarvo_hud_lib=loud");
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "Could not read the log level \"tarvo_hud_lib=loud\": error parsing level filter: expected one of "
-            "\"off\", \"error\", \"warn\", \"info\", \"debug\", \"trace\", or a number 0-5. Using info.\n");
+            "Could not read the log level \"tarvo_hud_lib=loud\": error parsing level filter: "
+            "expected one of "
+            "\"off\", \"error\", \"warn\", \"info\", \"debug\", \"trace\", or a number 0-5. Using "
+            "info.\n");
   EXPECT_EQ(bad.level_for("tarvo_hud_lib"), Level::info);
 }
 

@@ -1,11 +1,12 @@
 // The text of log lines, the same in the files and on the console.
 
+#include "logging/log_line.h"
+
 #include <chrono>
 
 #include <gtest/gtest.h>
 
 #include "logging/console_layer.h"
-#include "logging/log_line.h"
 
 namespace tarvo::logging {
 namespace {
@@ -25,19 +26,24 @@ TEST(LogLine, TimeLevelTargetMessageAndFields) {
   Record start = record_at(Level::info, "tarvo_hud_lib", "Tarvo HUD started");
   start.fields = {{"version", "0.1.0"}, {"os", "linux"}, {"arch", "x86_64"}};
   EXPECT_EQ(format_log_line(start),
-            "2024-05-31T18:05:09.042153Z  INFO tarvo_hud_lib: Tarvo HUD started version=\"0.1.0\" os=\"linux\" "
+            "2024-05-31T18:05:09.042153Z  INFO tarvo_hud_lib: Tarvo HUD started version=\"0.1.0\" "
+            "os=\"linux\" "
             "arch=\"x86_64\"");
 
-  Record numbers = record_at(Level::warn, "tarvo_hud_lib::db", "The database is from a newer version of the app");
+  Record numbers = record_at(Level::warn, "tarvo_hud_lib::db",
+                             "The database is from a newer version of the app");
   numbers.fields = {{"found", "27"}, {"supported", "26"}, {"path", "C:\\a \"b\"\n"}};
   numbers.unquoted = 0b011;
   EXPECT_EQ(format_log_line(numbers),
-            "2024-05-31T18:05:09.042153Z  WARN tarvo_hud_lib::db: The database is from a newer version of the app "
+            "2024-05-31T18:05:09.042153Z  WARN tarvo_hud_lib::db: The database is from a newer "
+            "version of the app "
             "found=27 supported=26 path=\"C:\\\\a \\\"b\\\"\\n\"");
 
-  const std::pair<Level, const char*> levels[] = {
-      {Level::trace, "TRACE"}, {Level::debug, "DEBUG"}, {Level::info, " INFO"}, {Level::warn, " WARN"},
-      {Level::error, "ERROR"}};
+  const std::pair<Level, const char*> levels[] = {{Level::trace, "TRACE"},
+                                                  {Level::debug, "DEBUG"},
+                                                  {Level::info, " INFO"},
+                                                  {Level::warn, " WARN"},
+                                                  {Level::error, "ERROR"}};
   for (const auto& [level, column] : levels) {
     const std::string line = format_log_line(record_at(level, "panic", "x"));
     EXPECT_EQ(line.substr(LEVEL_COLUMN_AT, LEVEL_COLUMN_WIDTH), column);

@@ -1,11 +1,12 @@
 // The tail of the newest log file for a bug report, without the lines that quote hands.
 
+#include "logging/log_tail.h"
+
 #include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "logging/log_tail.h"
 #include "support/temp_folder.h"
 
 namespace tarvo::logging {
@@ -21,12 +22,19 @@ TEST(LogTail, LinesThatStayOut) {
     bool kept;
   };
   const Case cases[] = {
-      {"2024-05-31T18:05:09.042153Z ERROR local_only: The parser refused a hand site=\"PokerStars\"", false},
-      {"x  WARN tarvo_hud_lib::hands: The parser refused a hand site=Winamax reason=\"...\"", false},
-      {"x  WARN tarvo_hud_lib::hands: The parser refused a hand site=GgPoker reason=\"...\"", false},
-      {"x  WARN tarvo_hud_lib::hands: The parser refused a hand site=PokerStars reason=\"...\"", true},
+      {"2024-05-31T18:05:09.042153Z ERROR local_only: The parser refused a hand "
+       "site=\"PokerStars\"",
+       false},
+      {"x  WARN tarvo_hud_lib::hands: The parser refused a hand site=Winamax reason=\"...\"",
+       false},
+      {"x  WARN tarvo_hud_lib::hands: The parser refused a hand site=GgPoker reason=\"...\"",
+       false},
+      {"x  WARN tarvo_hud_lib::hands: The parser refused a hand site=PokerStars reason=\"...\"",
+       true},
       {"x  WARN tarvo_hud_lib::db: A stored hand no longer parses reason=\"...\"", false},
-      {"x  WARN tarvo_hud_lib::db: An all-in's stored hand no longer parses, kept at its net reason=\"\"", false},
+      {"x  WARN tarvo_hud_lib::db: An all-in's stored hand no longer parses, kept at its net "
+       "reason=\"\"",
+       false},
       {"x  WARN tarvo_hud_lib::hands: Could not read a tournament summary reason=\"...\"", false},
       {"x  INFO tarvo_hud_lib: Tarvo HUD started version=\"0.1.0\"", true},
       {"x  INFO not_local_only: x", true},
@@ -53,7 +61,8 @@ TEST(LogTail, TheNewestFilesLastKeptLines) {
   write(folder / "tarvo-hud.2024-06-01.txt", "not a log\n");
   EXPECT_EQ(kept, 70);
   EXPECT_EQ(read_log_tail(folder.path(), 80), expected);
-  EXPECT_EQ(read_log_tail(folder.path(), 2), "t  INFO tarvo_hud_lib: line 98\nt  INFO tarvo_hud_lib: line 99");
+  EXPECT_EQ(read_log_tail(folder.path(), 2),
+            "t  INFO tarvo_hud_lib: line 98\nt  INFO tarvo_hud_lib: line 99");
 }
 
 TEST(LogTail, NothingWhenThereIsNothingToRead) {

@@ -1,8 +1,8 @@
 // Which log events become error reports and breadcrumbs, and the grouping of the pages' errors.
 
-#include <gtest/gtest.h>
-
 #include "logging/report_mapping.h"
+
+#include <gtest/gtest.h>
 
 namespace tarvo::logging {
 namespace {
@@ -40,17 +40,21 @@ TEST(ReportMapping, FirstRuleThatMatches) {
 
 TEST(ReportMapping, PagesErrorsGroupByWhatAndTheDetailsFirstLine) {
   Record record = make(Level::error, "frontend", "Could not load the hands");
-  record.fields = {{"detail", "TypeError: x is undefined\r\n    at load (hands.ts:12)\n    at run"}};
+  record.fields = {
+      {"detail", "TypeError: x is undefined\r\n    at load (hands.ts:12)\n    at run"}};
   EXPECT_EQ(frontend_fingerprint(record),
-            (std::array<std::string, 3>{"frontend", "Could not load the hands", "TypeError: x is undefined"}));
-  EXPECT_EQ(frontend_fingerprint(make(Level::error, "frontend", "")), (std::array<std::string, 3>{"frontend", "", ""}));
+            (std::array<std::string, 3>{"frontend", "Could not load the hands",
+                                        "TypeError: x is undefined"}));
+  EXPECT_EQ(frontend_fingerprint(make(Level::error, "frontend", "")),
+            (std::array<std::string, 3>{"frontend", "", ""}));
 }
 
 class Recording final : public ReportLayer {
  public:
   void breadcrumb(const Record& record) override { seen.push_back("breadcrumb " + record.message); }
   void error_event(const Record& record, const std::array<std::string, 3>* fingerprint) override {
-    seen.push_back("error " + record.message + (fingerprint ? " grouped by " + (*fingerprint)[2] : ""));
+    seen.push_back("error " + record.message +
+                   (fingerprint ? " grouped by " + (*fingerprint)[2] : ""));
   }
   std::vector<std::string> seen;
 };
@@ -59,11 +63,13 @@ TEST(ReportMapping, TheLayerIsToldAsTheRulesSay) {
   Recording layer;
   Record page = make(Level::error, "frontend", "page");
   page.fields = {{"detail", "first\nsecond"}};
-  for (const Record& record : {make(Level::info, "tarvo_hud_lib", "started"), make(Level::error, "local_only", "hand"),
-                               page, make(Level::error, "tarvo_hud_lib", "failed")}) {
+  for (const Record& record :
+       {make(Level::info, "tarvo_hud_lib", "started"), make(Level::error, "local_only", "hand"),
+        page, make(Level::error, "tarvo_hud_lib", "failed")}) {
     report_event(layer, record);
   }
-  EXPECT_EQ(layer.seen, (std::vector<std::string>{"breadcrumb started", "error page grouped by first", "error failed"}));
+  EXPECT_EQ(layer.seen, (std::vector<std::string>{"breadcrumb started",
+                                                  "error page grouped by first", "error failed"}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The application's logging end to end: the filter from the environment, the day's file with
 // its lines, and the queued lines written out when the guard goes.
 
+#include "logging/set_up_logging.h"
+
 #include <stdlib.h>
 
 #include <chrono>
@@ -10,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "logging/log_files.h"
-#include "logging/set_up_logging.h"
 #include "support/corpus.h"
 #include "support/temp_folder.h"
 
@@ -42,7 +43,8 @@ TEST_F(SetUpLogging, EventsReachTheDaysFile) {
 
   const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
   const std::string text = testing::read_file_bytes(folder / "logs" / log_file_name(today));
-  EXPECT_NE(text.find("Z  INFO tarvo_hud_lib: Tarvo HUD started version=\"0.1.0\" hands=3\n"), std::string::npos)
+  EXPECT_NE(text.find("Z  INFO tarvo_hud_lib: Tarvo HUD started version=\"0.1.0\" hands=3\n"),
+            std::string::npos)
       << text;
   EXPECT_EQ(text.find("not at info"), std::string::npos);
   EXPECT_NE(text.find(" ERROR local_only: kept on this computer\n"), std::string::npos);
@@ -60,7 +62,9 @@ TEST_F(SetUpLogging, TheEnvironmentsFilterAndNoFile) {
   auto guard = set_up_logging(folder / "blocked");
   const std::string told = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(guard, nullptr);
-  EXPECT_TRUE(told.starts_with("Could not open a log file in " + (folder / "blocked").string() + ": ")) << told;
+  EXPECT_TRUE(
+      told.starts_with("Could not open a log file in " + (folder / "blocked").string() + ": "))
+      << told;
   EXPECT_TRUE(enabled(Level::debug, "tarvo_hud_lib::db::hands"));
   EXPECT_FALSE(enabled(Level::info, "tarvo_hud_lib"));
   EXPECT_TRUE(enabled(Level::warn, "tarvo_hud_lib"));

@@ -1,7 +1,7 @@
 // Telling poker clients among the running processes: by the names along a program's path,
 // and by the known install folders.
 
-#include "overlay/client_processes.h"
+#include "sites/client_processes.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,9 @@ TEST(SiteOfClientPath, TheFirstComponentWithASitePrefixDecides) {
       // The first matching component wins, whatever lies further along.
       {"C:\\partypoker\\PokerStars\\x.exe", SiteId::partypoker},
       // Lower-cased by the Unicode rules: the Kelvin sign becomes "k".
-      {"C:\\Po\xE2\x84\xAA" "erStars\\x.exe", SiteId::pokerstars},
+      {"C:\\Po\xE2\x84\xAA"
+       "erStars\\x.exe",
+       SiteId::pokerstars},
       {"", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(site_of_client_path(c.path), c.site) << c.path;
@@ -43,13 +45,15 @@ TEST(SiteOfInstallPath, TheProgramMustLieInsideTheInstallFolder) {
       {SiteId::pokerstars, "/home/u/.wine/drive_c/Program Files/PokerStars.EU"},
       {SiteId::winamax, "/home/u/.wine/drive_c/Program Files/Winamax"},
   };
-  EXPECT_EQ(site_of_install_path(installs, "/home/u/.wine/drive_c/program files/pokerstars.eu/PokerStars.exe"),
+  EXPECT_EQ(site_of_install_path(
+                installs, "/home/u/.wine/drive_c/program files/pokerstars.eu/PokerStars.exe"),
             SiteId::pokerstars);
   EXPECT_EQ(site_of_install_path(installs, "/home/u/.wine/drive_c/Program Files/Winamax/bin/w.exe"),
             SiteId::winamax);
   EXPECT_EQ(site_of_install_path(installs, "/home/u/.wine/drive_c/Program Files"), std::nullopt);
-  EXPECT_EQ(site_of_install_path(installs, "/home/u/.wine/drive_c/Program Files/PokerStars.EU2/x.exe"),
-            std::nullopt);
+  EXPECT_EQ(
+      site_of_install_path(installs, "/home/u/.wine/drive_c/Program Files/PokerStars.EU2/x.exe"),
+      std::nullopt);
 }
 
 TEST(RunningPokerClients, AnswersTheRunningSitesInSiteOrder) {

@@ -1,10 +1,10 @@
 // The simulator's marker file protects its folder and everything below it.
 
-#include "overlay/simulator_path.h"
-
-#include <gtest/gtest.h>
+#include "sites/simulator_path.h"
 
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
 

@@ -1,19 +1,20 @@
 // The file operations whose system calls matter: a removal that never follows a link, not
 // even one swapped in while it runs, and the crash-safe replacement of a file.
 
-#include <gtest/gtest.h>
+#include "platform/file_operations.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <stdio.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
 
-#include "platform/file_operations.h"
-#include "support/temp_folder.h"
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
 #include "support/corpus.h"
+#include "support/temp_folder.h"
 #include "support/text_files.h"
 
 namespace {

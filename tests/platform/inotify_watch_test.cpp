@@ -3,13 +3,13 @@
 
 #include "platform/linux/inotify_watch.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
 

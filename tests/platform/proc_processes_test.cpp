@@ -3,10 +3,10 @@
 
 #include "platform/linux/proc_processes.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <string_view>
+
+#include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
 

@@ -21,7 +21,8 @@ constexpr std::string_view REG_TEXT =
     "#time=1da0000000000\n"
     "\"Ignored\"=\"a value of the key itself\"\n"
     "\n"
-    "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\Caf\\xe9 \\\"Poker\\\"] 1700000000\n"
+    "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\Caf\\xe9 \\\"Poker\\\"] "
+    "1700000000\n"
     "#time=1da0000000000\n"
     "@=\"default\"\n"
     "\"DisplayName\"=\"Caf\\x00e9 \\\"Poker\\\" \\xd83d\\xde00\"\n"
@@ -30,7 +31,8 @@ constexpr std::string_view REG_TEXT =
     "\"Blob\"=hex:01,02,\\\n"
     "  03,04\n"
     "\n"
-    "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\Only\\\\Grandchild] 1700000000\n"
+    "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\Only\\\\Grandchild] "
+    "1700000000\n"
     "\"DisplayName\"=\"belongs to the grandchild\"\n"
     "\n"
     "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\UninstallOther] 1700000000\n"
@@ -80,9 +82,9 @@ TEST(WineRegistry, ReadsMachineKeysFromSystemRegAndUserKeysFromUserReg) {
       "\"DisplayName\"=\"user\"\n");
   const WineRegistry registry = wine.registry();
 
-  const auto wow = registry.read_subkeys(
-      RegistryRoot::local_machine,
-      "Software\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall");
+  const auto wow =
+      registry.read_subkeys(RegistryRoot::local_machine,
+                            "Software\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall");
   ASSERT_TRUE(wow);
   ASSERT_EQ(wow->size(), 1u);
   EXPECT_EQ((*wow)[0].string_value("DisplayName"), "machine 32-bit");
@@ -94,8 +96,8 @@ TEST(WineRegistry, ReadsMachineKeysFromSystemRegAndUserKeysFromUserReg) {
 
   EXPECT_FALSE(registry.read_subkeys(RegistryRoot::local_machine, UNINSTALL));
   EXPECT_FALSE(WineRegistry(std::nullopt).read_subkeys(RegistryRoot::current_user, UNINSTALL));
-  EXPECT_FALSE(WineRegistry(wine.home() / "no-prefix")
-                   .read_subkeys(RegistryRoot::current_user, UNINSTALL));
+  EXPECT_FALSE(
+      WineRegistry(wine.home() / "no-prefix").read_subkeys(RegistryRoot::current_user, UNINSTALL));
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-// HUD templates inside the `hud` section: switching the active one, keeping new ones, the
-// drag key and the widths, through a store on a real file.
+// HUD templates inside the `hud` section: switching the active one, keeping new
+// ones, the drag key and the widths, through a store on a real file.
+
+#include "settings/hud_templates.h"
 
 #include <gtest/gtest.h>
 
-#include "settings/hud_templates.h"
 #include "settings/settings_store.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
@@ -33,10 +34,15 @@ TEST(ActiveHudTemplate, SwitchingStoresTheWorkingSettingsInTheOldTemplate) {
   EXPECT_FALSE(active_hud_template(hud, "t1"));  // already active
   EXPECT_FALSE(active_hud_template(hud, "t9"));
   EXPECT_FALSE(active_hud_template(Json("text"), "t2"));
-  EXPECT_FALSE(active_hud_template(Json::parse(R"({"hudTemplates": [{"id": "t2", "settings": 3}]})"), "t2"));
+  EXPECT_FALSE(
+      active_hud_template(Json::parse(R"({"hudTemplates": [{"id": "t2", "settings": 3}]})"), "t2"));
   // Without an active template the working settings are kept nowhere.
-  EXPECT_EQ(active_hud_template(Json::parse(R"({"colour": "red", "hudTemplates": [{"id": "t2", "settings": {}}]})"), "t2").value(),
-            Json::parse(R"({"activeHudTemplate": "t2", "hudTemplates": [{"id": "t2", "settings": {}}]})"));
+  EXPECT_EQ(
+      active_hud_template(
+          Json::parse(R"({"colour": "red", "hudTemplates": [{"id": "t2", "settings": {}}]})"), "t2")
+          .value(),
+      Json::parse(
+          R"({"activeHudTemplate": "t2", "hudTemplates": [{"id": "t2", "settings": {}}]})"));
   EXPECT_FALSE(settings_key_match("activeHudTemplate"));
   EXPECT_TRUE(settings_key_match("DragKey"));
 }
@@ -56,9 +62,13 @@ TEST_F(HudTemplateSaverTest, ANewTemplateGetsTheFirstFreeIdAndKeepsTheActiveOne)
   auto saved = save_hud_template(store_, "  First  ", std::nullopt).value();
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->id, "t1");
-  EXPECT_EQ(hud(), Json::parse(R"({"activeHudTemplate": "t1", "hudTemplates": [{"id": "t1", "name": "First", "settings": {}}]})"));
+  EXPECT_EQ(
+      hud(),
+      Json::parse(
+          R"({"activeHudTemplate": "t1", "hudTemplates": [{"id": "t1", "name": "First", "settings": {}}]})"));
 
-  given_hud(Json::parse(R"({"colour": "red", "activeHudTemplate": "t1", "hudTemplates": [
+  given_hud(Json::parse(
+      R"({"colour": "red", "activeHudTemplate": "t1", "hudTemplates": [
       {"id": "t1", "name": "A", "settings": {}}, {"id": "t3", "name": "C", "settings": {"colour": "green"}}]})"));
   saved = save_hud_template(store_, std::string(40, 'n'), std::nullopt).value();
   ASSERT_TRUE(saved);
@@ -67,8 +77,9 @@ TEST_F(HudTemplateSaverTest, ANewTemplateGetsTheFirstFreeIdAndKeepsTheActiveOne)
   EXPECT_EQ(after["activeHudTemplate"], "t1");
   EXPECT_EQ(after["colour"], "red");
   EXPECT_EQ(after["hudTemplates"][0]["settings"], Json::parse(R"({"colour": "red"})"));
-  EXPECT_EQ(after["hudTemplates"][2], Json::parse(R"({"id": "t4", "name": ")" + std::string(30, 'n') +
-                                                  R"(", "settings": {"colour": "red"}})"));
+  EXPECT_EQ(after["hudTemplates"][2],
+            Json::parse(R"({"id": "t4", "name": ")" + std::string(30, 'n') +
+                        R"(", "settings": {"colour": "red"}})"));
   // A fourth template, or a name of spaces, adds nothing and writes nothing.
   testing::LogCapture log;
   EXPECT_FALSE(save_hud_template(store_, "Fourth", std::nullopt).value());
@@ -78,7 +89,8 @@ TEST_F(HudTemplateSaverTest, ANewTemplateGetsTheFirstFreeIdAndKeepsTheActiveOne)
 }
 
 TEST_F(HudTemplateSaverTest, ATemplateFromABaseLeavesTheActiveOneAlone) {
-  given_hud(Json::parse(R"({"colour": "red", "activeHudTemplate": "t1", "hudTemplates": [
+  given_hud(Json::parse(
+      R"({"colour": "red", "activeHudTemplate": "t1", "hudTemplates": [
       {"id": "t1", "name": "A", "settings": {}}, {"id": "t2", "name": "B", "settings": {"colour": "blue"}}]})"));
   auto saved = save_hud_template(store_, "Copy", std::string("t2")).value();
   ASSERT_TRUE(saved);
@@ -91,7 +103,8 @@ TEST_F(HudTemplateSaverTest, ATemplateFromABaseLeavesTheActiveOneAlone) {
 }
 
 TEST_F(HudTemplateSaverTest, CustomizingSwitchesOnlyWhenItCan) {
-  given_hud(Json::parse(R"({"activeHudTemplate": "t1", "hudTemplates": [{"id": "t1", "settings": {}}, {"id": "t2", "settings": {"w": 1}}]})"));
+  given_hud(Json::parse(
+      R"({"activeHudTemplate": "t1", "hudTemplates": [{"id": "t1", "settings": {}}, {"id": "t2", "settings": {"w": 1}}]})"));
   EXPECT_FALSE(save_customized_hud(store_, "t1").value());
   EXPECT_FALSE(save_customized_hud(store_, "t7").value());
   auto saved = save_customized_hud(store_, "t2").value();
@@ -115,8 +128,10 @@ TEST_F(HudTemplateSaverTest, DragKeyAndWidths) {
   EXPECT_EQ(hud()["widths"]["cash"], 310.0);
   ASSERT_TRUE(save_hud_width(store_, "cash", 320, std::string("t2")));
   EXPECT_EQ(hud()["widths"]["cash"], 310.0);
-  EXPECT_EQ(hud()["hudTemplates"][1]["settings"]["widths"], Json::parse(R"({"mtt": 50, "cash": 320.0})"));
-  ASSERT_TRUE(save_hud_width(store_, "sng", std::numeric_limits<double>::infinity(), std::string("t9")));
+  EXPECT_EQ(hud()["hudTemplates"][1]["settings"]["widths"],
+            Json::parse(R"({"mtt": 50, "cash": 320.0})"));
+  ASSERT_TRUE(
+      save_hud_width(store_, "sng", std::numeric_limits<double>::infinity(), std::string("t9")));
   EXPECT_TRUE(hud()["widths"]["sng"].is_null());
   EXPECT_TRUE(hud()["widths"]["cash"].is_number_float());
 }

@@ -1,11 +1,13 @@
-// The changes the HUD commands make to the overlay section: their checks in order, their
-// sentences, what they store and how the per-site switch decides where the HUD shows.
+// The changes the HUD commands make to the overlay section: their checks in
+// order, their sentences, what they store and how the per-site switch decides
+// where the HUD shows.
 
-#include <gtest/gtest.h>
+#include "settings/overlay_changes.h"
 
 #include <cmath>
 
-#include "settings/overlay_changes.h"
+#include <gtest/gtest.h>
+
 #include "site_short_names.h"
 
 namespace tarvo {
@@ -33,7 +35,8 @@ TEST(PanelPositionChecks, TheFirstFailingCheckAnswers) {
     OverlaySettings overlay;
     const auto size = static_cast<std::uint8_t>(c.size);
     const auto seat = static_cast<std::uint8_t>(c.seat);
-    EXPECT_EQ(set_panel_position(overlay, WM, size, seat, c.point), c.refusal) << c.size << "/" << c.seat;
+    EXPECT_EQ(set_panel_position(overlay, WM, size, seat, c.point), c.refusal)
+        << c.size << "/" << c.seat;
     if (c.refusal) {
       EXPECT_TRUE(overlay.positions.empty());
     } else {
@@ -55,7 +58,8 @@ TEST(PanelPositionChanges, LayoutsResetsAndForgettingLeaveNoEmptyMaps) {
   EXPECT_EQ(reset_panel_position(overlay, PS, 6, 0), std::nullopt);
   EXPECT_EQ(reset_panel_position(overlay, PS, 6, 2), std::nullopt);
   EXPECT_FALSE(overlay.positions.at(PS).contains(6));
-  EXPECT_EQ(reset_panel_position(overlay, WM, 6, 2), std::nullopt);  // nothing stored
+  EXPECT_EQ(reset_panel_position(overlay, WM, 6, 2),
+            std::nullopt);  // nothing stored
   // An empty layout for the site's last table size removes the site.
   EXPECT_EQ(set_table_positions(overlay, PS, 9, {}), std::nullopt);
   EXPECT_TRUE(overlay.positions.empty());
@@ -123,14 +127,54 @@ TEST(SiteHudSwitch, TheSitesThatShowTheHudBecomeTheList) {
     HudState after;
   };
   const Case cases[] = {
-      {"winamax off, every site", {true, std::nullopt, false}, WM, false, false, {false, std::nullopt, false}},
-      {"winamax on while off", {false, std::nullopt, false}, WM, true, false, {true, HudSites{WM}, false}},
-      {"pokerstars off clears testing", {true, std::nullopt, true}, PS, false, false, {true, HudSites{WM}, false}},
-      {"pokerstars on unwarned", {true, std::nullopt, false}, PS, true, false, {true, HudSites{WM}, false}},
-      {"pokerstars on warned", {true, HudSites{WM}, false}, PS, true, true, {true, HudSites{PS, WM}, true}},
-      {"pokerstars on, testing already", {false, std::nullopt, true}, PS, true, false, {true, HudSites{PS}, true}},
-      {"partypoker on", {true, HudSites{WM, PP}, false}, PP, true, false, {true, HudSites{WM}, false}},
-      {"an empty list lets no site through", {true, HudSites{}, true}, PP, true, false, {false, std::nullopt, true}},
+      {"winamax off, every site",
+       {true, std::nullopt, false},
+       WM,
+       false,
+       false,
+       {false, std::nullopt, false}},
+      {"winamax on while off",
+       {false, std::nullopt, false},
+       WM,
+       true,
+       false,
+       {true, HudSites{WM}, false}},
+      {"pokerstars off clears testing",
+       {true, std::nullopt, true},
+       PS,
+       false,
+       false,
+       {true, HudSites{WM}, false}},
+      {"pokerstars on unwarned",
+       {true, std::nullopt, false},
+       PS,
+       true,
+       false,
+       {true, HudSites{WM}, false}},
+      {"pokerstars on warned",
+       {true, HudSites{WM}, false},
+       PS,
+       true,
+       true,
+       {true, HudSites{PS, WM}, true}},
+      {"pokerstars on, testing already",
+       {false, std::nullopt, true},
+       PS,
+       true,
+       false,
+       {true, HudSites{PS}, true}},
+      {"partypoker on",
+       {true, HudSites{WM, PP}, false},
+       PP,
+       true,
+       false,
+       {true, HudSites{WM}, false}},
+      {"an empty list lets no site through",
+       {true, HudSites{}, true},
+       PP,
+       true,
+       false,
+       {false, std::nullopt, true}},
   };
   for (const Case& c : cases) {
     OverlaySettings overlay = with(c.before);

@@ -1,10 +1,11 @@
 // The overlay and site savers through a store on a real file: refusals write nothing, a
 // change already made writes nothing, and the sites' folders and unread marks.
 
+#include "settings/overlay_savers.h"
+
 #include <gtest/gtest.h>
 
 #include "settings/overlay_changes.h"
-#include "settings/overlay_savers.h"
 #include "settings/settings_file.h"
 #include "settings_test_files.h"
 #include "site_short_names.h"
@@ -74,9 +75,10 @@ TEST_F(OverlaySaverTest, TheOtherOverlaySavers) {
 TEST_F(OverlaySaverTest, PositionsThatReadSurviveTheNextSave) {
   // A file whose overlay holds one entry this version cannot read: the others are kept, and
   // the next save writes them back.
-  testing::write_file(store_.path(),
-                      R"({"overlay": {"live": true, "positions": {"winamax": {"6": {"0": {"x": 0.5, "y": 0.8}},)"
-                      R"( "9": {"1": {"x": "left", "y": 0.1}}}, "stars": {}}}})");
+  testing::write_file(
+      store_.path(),
+      R"({"overlay": {"live": true, "positions": {"winamax": {"6": {"0": {"x": 0.5, "y": 0.8}},)"
+      R"( "9": {"1": {"x": "left", "y": 0.1}}}, "stars": {}}}})");
   SettingsStore store(temp_.path(), nullptr);
   ASSERT_TRUE(save_panel_size(store, PanelSize::s));
   const Settings again = SettingsStore(temp_.path(), nullptr).snapshot();

@@ -1,13 +1,14 @@
 // The overlay section as the settings hold it: its written form, the lenient reading with
 // its fallback, entries left out one by one, and the tidying that keeps the invariants.
 
-#include <gtest/gtest.h>
+#include "settings/overlay_settings.h"
 
 #include <cmath>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "json/json.h"
-#include "settings/overlay_settings.h"
 #include "settings/settings.h"
 #include "settings_test_files.h"
 #include "support/log_capture.h"
@@ -37,10 +38,11 @@ TEST(OverlayForm, TheSectionIsWrittenWithAllEightKeys) {
   overlay.positions[SiteId::pokerstars][10][9] = {1, 0};
   overlay.positions[SiteId::pokerstars][9][0] = {0, 1};
   overlay.bar_at = Fraction{std::nan(""), 0.5};
-  EXPECT_EQ(json::to_compact(overlay),
-            R"({"live":true,"hudSites":null,"pokerstarsTesting":false,)"
-            R"("positions":{"pokerstars":{"9":{"0":{"x":0.0,"y":1.0}},"10":{"9":{"x":1.0,"y":0.0}}}},)"
-            R"("heroSeats":{},"panelSize":"m","barAt":{"x":null,"y":0.5},"tableOnlyPositions":true})");
+  EXPECT_EQ(
+      json::to_compact(overlay),
+      R"({"live":true,"hudSites":null,"pokerstarsTesting":false,)"
+      R"("positions":{"pokerstars":{"9":{"0":{"x":0.0,"y":1.0}},"10":{"9":{"x":1.0,"y":0.0}}}},)"
+      R"("heroSeats":{},"panelSize":"m","barAt":{"x":null,"y":0.5},"tableOnlyPositions":true})");
 }
 
 TEST(OverlayReading, KeysLeftOutTakeTheirAbsentValues) {
@@ -50,18 +52,22 @@ TEST(OverlayReading, KeysLeftOutTakeTheirAbsentValues) {
   EXPECT_TRUE(settings.overlay.live);
   // A present section without "live": the HUD off, the rest at the defaults.
   EXPECT_EQ(round_trip("{}"), FALLBACK_FORM);
-  EXPECT_EQ(round_trip(R"({"panelSize": "xxl"})"),
-            R"({"live":false,"hudSites":null,"pokerstarsTesting":false,"positions":{},"heroSeats":{},)"
-            R"("panelSize":"xl","barAt":null,"tableOnlyPositions":true})");
-  EXPECT_EQ(round_trip(R"({"live": true, "hudSites": ["winamax", "pokerstars", "winamax"]})").substr(0, 51),
+  EXPECT_EQ(
+      round_trip(R"({"panelSize": "xxl"})"),
+      R"({"live":false,"hudSites":null,"pokerstarsTesting":false,"positions":{},"heroSeats":{},)"
+      R"("panelSize":"xl","barAt":null,"tableOnlyPositions":true})");
+  EXPECT_EQ(round_trip(R"({"live": true, "hudSites": ["winamax", "pokerstars", "winamax"]})")
+                .substr(0, 51),
             R"({"live":true,"hudSites":["pokerstars","winamax"],"p)");
   EXPECT_EQ(round_trip(R"({"hudSites": []})").substr(0, 28), R"({"live":false,"hudSites":[],)");
-  EXPECT_NE(round_trip(R"({"panelSize": {"s": null}, "unknown": 1})").find(R"("panelSize":"s")"), std::string::npos);
+  EXPECT_NE(round_trip(R"({"panelSize": {"s": null}, "unknown": 1})").find(R"("panelSize":"s")"),
+            std::string::npos);
   // The array form.
   EXPECT_EQ(round_trip("[true]").substr(0, 26), R"({"live":true,"hudSites":nu)");
-  EXPECT_EQ(round_trip(R"([true, null, false, {}, {}, "s", [0.5, 0.25]])"),
-            R"({"live":true,"hudSites":null,"pokerstarsTesting":false,"positions":{},"heroSeats":{},)"
-            R"("panelSize":"s","barAt":{"x":0.5,"y":0.25},"tableOnlyPositions":true})");
+  EXPECT_EQ(
+      round_trip(R"([true, null, false, {}, {}, "s", [0.5, 0.25]])"),
+      R"({"live":true,"hudSites":null,"pokerstarsTesting":false,"positions":{},"heroSeats":{},)"
+      R"("panelSize":"s","barAt":{"x":0.5,"y":0.25},"tableOnlyPositions":true})");
   EXPECT_TRUE(messages_at(log, logging::Level::warn).empty());
 }
 
@@ -74,13 +80,15 @@ TEST(OverlayReading, ASectionOrASingleValueThatDoesNotReadGivesTheFallback) {
       {"null", "invalid type: null, expected struct OverlaySettings"},
       {"42", "invalid type: integer `42`, expected struct OverlaySettings"},
       {R"({"live": "yes"})", "invalid type: string \"yes\", expected a boolean"},
-      {R"({"panelSize": "huge"})", "unknown variant `huge`, expected one of `xs`, `s`, `m`, `l`, `xl`, `xxl`"},
+      {R"({"panelSize": "huge"})",
+       "unknown variant `huge`, expected one of `xs`, `s`, `m`, `l`, `xl`, `xxl`"},
       {R"({"barAt": {"x": 0.5}})", "missing field `y`"},
       {R"({"barAt": 3})", "invalid type: integer `3`, expected struct Fraction"},
       {R"({"hudSites": "winamax"})", "invalid type: string \"winamax\", expected a sequence"},
       {R"({"positions": null, "live": true})", "invalid type: null, expected a map"},
       {"[true, null, false, null]", "invalid type: null, expected a map"},
-      {"[true, null, false, {}, {}, \"m\", null, true, 1]", "invalid length 9, expected fewer elements in array"},
+      {"[true, null, false, {}, {}, \"m\", null, true, 1]",
+       "invalid length 9, expected fewer elements in array"},
   };
   for (const Case& c : cases) {
     testing::LogCapture log;
@@ -117,32 +125,41 @@ TEST(OverlayReading, AnEntryThatDoesNotReadIsLeftOutAndTheRestKept) {
   // Keys in byte order (heroSeats, hudSites, positions), entries likewise.
   const auto warnings = messages_at(log, logging::Level::warn);
   const std::vector<std::string> expected = {
-      "Could not read the overlay's settings: invalid value: integer `-1`, expected u8. Left that entry of heroSeats out.",
-      "Could not read the overlay's settings: invalid type: string \"x\", expected u8. Left that entry of heroSeats out.",
-      "Could not read the overlay's settings: unknown variant `stars`, expected one of `pokerstars`, "
+      "Could not read the overlay's settings: invalid value: integer `-1`, expected u8. Left that "
+      "entry of heroSeats out.",
+      "Could not read the overlay's settings: invalid type: string \"x\", expected u8. Left that "
+      "entry of heroSeats out.",
+      "Could not read the overlay's settings: unknown variant `stars`, expected one of "
+      "`pokerstars`, "
       "`winamax`, `partypoker`, `ggpoker`. Left that entry of hudSites out.",
-      "Could not read the overlay's settings: unknown variant `stars`, expected one of `pokerstars`, "
+      "Could not read the overlay's settings: unknown variant `stars`, expected one of "
+      "`pokerstars`, "
       "`winamax`, `partypoker`, `ggpoker`. Left that entry of positions out.",
       "Could not read the overlay's settings: missing field `y`. Left that entry of positions out.",
-      "Could not read the overlay's settings: invalid type: integer `7`, expected struct Fraction. Left that entry of positions out.",
-      "Could not read the overlay's settings: invalid value: integer `300`, expected u8. Left that entry of positions out.",
-      "Could not read the overlay's settings: invalid type: string \"far\", expected a map. Left that entry of positions out.",
-      "Could not read the overlay's settings: invalid value: expected key to be a number in quotes. Left that entry of positions out.",
+      "Could not read the overlay's settings: invalid type: integer `7`, expected struct Fraction. "
+      "Left that entry of positions out.",
+      "Could not read the overlay's settings: invalid value: integer `300`, expected u8. Left that "
+      "entry of positions out.",
+      "Could not read the overlay's settings: invalid type: string \"far\", expected a map. Left "
+      "that entry of positions out.",
+      "Could not read the overlay's settings: invalid value: expected key to be a number in "
+      "quotes. Left that entry of positions out.",
   };
   EXPECT_EQ(warnings, expected);
 }
 
 TEST(OverlayReading, TidyingDropsWhatBreaksTheInvariantsSilently) {
   testing::LogCapture log;
-  EXPECT_EQ(round_trip(R"({"live": true,
+  EXPECT_EQ(
+      round_trip(R"({"live": true,
       "positions": {"pokerstars": {"6": {"7": {"x": 0.5, "y": 0.5}}},
                     "winamax": {"11": {"0": {"x": 0.5, "y": 0.5}}, "1": {"0": {"x": 0, "y": 0}},
                                 "2": {"1": {"x": 1.5, "y": 0.5}, "0": {"x": 1, "y": 0}}}},
       "heroSeats": {"pokerstars": {"6": 6}, "winamax": {"2": 1, "11": 0}},
       "barAt": {"x": 0.5, "y": -0.1}})"),
-            R"({"live":true,"hudSites":null,"pokerstarsTesting":false,)"
-            R"("positions":{"winamax":{"2":{"0":{"x":1.0,"y":0.0}}}},"heroSeats":{"winamax":{"2":1}},)"
-            R"("panelSize":"m","barAt":null,"tableOnlyPositions":true})");
+      R"({"live":true,"hudSites":null,"pokerstarsTesting":false,)"
+      R"("positions":{"winamax":{"2":{"0":{"x":1.0,"y":0.0}}}},"heroSeats":{"winamax":{"2":1}},)"
+      R"("panelSize":"m","barAt":null,"tableOnlyPositions":true})");
   EXPECT_TRUE(log.records().empty());
 }
 

@@ -1,11 +1,12 @@
 // Screen names: which count for a site, the rule of a valid name, and the savers that change
 // the name lists (through a store on a real file).
 
-#include <gtest/gtest.h>
+#include "settings/screen_names.h"
 
 #include <atomic>
 
-#include "settings/screen_names.h"
+#include <gtest/gtest.h>
+
 #include "settings/settings_store.h"
 #include "site_short_names.h"
 #include "support/log_capture.h"
@@ -28,7 +29,10 @@ TEST(ScreenNameRule, TrimmedAndChecked) {
   const Case cases[] = {
       {"  ann  ", "ann"},
       {"\tann\n", "ann"},
-      {"\xE3\x80\x80" "ann" "\xC2\xA0", "ann"},  // ideographic and no-break spaces
+      {"\xE3\x80\x80"
+       "ann"
+       "\xC2\xA0",
+       "ann"},  // ideographic and no-break spaces
       {"an\xC2\xA0n", "an\xC2\xA0n"},
       {long_name, long_name},
       {"   ", fail(std::string(SCREEN_NAME_EMPTY))},
@@ -83,7 +87,8 @@ TEST_F(ScreenNameSaverTest, Adding) {
   EXPECT_EQ(now.accounts_on_some_sites.at("cy"), (Sites{PS, PP}));
   now = save_added_screen_name(*store_, "dee", WM).value();
   EXPECT_EQ(now.screen_names, (Names{"ann", "bo", "cy", "dee"}));
-  EXPECT_EQ(now.accounts_on_some_sites.at("dee"), (Sites{WM, GG}));  // the old entry keeps its sites
+  EXPECT_EQ(now.accounts_on_some_sites.at("dee"),
+            (Sites{WM, GG}));  // the old entry keeps its sites
   EXPECT_EQ(now.removed_screen_names, Names{"x"});
   now = save_added_screen_name(*store_, "eve", std::nullopt).value();
   EXPECT_EQ(now.screen_names.back(), "eve");

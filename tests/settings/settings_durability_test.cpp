@@ -2,8 +2,6 @@
 // renamed over `settings.json`, and the folder is flushed after, for every saved change and
 // for a restore. The system calls are seen by wrapping fsync and rename in this program.
 
-#include <gtest/gtest.h>
-
 #include <dlfcn.h>
 #include <stdio.h>
 #include <unistd.h>
@@ -11,6 +9,8 @@
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "settings/settings_store.h"
 #include "settings_test_files.h"
@@ -74,7 +74,8 @@ class SettingsDurabilityTest : public ::testing::Test {
   std::vector<std::string> one_write() const {
     const std::string folder = std::filesystem::canonical(temp_.path()).string();
     return {"fsync " + folder + "/settings.json.partial",
-            "rename " + temp_.path().string() + "/settings.json.partial " + temp_.path().string() + "/settings.json",
+            "rename " + temp_.path().string() + "/settings.json.partial " + temp_.path().string() +
+                "/settings.json",
             "fsync " + folder};
   }
 

@@ -1,13 +1,13 @@
 // A process killed while it writes its settings leaves `settings.json` holding either the
 // settings before the write or those after it, never an empty or damaged file.
 
-#include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "logging/log.h"
 #include "settings/settings_file.h"
@@ -51,18 +51,21 @@ TEST(SettingsKillTest, AKilledWriterLeavesTheOldOrTheNewSettings) {
   int midway = 0;  // rounds killed between creating the temporary file and renaming it
   for (int round = 0; round < 12; ++round) {
     testing::TempFolder folder;
-    const pid_t child = testing::start_child([&](int ready_fd) { write_by_turns(folder.path(), ready_fd); });
+    const pid_t child =
+        testing::start_child([&](int ready_fd) { write_by_turns(folder.path(), ready_fd); });
     ASSERT_GT(child, 0) << "the child did not write its first settings";
     std::this_thread::sleep_for(std::chrono::microseconds(round * 23000));
     testing::kill_child(child);
 
     const std::string on_disk = testing::read_file_bytes(folder / "settings.json");
-    ASSERT_TRUE(on_disk == a || on_disk == b) << "round " << round << ": " << on_disk.size() << " bytes";
+    ASSERT_TRUE(on_disk == a || on_disk == b)
+        << "round " << round << ": " << on_disk.size() << " bytes";
     (on_disk == a ? saw_a : saw_b)++;
     midway += std::filesystem::exists(folder / "settings.json.partial");
     EXPECT_TRUE(settings_from_json_text(on_disk)) << "round " << round;
   }
-  std::printf("killed %d times mid-write, leaving A %d times and B %d times\n", midway, saw_a, saw_b);
+  std::printf("killed %d times mid-write, leaving A %d times and B %d times\n", midway, saw_a,
+              saw_b);
 }
 
 }  // namespace

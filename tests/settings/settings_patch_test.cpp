@@ -1,9 +1,9 @@
-// The settings patch: its reading (object and array forms, refusals), its limits and what
-// each key does when applied.
-
-#include <gtest/gtest.h>
+// The settings patch: its reading (object and array forms, refusals), its
+// limits and what each key does when applied.
 
 #include "settings/settings_patch.h"
+
+#include <gtest/gtest.h>
 
 namespace tarvo {
 namespace {
@@ -28,9 +28,11 @@ TEST(SettingsPatchReading, ObjectAndArrayForms) {
     EXPECT_TRUE(changes_nothing(read(nothing))) << nothing;
   }
   EXPECT_EQ(read(R"(["dark"])").theme_mode, ThemeMode::dark);
-  EXPECT_EQ(read(R"([null, "Europe/Paris"])").time_zone, std::optional<std::string>("Europe/Paris"));
+  EXPECT_EQ(read(R"([null, "Europe/Paris"])").time_zone,
+            std::optional<std::string>("Europe/Paris"));
   EXPECT_EQ(read("[null, null, false]").error_reports, std::optional<bool>(false));
-  EXPECT_EQ(read(R"([null, null, null, null, null, {"panels": [1, 2]}])").hud, Json::parse(R"({"panels": [1, 2]})"));
+  EXPECT_EQ(read(R"([null, null, null, null, null, {"panels": [1, 2]}])").hud,
+            Json::parse(R"({"panels": [1, 2]})"));
   EXPECT_EQ(read(R"({"money": 3})").money, Json(3));
   EXPECT_EQ(read(R"({"money": []})").money, Json::array());
 }
@@ -41,14 +43,16 @@ TEST(SettingsPatchReading, Refusals) {
     std::string_view refusal;
   };
   const Case cases[] = {
-      {R"({"themeMode": "blue", "onboarded": true})", "unknown variant `blue`, expected one of `system`, `light`, `dark`"},
+      {R"({"themeMode": "blue", "onboarded": true})",
+       "unknown variant `blue`, expected one of `system`, `light`, `dark`"},
       {R"(["Dark"])", "unknown variant `Dark`, expected one of `system`, `light`, `dark`"},
       {R"({"errorReports": "yes"})", "invalid type: string \"yes\", expected a boolean"},
       {R"([null, null, "yes"])", "invalid type: string \"yes\", expected a boolean"},
       {R"({"timeZone": 5})", "invalid type: integer `5`, expected a string"},
       {"42", "invalid type: integer `42`, expected struct SettingsPatch"},
       {"null", "invalid type: null, expected struct SettingsPatch"},
-      {"[null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,1]",
+      {"[null,null,null,null,null,null,null,null,null,null,null,null,null,null,"
+       "null,null,1]",
        "invalid length 17, expected fewer elements in array"},
   };
   for (const Case& c : cases) {
@@ -85,7 +89,8 @@ TEST(SettingsPatchApplying, EachKeyItsOwnRule) {
   s.error_reports_disclosed = true;
   s.onboarded = true;
   s.hud = Json{{"keep", 1}, {"w", 2}};
-  apply_patch_to(s, read(R"({"errorReportsDisclosed": false, "onboarded": false, "timeZone": "",
+  apply_patch_to(s, read(
+                        R"({"errorReportsDisclosed": false, "onboarded": false, "timeZone": "",
                              "hud": {"w": 3}, "themeMode": "light", "errorReports": false})"));
   EXPECT_TRUE(s.error_reports_disclosed);
   EXPECT_TRUE(s.onboarded);

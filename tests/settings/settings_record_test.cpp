@@ -1,9 +1,10 @@
-// The settings record's JSON forms: every key written in order, the page and file layouts,
-// the strict reading with its defaults and refusals, equality and the diagnostic text.
-
-#include <gtest/gtest.h>
+// The settings record's JSON forms: every key written in order, the page and
+// file layouts, the strict reading with its defaults and refusals, equality and
+// the diagnostic text.
 
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "json/json.h"
 #include "settings/settings.h"
@@ -27,7 +28,9 @@ Settings read_settings(std::string_view text) {
   return settings.value_or(Settings{});
 }
 
-std::string page(const Settings& settings) { return settings_page_json(settings).value(); }
+std::string page(const Settings& settings) {
+  return settings_page_json(settings).value();
+}
 
 TEST(SettingsForms, TheDefaultRecordWritesEveryKeyInOrder) {
   EXPECT_EQ(page(Settings{}), DEFAULT_PAGE_FORM);
@@ -139,12 +142,15 @@ TEST(SettingsReading, KeysTakeTheirValuesOrTheirDefaults) {
 
   EXPECT_FALSE(read_settings(R"({"hud": null})").hud);
   EXPECT_EQ(read_settings(R"({"hud": 0})").hud, nlohmann::json(0));
-  EXPECT_NE(page(read_settings(R"({"money": {"b": 1, "a": 2}})")).find(R"("money":{"a":2,"b":1})"), std::string::npos);
+  EXPECT_NE(page(read_settings(R"({"money": {"b": 1, "a": 2}})")).find(R"("money":{"a":2,"b":1})"),
+            std::string::npos);
 
-  s = read_settings(R"({"sites": {"pokerstars": {"client": "a"}, "pokerstars": ["b"], "winamax": []}})");
+  s = read_settings(
+      R"({"sites": {"pokerstars": {"client": "a"}, "pokerstars": ["b"], "winamax": []}})");
   EXPECT_EQ(s.sites.at(SiteId::pokerstars), (SiteLocations{"b", std::nullopt}));
   EXPECT_EQ(s.sites.at(SiteId::winamax), SiteLocations{});
-  s = read_settings(R"({"accountSites": {"amy": []}, "screenNames": ["amy"], "unreadSites": ["winamax", "winamax"]})");
+  s = read_settings(
+      R"({"accountSites": {"amy": []}, "screenNames": ["amy"], "unreadSites": ["winamax", "winamax"]})");
   EXPECT_TRUE(s.accounts_on_some_sites.at("amy").empty());
   EXPECT_EQ(s.unread_sites, (std::vector<SiteId>{SiteId::winamax, SiteId::winamax}));
 
@@ -164,12 +170,20 @@ TEST(SettingsReading, AWrongValueRefusesTheWholeRecord) {
   const Case cases[] = {
       {R"({"onboarded": null})", "invalid type: null, expected a boolean at line 1 column 18"},
       {R"({"screenNames": null})", "invalid type: null, expected a sequence at line 1 column 20"},
-      {R"({"themeMode": "blue"})", "unknown variant `blue`, expected one of `system`, `light`, `dark` at line 1 column 20"},
+      {R"({"themeMode": "blue"})",
+       "unknown variant `blue`, expected one of `system`, `light`, `dark` at "
+       "line 1 column 20"},
       {R"({"hud": null, "hud": null})", "duplicate field `hud` at line 1 column 19"},
-      {R"({"sites": {"PokerStars": {}}})", "unknown variant `PokerStars`, expected one of `pokerstars`, `winamax`, `partypoker`, `ggpoker` at line 1 column 23"},
+      {R"({"sites": {"PokerStars": {}}})",
+       "unknown variant `PokerStars`, expected one of `pokerstars`, `winamax`, "
+       "`partypoker`, "
+       "`ggpoker` at line 1 column 23"},
       {R"({"sites": {"winamax": ["a", "b", "c"]}})", "trailing characters at line 1 column 34"},
-      {R"({"sites": {"winamax": {"client": "a", "client": "b"}}})", "duplicate field `client` at line 1 column 46"},
-      {R"({"sites": {"winamax": 5}})", "invalid type: integer `5`, expected struct SiteLocations at line 1 column 23"},
+      {R"({"sites": {"winamax": {"client": "a", "client": "b"}}})",
+       "duplicate field `client` at line 1 column 46"},
+      {R"({"sites": {"winamax": 5}})",
+       "invalid type: integer `5`, expected struct SiteLocations at line 1 "
+       "column 23"},
       {R"({"overlay": {"live": tru}})", "expected ident at line 1 column 25"},
       {"\xEF\xBB\xBF{}", "expected value at line 1 column 1"},
   };
@@ -195,8 +209,9 @@ TEST(SettingsReading, TheParsedFormReadsLikeTheText) {
   EXPECT_TRUE(settings_equal(settings_from_json_value(value).value(), s));
   EXPECT_EQ(settings_from_json_value(nlohmann::json(3)).error().message,
             "invalid type: integer `3`, expected struct Settings");
-  EXPECT_EQ(site_locations_from_json_value(nlohmann::json::parse(R"({"client": "a", "x": 1})")).value(),
-            (SiteLocations{"a", std::nullopt}));
+  EXPECT_EQ(
+      site_locations_from_json_value(nlohmann::json::parse(R"({"client": "a", "x": 1})")).value(),
+      (SiteLocations{"a", std::nullopt}));
   EXPECT_EQ(site_locations_from_json_value(nlohmann::json(true)).error().message,
             "invalid type: boolean `true`, expected struct SiteLocations");
 }
@@ -231,15 +246,23 @@ TEST(SettingsDiagnostics, TheTextCountsAndNeverNames) {
   s.overlay.panel_size = PanelSize::xl;
   s.overlay.bar_at = Fraction{0.25, 0.75};
   EXPECT_EQ(describe_settings(s),
-            "Settings { theme_mode: Light, time_zone_picked: true, error_reports: true, "
-            "error_reports_disclosed: false, screen_names: 2, removed_screen_names: 0, "
+            "Settings { theme_mode: Light, time_zone_picked: true, error_reports: "
+            "true, "
+            "error_reports_disclosed: false, screen_names: 2, removed_screen_names: "
+            "0, "
             "accounts_on_some_sites: 1, restored_accounts: 0, onboarded: false, "
-            "hud: Some({\"w\":2}), replayer: None, replayer_hud: None, statistics: None, "
-            "odds_calculator: None, money: None, dashboard: None, hand_list: None, reports: None, "
-            "country: None, players: None, sites: [PokerStars, GgPoker], unread_sites: [Partypoker], "
-            "overlay: OverlaySettings { live: true, hud_sites: Some({PokerStars, Winamax}), "
-            "pokerstars_testing: false, positions: {Winamax: {6: {0: Fraction { x: 0.5, y: 1.0 }}}}, "
-            "hero_seats: {Winamax: {6: 3}}, panel_size: Xl, bar_at: Some(Fraction { x: 0.25, y: 0.75 }), "
+            "hud: Some({\"w\":2}), replayer: None, replayer_hud: None, statistics: "
+            "None, "
+            "odds_calculator: None, money: None, dashboard: None, hand_list: None, "
+            "reports: None, "
+            "country: None, players: None, sites: [PokerStars, GgPoker], "
+            "unread_sites: [Partypoker], "
+            "overlay: OverlaySettings { live: true, hud_sites: Some({PokerStars, "
+            "Winamax}), "
+            "pokerstars_testing: false, positions: {Winamax: {6: {0: Fraction { x: "
+            "0.5, y: 1.0 }}}}, "
+            "hero_seats: {Winamax: {6: 3}}, panel_size: Xl, bar_at: Some(Fraction { "
+            "x: 0.25, y: 0.75 }), "
             "table_only_positions: true } }");
 }
 

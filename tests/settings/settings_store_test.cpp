@@ -2,18 +2,18 @@
 // pattern (one write per change, none without one, nothing changed by a failed write), the
 // report switch, reset, restore and the check of a backup's file.
 
-#include <gtest/gtest.h>
+#include "settings/settings_store.h"
 
-#include <sys/stat.h>
-
-#include <atomic>
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <thread>
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
 #include "settings/settings_file.h"
 #include "settings/settings_patch.h"
-#include "settings/settings_store.h"
 #include "settings_test_files.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
@@ -30,9 +30,13 @@ class SettingsStoreTest : public ::testing::Test {
  protected:
   fs::path folder() const { return temp_ / "config"; }
   fs::path file() const { return folder() / "settings.json"; }
-  std::unique_ptr<SettingsStore> open() { return std::make_unique<SettingsStore>(folder(), switch_); }
+  std::unique_ptr<SettingsStore> open() {
+    return std::make_unique<SettingsStore>(folder(), switch_);
+  }
   // A change that makes the record differ: one more screen name.
-  static void add_name(Settings& s) { s.screen_names.push_back("n" + std::to_string(s.screen_names.size())); }
+  static void add_name(Settings& s) {
+    s.screen_names.push_back("n" + std::to_string(s.screen_names.size()));
+  }
 
   testing::TempFolder temp_;
   ReportSwitch switch_ = std::make_shared<std::atomic<bool>>(true);
@@ -57,12 +61,12 @@ TEST_F(SettingsStoreTest, WithoutAFileTheDefaultsAndNoFileUntilAChange) {
 TEST_F(SettingsStoreTest, AnUpdateThatChangesNothingWritesNothing) {
   auto store = open();
   ASSERT_TRUE(store->update(add_name));
-  struct stat before {};
+  struct stat before{};
   ASSERT_EQ(::stat(file().c_str(), &before), 0);
   testing::LogCapture log;
   auto same = store->update([](Settings& s) { s.screen_names = {"n0"}; });
   ASSERT_TRUE(same);
-  struct stat after {};
+  struct stat after{};
   ASSERT_EQ(::stat(file().c_str(), &after), 0);
   EXPECT_EQ(before.st_ino, after.st_ino);  // not replaced
   EXPECT_TRUE(log.records().empty());
@@ -114,7 +118,8 @@ TEST_F(SettingsStoreTest, AFileThatDoesNotReadIsKeptAsideAndReadKeyByKey) {
       {"\xEF\xBB\xBF", {}},
       {"[1, 2", {}},
       {R"({"themeMode": 5, "screenNames": ["ann"], "colour": 1})", {"themeMode"}},
-      {R"({"errorReports": "yes", "onboarded": true, "errorReportsDisclosed": true})", {"errorReports"}},
+      {R"({"errorReports": "yes", "onboarded": true, "errorReportsDisclosed": true})",
+       {"errorReports"}},
   };
   for (const Case& c : cases) {
     write_file(file(), c.text);
@@ -122,10 +127,12 @@ TEST_F(SettingsStoreTest, AFileThatDoesNotReadIsKeptAsideAndReadKeyByKey) {
     const Settings loaded = open()->snapshot();
     const auto warnings = messages_at(log, logging::Level::warn);
     ASSERT_EQ(warnings.size(), 1 + c.left.size()) << c.text;
-    EXPECT_TRUE(warnings[0].starts_with("Could not parse " + file().string() + ": ")) << warnings[0];
+    EXPECT_TRUE(warnings[0].starts_with("Could not parse " + file().string() + ": "))
+        << warnings[0];
     EXPECT_TRUE(warnings[0].ends_with(". Reading it a setting at a time.")) << warnings[0];
     for (std::size_t i = 0; i < c.left.size(); ++i) {
-      EXPECT_EQ(warnings[1 + i], "Left the setting " + c.left[i] + " at its default: this version cannot read it");
+      EXPECT_EQ(warnings[1 + i],
+                "Left the setting " + c.left[i] + " at its default: this version cannot read it");
     }
     EXPECT_EQ(read_file_bytes(bad_settings_path(file())), c.text);
     EXPECT_EQ(read_file_bytes(file()), c.text);  // left in place
@@ -156,7 +163,8 @@ TEST_F(SettingsStoreTest, TheRecoveryReadsTheOverlayOnce) {
   EXPECT_EQ(loaded.theme_mode, ThemeMode::dark);
   EXPECT_EQ(loaded.screen_names, std::vector<std::string>{"ann"});
   std::size_t overlay_warnings = 0;
-  for (const auto& record : log.records()) overlay_warnings += record.target == TARGET_OVERLAY_POSITIONS;
+  for (const auto& record : log.records())
+    overlay_warnings += record.target == TARGET_OVERLAY_POSITIONS;
   EXPECT_EQ(overlay_warnings, 1u);
 }
 
@@ -165,7 +173,8 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeReadGivesTheDefaults) {
   testing::LogCapture log;
   EXPECT_TRUE(settings_equal(open()->snapshot(), Settings{}));
   EXPECT_EQ(messages_at(log, logging::Level::warn),
-            std::vector<std::string>{"Could not read " + file().string() + ": Is a directory. Using default settings."});
+            std::vector<std::string>{"Could not read " + file().string() +
+                                     ": Is a directory. Using default settings."});
 }
 
 TEST_F(SettingsStoreTest, TheReportSwitchFollowsTheRecord) {
@@ -193,7 +202,8 @@ TEST_F(SettingsStoreTest, TheReportSwitchFollowsTheRecord) {
   EXPECT_TRUE(settings_equal(store->snapshot(), Settings{}));
   ASSERT_TRUE(store->reset_to_defaults());  // no file: no error
   EXPECT_EQ(messages_at(log, logging::Level::info),
-            (std::vector<std::string>{"Settings reset to the defaults", "Settings reset to the defaults"}));
+            (std::vector<std::string>{"Settings reset to the defaults",
+                                      "Settings reset to the defaults"}));
 }
 
 TEST_F(SettingsStoreTest, ARestorePutsTheBackupsBytesInPlaceByRenaming) {
@@ -205,7 +215,8 @@ TEST_F(SettingsStoreTest, ARestorePutsTheBackupsBytesInPlaceByRenaming) {
   fs::create_symlink(elsewhere, file());
   const std::string before = read_file_bytes(elsewhere);
   const fs::path source = temp_ / "backup" / "settings.json";
-  const std::string backup = R"({"themeMode":"light","screenNames":["bk"],"errorReportsDisclosed":true})";
+  const std::string backup =
+      R"({"themeMode":"light","screenNames":["bk"],"errorReportsDisclosed":true})";
   write_file(source, backup);
 
   testing::LogCapture log;
@@ -230,7 +241,8 @@ TEST_F(SettingsStoreTest, TheCheckOfABackupsFile) {
   // Exactly 8 MiB of valid settings: {"hud":"xxx..."}.
   const std::string head = R"({"hud":")";
   const std::string tail = R"("})";
-  std::string text = head + std::string(MAX_BACKUP_SETTINGS_BYTES - head.size() - tail.size(), 'x') + tail;
+  std::string text =
+      head + std::string(MAX_BACKUP_SETTINGS_BYTES - head.size() - tail.size(), 'x') + tail;
   ASSERT_EQ(text.size(), 8388608u);
   write_file(path, text);
   EXPECT_TRUE(check_settings_file(path));

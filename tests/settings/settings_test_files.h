@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "support/log_capture.h"
 #include "support/corpus.h"
+#include "support/log_capture.h"
 #include "support/text_files.h"
 
 namespace tarvo::testing {

@@ -62,10 +62,9 @@ TEST(GGPokerClientFolder, AcceptsTheFamilyNamesAtTheStart) {
     std::optional<std::string_view> message;
   };
   const Case cases[] = {
-      {"GGPoker", std::nullopt},     {"GGPOKER", std::nullopt},  {"ggpokerNL", std::nullopt},
-      {"GGPCOM", std::nullopt},      {"Natural8", std::nullopt}, {"PokerOK", std::nullopt},
-      {"GG", NOT_GGPOKER_FOLDER},    {"MyGGPoker", NOT_GGPOKER_FOLDER},
-      {"Games", NOT_GGPOKER_FOLDER},
+      {"GGPoker", std::nullopt},  {"GGPOKER", std::nullopt},         {"ggpokerNL", std::nullopt},
+      {"GGPCOM", std::nullopt},   {"Natural8", std::nullopt},        {"PokerOK", std::nullopt},
+      {"GG", NOT_GGPOKER_FOLDER}, {"MyGGPoker", NOT_GGPOKER_FOLDER}, {"Games", NOT_GGPOKER_FOLDER},
   };
   for (const Case& c : cases) {
     const fs::path folder = make_folder(temp.path() / c.name);

@@ -1,9 +1,8 @@
-#include "sites/partypoker_client.h"
-
 #include <gtest/gtest.h>
 
-#include "sites/pokerstars_client.h"
 #include "fakes/fake_folders.h"
+#include "sites/partypoker_client.h"
+#include "sites/pokerstars_client.h"
 #include "support/log_capture.h"
 #include "support/wine_prefix.h"
 
@@ -74,8 +73,9 @@ TEST_F(PartypokerSearch, TheUsersFoldersComeFirstAndAreChecked) {
   EXPECT_TRUE(check_partypoker_client_path(client));
   EXPECT_EQ(check_partypoker_client_path(wine.drive_c() / "Games").error().message,
             NOT_PARTYPOKER_FOLDER);
-  EXPECT_EQ(check_partypoker_client_path(write_file(wine.home() / "partypoker.exe")).error().message,
-            NOT_THERE_ANY_MORE);
+  EXPECT_EQ(
+      check_partypoker_client_path(write_file(wine.home() / "partypoker.exe")).error().message,
+      NOT_THERE_ANY_MORE);
   EXPECT_EQ(check_partypoker_client_path(wine.home() / "partypokerGone").error().message,
             NOT_THERE_ANY_MORE);
 }
@@ -97,7 +97,8 @@ TEST_F(PartypokerSearch, AFailedSearchKeepsTheFolderFoundBefore) {
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].level, logging::Level::debug);
   EXPECT_EQ(records[0].target, "tarvo_hud_lib::sites::partypoker");
-  EXPECT_EQ(records[0].message, "Party Poker's folder could not be read: the one found before stands");
+  EXPECT_EQ(records[0].message,
+            "Party Poker's folder could not be read: the one found before stands");
   ASSERT_EQ(records[0].fields.size(), 1u);
   EXPECT_EQ(records[0].fields[0].first, "error");
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <chrono>
+
+#include <gtest/gtest.h>
 
 #include "sites/hand_history_folder_check.h"
 #include "sites/pokerstars_client.h"
@@ -45,9 +45,7 @@ class PokerStarsSearch : public ::testing::Test {
   fs::path install(std::string_view name) const {
     return make_folder(wine.program_files_x86() / name);
   }
-  fs::path data_folder(std::string_view install_name) const {
-    return wine.local() / install_name;
-  }
+  fs::path data_folder(std::string_view install_name) const { return wine.local() / install_name; }
   void user_ini(std::string_view install_name, std::string_view text) const {
     write_file(data_folder(install_name) / "user.ini", text);
   }
@@ -106,9 +104,9 @@ TEST_F(PokerStarsSearch, UsesTheUsersOwnFolderEvenWithoutAnInstall) {
 
   // A folder that is gone is passed over, and without an install nothing is found.
   const SiteStatus gone = search({std::nullopt, wine.home() / "gone"});
-  EXPECT_EQ(gone, (SiteStatus{SiteId::pokerstars, ReviewState::action_needed,
-                              ReviewState::action_needed, std::nullopt,
-                              ReviewState::action_needed, false, false}));
+  EXPECT_EQ(gone,
+            (SiteStatus{SiteId::pokerstars, ReviewState::action_needed, ReviewState::action_needed,
+                        std::nullopt, ReviewState::action_needed, false, false}));
 }
 
 TEST_F(PokerStarsSearch, FollowsTheSettingsFilesSaveMyHandsPath) {
@@ -137,8 +135,7 @@ TEST_F(PokerStarsSearch, DecidesBetweenSettingsAndTheDefaultFolder) {
       {"off in one file, a path in the other", "SaveMyHands=0\n",
        "SaveMyHands=1\nSaveMyHandsPath=C:\\Hands\n", true, "Hands (exists)"},
       {"no information anywhere", "", "Locale=0\n", true, "default"},
-      {"an empty path is no information", "SaveMyHands=1\nSaveMyHandsPath=\n", "", true,
-       "default"},
+      {"an empty path is no information", "SaveMyHands=1\nSaveMyHandsPath=\n", "", true, "default"},
       {"a missing named folder gives way to the default",
        "SaveMyHands=1\nSaveMyHandsPath=C:\\Missing\n", "", true, "default"},
       {"a missing named folder stands without a default",
@@ -176,7 +173,8 @@ TEST_F(PokerStarsSearch, DecidesBetweenSettingsAndTheDefaultFolder) {
 TEST_F(PokerStarsSearch, DefaultFolderNeedsAPlayerFolder) {
   install("PokerStars");
   write_file(data_folder("PokerStars") / "HandHistory" / "HH1.txt", ENGLISH_HAND);
-  EXPECT_FALSE(pokerstars_default_history_folder(places(), wine.program_files_x86() / "PokerStars"));
+  EXPECT_FALSE(
+      pokerstars_default_history_folder(places(), wine.program_files_x86() / "PokerStars"));
   EXPECT_FALSE(search().hand_history_path);
   make_folder(data_folder("PokerStars") / "HandHistory" / "hero");
   EXPECT_EQ(search().hand_history_path, data_folder("PokerStars") / "HandHistory");
@@ -189,8 +187,15 @@ TEST_F(PokerStarsSearch, NeverTakesADriveOrTheProfileFromTheSettings) {
   const fs::path fallback = default_folder("PokerStars");
   const std::string home_text = "Z:" + wine.home().string();
   const std::string wide_paths[] = {
-      "C:\\", "Z:\\", "D:\\", "C:\\Hands\\..\\..", "C:\\users", "C:\\users\\me",
-      "c:\\USERS\\ME\\", home_text, "Z:" + wine.drive_c().string(),
+      "C:\\",
+      "Z:\\",
+      "D:\\",
+      "C:\\Hands\\..\\..",
+      "C:\\users",
+      "C:\\users\\me",
+      "c:\\USERS\\ME\\",
+      home_text,
+      "Z:" + wine.drive_c().string(),
   };
   for (const std::string& path : wide_paths) {
     SCOPED_TRACE(path);
@@ -331,8 +336,8 @@ TEST_F(PokerStarsSearch, ReadsPreferredSeatsFromTheNewestSettingsFile) {
   set_age(data_folder("PokerStars.EU") / "user.ini", 200);
   EXPECT_EQ(pokerstars_preferred_seats(places(), {}).size(), 3u);
 
-  const auto seats = read_pokerstars_seat_prefs(write_file(wine.home() / "u.ini",
-                                                           "SeatPref=+1\xE2\x80\x83-1 0 +\t3\n"));
+  const auto seats = read_pokerstars_seat_prefs(
+      write_file(wine.home() / "u.ini", "SeatPref=+1\xE2\x80\x83-1 0 +\t3\n"));
   ASSERT_TRUE(seats);
   EXPECT_EQ(seats->second, (PreferredSeats{{2, 1}, {4, 0}, {6, 3}}));
   EXPECT_FALSE(read_pokerstars_seat_prefs(write_file(wine.home() / "v.ini", "SeatPrefs=1\n")));
@@ -351,9 +356,9 @@ TEST(PokerStarsIni, ValueOfTheFirstLineWithTheKey) {
 // Without a Wine prefix the setting is taken as a path of its own.
 TEST(PokerStarsSaveMyHands, WithoutAPrefixTheValueIsAPath) {
   testing::TempFolder temp;
-  const fs::path ini = write_file(temp.path() / "user.ini",
-                                  "SaveMyHands=1\nSaveMyHandsPath=" + temp.path().string() +
-                                      "//hands/./x\n");
+  const fs::path ini =
+      write_file(temp.path() / "user.ini",
+                 "SaveMyHands=1\nSaveMyHandsPath=" + temp.path().string() + "//hands/./x\n");
   const SaveMyHands answer = pokerstars_save_my_hands_folder(std::nullopt, ini);
   EXPECT_EQ(answer.kind, SaveMyHandsKind::folder);
   EXPECT_EQ(answer.folder, temp.path() / "hands" / "x");

@@ -29,9 +29,9 @@ TEST(SiteLocations, AnEmptyPrefixGivesThreeRecordsNeedingAction) {
   const auto statuses = machine.locate();
   const SiteId order[] = {SiteId::pokerstars, SiteId::winamax, SiteId::partypoker};
   for (std::size_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(statuses[i], (SiteStatus{order[i], ReviewState::action_needed,
-                                       ReviewState::action_needed, std::nullopt,
-                                       ReviewState::action_needed, false, false}));
+    EXPECT_EQ(statuses[i],
+              (SiteStatus{order[i], ReviewState::action_needed, ReviewState::action_needed,
+                          std::nullopt, ReviewState::action_needed, false, false}));
   }
 }
 

@@ -15,11 +15,11 @@ using testing::make_folder;
 using testing::write_file;
 
 // One Uninstall subkey as Wine writes it into a .reg file.
-std::string uninstall_entry(std::string_view view, std::string_view name,
-                            std::string_view display, std::string_view location) {
+std::string uninstall_entry(std::string_view view, std::string_view name, std::string_view display,
+                            std::string_view location) {
   std::string text = "[Software\\\\" + std::string(view) +
-                     "Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\" +
-                     std::string(name) + "] 1700000000\n#time=1da\n";
+                     "Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\" + std::string(name) +
+                     "] 1700000000\n#time=1da\n";
   text += "\"DisplayName\"=\"" + std::string(display) + "\"\n";
   if (!location.empty()) text += "\"InstallLocation\"=\"" + std::string(location) + "\"\n";
   return text + "\n";
@@ -38,12 +38,12 @@ class WinamaxSearch : public ::testing::Test {
 
 TEST_F(WinamaxSearch, ScanFoldersComeFromTheSystemAndTheUninstallEntries) {
   make_folder(wine.drive_c() / "Games");
-  wine.write_user_reg(
-      uninstall_entry("", "Winamax", "Winamax Poker", "\\\"C:\\\\Program Files\\\\Winamax\\\\\\\"") +
-      uninstall_entry("", "Tools", "My Winamax Tools", "C:\\\\Tools\\\\Winamax") +
-      uninstall_entry("", "Bare", "winamax", "C:") +
-      uninstall_entry("", "Quotes", "WINAMAX", "\\\"\\\\/\\\"") +
-      uninstall_entry("", "NoLocation", "Winamax", ""));
+  wine.write_user_reg(uninstall_entry("", "Winamax", "Winamax Poker",
+                                      "\\\"C:\\\\Program Files\\\\Winamax\\\\\\\"") +
+                      uninstall_entry("", "Tools", "My Winamax Tools", "C:\\\\Tools\\\\Winamax") +
+                      uninstall_entry("", "Bare", "winamax", "C:") +
+                      uninstall_entry("", "Quotes", "WINAMAX", "\\\"\\\\/\\\"") +
+                      uninstall_entry("", "NoLocation", "Winamax", ""));
   wine.write_system_reg(
       uninstall_entry("Wow6432Node\\\\", "{1234}", "Winamax", " c:\\\\games\\\\Winamax Poker ") +
       uninstall_entry("Wow6432Node\\\\", "{5678}", "Winamax", "C:/GAMES/Winamax/") +
@@ -64,7 +64,8 @@ TEST_F(WinamaxSearch, FindsInstallsInEveryScanFolder) {
   const fs::path c = make_folder(wine.drive_c() / "Other" / "winamax-beta");
   wine.write_system_reg(uninstall_entry("", "W", "Winamax", "C:\\\\Other\\\\winamax-beta"));
 
-  EXPECT_EQ(winamax_install_candidates(places(), {}), (std::vector<fs::path>{c, a, b}));  // sorted by path
+  EXPECT_EQ(winamax_install_candidates(places(), {}),
+            (std::vector<fs::path>{c, a, b}));  // sorted by path
   const fs::path own = make_folder(wine.home() / "WinamaxPoker");
   EXPECT_EQ(winamax_install_candidates(places(), {own, {}}), (std::vector<fs::path>{c, a, b, own}));
   EXPECT_EQ(winamax_install_candidates(places(), {a, {}}).size(), 3u);
@@ -104,8 +105,9 @@ TEST_F(WinamaxSearch, ReportsTheAccountsFolderAndItsSummaries) {
   EXPECT_EQ(winamax_history_folders(places(), {std::nullopt, own}).hand_history_path, own);
   EXPECT_EQ(winamax_history_folders(places(), {std::nullopt, own}).tournament_summaries,
             ReviewState::action_needed);
-  EXPECT_EQ(winamax_history_folders(places(), {std::nullopt, wine.home() / "gone"}).hand_history_path,
-            accounts());
+  EXPECT_EQ(
+      winamax_history_folders(places(), {std::nullopt, wine.home() / "gone"}).hand_history_path,
+      accounts());
 }
 
 TEST_F(WinamaxSearch, NamesTheAccountsOfAnyHistoryFolder) {
@@ -142,7 +144,8 @@ TEST_F(WinamaxSearch, PlaygroundModeIsOnOnlyForAJsonTrue) {
   write_file(own.path() / "acct" / "prefs.json", R"({"toggles":{"playground-mode":true}})");
   make_folder(own.path() / "acct" / "history");
   EXPECT_TRUE(winamax_playground_on(wine.folders(), {std::nullopt, own.path()}));
-  EXPECT_TRUE(winamax_playground_on(wine.folders(), {std::nullopt, own.path() / "acct" / "history"}));
+  EXPECT_TRUE(
+      winamax_playground_on(wine.folders(), {std::nullopt, own.path() / "acct" / "history"}));
   EXPECT_FALSE(winamax_playground_on(wine.folders(), {std::nullopt, own.path() / "gone"}));
 }
 
@@ -155,9 +158,12 @@ TEST(WinamaxInstallsFound, WithoutAPrefixTheRegistryPathIsUsedAsItIs) {
   testing::FakeRegistry registry;
   registry.keys[{platform::RegistryRoot::local_machine,
                  "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"}] = {
-      {"a", {{"DisplayName", "Winamax"}, {"InstallLocation", (temp.path() / "games/Winamax/").string()}}},
+      {"a",
+       {{"DisplayName", "Winamax"},
+        {"InstallLocation", (temp.path() / "games/Winamax/").string()}}},
       {"b", {{"displayname", "winamax"}, {"installlocation", "/"}}},
-      {"c", {{"DisplayName", "Winamax"}, {"InstallLocation", (temp.path() / "pf/Winamax").string()}}},
+      {"c",
+       {{"DisplayName", "Winamax"}, {"InstallLocation", (temp.path() / "pf/Winamax").string()}}},
   };
   EXPECT_EQ(winamax_installs_found(folders, registry).scan_folders,
             (std::vector<fs::path>{temp.path() / "pf", temp.path() / "games"}));

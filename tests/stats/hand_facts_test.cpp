@@ -1,15 +1,16 @@
 // Hand facts, the derived columns of a hand row and the hero's habit masks.
 
-#include <gtest/gtest.h>
+#include "stats/hand_facts.h"
 
 #include <string>
 #include <vector>
 
-#include "db/habit_masks.h"
-#include "db/habit_names.h"
-#include "db/hand_facts.h"
+#include <gtest/gtest.h>
+
 #include "db/hand_row_values.h"
 #include "json/json.h"
+#include "stats/habit_masks.h"
+#include "stats/habit_names.h"
 #include "support/hand_builder.h"
 
 namespace tarvo {
@@ -17,7 +18,9 @@ namespace {
 
 using testing::HandBuilder;
 
-UserZone utc() { return *UserZone::named("UTC"); }
+UserZone utc() {
+  return *UserZone::named("UTC");
+}
 
 HandBuilder six_max(std::string hero) {
   HandBuilder h;
@@ -43,11 +46,17 @@ SqlValue column(const HandFacts& facts, std::string_view name) {
   return nullptr;
 }
 
-SqlValue integer(std::int64_t v) { return v; }
-SqlValue text(std::string v) { return v; }
+SqlValue integer(std::int64_t v) {
+  return v;
+}
+SqlValue text(std::string v) {
+  return v;
+}
 const SqlValue NUL = nullptr;
 
-std::uint32_t bit(std::string_view habit) { return std::uint32_t{1} << *habit_bit(habit); }
+std::uint32_t bit(std::string_view habit) {
+  return std::uint32_t{1} << *habit_bit(habit);
+}
 
 TEST(HandFactsTest, ColumnListHas35Names) {
   std::size_t commas = 0;
@@ -201,14 +210,13 @@ TEST(HandFactsTest, WalkInTheBigBlind) {
   EXPECT_EQ(column(facts, "hero_pfr"), integer(0));
   EXPECT_EQ(column(facts, "hero_spot"), NUL);
   // An empty preflop line: the hero won without a showdown and without folding.
-  EXPECT_EQ(column(facts, "hero_habit_could"),
-            integer(bit("wonNoShowdown") | bit("allIn")));
+  EXPECT_EQ(column(facts, "hero_habit_could"), integer(bit("wonNoShowdown") | bit("allIn")));
   EXPECT_EQ(column(facts, "hero_habit_did"), integer(bit("wonNoShowdown")));
 }
 
 TEST(HandFactsTest, TimeThatDoesNotRead) {
   auto h = six_max("Co");
-  h.hand().playedAt = SiteTime{"2024-05-01 12:00", "UTC"};
+  h.hand().played_at = SiteTime{"2024-05-01 12:00", "UTC"};
   h.fold("Utg").fold("Hj").fold("Co").fold("Btn").fold("Sb");
   HandFacts facts = count_hand_facts(h, utc());
   EXPECT_EQ(facts.played_at_ms, 0);
@@ -240,7 +248,7 @@ TEST(HandFactsTest, SummaryJsonReadsBackAsTheSameSummary) {
   auto back = json::from_text<HandSummary>(std::get<std::string>(text_value));
   ASSERT_TRUE(back) << back.error().message;
   EXPECT_EQ(*back, facts.summary);
-  EXPECT_EQ(facts.summary.hero->threeBet, true);
+  EXPECT_EQ(facts.summary.hero->three_bet, true);
   EXPECT_EQ(column(facts, "hero_three_bet"), integer(1));
 }
 
@@ -265,31 +273,48 @@ TEST(HabitMasksTest, PreflopHabits) {
     std::vector<std::string_view> did;
   };
   HeroSummary three_bet = hero_with({RAISE}, 1, 0);
-  three_bet.threeBet = true;
+  three_bet.three_bet = true;
   HeroSummary re_raised = hero_with({RAISE, CALL}, 0, 0);
-  re_raised.foldToThreeBet = false;
+  re_raised.fold_to_three_bet = false;
   HeroSummary second_without_answer = hero_with({CALL, RAISE}, 0, 1);
   const Case cases[] = {
-      {"open raise", hero_with({RAISE}, 0, 0), {"open", "limp", "wonNoShowdown", "allIn"},
+      {"open raise",
+       hero_with({RAISE}, 0, 0),
+       {"open", "limp", "wonNoShowdown", "allIn"},
        {"open", "wonNoShowdown"}},
-      {"limpers before: no open chance", hero_with({CALL}, 0, 2), {"limp", "wonNoShowdown", "allIn"},
+      {"limpers before: no open chance",
+       hero_with({CALL}, 0, 2),
+       {"limp", "wonNoShowdown", "allIn"},
        {"limp", "wonNoShowdown"}},
-      {"call of a raise", hero_with({CALL}, 1, 0), {"callRaise", "foldRaise", "wonNoShowdown", "allIn"},
+      {"call of a raise",
+       hero_with({CALL}, 1, 0),
+       {"callRaise", "foldRaise", "wonNoShowdown", "allIn"},
        {"callRaise", "wonNoShowdown"}},
-      {"fold to a raise", hero_with({FOLD}, 1, 0), {"callRaise", "foldRaise", "allIn"},
+      {"fold to a raise",
+       hero_with({FOLD}, 1, 0),
+       {"callRaise", "foldRaise", "allIn"},
        {"foldRaise"}},
-      {"big blind defends", hero_with({CALL}, 1, 0, Position::bb),
-       {"bbDefend", "bbFold", "wonNoShowdown", "allIn"}, {"bbDefend", "wonNoShowdown"}},
-      {"big blind folds", hero_with({FOLD}, 2, 0, Position::bb), {"bbDefend", "bbFold", "allIn"},
+      {"big blind defends",
+       hero_with({CALL}, 1, 0, Position::bb),
+       {"bbDefend", "bbFold", "wonNoShowdown", "allIn"},
+       {"bbDefend", "wonNoShowdown"}},
+      {"big blind folds",
+       hero_with({FOLD}, 2, 0, Position::bb),
+       {"bbDefend", "bbFold", "allIn"},
        {"bbFold"}},
       {"big blind: no limp chance", hero_with({FOLD}, 0, 1, Position::bb), {"allIn"}, {}},
-      {"three-bet", three_bet, {"callRaise", "foldRaise", "threeBet", "wonNoShowdown", "allIn"},
+      {"three-bet",
+       three_bet,
+       {"callRaise", "foldRaise", "threeBet", "wonNoShowdown", "allIn"},
        {"threeBet", "wonNoShowdown"}},
-      {"re-raised, calls", re_raised,
+      {"re-raised, calls",
+       re_raised,
        {"open", "limp", "reRaisedCall", "reRaisedFold", "reRaisedRaise", "wonNoShowdown", "allIn"},
        {"open", "reRaisedCall", "wonNoShowdown"}},
-      {"a second move without a fold-to-three-bet answer", second_without_answer,
-       {"limp", "wonNoShowdown", "allIn"}, {"limp", "wonNoShowdown"}},
+      {"a second move without a fold-to-three-bet answer",
+       second_without_answer,
+       {"limp", "wonNoShowdown", "allIn"},
+       {"limp", "wonNoShowdown"}},
   };
   for (const Case& c : cases) {
     std::uint32_t could = 0;
@@ -304,7 +329,7 @@ TEST(HabitMasksTest, FlopHabits) {
   using K = StreetMove::Kind;
   auto with_flop = [](std::vector<PreflopMove> pre, std::vector<StreetMove> flop) {
     HeroSummary hero = hero_with(std::move(pre), 0, 0, Position::bb);
-    hero.sawFlop = true;
+    hero.saw_flop = true;
     hero.postflop.flop = std::move(flop);
     return hero;
   };
@@ -314,10 +339,12 @@ TEST(HabitMasksTest, FlopHabits) {
   EXPECT_FALSE(cbet.did & bit("cbetCheck"));
   EXPECT_FALSE(cbet.could & bit("flopFold"));  // a bet answers nothing
 
-  HabitMasks check_fold = unpack_street_codes(with_flop({CALL}, {{K::check, false}, {K::fold, false}}));
+  HabitMasks check_fold =
+      unpack_street_codes(with_flop({CALL}, {{K::check, false}, {K::fold, false}}));
   EXPECT_EQ(check_fold.could & (bit("flopFold") | bit("flopCall") | bit("flopRaise")),
             bit("flopFold") | bit("flopCall") | bit("flopRaise"));
-  EXPECT_EQ(check_fold.did & (bit("flopFold") | bit("flopCall") | bit("flopRaise")), bit("flopFold"));
+  EXPECT_EQ(check_fold.did & (bit("flopFold") | bit("flopCall") | bit("flopRaise")),
+            bit("flopFold"));
   EXPECT_FALSE(check_fold.could & bit("cbet"));  // the hero did not raise last
   EXPECT_FALSE(check_fold.did & bit("wonNoShowdown"));
 
@@ -333,7 +360,7 @@ TEST(HabitMasksTest, FlopHabits) {
 
 TEST(HabitMasksTest, DidNeverWithoutCould) {
   HeroSummary hero = hero_with({RAISE, FOLD}, 0, 0);
-  hero.foldToThreeBet = true;
+  hero.fold_to_three_bet = true;
   hero.showdown = true;  // inconsistent on purpose: showdown without the flop
   hero.net = 10;
   HabitMasks masks = unpack_street_codes(hero);

@@ -1,13 +1,14 @@
-// The hero's preflop spot and street facts. Six seats, the button on seat 1: Btn, Sb, Bb,
-// Utg, Hj, Co; the hero is named per case.
+// The hero's preflop spot and street facts. Six seats, the button on seat 1:
+// Btn, Sb, Bb, Utg, Hj, Co; the hero is named per case.
 
-#include <gtest/gtest.h>
+#include "stats/preflop_spot.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "db/preflop_spot.h"
+#include <gtest/gtest.h>
+
 #include "support/hand_builder.h"
 
 namespace tarvo {
@@ -28,123 +29,171 @@ struct SpotCase {
   std::optional<std::string_view> spot;
 };
 
-void PrintTo(const SpotCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const SpotCase& c, std::ostream* os) {
+  *os << c.label;
+}
 
 const SpotCase SPOT_CASES[] = {
-    {"folded to the hero, who raises", [] {
+    {"folded to the hero, who raises",
+     [] {
        auto h = six_max_table("Co");
        h.fold("Utg").fold("Hj").raise("Co", 25).fold("Btn").fold("Sb").fold("Bb");
        return h.build();
-     }, "open"},
-    {"open, re-raised, folds", [] {
+     },
+     "open"},
+    {"open, re-raised, folds",
+     [] {
        auto h = six_max_table("Btn");
        h.fold("Utg").fold("Hj").fold("Co").raise("Btn", 25).fold("Sb").raise("Bb", 80).fold("Btn");
        return h.build();
-     }, "openFold"},
-    {"open, re-raised, calls", [] {
+     },
+     "openFold"},
+    {"open, re-raised, calls",
+     [] {
        auto h = six_max_table("Btn");
-       h.fold("Utg").fold("Hj").fold("Co").raise("Btn", 25).fold("Sb").raise("Bb", 80).call("Btn", 55);
+       h.fold("Utg").fold("Hj").fold("Co").raise("Btn", 25).fold("Sb").raise("Bb", 80).call("Btn",
+                                                                                            55);
        return h.build();
-     }, "openCall"},
-    {"open, re-raised, raises again", [] {
+     },
+     "openCall"},
+    {"open, re-raised, raises again",
+     [] {
        auto h = six_max_table("Btn");
-       h.fold("Utg").fold("Hj").fold("Co").raise("Btn", 25).fold("Sb").raise("Bb", 80).raise("Btn", 200);
+       h.fold("Utg").fold("Hj").fold("Co").raise("Btn", 25).fold("Sb").raise("Bb", 80).raise("Btn",
+                                                                                             200);
        return h.build();
-     }, "openFourBet"},
-    {"open limp", [] {
+     },
+     "openFourBet"},
+    {"open limp",
+     [] {
        auto h = six_max_table("Utg");
        h.call("Utg", 10).fold("Hj").fold("Co").fold("Btn").fold("Sb").check("Bb");
        return h.build();
-     }, "limp"},
-    {"first to act folds", [] {
+     },
+     "limp"},
+    {"first to act folds",
+     [] {
        auto h = six_max_table("Utg");
        h.fold("Utg").fold("Hj").fold("Co").fold("Btn").fold("Sb");
        return h.build();
-     }, "foldFirst"},
-    {"a limper, the hero on the button raises", [] {
+     },
+     "foldFirst"},
+    {"a limper, the hero on the button raises",
+     [] {
        auto h = six_max_table("Btn");
        h.call("Utg", 10).fold("Hj").fold("Co").raise("Btn", 40).fold("Sb").fold("Bb").fold("Utg");
        return h.build();
-     }, "isoRaise"},
-    {"a limper, the hero limps behind", [] {
+     },
+     "isoRaise"},
+    {"a limper, the hero limps behind",
+     [] {
        auto h = six_max_table("Co");
        h.call("Utg", 10).fold("Hj").call("Co", 10).fold("Btn").fold("Sb").check("Bb");
        return h.build();
-     }, "overLimp"},
-    {"a limper, the hero folds", [] {
+     },
+     "overLimp"},
+    {"a limper, the hero folds",
+     [] {
        auto h = six_max_table("Co");
        h.call("Utg", 10).fold("Hj").fold("Co").fold("Btn").fold("Sb").check("Bb");
        return h.build();
-     }, "foldLimped"},
-    {"the small blind completes, the big blind checks", [] {
+     },
+     "foldLimped"},
+    {"the small blind completes, the big blind checks",
+     [] {
        auto h = six_max_table("Bb");
        h.fold("Utg").fold("Hj").fold("Co").fold("Btn").call("Sb", 5).check("Bb");
        return h.build();
-     }, "checkOption"},
-    {"button steals, small blind folds, the big blind calls", [] {
+     },
+     "checkOption"},
+    {"button steals, small blind folds, the big blind calls",
+     [] {
        auto h = six_max_table("Bb");
        h.fold("Utg").fold("Hj").fold("Co").raise("Btn", 25).fold("Sb").call("Bb", 15);
        return h.build();
-     }, "stealCall"},
-    {"small blind steals, the big blind folds", [] {
+     },
+     "stealCall"},
+    {"small blind steals, the big blind folds",
+     [] {
        auto h = six_max_table("Bb");
        h.fold("Utg").fold("Hj").fold("Co").fold("Btn").raise("Sb", 30).fold("Bb");
        return h.build();
-     }, "stealFold"},
-    {"button steals, the big blind re-raises", [] {
+     },
+     "stealFold"},
+    {"button steals, the big blind re-raises",
+     [] {
        auto h = six_max_table("Bb");
        h.fold("Utg").fold("Hj").fold("Co").raise("Btn", 25).fold("Sb").raise("Bb", 90).fold("Btn");
        return h.build();
-     }, "stealThreeBet"},
-    {"cutoff opens, the big blind calls", [] {
+     },
+     "stealThreeBet"},
+    {"cutoff opens, the big blind calls",
+     [] {
        auto h = six_max_table("Bb");
        h.fold("Utg").fold("Hj").raise("Co", 25).fold("Btn").fold("Sb").call("Bb", 15);
        return h.build();
-     }, "callOpen"},
-    {"an open, the hero folds", [] {
+     },
+     "callOpen"},
+    {"an open, the hero folds",
+     [] {
        auto h = six_max_table("Btn");
        h.fold("Utg").fold("Hj").raise("Co", 25).fold("Btn").fold("Sb").fold("Bb");
        return h.build();
-     }, "foldOpen"},
-    {"an open, the hero re-raises", [] {
+     },
+     "foldOpen"},
+    {"an open, the hero re-raises",
+     [] {
        auto h = six_max_table("Btn");
        h.fold("Utg").fold("Hj").raise("Co", 25).raise("Btn", 75).fold("Sb").fold("Bb").fold("Co");
        return h.build();
-     }, "threeBet"},
-    {"a raise, a call, then the hero re-raises", [] {
+     },
+     "threeBet"},
+    {"a raise, a call, then the hero re-raises",
+     [] {
        auto h = six_max_table("Co");
        h.raise("Utg", 30).call("Hj", 30).raise("Co", 120).fold("Btn").fold("Sb").fold("Bb");
        h.fold("Utg").fold("Hj");
        return h.build();
-     }, "squeeze"},
-    {"a limp and a raise: the opener is no opener, so no steal", [] {
+     },
+     "squeeze"},
+    {"a limp and a raise: the opener is no opener, so no steal",
+     [] {
        auto h = six_max_table("Bb");
        h.fold("Utg").fold("Hj").call("Co", 10).raise("Btn", 40).fold("Sb").call("Bb", 30);
        h.fold("Co");
        return h.build();
-     }, "callOpen"},
-    {"a raise, a re-raise, then the hero calls", [] {
+     },
+     "callOpen"},
+    {"a raise, a re-raise, then the hero calls",
+     [] {
        auto h = six_max_table("Co");
        h.raise("Utg", 30).raise("Hj", 90).call("Co", 90).fold("Btn").fold("Sb").fold("Bb");
        h.fold("Utg");
        return h.build();
-     }, "coldCall"},
-    {"a raise, a re-raise, the hero folds", [] {
+     },
+     "coldCall"},
+    {"a raise, a re-raise, the hero folds",
+     [] {
        auto h = six_max_table("Co");
        h.raise("Utg", 30).raise("Hj", 90).fold("Co").fold("Btn").fold("Sb").fold("Bb").fold("Utg");
        return h.build();
-     }, "coldFold"},
-    {"a raise, a re-raise, the hero raises", [] {
+     },
+     "coldFold"},
+    {"a raise, a re-raise, the hero raises",
+     [] {
        auto h = six_max_table("Co");
        h.raise("Utg", 30).raise("Hj", 90).raise("Co", 250).fold("Btn").fold("Sb").fold("Bb");
        h.fold("Utg").fold("Hj");
        return h.build();
-     }, "coldFourBet"},
-    {"a walk in the big blind", [] {
+     },
+     "coldFourBet"},
+    {"a walk in the big blind",
+     [] {
        auto h = six_max_table("Bb");
        h.fold("Utg").fold("Hj").fold("Co").fold("Btn").fold("Sb");
        return h.build();
-     }, std::nullopt},
+     },
+     std::nullopt},
 };
 
 class SpotTest : public ::testing::TestWithParam<SpotCase> {};
@@ -227,7 +276,12 @@ TEST(StreetFactsTest, HeadsUpPreflopHasNoFlopPosition) {
 
 TEST(StreetFactsTest, StackDepth) {
   HandBuilder h;
-  h.seat(1, "Ann", 0).seat(2, "Bob").button(1).hero("Ann").small_blind("Ann", 5).big_blind("Bob", 10);
+  h.seat(1, "Ann", 0)
+      .seat(2, "Bob")
+      .button(1)
+      .hero("Ann")
+      .small_blind("Ann", 5)
+      .big_blind("Bob", 10);
   h.fold("Ann");
   EXPECT_EQ(classify_preflop_spot(h).stack_bb, 0.0);
   h.big_blind_amount(0);

@@ -1,16 +1,16 @@
 // The statistics engine over every parsed hand of the real hand histories: the invariants
 // that hold for any hand, whatever the site.
 
-#include <gtest/gtest.h>
-
 #include <string>
 
-#include "db/hand_facts.h"
-#include "db/habit_masks.h"
-#include "db/stat_tally.h"
+#include <gtest/gtest.h>
+
 #include "hands/partypoker/ipoker_session.h"
-#include "hands/pokerstars_hands.h"
-#include "hands/winamax_hands.h"
+#include "hands/pokerstars/pokerstars_hands.h"
+#include "hands/winamax/winamax_hands.h"
+#include "stats/habit_masks.h"
+#include "stats/hand_facts.h"
+#include "stats/stat_tally.h"
 #include "support/corpus.h"
 
 namespace tarvo {
@@ -31,8 +31,8 @@ TEST(TallyCorpusTest, InvariantsOfEveryParsedHand) {
     for (const auto& path : testing::files_under(*corpus / folder)) {
       const std::string text = testing::read_file_bytes(path);
       for (const HandTextResult& pair : parse_file(folder, text)) {
-        if (!pair.result.parsed()) continue;
-        const ParsedHand& hand = pair.result.hand();
+        if (!pair.result.has_value()) continue;
+        const ParsedHand& hand = pair.result.value();
         ++hands;
         PlayerStatsMap stats;
         hand_player_counters(stats, hand);
@@ -45,7 +45,8 @@ TEST(TallyCorpusTest, InvariantsOfEveryParsedHand) {
             EXPECT_LE(pair_of.total, 1u) << where << " " << player << " " << entry.column;
             EXPECT_LE(pair_of.count, 1u) << where << " " << player << " " << entry.column;
             if (!entry.column.starts_with("af")) {
-              EXPECT_LE(pair_of.count, pair_of.total) << where << " " << player << " " << entry.column;
+              EXPECT_LE(pair_of.count, pair_of.total)
+                  << where << " " << player << " " << entry.column;
             }
           }
         }

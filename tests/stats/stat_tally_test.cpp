@@ -1,13 +1,14 @@
 // The statistics of small hands counted by hand. Six seats with the button on seat 1, so
 // the positions are Btn, Sb, Bb, Utg, Hj and Co, each player named after his.
 
-#include <gtest/gtest.h>
+#include "stats/stat_tally.h"
 
 #include <functional>
 #include <set>
 #include <string>
 
-#include "db/stat_tally.h"
+#include <gtest/gtest.h>
+
 #include "support/hand_builder.h"
 
 namespace tarvo {
@@ -270,11 +271,15 @@ const TallyCase TALLY_CASES[] = {
     {"sb pfr", sb_steal_called_then_cbet, "Sb", "pfr_sb", {1, 1}},
     {"sb pfr chance", limped_pot, "Sb", "pfr_sb", {0, 1}},
     {"bb pfr", check_raise_then_turn_barrel, "Bb", "pfr_bb", {0, 1}},
-    {"bb pfr event", [] {
+    {"bb pfr event",
+     [] {
        HandBuilder h = six_max();
        h.fold("Utg").fold("Hj").fold("Co").call("Btn", 10).fold("Sb").raise("Bb", 40).fold("Btn");
        return h.build();
-     }, "Bb", "pfr_bb", {1, 1}},
+     },
+     "Bb",
+     "pfr_bb",
+     {1, 1}},
 
     // three-bets and the answers to them
     {"three-bet", co_open_btn_three_bets, "Btn", "three_bet", {1, 1}},
@@ -283,7 +288,10 @@ const TallyCase TALLY_CASES[] = {
     {"the opener has no three-bet chance", co_open_btn_three_bets, "Co", "three_bet", {0, 0}},
     {"a caller of the open had the chance", squeeze_and_four_bet, "Hj", "three_bet", {0, 1}},
     {"all in for less than the call: no chance", short_all_in_call, "Hj", "three_bet", {0, 0}},
-    {"a raise nobody can answer is a chance only", raise_nobody_can_answer, "Bb", "three_bet",
+    {"a raise nobody can answer is a chance only",
+     raise_nobody_can_answer,
+     "Bb",
+     "three_bet",
      {0, 1}},
     {"a preflop bet starts no three-bet logic", preflop_bet, "Sb", "three_bet", {0, 0}},
     {"fold to three-bet", co_open_btn_three_bets, "Co", "fold_to_three_bet", {1, 1}},
@@ -291,12 +299,16 @@ const TallyCase TALLY_CASES[] = {
     {"four-bet", squeeze_and_four_bet, "Utg", "four_bet", {1, 1}},
     {"four-bet chance folded", co_open_btn_three_bets, "Co", "four_bet", {0, 1}},
     {"fold to four-bet", squeeze_and_four_bet, "Co", "fold_to_four_bet", {1, 1}},
-    {"call of a four-bet", [] {
+    {"call of a four-bet",
+     [] {
        HandBuilder h = six_max();
        h.raise("Utg", 30).raise("Hj", 90).fold("Co").fold("Btn").fold("Sb").fold("Bb");
        h.raise("Utg", 270).call("Hj", 180);
        return h.build();
-     }, "Hj", "fold_to_four_bet", {0, 1}},
+     },
+     "Hj",
+     "fold_to_four_bet",
+     {0, 1}},
     {"squeeze", squeeze_and_four_bet, "Co", "squeeze", {1, 1}},
     {"squeeze chance folded", full_call_then_fold, "Btn", "squeeze", {0, 1}},
     {"behind the squeeze there is no chance", squeeze_and_four_bet, "Btn", "squeeze", {0, 0}},
@@ -330,11 +342,15 @@ const TallyCase TALLY_CASES[] = {
     {"heads up: bb folds to a btn steal", heads_up_steal, "Bb", "fold_to_steal_btn", {1, 1}},
     {"heads up: btn steals", heads_up_steal, "Btn", "steal_btn", {1, 1}},
     {"bb defends an sb steal", sb_steal_called_then_cbet, "Bb", "fold_to_steal_sb", {0, 1}},
-    {"bb folds to an sb steal", [] {
+    {"bb folds to an sb steal",
+     [] {
        HandBuilder h = six_max();
        h.fold("Utg").fold("Hj").fold("Co").fold("Btn").raise("Sb", 30).fold("Bb");
        return h.build();
-     }, "Bb", "fold_to_steal_sb", {1, 1}},
+     },
+     "Bb",
+     "fold_to_steal_sb",
+     {1, 1}},
     {"bb facing a called steal", steal_called_by_sb, "Bb", "fold_to_steal", {0, 0}},
     {"bb facing a co open", co_open_btn_three_bets, "Bb", "fold_to_steal", {0, 0}},
 
@@ -343,12 +359,16 @@ const TallyCase TALLY_CASES[] = {
     {"raiser checks the flop", raiser_checks_out_of_position, "Hj", "cbet", {0, 1}},
     {"donk bet: no cbet chance", donk_bet, "Utg", "cbet", {0, 0}},
     {"cbet in position", check_raise_then_turn_barrel, "Btn", "cbet_ip", {1, 1}},
-    {"cbet chance in position", [] {
+    {"cbet chance in position",
+     [] {
        HandBuilder h = six_max();
        h.fold("Utg").fold("Hj").fold("Co").raise("Btn", 25).fold("Sb").call("Bb", 15);
        h.flop().check("Bb").check("Btn");
        return h.build();
-     }, "Btn", "cbet_ip", {0, 1}},
+     },
+     "Btn",
+     "cbet_ip",
+     {0, 1}},
     {"cbet out of position", sb_steal_called_then_cbet, "Sb", "cbet_oop", {1, 1}},
     {"cbet chance out of position", raiser_checks_out_of_position, "Hj", "cbet_oop", {0, 1}},
     {"fold to cbet", sb_steal_called_then_cbet, "Bb", "fold_to_cbet", {1, 1}},
@@ -362,13 +382,17 @@ const TallyCase TALLY_CASES[] = {
     {"turn cbet after a raised flop", check_raise_then_turn_barrel, "Btn", "turn_cbet", {1, 1}},
     {"turn checked", showdown_won_by_co, "Co", "turn_cbet", {0, 1}},
     {"fold to turn cbet", check_raise_then_turn_barrel, "Bb", "fold_to_turn_cbet", {1, 1}},
-    {"call of a turn cbet", [] {
+    {"call of a turn cbet",
+     [] {
        HandBuilder h = six_max();
        h.fold("Utg").fold("Hj").raise("Co", 25).fold("Btn").fold("Sb").call("Bb", 15);
        h.flop().check("Bb").bet("Co", 30).call("Bb", 30);
        h.turn().check("Bb").bet("Co", 60).call("Bb", 60);
        return h.build();
-     }, "Bb", "fold_to_turn_cbet", {0, 1}},
+     },
+     "Bb",
+     "fold_to_turn_cbet",
+     {0, 1}},
 
     // aggression: hands with a bet or raise over hands with a call
     {"af: bets and a call", check_raise_then_turn_barrel, "Btn", "af", {1, 1}},
@@ -377,20 +401,28 @@ const TallyCase TALLY_CASES[] = {
     {"af flop", check_raise_then_turn_barrel, "Btn", "af_flop", {1, 1}},
     {"af flop: a call only", showdown_won_by_co, "Bb", "af_flop", {0, 1}},
     {"af turn: a bet only", check_raise_then_turn_barrel, "Btn", "af_turn", {1, 0}},
-    {"af turn: a call", [] {
+    {"af turn: a call",
+     [] {
        HandBuilder h = six_max();
        h.fold("Utg").fold("Hj").raise("Co", 25).fold("Btn").fold("Sb").call("Bb", 15);
        h.flop().check("Bb").check("Co");
        h.turn().bet("Bb", 20).call("Co", 20);
        return h.build();
-     }, "Co", "af_turn", {0, 1}},
-    {"af turn: a bet", [] {
+     },
+     "Co",
+     "af_turn",
+     {0, 1}},
+    {"af turn: a bet",
+     [] {
        HandBuilder h = six_max();
        h.fold("Utg").fold("Hj").raise("Co", 25).fold("Btn").fold("Sb").call("Bb", 15);
        h.flop().check("Bb").check("Co");
        h.turn().bet("Bb", 20).call("Co", 20);
        return h.build();
-     }, "Bb", "af_turn", {1, 0}},
+     },
+     "Bb",
+     "af_turn",
+     {1, 0}},
     {"af turn: a bet and a call", bets_and_calls_late, "Bb", "af_turn", {1, 1}},
     {"af river: a bet and a call", bets_and_calls_late, "Bb", "af_river", {1, 1}},
     {"af river: a call", showdown_won_by_co, "Co", "af_river", {0, 1}},
@@ -399,7 +431,10 @@ const TallyCase TALLY_CASES[] = {
     // showdowns
     {"went to showdown", showdown_won_by_co, "Bb", "wtsd", {1, 1}},
     {"saw the flop, folded later", check_raise_then_turn_barrel, "Bb", "wtsd", {0, 1}},
-    {"a hand over before the flop gives no wtsd chance", btn_steal_folded_to, "Btn", "wtsd",
+    {"a hand over before the flop gives no wtsd chance",
+     btn_steal_folded_to,
+     "Btn",
+     "wtsd",
      {0, 0}},
     {"won at showdown", showdown_won_by_co, "Co", "wsd", {1, 1}},
     {"lost at showdown", showdown_won_by_co, "Bb", "wsd", {0, 1}},

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "stats/stats_table.h"
 
 #include <set>
 #include <string>
 #include <vector>
 
-#include "db/stats_table.h"
+#include <gtest/gtest.h>
 
 namespace tarvo {
 namespace {
@@ -33,7 +33,8 @@ TEST(StatsTableTest, ColumnListsFollowStats) {
   std::vector<std::string> sets = split(counter_upsert_sets());
   ASSERT_EQ(sets.size(), 87u);
   EXPECT_EQ(sets.front(), "hands = hands + excluded.hands");
-  EXPECT_EQ(sets.back(), "fold_to_cbet_oop_total = fold_to_cbet_oop_total + excluded.fold_to_cbet_oop_total");
+  EXPECT_EQ(sets.back(),
+            "fold_to_cbet_oop_total = fold_to_cbet_oop_total + excluded.fold_to_cbet_oop_total");
 
   std::string sums = counter_sum_columns();
   EXPECT_TRUE(sums.starts_with("coalesce(sum(hands), 0), coalesce(sum(vpip_count), 0), "));

@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include "stats/table_positions.h"
 
 #include <string>
 #include <vector>
 
-#include "db/table_positions.h"
+#include <gtest/gtest.h>
+
 #include "support/hand_builder.h"
 
 namespace tarvo {
@@ -54,7 +55,8 @@ TEST(TablePositionsTest, StandardTables) {
       for (const PlayerPosition& p : hand_positions(full_table(n, blinds))) {
         got.emplace_back(position_name(p.position));
       }
-      EXPECT_EQ(got, expected[static_cast<std::size_t>(n - 2)]) << n << " players, blinds " << blinds;
+      EXPECT_EQ(got, expected[static_cast<std::size_t>(n - 2)])
+          << n << " players, blinds " << blinds;
     }
   }
 }
@@ -86,8 +88,8 @@ TEST(TablePositionsTest, NoSmallBlindPlayerBeforeBigBlindOnButton) {
   for (int i = 1; i <= 6; ++i) h.seat(static_cast<std::uint8_t>(i), "P" + std::to_string(i));
   h.button(2).big_blind("P3", 10);
   for (int i : {4, 5, 6, 1, 2}) h.fold("P" + std::to_string(i));
-  EXPECT_EQ(names(h), (std::vector<std::string>{"P2:btn", "P3:bb", "P4:utg", "P5:lj", "P6:hj",
-                                                "P1:co"}));
+  EXPECT_EQ(names(h),
+            (std::vector<std::string>{"P2:btn", "P3:bb", "P4:utg", "P5:lj", "P6:hj", "P1:co"}));
 }
 
 TEST(TablePositionsTest, ButtonSeatHolderWhoIsNotTheCandidate) {

@@ -1,11 +1,12 @@
 // Counter increments summed in memory and written with a sign.
 
+#include "db/counter_writes.h"
+
 #include <gtest/gtest.h>
 
-#include "db/counter_deltas.h"
-#include "db/counter_writes.h"
-#include "db/hand_facts.h"
 #include "db/stats_row.h"
+#include "stats/counter_deltas.h"
+#include "stats/hand_facts.h"
 #include "store_fixture.h"
 #include "support/hand_builder.h"
 
@@ -17,7 +18,7 @@ using testing::HandBuilder;
 ParsedHand hand_at(std::string time, SiteId site = SiteId::pokerstars) {
   HandBuilder h;
   h.hand().site = site;
-  h.hand().playedAt = SiteTime{std::move(time), "UTC"};
+  h.hand().played_at = SiteTime{std::move(time), "UTC"};
   h.seat(1, "Ann").seat(2, "Bob").button(1).hero("Ann", {"Qs", "Qh"});
   h.small_blind("Ann", 5).big_blind("Bob", 10).raise("Ann", 30).call("Bob", 20);
   h.flop().check("Bob").bet("Ann", 30).call("Bob", 30).turn().check("Bob").check("Ann");
@@ -36,10 +37,11 @@ CounterDeltas deltas_of(const std::vector<ParsedHand>& hands) {
 class CounterWritesTest : public testing::StoreTest {
  protected:
   std::int64_t rows() {
-    return count("SELECT (SELECT count(*) FROM counters) + (SELECT count(*) FROM hero_counters) + "
-                 "(SELECT count(*) FROM hero_counters_by_day) + (SELECT count(*) FROM "
-                 "hero_counters_by_quarter) + (SELECT count(*) FROM hero_totals) + (SELECT count(*) "
-                 "FROM hero_holdings) + (SELECT count(*) FROM player_tournaments)");
+    return count(
+        "SELECT (SELECT count(*) FROM counters) + (SELECT count(*) FROM hero_counters) + "
+        "(SELECT count(*) FROM hero_counters_by_day) + (SELECT count(*) FROM "
+        "hero_counters_by_quarter) + (SELECT count(*) FROM hero_totals) + (SELECT count(*) "
+        "FROM hero_holdings) + (SELECT count(*) FROM player_tournaments)");
   }
 };
 
@@ -48,7 +50,8 @@ TEST_F(CounterWritesTest, RemovingWhatWasStoredLeavesTheTablesAsBefore) {
   before[0].tournament = Tournament{5, "$1", 1, 100, Currency::usd};
   ASSERT_TRUE(apply_counter_deltas(db(), deltas_of(before), "pokerstars", +1));
   const std::int64_t kept = rows();
-  const std::string sums = text("SELECT group_concat(hands || ':' || vpip_count || ':' || pfr_total) FROM counters");
+  const std::string sums =
+      text("SELECT group_concat(hands || ':' || vpip_count || ':' || pfr_total) FROM counters");
 
   std::vector<ParsedHand> added{hand_at("2024-05-01T11:00:00"), hand_at("2024-05-02T23:59:00")};
   added[1].tournament = Tournament{6, "$1", 1, 100, Currency::usd};
@@ -57,7 +60,9 @@ TEST_F(CounterWritesTest, RemovingWhatWasStoredLeavesTheTablesAsBefore) {
   EXPECT_GT(rows(), kept);
   ASSERT_TRUE(apply_counter_deltas(db(), deltas, "pokerstars", -1));
   EXPECT_EQ(rows(), kept);
-  EXPECT_EQ(text("SELECT group_concat(hands || ':' || vpip_count || ':' || pfr_total) FROM counters"), sums);
+  EXPECT_EQ(
+      text("SELECT group_concat(hands || ':' || vpip_count || ':' || pfr_total) FROM counters"),
+      sums);
   EXPECT_EQ(count("SELECT count(*) FROM players_seen"), 2);  // a removal leaves them alone
 }
 
@@ -72,20 +77,23 @@ TEST_F(CounterWritesTest, DaysAndQuarters) {
   EXPECT_EQ(text("SELECT group_concat(utc_day || '=' || hands) FROM (SELECT * FROM "
                  "hero_counters_by_day ORDER BY utc_day)"),
             "0=1,1=2");
-  EXPECT_EQ(text("SELECT group_concat(quarter) FROM (SELECT * FROM hero_counters_by_quarter ORDER BY quarter)"),
+  EXPECT_EQ(text("SELECT group_concat(quarter) FROM (SELECT * FROM hero_counters_by_quarter ORDER "
+                 "BY quarter)"),
             "95,96,97");
   EXPECT_EQ(count("SELECT hands FROM hero_counters"), 3);
 }
 
 TEST_F(CounterWritesTest, PlayersSeenOnlyMoveForward) {
-  ASSERT_TRUE(apply_counter_deltas(db(), deltas_of({hand_at("2024-05-02T10:00:00")}), "pokerstars", +1));
+  ASSERT_TRUE(
+      apply_counter_deltas(db(), deltas_of({hand_at("2024-05-02T10:00:00")}), "pokerstars", +1));
   ParsedHand older = hand_at("2024-05-01T10:00:00");
-  older.playedAt.zone = "ET";
+  older.played_at.zone = "ET";
   ASSERT_TRUE(apply_counter_deltas(db(), deltas_of({older}), "pokerstars", +1));
   EXPECT_EQ(text("SELECT played_at || ' ' || zone FROM players_seen WHERE player = 'Bob'"),
             "2024-05-02T10:00:00 UTC");
   // Within one file the newer text wins whichever hand comes first.
-  CounterDeltas deltas = deltas_of({hand_at("2024-06-02T10:00:00"), hand_at("2024-06-01T10:00:00")});
+  CounterDeltas deltas =
+      deltas_of({hand_at("2024-06-02T10:00:00"), hand_at("2024-06-01T10:00:00")});
   EXPECT_EQ(deltas.players_seen.at("Bob").played_at, "2024-06-02T10:00:00");
 }
 
@@ -120,13 +128,17 @@ TEST(CounterDeltasTest, AddingDeltasEqualsTallyingTheirHandsTogether) {
 }
 
 TEST_F(CounterWritesTest, HeroTotalsAndHoldings) {
-  ASSERT_TRUE(apply_counter_deltas(db(), deltas_of({hand_at("2024-05-01T10:00:00")}), "pokerstars", +1));
-  EXPECT_EQ(text("SELECT hands || ' ' || net || ' ' || flops || ' ' || showdowns || ' ' || "
-                 "won_without_showdown || ' ' || won_at_showdown FROM hero_totals WHERE money = 'usd' "
-                 "AND position = 'btn' AND format = 'cash'"),
-            "1 60 1 1 0 1");
-  EXPECT_EQ(text("SELECT dealt || ' ' || won || ' ' || net_bb FROM hero_holdings WHERE hero_cards = 'QQ'"),
-            "1 1 6.0");
+  ASSERT_TRUE(
+      apply_counter_deltas(db(), deltas_of({hand_at("2024-05-01T10:00:00")}), "pokerstars", +1));
+  EXPECT_EQ(
+      text("SELECT hands || ' ' || net || ' ' || flops || ' ' || showdowns || ' ' || "
+           "won_without_showdown || ' ' || won_at_showdown FROM hero_totals WHERE money = 'usd' "
+           "AND position = 'btn' AND format = 'cash'"),
+      "1 60 1 1 0 1");
+  EXPECT_EQ(
+      text(
+          "SELECT dealt || ' ' || won || ' ' || net_bb FROM hero_holdings WHERE hero_cards = 'QQ'"),
+      "1 1 6.0");
 }
 
 TEST_F(CounterWritesTest, EmptyDeltasWriteNothing) {
@@ -154,8 +166,8 @@ TEST_F(CounterWritesTest, CountersRowReadsBackAsStats) {
   hand_player_counters(expected, hand);
   ASSERT_TRUE(apply_counter_deltas(db(), deltas_of({hand, hand}), "pokerstars", +1));
   add_stat_counters(expected.at("Bob"), expected.at("Bob"));
-  auto statement = db().prepare("SELECT 'x', " + counter_sum_columns() +
-                                " FROM counters WHERE player = 'Bob'");
+  auto statement =
+      db().prepare("SELECT 'x', " + counter_sum_columns() + " FROM counters WHERE player = 'Bob'");
   ASSERT_TRUE(statement && statement->step().value_or(false));
   auto stats = read_stats_row(*statement, 1);
   ASSERT_TRUE(stats) << stats.error().message;

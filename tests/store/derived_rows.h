@@ -2,13 +2,13 @@
 // Helpers of the removal and rebuild tests: composed hand texts of made-up players, storing a
 // file as the watcher or an import does, and every row of a derived table as comparable text.
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "db/hand_store.h"
 #include "db/sqlite_connection.h"
@@ -18,25 +18,28 @@ namespace tarvo::testing {
 
 // A PokerStars cash hand: `hero` on the button raises, the first opponent calls from the big
 // blind, the hero bets the flop and the opponent folds. `time` is "2024/03/07 9:05:00" ET.
-inline std::string stars_hand(std::uint64_t id, std::string_view time, std::string_view hero = "Lark",
-                              std::string_view caller = "Moth", std::string_view folder = "Newt",
-                              std::string_view table = "Tethys") {
+inline std::string stars_hand(std::uint64_t id, std::string_view time,
+                              std::string_view hero = "Lark", std::string_view caller = "Moth",
+                              std::string_view folder = "Newt", std::string_view table = "Tethys") {
   const std::string h(hero), c(caller), f(folder);
   return "PokerStars Hand #" + std::to_string(id) + ":  Hold'em No Limit ($0.01/$0.02 USD) - " +
-         std::string(time) + " ET\n" + "Table '" + std::string(table) + "' 6-max Seat #1 is the button\n" +
-         "Seat 1: " + h + " ($2 in chips)\n" + "Seat 2: " + f + " ($2 in chips)\n" + "Seat 3: " + c +
-         " ($2 in chips)\n" + f + ": posts small blind $0.01\n" + c + ": posts big blind $0.02\n" +
-         "*** HOLE CARDS ***\n" + "Dealt to " + h + " [Ah Kd]\n" + h + ": raises $0.04 to $0.06\n" + f +
-         ": folds\n" + c + ": calls $0.04\n" + "*** FLOP *** [2c 7d 9h]\n" + c + ": checks\n" + h +
-         ": bets $0.08\n" + c + ": folds\n" + "Uncalled bet ($0.08) returned to " + h + "\n" + h +
+         std::string(time) + " ET\n" + "Table '" + std::string(table) +
+         "' 6-max Seat #1 is the button\n" + "Seat 1: " + h + " ($2 in chips)\n" + "Seat 2: " + f +
+         " ($2 in chips)\n" + "Seat 3: " + c + " ($2 in chips)\n" + f +
+         ": posts small blind $0.01\n" + c + ": posts big blind $0.02\n" + "*** HOLE CARDS ***\n" +
+         "Dealt to " + h + " [Ah Kd]\n" + h + ": raises $0.04 to $0.06\n" + f + ": folds\n" + c +
+         ": calls $0.04\n" + "*** FLOP *** [2c 7d 9h]\n" + c + ": checks\n" + h + ": bets $0.08\n" +
+         c + ": folds\n" + "Uncalled bet ($0.08) returned to " + h + "\n" + h +
          " collected $0.13 from pot\n" + "*** SUMMARY ***\n" + "Total pot $0.13 | Rake $0\n" +
          "Board [2c 7d 9h]\n" + "Seat 1: " + h + " (button) collected ($0.13)\n" + "Seat 2: " + f +
-         " (small blind) folded before Flop\n" + "Seat 3: " + c + " (big blind) folded on the Flop\n";
+         " (small blind) folded before Flop\n" + "Seat 3: " + c +
+         " (big blind) folded on the Flop\n";
 }
 
 // A GGPoker cash hand, its time on the computer's own clock ("2024/01/05 07:08:09").
 inline std::string gg_hand(std::uint64_t id, std::string_view time) {
-  return "Poker Hand #RC" + std::to_string(id) + ": Hold'em No Limit ($0.05/$0.1) - " + std::string(time) +
+  return "Poker Hand #RC" + std::to_string(id) + ": Hold'em No Limit ($0.05/$0.1) - " +
+         std::string(time) +
          "\n"
          "Table 'RushAndCash1' 6-max Seat #1 is the button\n"
          "Seat 1: Hero ($10 in chips)\n"
@@ -106,8 +109,8 @@ inline std::vector<std::string> table_rows(const sqlite::Connection& db, std::st
 
 // The tables a store adds to and a removal takes from.
 inline constexpr std::string_view COUNTER_TABLES[] = {
-    "counters",      "hero_counters", "hero_counters_by_day", "hero_counters_by_quarter",
-    "hero_totals",   "hero_holdings", "player_tournaments",   "players_seen",
+    "counters",    "hero_counters", "hero_counters_by_day", "hero_counters_by_quarter",
+    "hero_totals", "hero_holdings", "player_tournaments",   "players_seen",
     "hand_players"};
 
 // The computer's zone as TZ names it, for one scope.

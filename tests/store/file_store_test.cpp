@@ -1,22 +1,22 @@
-// Storing whole files: PokerStars hand texts, refused hands and their reports, summaries of
-// every site under the site of their reader, repeats, and a writer killed mid-file.
-
-#include <gtest/gtest.h>
+// Storing whole files: PokerStars hand texts, refused hands and their reports,
+// summaries of every site under the site of their reader, repeats, and a writer
+// killed mid-file.
 
 #include <signal.h>
-#include <sys/wait.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include <sqlite3.h>
-
-#include <memory>
-#include <string_view>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include "db/bulk_writes.h"
 #include "db/hand_store.h"
+#include "db/sound_file_check.h"
 #include "stored_hands_fixture.h"
 #include "support/ggpoker_hands.h"
 #include "support/log_capture.h"
@@ -24,21 +24,22 @@
 namespace tarvo {
 namespace {
 
-// A PokerStars cash hand of Lark (the user), Moth and Newt; Lark raises and wins uncalled.
+// A PokerStars cash hand of Lark (the user), Moth and Newt; Lark raises and
+// wins uncalled.
 std::string hand_text(std::uint64_t id, std::string_view time = "2024/03/07 9:05:00",
                       std::string_view hero = "Lark") {
   std::string text = testing::cash_opening(id, time, hero) +
-      "Lark: raises $0.04 to $0.06\n"
-      "Moth: folds\n"
-      "Newt: folds\n"
-      "Uncalled bet ($0.04) returned to Lark\n"
-      "Lark collected $0.05 from pot\n"
-      "Lark: doesn't show hand\n"
-      "*** SUMMARY ***\n"
-      "Total pot $0.05 | Rake $0\n"
-      "Seat 1: Lark (button) collected ($0.05)\n"
-      "Seat 2: Moth (small blind) folded before Flop\n"
-      "Seat 3: Newt (big blind) folded before Flop\n";
+                     "Lark: raises $0.04 to $0.06\n"
+                     "Moth: folds\n"
+                     "Newt: folds\n"
+                     "Uncalled bet ($0.04) returned to Lark\n"
+                     "Lark collected $0.05 from pot\n"
+                     "Lark: doesn't show hand\n"
+                     "*** SUMMARY ***\n"
+                     "Total pot $0.05 | Rake $0\n"
+                     "Seat 1: Lark (button) collected ($0.05)\n"
+                     "Seat 2: Moth (small blind) folded before Flop\n"
+                     "Seat 3: Newt (big blind) folded before Flop\n";
   return text;
 }
 
@@ -77,7 +78,8 @@ const std::string WINAMAX_SUMMARY =
     "Tournament started 2024/03/07 20:00:00 UTC\n"
     "You finished in 3rd place\n";
 
-// A GGPoker tournament hand: the user is Hero, the opponent is relabelled by seat.
+// A GGPoker tournament hand: the user is Hero, the opponent is relabelled by
+// seat.
 std::string ggpoker_hand(std::string_view id) {
   return testing::ggpoker_tournament_hand(id, "Daily Test $5");
 }
@@ -105,8 +107,8 @@ class FileStoreTest : public testing::StoreTest {
 };
 
 TEST_F(FileStoreTest, SameFileTwiceStoresNothingTheSecondTime) {
-  const std::string file = two_lines_file_of({hand_text(11), hand_text(12, "2024/03/07 9:06:00"),
-                                    hand_text(13, "2024/03/07 9:07:00")});
+  const std::string file = two_lines_file_of(
+      {hand_text(11), hand_text(12, "2024/03/07 9:06:00"), hand_text(13, "2024/03/07 9:07:00")});
   FileStoreResult first = store(file);
   EXPECT_EQ(first.stored, 3u);
   const std::int64_t v = version();
@@ -118,11 +120,13 @@ TEST_F(FileStoreTest, SameFileTwiceStoresNothingTheSecondTime) {
   EXPECT_EQ(version(), v);
   EXPECT_EQ(text("SELECT group_concat(player || hands) FROM counters"), counters);
   EXPECT_EQ(count("SELECT count(*) FROM hands"), 3);
-  EXPECT_EQ(text("SELECT raw_text FROM hands WHERE id = 11"), hand_text(11).substr(0, hand_text(11).size() - 1));
+  EXPECT_EQ(text("SELECT raw_text FROM hands WHERE id = 11"),
+            hand_text(11).substr(0, hand_text(11).size() - 1));
 }
 
 TEST_F(FileStoreTest, RefusedHandsAreReportedAndTheRestStored) {
-  FileStoreResult result = store(two_lines_file_of({hand_text(21), refused_hand_text(22), hand_text(23, "2024/03/07 9:06:00")}));
+  FileStoreResult result = store(two_lines_file_of(
+      {hand_text(21), refused_hand_text(22), hand_text(23, "2024/03/07 9:06:00")}));
   EXPECT_EQ(result.stored, 2u);
   ASSERT_EQ(result.refused.size(), 1u);
   ASSERT_EQ(reporter_.calls.size(), 1u);
@@ -135,10 +139,12 @@ TEST_F(FileStoreTest, RefusalsAreLogged) {
   testing::LogCapture log;
   store(two_lines_file_of({refused_hand_text(61)}));
   store("PokerStars Tournament #12a, x\nBuy-In: $1/$0.10 USD\n");
-  report_stored_hand_refused(refused_hand_text(62), HandRefusal{"a line the parser does not know", 12, "x"});
+  report_stored_hand_refused(refused_hand_text(62),
+                             HandRefusal{"a line the parser does not know", 12, "x"});
   std::vector<std::string> messages;
   for (const logging::Record& r : log.records()) {
-    if (r.level >= logging::Level::warn) messages.push_back(r.message + " " + std::string(logging::level_name(r.level)));
+    if (r.level >= logging::Level::warn)
+      messages.push_back(r.message + " " + std::string(logging::level_name(r.level)));
   }
   EXPECT_EQ(messages, (std::vector<std::string>{"The parser refused a hand warn",
                                                 "Could not read a tournament summary warn",
@@ -146,8 +152,9 @@ TEST_F(FileStoreTest, RefusalsAreLogged) {
 }
 
 TEST_F(FileStoreTest, HandsOfOtherPlayers) {
-  FileStoreResult result = store(two_lines_file_of({hand_text(31, "2024/03/07 9:05:00", "Moth"), hand_text(32)}),
-                                 SiteId::pokerstars, {"lark"});
+  FileStoreResult result =
+      store(two_lines_file_of({hand_text(31, "2024/03/07 9:05:00", "Moth"), hand_text(32)}),
+            SiteId::pokerstars, {"lark"});
   EXPECT_EQ(result.stored, 0u);
   EXPECT_EQ(result.not_yours, 2u);
   EXPECT_EQ(result.not_yours_heroes, (std::set<std::string>{"Lark", "Moth"}));
@@ -155,13 +162,14 @@ TEST_F(FileStoreTest, HandsOfOtherPlayers) {
 }
 
 TEST_F(FileStoreTest, SummariesAreStoredUnderTheirReadersSite) {
-  // Both found in another site's folder: each keeps its own site, so the same number on
-  // two sites is two rows.
+  // Both found in another site's folder: each keeps its own site, so the same
+  // number on two sites is two rows.
   FileStoreResult stars = store(POKERSTARS_SUMMARY, SiteId::winamax);
   FileStoreResult winamax = store(WINAMAX_SUMMARY, SiteId::pokerstars);
   EXPECT_EQ(stars.summaries_stored, 1u);
   EXPECT_EQ(winamax.summaries_stored, 1u);
-  EXPECT_EQ(text("SELECT group_concat(site || ':' || place) FROM (SELECT * FROM tournament_summaries "
+  EXPECT_EQ(text("SELECT group_concat(site || ':' || place) FROM (SELECT * "
+                 "FROM tournament_summaries "
                  "ORDER BY site)"),
             "pokerstars:2,winamax:3");
   EXPECT_EQ(version(), 2);  // once per row inserted
@@ -184,12 +192,13 @@ TEST_F(FileStoreTest, SummariesThatAreSkipped) {
 }
 
 TEST_F(FileStoreTest, GgpokerHeroIsAlwaysTheUser) {
-  FileStoreResult result = store(ggpoker_hand("TM5000001") + "\n\n" + ggpoker_hand("TM5000002"),
-                                 SiteId::ggpoker, {});
+  FileStoreResult result =
+      store(ggpoker_hand("TM5000001") + "\n\n" + ggpoker_hand("TM5000002"), SiteId::ggpoker, {});
   EXPECT_EQ(result.stored, 2u);
   EXPECT_TRUE(result.heroes.empty());
   EXPECT_TRUE(result.not_yours_heroes.empty());
-  EXPECT_EQ(count("SELECT count(*) FROM counters WHERE site = 'ggpoker'"), 1);  // Hero's only
+  EXPECT_EQ(count("SELECT count(*) FROM counters WHERE site = 'ggpoker'"),
+            1);  // Hero's only
   EXPECT_EQ(count("SELECT hands FROM counters WHERE player = 'Hero'"), 2);
   EXPECT_EQ(count("SELECT count(*) FROM players_seen"), 1);
   EXPECT_EQ(count("SELECT count(*) FROM player_tournaments"), 1);
@@ -198,15 +207,19 @@ TEST_F(FileStoreTest, GgpokerHeroIsAlwaysTheUser) {
 
   FileStoreResult summary = store(GGPOKER_SUMMARY, SiteId::ggpoker, {});
   EXPECT_EQ(summary.summaries_stored, 1u);
-  EXPECT_EQ(count("SELECT place FROM tournament_summaries WHERE site = 'ggpoker' AND hero = 'Hero'"), 3);
+  EXPECT_EQ(count("SELECT place FROM tournament_summaries WHERE site = "
+                  "'ggpoker' AND hero = 'Hero'"),
+            3);
   EXPECT_EQ(version(), 2);
 }
 
 TEST_F(FileStoreTest, GgpokerFileOfAnotherFormGivesNothing) {
-  // A PokerStars hand and summary handed to the GGPoker reader are no GGPoker file.
+  // A PokerStars hand and summary handed to the GGPoker reader are no GGPoker
+  // file.
   EXPECT_EQ(store(two_lines_file_of({hand_text(41)}), SiteId::ggpoker), FileStoreResult{});
   EXPECT_EQ(store(POKERSTARS_SUMMARY, SiteId::ggpoker), FileStoreResult{});
-  EXPECT_EQ(count("SELECT count(*) FROM hands") + count("SELECT count(*) FROM tournament_summaries"), 0);
+  EXPECT_EQ(
+      count("SELECT count(*) FROM hands") + count("SELECT count(*) FROM tournament_summaries"), 0);
 }
 
 TEST_F(FileStoreTest, HeroOfPokerStarsCountsOnlyAsAScreenName) {
@@ -222,13 +235,14 @@ TEST_F(FileStoreTest, HeroOfPokerStarsCountsOnlyAsAScreenName) {
 
 TEST_F(FileStoreTest, TextOfNoKnownFormStoresNothing) {
   FileStoreResult result = store("just some words\n");
-  EXPECT_EQ(result.refused.size(), 1u);  // PokerStars cut a block it could not read
+  EXPECT_EQ(result.refused.size(),
+            1u);  // PokerStars cut a block it could not read
   EXPECT_EQ(count("SELECT count(*) FROM hands"), 0);
   EXPECT_EQ(store("").stored, 0u);
 }
 
-// In the child: commits one file, then dies by SIGKILL while the second is half stored (at
-// its 100th hand row), in a bulk run or not.
+// In the child: commits one file, then dies by SIGKILL while the second is half
+// stored (at its 100th hand row), in a bulk run or not.
 [[noreturn]] void child_stores_and_dies(const std::filesystem::path& path, const std::string& first,
                                         const std::string& second, bool bulk_run) {
   auto opened = open_database(path);
@@ -246,7 +260,8 @@ TEST_F(FileStoreTest, TextOfNoKnownFormStoresNothing) {
   {
     auto transaction = connection.begin();
     if (!transaction) _exit(3);
-    if (!store_file_hands(connection, first, SiteId::pokerstars, names, zone, FileSource::folder(), reporter)) {
+    if (!store_file_hands(connection, first, SiteId::pokerstars, names, zone, FileSource::folder(),
+                          reporter)) {
       _exit(4);
     }
     if (!transaction->commit()) _exit(5);
@@ -255,14 +270,16 @@ TEST_F(FileStoreTest, TextOfNoKnownFormStoresNothing) {
   sqlite3_update_hook(
       connection.handle(),
       [](void*, int operation, const char*, const char* table, sqlite3_int64) {
-        if (operation == SQLITE_INSERT && std::string_view(table) == "hands" && ++hand_rows == 100) {
+        if (operation == SQLITE_INSERT && std::string_view(table) == "hands" &&
+            ++hand_rows == 100) {
           raise(SIGKILL);
         }
       },
       nullptr);
   auto transaction = connection.begin();
   if (!transaction) _exit(6);
-  (void)store_file_hands(connection, second, SiteId::pokerstars, names, zone, FileSource::folder(), reporter);
+  (void)store_file_hands(connection, second, SiteId::pokerstars, names, zone, FileSource::folder(),
+                         reporter);
   _exit(7);
 }
 
@@ -274,7 +291,8 @@ TEST_P(FileStoreKillTest, KilledMidFileLeavesNoneOfThatFilesHands) {
   std::vector<std::string> second_hands;
   for (std::uint64_t id = 200; id < 400; ++id) second_hands.push_back(hand_text(id));
   second_hands.insert(second_hands.begin() + 100, refused_hand_text(999));
-  const std::string first = two_lines_file_of({hand_text(100), hand_text(101, "2024/03/07 9:06:00")});
+  const std::string first =
+      two_lines_file_of({hand_text(100), hand_text(101, "2024/03/07 9:06:00")});
   const std::string second = two_lines_file_of(second_hands);
 
   const pid_t child = fork();
@@ -286,16 +304,24 @@ TEST_P(FileStoreKillTest, KilledMidFileLeavesNoneOfThatFilesHands) {
 
   auto opened = open_database(path);
   ASSERT_TRUE(opened);
-  // integrity_check: SQLite 3.40's quick_check wrongly finds NULLs in hand_players (a WITHOUT
-  // ROWID table whose key order differs from its column order).
-  EXPECT_EQ(sqlite::query_value<std::string>(*opened, "PRAGMA integrity_check").value_or(""), "ok");
-  EXPECT_EQ(sqlite::query_value<std::int64_t>(*opened, "SELECT count(*) FROM hands").value_or(-1), 2);
-  EXPECT_EQ(sqlite::query_value<std::int64_t>(*opened, "SELECT count(*) FROM hands WHERE id >= 200").value_or(-1), 0);
-  EXPECT_EQ(sqlite::query_value<std::int64_t>(*opened, "SELECT sum(hands) FROM counters WHERE player = 'Lark'").value_or(-1), 2);
-  EXPECT_EQ(sqlite::query_value<std::int64_t>(*opened, "SELECT value FROM meta WHERE key = 'version'").value_or(-1), 1);
+  EXPECT_EQ(sound_file_check(*opened).value_or("<failed>"), "ok");
+  EXPECT_EQ(sqlite::query_value<std::int64_t>(*opened, "SELECT count(*) FROM hands").value_or(-1),
+            2);
+  EXPECT_EQ(sqlite::query_value<std::int64_t>(*opened, "SELECT count(*) FROM hands WHERE id >= 200")
+                .value_or(-1),
+            0);
+  EXPECT_EQ(sqlite::query_value<std::int64_t>(
+                *opened, "SELECT sum(hands) FROM counters WHERE player = 'Lark'")
+                .value_or(-1),
+            2);
+  EXPECT_EQ(
+      sqlite::query_value<std::int64_t>(*opened, "SELECT value FROM meta WHERE key = 'version'")
+          .value_or(-1),
+      1);
 }
 
-// A bulk run's commits wait for no disk, yet a crash of the application keeps them.
+// A bulk run's commits wait for no disk, yet a crash of the application keeps
+// them.
 INSTANTIATE_TEST_SUITE_P(Commits, FileStoreKillTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "InABulkRun" : "OneByOne"; });
 

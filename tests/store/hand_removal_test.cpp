@@ -2,13 +2,14 @@
 // seen, hand players, sessions), the three removals built on it and what each leaves, and a
 // failure at any step leaving everything as it was.
 
-#include <gtest/gtest.h>
+#include "db/hand_removal.h"
 
 #include <map>
 #include <string>
 #include <vector>
 
-#include "db/hand_removal.h"
+#include <gtest/gtest.h>
+
 #include "derived_rows.h"
 #include "store_fixture.h"
 #include "support/log_capture.h"
@@ -23,7 +24,8 @@ using testing::table_rows;
 
 std::map<std::string, std::vector<std::string>> derived_tables(const sqlite::Connection& db) {
   std::map<std::string, std::vector<std::string>> tables;
-  for (std::string_view table : testing::COUNTER_TABLES) tables[std::string(table)] = table_rows(db, table);
+  for (std::string_view table : testing::COUNTER_TABLES)
+    tables[std::string(table)] = table_rows(db, table);
   tables["sessions"] = table_rows(db, "sessions", "id");
   return tables;
 }
@@ -36,7 +38,8 @@ class HandRemovalTest : public testing::StoreTest {
   }
 
   void add_import(std::int64_t id) {
-    ASSERT_TRUE(db().execute("INSERT INTO imports (id, imported_at, files, hands) VALUES (?1, 'now', '[]', 0)", id));
+    ASSERT_TRUE(db().execute(
+        "INSERT INTO imports (id, imported_at, files, hands) VALUES (?1, 'now', '[]', 0)", id));
   }
 };
 
@@ -49,8 +52,10 @@ TEST_F(HandRemovalTest, RemovingAnImportGivesBackWhatStoringItAdded) {
 
   add_import(5);
   FileStoreResult stored =
-      store(file_of({stars_hand(3, "2024/03/07 9:15:00"), stars_hand(4, "2024/03/07 9:25:00", "Lark", "Newt", "Moth"),
-                     stars_hand(5, "2024/03/07 15:00:00"), stars_hand(6, "2024/03/07 15:10:00", "Lark", "Quill")}),
+      store(file_of({stars_hand(3, "2024/03/07 9:15:00"),
+                     stars_hand(4, "2024/03/07 9:25:00", "Lark", "Newt", "Moth"),
+                     stars_hand(5, "2024/03/07 15:00:00"),
+                     stars_hand(6, "2024/03/07 15:10:00", "Lark", "Quill")}),
             FileSource::imported(5));
   ASSERT_EQ(stored.stored, 4u);
   ASSERT_NE(derived_tables(db()), before);
@@ -62,7 +67,8 @@ TEST_F(HandRemovalTest, RemovingAnImportGivesBackWhatStoringItAdded) {
   EXPECT_EQ(count("SELECT count(*) FROM hands"), 2);
   EXPECT_EQ(count("SELECT count(*) FROM hands WHERE session_id IS NULL"), 0);
   EXPECT_EQ(count("SELECT count(*) FROM players_seen WHERE player = 'Quill'"), 0);
-  EXPECT_EQ(text("SELECT played_at FROM players_seen WHERE player = 'Lark'"), "2024-03-07T11:00:00");
+  EXPECT_EQ(text("SELECT played_at FROM players_seen WHERE player = 'Lark'"),
+            "2024-03-07T11:00:00");
   EXPECT_EQ(count("SELECT count(*) FROM imports"), 0);
   EXPECT_GT(version(), version_before + 1);
 }
@@ -77,9 +83,10 @@ TEST_F(HandRemovalTest, ASessionKeepsOnlyItsRemainingHands) {
   ASSERT_TRUE(remove_import_hands(db(), 5, zone_));
   EXPECT_EQ(count("SELECT count(*) FROM sessions"), 1);
   EXPECT_EQ(count("SELECT hands FROM sessions"), 1);
-  EXPECT_EQ(count("SELECT count(*) FROM sessions s JOIN hands h ON h.session_id = s.id WHERE h.id = 1 "
-                  "AND s.started_ms = h.played_at_ms AND s.ended_ms = h.played_at_ms"),
-            1);
+  EXPECT_EQ(
+      count("SELECT count(*) FROM sessions s JOIN hands h ON h.session_id = s.id WHERE h.id = 1 "
+            "AND s.started_ms = h.played_at_ms AND s.ended_ms = h.played_at_ms"),
+      1);
 }
 
 // A GGPoker time is on the computer's own clock: read again after the computer moved to
@@ -88,8 +95,9 @@ TEST_F(HandRemovalTest, ASessionKeepsOnlyItsRemainingHands) {
 TEST_F(HandRemovalTest, RemovalUndoesTheStoreAfterTheComputersZoneChanged) {
   {
     testing::ComputerZoneScope paris("Europe/Paris");
-    testing::store_file(db(), file_of({gg_hand(11, "2024/01/05 07:08:09"), gg_hand(12, "2024/01/05 23:58:00")}),
-                        SiteId::ggpoker, {}, zone_, FileSource::folder());
+    testing::store_file(
+        db(), file_of({gg_hand(11, "2024/01/05 07:08:09"), gg_hand(12, "2024/01/05 23:58:00")}),
+        SiteId::ggpoker, {}, zone_, FileSource::folder());
   }
   ASSERT_EQ(count("SELECT count(*) FROM hands"), 2);
   ASSERT_GT(count("SELECT count(*) FROM hero_counters_by_quarter"), 0);
@@ -104,7 +112,8 @@ TEST_F(HandRemovalTest, RemovalUndoesTheStoreAfterTheComputersZoneChanged) {
 
 TEST_F(HandRemovalTest, AHandWhoseTextNoLongerParsesIsRemovedAndKeepsItsCounters) {
   store(file_of({stars_hand(1, "2024/03/07 9:05:00"), stars_hand(2, "2024/03/07 9:15:00")}));
-  ASSERT_TRUE(db().execute("UPDATE hands SET raw_text = 'PokerStars Hand #2: nothing more' WHERE id = 2"));
+  ASSERT_TRUE(
+      db().execute("UPDATE hands SET raw_text = 'PokerStars Hand #2: nothing more' WHERE id = 2"));
   testing::LogCapture log;
   const SqlValue site[] = {std::string("pokerstars")};
   auto removed = unstore_hands_where(db(), "site = ?1", site, zone_);
@@ -112,7 +121,8 @@ TEST_F(HandRemovalTest, AHandWhoseTextNoLongerParsesIsRemovedAndKeepsItsCounters
   EXPECT_EQ(*removed, 2u);
   int refused = 0;
   for (const auto& record : log.records()) {
-    if (record.message == "A stored hand no longer parses" && record.level == logging::Level::error) ++refused;
+    if (record.message == "A stored hand no longer parses" && record.level == logging::Level::error)
+      ++refused;
   }
   EXPECT_EQ(refused, 1);
   EXPECT_EQ(count("SELECT count(*) FROM hands"), 0);
@@ -125,7 +135,8 @@ TEST_F(HandRemovalTest, AHandWhoseTextNoLongerParsesIsRemovedAndKeepsItsCounters
 TEST_F(HandRemovalTest, ConditionsThatRemoveNothing) {
   store(file_of({stars_hand(1, "2024/03/07 9:05:00")}));
   add_import(9);
-  ASSERT_TRUE(db().execute("INSERT INTO files_read (path, size, mtime) VALUES ('/hh/a.txt', 1, '')"));
+  ASSERT_TRUE(
+      db().execute("INSERT INTO files_read (path, size, mtime) VALUES ('/hh/a.txt', 1, '')"));
   const auto before = derived_tables(db());
   const std::int64_t version_before = version();
 
@@ -151,9 +162,11 @@ TEST_F(HandRemovalTest, ConditionsThatRemoveNothing) {
 TEST_F(HandRemovalTest, AFailureHalfwayLeavesEverythingAsItWas) {
   add_import(5);
   store(file_of({stars_hand(1, "2024/03/07 9:05:00")}), FileSource::imported(5));
-  ASSERT_TRUE(db().execute("INSERT INTO files_read (path, size, mtime) VALUES ('/hh/a.txt', 1, '')"));
-  ASSERT_TRUE(db().execute_batch(
-      "CREATE TRIGGER keep_imports BEFORE DELETE ON imports BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+  ASSERT_TRUE(
+      db().execute("INSERT INTO files_read (path, size, mtime) VALUES ('/hh/a.txt', 1, '')"));
+  ASSERT_TRUE(
+      db().execute_batch("CREATE TRIGGER keep_imports BEFORE DELETE ON imports BEGIN SELECT "
+                         "RAISE(ABORT, 'kept'); END"));
   const auto before = derived_tables(db());
   const std::int64_t version_before = version();
 
@@ -174,11 +187,15 @@ TEST_F(HandRemovalTest, RemovingAnImportForgetsTheFilesReadSinceADayBeforeIt) {
         FileSource::imported(5));
   const std::int64_t cutoff = count("SELECT min(played_at_ms) FROM hands") / 1000 - 86'400;
   const std::map<std::string, std::string> files = {
-      {"at.txt", std::to_string(cutoff) + ".999"}, {"before.txt", std::to_string(cutoff - 1) + ".5"},
-      {"after.txt", std::to_string(cutoff + 1)},  {"empty.txt", ""},
-      {"letters.txt", "soon"},                   {"old.txt", "+" + std::to_string(cutoff - 100)}};
+      {"at.txt", std::to_string(cutoff) + ".999"},
+      {"before.txt", std::to_string(cutoff - 1) + ".5"},
+      {"after.txt", std::to_string(cutoff + 1)},
+      {"empty.txt", ""},
+      {"letters.txt", "soon"},
+      {"old.txt", "+" + std::to_string(cutoff - 100)}};
   for (const auto& [path, mtime] : files) {
-    ASSERT_TRUE(db().execute("INSERT INTO files_read (path, size, mtime) VALUES (?1, 1, ?2)", path, mtime));
+    ASSERT_TRUE(
+        db().execute("INSERT INTO files_read (path, size, mtime) VALUES (?1, 1, ?2)", path, mtime));
   }
   ASSERT_TRUE(remove_import_hands(db(), 5, zone_));
   EXPECT_EQ(table_rows(db(), "files_read", "heroes"),
@@ -192,10 +209,21 @@ TEST(FileReadSince, ReadsTheWholeSecondsAsASignedNumber) {
     bool forgotten;
   };
   const Case cases[] = {
-      {"113600", true},         {"113600.25", true},  {"113599.999", false}, {"+113600", true},
-      {"-5", false},            {"", true},           {"+", true},           {"-", true},
-      {".5", true},             {"11a", true},        {"+-5", true},         {"9223372036854775808", true},
-      {"-9223372036854775808", false}, {"200000", true}, {" 5", true},
+      {"113600", true},
+      {"113600.25", true},
+      {"113599.999", false},
+      {"+113600", true},
+      {"-5", false},
+      {"", true},
+      {"+", true},
+      {"-", true},
+      {".5", true},
+      {"11a", true},
+      {"+-5", true},
+      {"9223372036854775808", true},
+      {"-9223372036854775808", false},
+      {"200000", true},
+      {" 5", true},
   };
   for (const Case& c : cases) EXPECT_EQ(file_read_since(c.mtime, 113'600), c.forgotten) << c.mtime;
 }

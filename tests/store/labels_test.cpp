@@ -2,9 +2,10 @@
 // positions and gaps, clearing a player's label, deleting a colour with its uses, the map of
 // labelled players and the JSON the pages read.
 
+#include "db/labels.h"
+
 #include <gtest/gtest.h>
 
-#include "db/labels.h"
 #include "json/json.h"
 #include "stored_hands_fixture.h"
 
@@ -111,7 +112,7 @@ TEST_F(LabelsTest, PlayersCarryOneLabelKeyedBySiteAndName) {
   ASSERT_TRUE(list);
   EXPECT_EQ(list->players, (PlayerLabelMap{{"winamax/player7", 2}, {"pokerstars/player7", 4}}));
   EXPECT_EQ(count("SELECT updated_at GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]T"
-                 "[0-9][0-9]:[0-9][0-9]:[0-9][0-9]Z' FROM player_labels WHERE site = 'winamax'"),
+                  "[0-9][0-9]:[0-9][0-9]:[0-9][0-9]Z' FROM player_labels WHERE site = 'winamax'"),
             1);
 
   EXPECT_EQ(write_player_label(db(), SiteId::pokerstars, "player7", std::nullopt), true);
@@ -131,7 +132,9 @@ TEST_F(LabelsTest, DeletingAColourTakesItsPlayersAlong) {
 
 TEST_F(LabelsTest, AFailedDeleteLeavesBothTables) {
   ASSERT_TRUE(write_player_label(db(), SiteId::pokerstars, "A", 2));
-  exec("CREATE TRIGGER no_delete BEFORE DELETE ON label_colors BEGIN SELECT RAISE(ABORT, 'kept'); END");
+  exec(
+      "CREATE TRIGGER no_delete BEFORE DELETE ON label_colors BEGIN SELECT RAISE(ABORT, 'kept'); "
+      "END");
   auto removed = remove_label_color(db(), 2);
   ASSERT_FALSE(removed);
   EXPECT_EQ(removed.error().message, "kept");

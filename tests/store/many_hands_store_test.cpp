@@ -1,11 +1,11 @@
 // Files of many hands, whose parsing and facts are made on helper threads while the write
 // connection writes: the rows, counts and reports are those of storing each hand on its own.
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "derived_rows.h"
 #include "hands/hand_dispatch.h"
@@ -46,10 +46,12 @@ ManyHands pokerstars_hands() {
   ManyHands many{"PokerStars", SiteId::pokerstars, {"Lark"}, {}};
   for (int i = 0; i < 300; ++i) {
     const int minute = i < 150 ? i : i + 40;
-    std::string hand = stars_hand(1000 + static_cast<std::uint64_t>(i), minutes_later(minute), "Lark",
-                                  i % 7 == 0 ? "Moth" : "Pike", "Newt", i % 2 ? "Tethys" : "Rhea");
+    std::string hand =
+        stars_hand(1000 + static_cast<std::uint64_t>(i), minutes_later(minute), "Lark",
+                   i % 7 == 0 ? "Moth" : "Pike", "Newt", i % 2 ? "Tethys" : "Rhea");
     if (i % 45 == 3) hand = refused(hand);
-    if (i % 60 == 7) hand = stars_hand(1000 + static_cast<std::uint64_t>(i), minutes_later(minute), "Wren");
+    if (i % 60 == 7)
+      hand = stars_hand(1000 + static_cast<std::uint64_t>(i), minutes_later(minute), "Wren");
     many.hands.push_back(std::move(hand));
   }
   many.hands.insert(many.hands.begin() + 200, many.hands[20]);
@@ -59,7 +61,8 @@ ManyHands pokerstars_hands() {
 ManyHands ggpoker_hands() {
   ManyHands many{"GGPoker", SiteId::ggpoker, {}, {}};
   for (int i = 0; i < 300; ++i) {
-    std::string hand = gg_hand(5000 + static_cast<std::uint64_t>(i), minutes_later(i < 150 ? i : i + 40));
+    std::string hand =
+        gg_hand(5000 + static_cast<std::uint64_t>(i), minutes_later(i < 150 ? i : i + 40));
     if (i % 45 == 3) hand = refused(hand);
     many.hands.push_back(std::move(hand));
   }
@@ -126,14 +129,16 @@ TEST_P(ManyHandsStoreTest, OneFileEqualsEachHandOnItsOwn) {
   ASSERT_EQ(one.refused.size(), sum.refused.size());
   ASSERT_EQ(whole_reporter.calls.size(), each_reporter.calls.size());
   for (std::size_t i = 0; i < whole_reporter.calls.size(); ++i) {
-    EXPECT_EQ(whole_reporter.calls[i].hand_text, each_reporter.calls[i].hand_text) << "reported in file order";
+    EXPECT_EQ(whole_reporter.calls[i].hand_text, each_reporter.calls[i].hand_text)
+        << "reported in file order";
     EXPECT_EQ(whole_reporter.calls[i].refusal.reason, each_reporter.calls[i].refusal.reason);
     EXPECT_EQ(one.refused[i].reason, sum.refused[i].reason);
   }
   EXPECT_GT(one.stored, 250u);
 
   expect_same_rows();
-  EXPECT_EQ(sqlite::query_value<std::int64_t>(whole, "SELECT count(*) FROM sessions").value_or(0), 2);
+  EXPECT_EQ(sqlite::query_value<std::int64_t>(whole, "SELECT count(*) FROM sessions").value_or(0),
+            2);
 }
 
 // Hands a caller parsed itself (the path of Winamax and partypoker files) go the same way.
@@ -147,7 +152,8 @@ TEST_P(ManyHandsStoreTest, HandsParsedBeforeAreStoredAlike) {
   testing::RecordingRefusalReporter reporter;
   auto transaction = from_text.begin();
   ASSERT_TRUE(transaction);
-  ASSERT_TRUE(store_file_hands(from_text, text, many.site, names, zone, FileSource::folder(), reporter));
+  ASSERT_TRUE(
+      store_file_hands(from_text, text, many.site, names, zone, FileSource::folder(), reporter));
   ASSERT_TRUE(transaction->commit());
 
   const std::vector<HandTextResult> parsed = parse_hand_results_of_site(many.site, text);
@@ -162,7 +168,8 @@ TEST_P(ManyHandsStoreTest, HandsParsedBeforeAreStoredAlike) {
   expect_same_rows();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sites, ManyHandsStoreTest, ::testing::Values(&pokerstars_hands, &ggpoker_hands),
+INSTANTIATE_TEST_SUITE_P(Sites, ManyHandsStoreTest,
+                         ::testing::Values(&pokerstars_hands, &ggpoker_hands),
                          [](const auto& info) { return std::string(info.param().name); });
 
 }  // namespace

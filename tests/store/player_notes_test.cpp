@@ -1,9 +1,10 @@
 // Player notes: trimming and the cut at 2,000 characters, clearing by an empty note, the
 // renewed time, the map keyed by site and player, and rows of unknown sites left out.
 
+#include "db/player_notes.h"
+
 #include <gtest/gtest.h>
 
-#include "db/player_notes.h"
 #include "json/json.h"
 #include "stored_hands_fixture.h"
 
@@ -51,10 +52,10 @@ TEST_F(PlayerNotesTest, KeepingAgainRenewsTheTime) {
   exec("INSERT INTO player_notes VALUES ('pokerstars', 'Moth', 'hello', '2020-01-01T00:00:00Z')");
   auto note = keep("Moth", "hello");
   ASSERT_TRUE(note);
-  EXPECT_NE(note->updatedAt, "2020-01-01T00:00:00Z");
-  EXPECT_EQ(note->updatedAt.size(), 20u);
-  EXPECT_EQ(note->updatedAt[10], 'T');
-  EXPECT_EQ(note->updatedAt.back(), 'Z');
+  EXPECT_NE(note->updated_at, "2020-01-01T00:00:00Z");
+  EXPECT_EQ(note->updated_at.size(), 20u);
+  EXPECT_EQ(note->updated_at[10], 'T');
+  EXPECT_EQ(note->updated_at.back(), 'Z');
 }
 
 TEST_F(PlayerNotesTest, MapKeyedBySiteAndPlayer) {
@@ -74,7 +75,9 @@ TEST_F(PlayerNotesTest, MapKeyedBySiteAndPlayer) {
 
 TEST_F(PlayerNotesTest, AFailedWriteKeepsTheOldNote) {
   ASSERT_TRUE(keep("Moth", "old"));
-  exec("CREATE TRIGGER no_update BEFORE UPDATE ON player_notes BEGIN SELECT RAISE(ABORT, 'no'); END");
+  exec(
+      "CREATE TRIGGER no_update BEFORE UPDATE ON player_notes BEGIN SELECT RAISE(ABORT, 'no'); "
+      "END");
   auto failed = store_player_note(db(), SiteId::pokerstars, "Moth", "new");
   ASSERT_FALSE(failed);
   EXPECT_EQ(failed.error().message, "no");

@@ -1,9 +1,10 @@
 // Players seen after a removal: only players whose recorded time came from a removed hand
 // are set again, from the newest remaining hand of their site, or deleted.
 
+#include "db/players_seen.h"
+
 #include <gtest/gtest.h>
 
-#include "db/players_seen.h"
 #include "stored_hands_fixture.h"
 
 namespace tarvo {
@@ -15,12 +16,16 @@ class PlayersSeenTest : public testing::StoredHandsTest {
   void hand(std::string_view site, int id, std::string_view played_at, std::string_view dealt_in,
             std::string_view summary = "") {
     const std::string summary_json =
-        summary.empty() ? "{\"playedAt\":{\"local\":\"x\",\"zone\":\"Zone" + std::to_string(id) + "\"}}"
-                        : std::string(summary);
-    exec("INSERT INTO hands (site, id, played_at, table_name, small_blind, big_blind, hero, "
-         "raw_text, source, summary, dealt_in) VALUES ('" + std::string(site) + "', " +
-         std::to_string(id) + ", '" + std::string(played_at) + "', 'T', 1, 2, 'Lark', 'x', "
-         "'folder', '" + summary_json + "', '" + std::string(dealt_in) + "')");
+        summary.empty()
+            ? "{\"playedAt\":{\"local\":\"x\",\"zone\":\"Zone" + std::to_string(id) + "\"}}"
+            : std::string(summary);
+    exec(
+        "INSERT INTO hands (site, id, played_at, table_name, small_blind, big_blind, hero, "
+        "raw_text, source, summary, dealt_in) VALUES ('" +
+        std::string(site) + "', " + std::to_string(id) + ", '" + std::string(played_at) +
+        "', 'T', 1, 2, 'Lark', 'x', "
+        "'folder', '" +
+        summary_json + "', '" + std::string(dealt_in) + "')");
   }
   void seen(std::string_view site, std::string_view player, std::string_view played_at) {
     exec("INSERT INTO players_seen VALUES ('" + std::string(site) + "', '" + std::string(player) +

@@ -1,11 +1,12 @@
 // Practice hands: the spot check and its reasons, saving with the limit of 500, renaming,
 // deleting and putting back, and stored spots that no longer read.
 
-#include <gtest/gtest.h>
+#include "db/practice_hands.h"
 
 #include <cmath>
 
-#include "db/practice_hands.h"
+#include <gtest/gtest.h>
+
 #include "json/json.h"
 #include "stored_hands_fixture.h"
 #include "support/log_capture.h"
@@ -37,22 +38,33 @@ TEST(PracticeSpotCheck, ReasonsInCheckOrder) {
       {"two board cards", [](PracticeSpot& s) { s.board.resize(2); },
        "a board has 0, 3, 4 or 5 cards, not 2"},
       {"no board", [](PracticeSpot& s) { s.board.clear(); }, std::nullopt},
-      {"seat twice", [](PracticeSpot& s) { s.seats[0].seat = 3; }, "seat 3 is not a seat of its own"},
-      {"seat 10", [](PracticeSpot& s) { s.seats[1].seat = 10; }, "seat 10 is not a seat of its own"},
+      {"seat twice", [](PracticeSpot& s) { s.seats[0].seat = 3; },
+       "seat 3 is not a seat of its own"},
+      {"seat 10", [](PracticeSpot& s) { s.seats[1].seat = 10; },
+       "seat 10 is not a seat of its own"},
       {"three cards", [](PracticeSpot& s) { s.seats[1].cards.push_back("2d"); },
        "seat 3 has 3 cards, not 2"},
       {"win above 1", [](PracticeSpot& s) { s.seats[1].win = 1.2; },
        "seat 3's chances are not between 0 and 1"},
       {"tie not a number", [](PracticeSpot& s) { s.seats[0].tie = std::nan(""); },
        "seat 0's chances are not between 0 and 1"},
-      {"win 1 tie 0", [](PracticeSpot& s) { s.seats[0].win = 1; s.seats[0].tie = 0; }, std::nullopt},
+      {"win 1 tie 0",
+       [](PracticeSpot& s) {
+         s.seats[0].win = 1;
+         s.seats[0].tie = 0;
+       },
+       std::nullopt},
       {"made 9", [](PracticeSpot& s) { s.seats[1].made = 9; },
        "seat 3's hand made is not a kind of hand"},
       {"lower-case rank", [](PracticeSpot& s) { s.seats[1].cards = {"Ac", "as"}; },
        "as is not a card"},
       {"three characters", [](PracticeSpot& s) { s.board[0] = "10h"; }, "10h is not a card"},
       {"card twice", [](PracticeSpot& s) { s.board[2] = "Kd"; }, "Kd is there twice"},
-      {"seat check before cards", [](PracticeSpot& s) { s.board[0] = "xx"; s.seats[1].made = 9; },
+      {"seat check before cards",
+       [](PracticeSpot& s) {
+         s.board[0] = "xx";
+         s.seats[1].made = 9;
+       },
        "seat 3's hand made is not a kind of hand"},
   };
   for (const Case& c : cases) {
@@ -82,8 +94,8 @@ TEST_F(PracticeHandsTest, SavedHandsComeBackNewestFirst) {
   const PracticeHand first = save("  First  ");
   EXPECT_EQ(first.name, "First");
   EXPECT_EQ(first.spot, heads_up());
-  EXPECT_EQ(first.savedAt.size(), 24u);  // 2024-05-02T10:11:12.345Z
-  EXPECT_EQ(first.savedAt.back(), 'Z');
+  EXPECT_EQ(first.saved_at.size(), 24u);  // 2024-05-02T10:11:12.345Z
+  EXPECT_EQ(first.saved_at.back(), 'Z');
   const PracticeHand second = save(std::string(100, 'n'));
   EXPECT_EQ(second.name, std::string(80, 'n'));
   EXPECT_EQ(save("   ").name, "");
@@ -130,7 +142,7 @@ TEST_F(PracticeHandsTest, RenameDeleteAndPutBack) {
   ASSERT_TRUE(renamed);
   ASSERT_TRUE(*renamed);
   EXPECT_EQ((*renamed)->name, "renamed");
-  EXPECT_EQ((*renamed)->savedAt, older.savedAt);
+  EXPECT_EQ((*renamed)->saved_at, older.saved_at);
   EXPECT_EQ(rename_practice_hand_row(db(), 999, "x").value(), std::nullopt);
   EXPECT_EQ(count("SELECT count(*) FROM practice_hands WHERE name = 'x'"), 0);
 
@@ -142,7 +154,7 @@ TEST_F(PracticeHandsTest, RenameDeleteAndPutBack) {
   auto restored = read_practice_hand(db(), hand.id);
   ASSERT_TRUE(restored && *restored);
   EXPECT_EQ((*restored)->name, "back");
-  EXPECT_EQ((*restored)->savedAt, hand.savedAt);
+  EXPECT_EQ((*restored)->saved_at, hand.saved_at);
   EXPECT_EQ((*restored)->spot, hand.spot);
   // Ids are never given again after a deletion.
   EXPECT_GT(save("later").id, hand.id);
@@ -158,7 +170,9 @@ TEST_F(PracticeHandsTest, PuttingBackAHandOlderThanTheNewest500PrunesItAgain) {
 
 TEST_F(PracticeHandsTest, ASpotThatNoLongerReadsIsLeftOutWithAWarning) {
   const PracticeHand kept = save("kept");
-  exec("INSERT INTO practice_hands (id, name, saved_at, spot) VALUES (77, 'bad', 'z', '{\"seats\":1}')");
+  exec(
+      "INSERT INTO practice_hands (id, name, saved_at, spot) VALUES (77, 'bad', 'z', "
+      "'{\"seats\":1}')");
   testing::LogCapture log;
   auto list = list_practice_hands(db());
   ASSERT_TRUE(list);
@@ -168,12 +182,15 @@ TEST_F(PracticeHandsTest, ASpotThatNoLongerReadsIsLeftOutWithAWarning) {
   const auto records = log.records();
   ASSERT_FALSE(records.empty());
   EXPECT_EQ(records[0].level, logging::Level::warn);
-  EXPECT_TRUE(records[0].message.starts_with("Practice hand 77 could not be read: ")) << records[0].message;
+  EXPECT_TRUE(records[0].message.starts_with("Practice hand 77 could not be read: "))
+      << records[0].message;
 }
 
 TEST_F(PracticeHandsTest, AFailedSaveLeavesNothing) {
   fill(500);
-  exec("CREATE TRIGGER no_insert AFTER INSERT ON practice_hands BEGIN SELECT RAISE(ABORT, 'full'); END");
+  exec(
+      "CREATE TRIGGER no_insert AFTER INSERT ON practice_hands BEGIN SELECT RAISE(ABORT, 'full'); "
+      "END");
   auto saved = insert_practice_hand(db(), "x", heads_up());
   ASSERT_FALSE(saved);
   EXPECT_EQ(saved.error().message, "full");

@@ -2,14 +2,15 @@
 // that a full rebuild gives back what storing the hands gave, its batches and progress
 // events, hands that no longer parse, the zone pass, and a run that fails part-way.
 
-#include <gtest/gtest.h>
+#include "db/rebuild/rebuild_derived.h"
 
 #include <ctime>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "db/rebuild/rebuild_derived.h"
+#include <gtest/gtest.h>
+
 #include "derived_rows.h"
 #include "fakes/fake_shell_services.h"
 #include "store_fixture.h"
@@ -45,39 +46,47 @@ class RebuildTest : public testing::StoreTest {
     std::vector<std::string> hands;
     for (int i = 1; i <= n; ++i) {
       const std::int64_t minutes = i < n ? 40 * i : 40 * (i - 1) + 20;
-      hands.push_back(i % 2 ? stars_hand(i, time_after(minutes)) : stars_hand(i, time_after(minutes), "Lark", "Newt", "Moth"));
+      hands.push_back(i % 2 ? stars_hand(i, time_after(minutes))
+                            : stars_hand(i, time_after(minutes), "Lark", "Newt", "Moth"));
     }
-    testing::store_file(db(), file_of(hands), SiteId::pokerstars, {"Lark"}, zone_, FileSource::folder());
+    testing::store_file(db(), file_of(hands), SiteId::pokerstars, {"Lark"}, zone_,
+                        FileSource::folder());
   }
 
   // Everything a rebuild writes, as text.
   std::map<std::string, std::vector<std::string>> derived() const {
     std::map<std::string, std::vector<std::string>> tables;
-    for (std::string_view table : testing::COUNTER_TABLES) tables[std::string(table)] = table_rows(db(), table);
+    for (std::string_view table : testing::COUNTER_TABLES)
+      tables[std::string(table)] = table_rows(db(), table);
     tables["sessions"] = table_rows(db(), "sessions", "id");
     tables["hands"] = table_rows(db(), "hands", "session_id");
     return tables;
   }
 
   void set_meta(std::string_view key, std::string_view value) {
-    ASSERT_TRUE(db().execute("INSERT OR REPLACE INTO meta (key, value) VALUES (?1, ?2)", key, value));
+    ASSERT_TRUE(
+        db().execute("INSERT OR REPLACE INTO meta (key, value) VALUES (?1, ?2)", key, value));
   }
 
-  Result<bool> rebuild(const std::optional<UserZone>& zone) { return rebuild_derived(db(), zone, events_); }
+  Result<bool> rebuild(const std::optional<UserZone>& zone) {
+    return rebuild_derived(db(), zone, events_);
+  }
 
   testing::RecordingEventEmitter events_;
 };
 
 TEST_F(RebuildTest, AnEmptyDatabaseGetsItsVersionsAndZone) {
-  ASSERT_TRUE(db().execute("DELETE FROM meta WHERE key IN ('derived', 'stats', 'summaries', 'zone')"));
+  ASSERT_TRUE(
+      db().execute("DELETE FROM meta WHERE key IN ('derived', 'stats', 'summaries', 'zone')"));
   const std::int64_t version_before = version();
   auto changed = rebuild(std::nullopt);
   ASSERT_TRUE(changed) << changed.error().message;
   EXPECT_TRUE(*changed);
   EXPECT_EQ(events_.sent(), std::vector<Sent>{});
-  EXPECT_EQ(table_rows(db(), "meta"),
-            (std::vector<std::string>{"'derived'|13", "'stats'|18", "'summaries'|11",
-                                      "'version'|" + std::to_string(version_before + 1), "'zone'|''"}));
+  EXPECT_EQ(
+      table_rows(db(), "meta"),
+      (std::vector<std::string>{"'derived'|13", "'stats'|18", "'summaries'|11",
+                                "'version'|" + std::to_string(version_before + 1), "'zone'|''"}));
 }
 
 TEST_F(RebuildTest, NothingToDo) {
@@ -86,7 +95,8 @@ TEST_F(RebuildTest, NothingToDo) {
     std::vector<std::pair<std::string_view, std::string_view>> meta;
   };
   const Case cases[] = {
-      {"newer versions, same zone", {{"derived", "14"}, {"stats", "18"}, {"summaries", "11"}, {"zone", ""}}},
+      {"newer versions, same zone",
+       {{"derived", "14"}, {"stats", "18"}, {"summaries", "11"}, {"zone", ""}}},
       {"current versions, no zone row", {{"derived", "13"}, {"stats", "18"}, {"summaries", "11"}}},
   };
   store_hands(3);
@@ -130,8 +140,8 @@ TEST_F(RebuildTest, BatchesOfAThousandHands) {
   ASSERT_TRUE(rebuild(zone_));
   EXPECT_EQ(events_.sent(), std::vector<Sent>{progress(1000, 1000)});
 
-  testing::store_file(db(), file_of({stars_hand(5000, time_after(40'000))}), SiteId::pokerstars, {"Lark"}, zone_,
-                      FileSource::folder());
+  testing::store_file(db(), file_of({stars_hand(5000, time_after(40'000))}), SiteId::pokerstars,
+                      {"Lark"}, zone_, FileSource::folder());
   ASSERT_TRUE(db().execute("DELETE FROM meta WHERE key = 'derived'"));
   testing::RecordingEventEmitter events;
   ASSERT_TRUE(rebuild_derived(db(), zone_, events));
@@ -151,8 +161,9 @@ TEST_F(RebuildTest, SessionsSpanBatches) {
 
 TEST_F(RebuildTest, AHandThatNoLongerParsesKeepsItsColumnsAndGetsNoSession) {
   store_hands(10);
-  ASSERT_TRUE(db().execute("UPDATE hands SET raw_text = 'PokerStars Hand #4: nothing more', hero_net = 999 "
-                           "WHERE id = 4"));
+  ASSERT_TRUE(
+      db().execute("UPDATE hands SET raw_text = 'PokerStars Hand #4: nothing more', hero_net = 999 "
+                   "WHERE id = 4"));
   ASSERT_TRUE(db().execute("DELETE FROM meta WHERE key = 'summaries'"));
   auto changed = rebuild(zone_);
   ASSERT_TRUE(changed) << changed.error().message;
@@ -168,7 +179,8 @@ TEST_F(RebuildTest, AHandThatNoLongerParsesKeepsItsColumnsAndGetsNoSession) {
 
 TEST_F(RebuildTest, AZonePassChangesOnlyTheLocalClockColumns) {
   store_hands(3);
-  for (const auto& [key, value] : {std::pair{"derived", "13"}, {"stats", "18"}, {"summaries", "11"}, {"zone", ""}}) {
+  for (const auto& [key, value] :
+       {std::pair{"derived", "13"}, {"stats", "18"}, {"summaries", "11"}, {"zone", ""}}) {
     set_meta(key, value);
   }
   const auto stored = derived();
@@ -189,7 +201,8 @@ TEST_F(RebuildTest, AZonePassChangesOnlyTheLocalClockColumns) {
   expected.erase("hands");
   EXPECT_EQ(after, expected);
   // Hand 1 is 12:40 in New York, 17:40 UTC: 07:40 the next day at UTC+14, a Tuesday.
-  EXPECT_EQ(text("SELECT day || ' ' || hour || ' ' || weekday FROM hands WHERE id = 1"), "2024-01-09 7 1");
+  EXPECT_EQ(text("SELECT day || ' ' || hour || ' ' || weekday FROM hands WHERE id = 1"),
+            "2024-01-09 7 1");
 
   // A zone row whose value is no text is an error, and changes nothing.
   set_meta("zone", "7");
@@ -204,8 +217,9 @@ TEST_F(RebuildTest, ARunThatFailsPartWayStartsOverNextTime) {
   store_hands(1001);
   const auto stored = derived();
   ASSERT_TRUE(db().execute("DELETE FROM meta WHERE key = 'derived'"));
-  ASSERT_TRUE(db().execute_batch("CREATE TRIGGER stop_late BEFORE UPDATE OF summary ON hands WHEN old.rowid > 1000 "
-                                 "BEGIN SELECT RAISE(ABORT, 'stopped'); END"));
+  ASSERT_TRUE(db().execute_batch(
+      "CREATE TRIGGER stop_late BEFORE UPDATE OF summary ON hands WHEN old.rowid > 1000 "
+      "BEGIN SELECT RAISE(ABORT, 'stopped'); END"));
   auto failed = rebuild(zone_);
   ASSERT_FALSE(failed);
   EXPECT_NE(failed.error().message.find("stopped"), std::string::npos) << failed.error().message;

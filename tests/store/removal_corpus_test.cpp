@@ -4,12 +4,12 @@
 // times are on the computer's clock). Files with a hand whose stored text no longer parses
 // stay in the kept half: such a hand keeps its counters by design.
 
-#include <gtest/gtest.h>
-
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "db/hand_removal.h"
 #include "derived_rows.h"
@@ -39,9 +39,9 @@ std::vector<CorpusFile> corpus_files(const std::filesystem::path& corpus) {
       CorpusFile file{testing::read_file_bytes(path), site, {}, true};
       std::set<std::string> heroes;
       for (const HandTextResult& pair : parse_hand_results_of_site(site, file.text)) {
-        if (!pair.result.parsed()) continue;
-        if (const auto& hero = pair.result.hand().hero) heroes.insert(hero->player);
-        if (!parse_stored_hand(pair.text).parsed()) file.removable = false;
+        if (!pair.result.has_value()) continue;
+        if (const auto& hero = pair.result.value().hero) heroes.insert(hero->player);
+        if (!parse_stored_hand(pair.text).has_value()) file.removable = false;
       }
       file.heroes.assign(heroes.begin(), heroes.end());
       files.push_back(std::move(file));
@@ -71,12 +71,14 @@ TEST_P(RemovalCorpusTest, StoringThenRemovingGivesBackEveryCounterRow) {
   computer.emplace("Europe/Paris");
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (i % 2 == 1 && files[i].removable) continue;
-    testing::store_file(db(), files[i].text, files[i].site, files[i].heroes, zone_, FileSource::folder());
+    testing::store_file(db(), files[i].text, files[i].site, files[i].heroes, zone_,
+                        FileSource::folder());
   }
   const auto kept = counter_tables();
   ASSERT_GT(kept.at("hero_counters_by_quarter").size(), 100u);
 
-  ASSERT_TRUE(db().execute("INSERT INTO imports (id, imported_at, files, hands) VALUES (1, 'now', '[]', 0)"));
+  ASSERT_TRUE(db().execute(
+      "INSERT INTO imports (id, imported_at, files, hands) VALUES (1, 'now', '[]', 0)"));
   std::uint64_t stored = 0;
   for (std::size_t i = 1; i < files.size(); i += 2) {
     if (!files[i].removable) continue;
@@ -96,8 +98,10 @@ TEST_P(RemovalCorpusTest, StoringThenRemovingGivesBackEveryCounterRow) {
     const std::vector<std::string>& now = after.at(table);
     EXPECT_EQ(now.size(), rows.size()) << table;
     std::vector<std::string> extra, missing;
-    std::set_difference(now.begin(), now.end(), rows.begin(), rows.end(), std::back_inserter(extra));
-    std::set_difference(rows.begin(), rows.end(), now.begin(), now.end(), std::back_inserter(missing));
+    std::set_difference(now.begin(), now.end(), rows.begin(), rows.end(),
+                        std::back_inserter(extra));
+    std::set_difference(rows.begin(), rows.end(), now.begin(), now.end(),
+                        std::back_inserter(missing));
     EXPECT_TRUE(extra.empty()) << table << ": " << extra.size() << " rows not there before, first "
                                << (extra.empty() ? "" : extra.front());
     EXPECT_TRUE(missing.empty()) << table << ": " << missing.size() << " rows gone, first "
@@ -106,7 +110,9 @@ TEST_P(RemovalCorpusTest, StoringThenRemovingGivesBackEveryCounterRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ComputerZone, RemovalCorpusTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "ChangedBetween" : "Unchanged"; });
+                         [](const auto& info) {
+                           return info.param ? "ChangedBetween" : "Unchanged";
+                         });
 
 }  // namespace
 }  // namespace tarvo

@@ -1,14 +1,15 @@
 // Sessions: the 30-minute break of cash sessions, tournaments as one session, bridging
 // merges, the lists of a session and filing again after removals.
 
-#include <gtest/gtest.h>
+#include "db/sessions.h"
 
 #include <string>
 #include <vector>
 
-#include "db/hand_facts.h"
-#include "db/sessions.h"
+#include <gtest/gtest.h>
+
 #include "json/json.h"
+#include "stats/hand_facts.h"
 #include "store_fixture.h"
 #include "support/hand_builder.h"
 
@@ -36,14 +37,14 @@ HandFacts facts_of(const HandShape& shape) {
   HandBuilder h;
   h.hand().currency = shape.currency;
   h.hand().table = shape.table;
-  h.hand().smallBlind = shape.small_blind;
-  h.hand().bigBlind = shape.big_blind;
+  h.hand().small_blind = shape.small_blind;
+  h.hand().big_blind = shape.big_blind;
   h.hand().tournament = shape.tournament;
-  h.hand().maxSeats = shape.max_seats;
+  h.hand().max_seats = shape.max_seats;
   h.seat(1, "Ann").seat(2, "Bob").button(1).small_blind("Ann", 5).big_blind("Bob", 10);
   h.raise("Ann", 30).fold("Bob").uncalled("Ann", 20).collect("Ann", 20);
   if (shape.hero) h.hero("Ann");
-  h.hand().playedAt = SiteTime{utc_timestamp_text(shape.at).substr(0, 19), "UTC"};
+  h.hand().played_at = SiteTime{utc_timestamp_text(shape.at).substr(0, 19), "UTC"};
   HandFacts facts = count_hand_facts(h, *UserZone::named("UTC"));
   facts.played_at_ms = shape.at;
   return facts;
@@ -58,7 +59,8 @@ class SessionsTest : public testing::StoreTest {
     EXPECT_TRUE(id) << id.error().message;
     auto summary = json::to_compact(facts.summary);
     auto inserted = db().execute(
-        "INSERT INTO hands (site, id, played_at, table_name, small_blind, big_blind, hero, raw_text, "
+        "INSERT INTO hands (site, id, played_at, table_name, small_blind, big_blind, hero, "
+        "raw_text, "
         "source, played_at_ms, summary, session_id) VALUES (?1, ?2, 't', 'T', 1, 2, 'Ann', 'x', "
         "'folder', ?3, ?4, ?5)",
         site, next_hand_id_++, shape.at, std::string_view(summary), id.value_or(0));
@@ -67,7 +69,8 @@ class SessionsTest : public testing::StoreTest {
   }
 
   SessionRow session(std::int64_t id) {
-    auto statement = db().prepare("SELECT " + std::string(SESSION_COLUMNS) + " FROM sessions WHERE id = ?1");
+    auto statement =
+        db().prepare("SELECT " + std::string(SESSION_COLUMNS) + " FROM sessions WHERE id = ?1");
     EXPECT_TRUE(statement);
     EXPECT_TRUE(statement->bind_all(id));
     auto more = statement->step();
@@ -91,7 +94,8 @@ TEST_F(SessionsTest, BreakOfThirtyMinutesIsInclusive) {
 // just beyond the break after its end starts another.
 TEST_F(SessionsTest, LongStoredSessionTakesHandsAtBothEnds) {
   std::int64_t id = file({.at = T0});
-  for (int minutes = 20; minutes <= 300; minutes += 20) ASSERT_EQ(file({.at = T0 + minutes * MINUTE}), id);
+  for (int minutes = 20; minutes <= 300; minutes += 20)
+    ASSERT_EQ(file({.at = T0 + minutes * MINUTE}), id);
   EXPECT_EQ(file({.at = T0 + 330 * MINUTE}), id);
   EXPECT_EQ(file({.at = T0 - 30 * MINUTE}), id);
   EXPECT_NE(file({.at = T0 + 360 * MINUTE + 1}), id);
@@ -142,7 +146,9 @@ TEST_F(SessionsTest, TournamentIsOneSessionHoweverFarApart) {
   t.level = 3;
   EXPECT_EQ(file({.at = T0 + 24 * 60 * MINUTE, .currency = std::nullopt, .tournament = t}), id);
   t.level = 2;
-  file({.at = T0 + 60 * MINUTE, .currency = std::nullopt, .tournament = t});  // filed later, earlier in time
+  file({.at = T0 + 60 * MINUTE,
+        .currency = std::nullopt,
+        .tournament = t});  // filed later, earlier in time
   SessionRow row = session(id);
   EXPECT_TRUE(row.tournament);
   EXPECT_EQ(row.currency, std::nullopt);
@@ -201,7 +207,9 @@ TEST_F(SessionsTest, RefilingSplitsAtTheGapLeft) {
   ASSERT_TRUE(status) << status.error().message;
   EXPECT_EQ(count("SELECT count(*) FROM sessions"), 2);
   EXPECT_EQ(count("SELECT count(DISTINCT session_id) FROM hands"), 2);
-  EXPECT_EQ(count("SELECT count(*) FROM hands h LEFT JOIN sessions s ON s.id = h.session_id WHERE s.id IS NULL"), 0);
+  EXPECT_EQ(count("SELECT count(*) FROM hands h LEFT JOIN sessions s ON s.id = h.session_id WHERE "
+                  "s.id IS NULL"),
+            0);
 }
 
 TEST_F(SessionsTest, RefilingKeepsOneSessionWhenTheGapIsShort) {
@@ -238,8 +246,10 @@ TEST_F(SessionsTest, RefilingFailsOnASummaryThatDoesNotRead) {
 
 TEST_F(SessionsTest, LenientReadingOfStoredRows) {
   std::int64_t id = file({.at = T0});
-  ASSERT_TRUE(db().execute("UPDATE sessions SET tables = 'not json', stakes = '[1]', "
-                           "currency = 'xyz' WHERE id = ?1", id));
+  ASSERT_TRUE(
+      db().execute("UPDATE sessions SET tables = 'not json', stakes = '[1]', "
+                   "currency = 'xyz' WHERE id = ?1",
+                   id));
   SessionRow row = session(id);
   EXPECT_TRUE(row.tables.empty());
   EXPECT_TRUE(row.stakes.empty());
@@ -258,7 +268,8 @@ TEST(SessionsInMemoryTest, FilesByTheSameRule) {
   sessions.file("pokerstars", facts_of({.at = T0 + 200 * MINUTE}), 4);
   Tournament t{7, "$1", 1, 100, Currency::usd};
   sessions.file("pokerstars", facts_of({.at = T0, .currency = std::nullopt, .tournament = t}), 5);
-  sessions.file("pokerstars", facts_of({.at = T0 + 9000 * MINUTE, .currency = std::nullopt, .tournament = t}), 6);
+  sessions.file("pokerstars",
+                facts_of({.at = T0 + 9000 * MINUTE, .currency = std::nullopt, .tournament = t}), 6);
   std::vector<SessionRow> rows = sessions.all();
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].hand_rows, (std::vector<std::int64_t>{1, 2, 3}));
@@ -279,7 +290,9 @@ namespace {
 TEST(SessionFilerTest, FilingManyAtOnceEqualsFilingEachAlone) {
   std::vector<HandFacts> hands;
   std::uint64_t seed = 12345;
-  auto next = [&seed] { return (seed = seed * 6364136223846793005ULL + 1442695040888963407ULL) >> 33; };
+  auto next = [&seed] {
+    return (seed = seed * 6364136223846793005ULL + 1442695040888963407ULL) >> 33;
+  };
   for (int i = 0; i < 300; ++i) {
     HandShape shape;
     shape.at = T0 + static_cast<InstantMs>(next() % (600 * MINUTE));
@@ -287,7 +300,8 @@ TEST(SessionFilerTest, FilingManyAtOnceEqualsFilingEachAlone) {
     shape.table = "T" + std::to_string(next() % 7);
     if (next() % 5 == 0) {
       shape.currency.reset();
-      shape.tournament = Tournament{100 + next() % 2, "$1", static_cast<std::uint32_t>(next() % 9), 100, Currency::usd};
+      shape.tournament = Tournament{100 + next() % 2, "$1", static_cast<std::uint32_t>(next() % 9),
+                                    100, Currency::usd};
     }
     hands.push_back(facts_of(shape));
   }
@@ -295,24 +309,30 @@ TEST(SessionFilerTest, FilingManyAtOnceEqualsFilingEachAlone) {
     SessionFiler filer(db);
     std::int64_t hand_id = 1;
     for (const HandFacts& facts : hands) {
-      auto id = one_filer ? filer.file("pokerstars", facts) : file_hand_session(db, "pokerstars", facts);
+      auto id =
+          one_filer ? filer.file("pokerstars", facts) : file_hand_session(db, "pokerstars", facts);
       ASSERT_TRUE(id) << id.error().message;
-      ASSERT_TRUE(db.execute("INSERT INTO hands (site, id, played_at, table_name, small_blind, big_blind, "
-                             "hero, raw_text, source, played_at_ms, session_id) VALUES ('pokerstars', ?1, "
-                             "'t', 'T', 1, 2, 'Ann', 'x', 'folder', ?2, ?3)",
-                             hand_id++, facts.played_at_ms, *id));
+      ASSERT_TRUE(
+          db.execute("INSERT INTO hands (site, id, played_at, table_name, small_blind, big_blind, "
+                     "hero, raw_text, source, played_at_ms, session_id) VALUES ('pokerstars', ?1, "
+                     "'t', 'T', 1, 2, 'Ann', 'x', 'folder', ?2, ?3)",
+                     hand_id++, facts.played_at_ms, *id));
     }
     ASSERT_TRUE(filer.flush());
   };
   auto dump = [](const sqlite::Connection& db) {
     return sqlite::query_value<std::string>(
-               db, "SELECT group_concat(row, ' | ') FROM (SELECT id || ',' || site || ',' || format || ',' || "
-                   "ifnull(currency, '-') || ',' || ifnull(tournament_id, '-') || ',' || started_ms || ',' || "
-                   "ended_ms || ',' || hands || ',' || net || ',' || tables || stakes || max_seats || "
-                   "finishes || ',' || level AS row FROM sessions ORDER BY id)")
+               db,
+               "SELECT group_concat(row, ' | ') FROM (SELECT id || ',' || site || ',' || format || "
+               "',' || "
+               "ifnull(currency, '-') || ',' || ifnull(tournament_id, '-') || ',' || started_ms || "
+               "',' || "
+               "ended_ms || ',' || hands || ',' || net || ',' || tables || stakes || max_seats || "
+               "finishes || ',' || level AS row FROM sessions ORDER BY id)")
                .value_or("?") +
            sqlite::query_value<std::string>(
-               db, "SELECT group_concat(session_id) FROM (SELECT session_id FROM hands ORDER BY id)")
+               db,
+               "SELECT group_concat(session_id) FROM (SELECT session_id FROM hands ORDER BY id)")
                .value_or("?");
   };
   testing::TempFolder folder;
@@ -322,7 +342,8 @@ TEST(SessionFilerTest, FilingManyAtOnceEqualsFilingEachAlone) {
   file_all(*each, false);
   file_all(*many, true);
   const std::string expected = dump(*each);
-  EXPECT_GT(sqlite::query_value<std::int64_t>(*each, "SELECT count(*) FROM sessions").value_or(0), 3);
+  EXPECT_GT(sqlite::query_value<std::int64_t>(*each, "SELECT count(*) FROM sessions").value_or(0),
+            3);
   EXPECT_EQ(dump(*many), expected);
 }
 

@@ -2,16 +2,16 @@
 // A fresh database on disk, opened and migrated as the application opens it, for the hand
 // store's tests.
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "db/local_time.h"
+#include <gtest/gtest.h>
+
 #include "db/open_database.h"
 #include "db/sqlite_connection.h"
 #include "fakes/recording_refusal_reporter.h"
+#include "stats/local_time.h"
 #include "support/temp_folder.h"
 
 namespace tarvo::testing {
@@ -45,7 +45,8 @@ class StoreTest : public ::testing::Test {
   }
 
   std::int64_t version() const {
-    auto v = sqlite::query_row<std::int64_t>(connection_, "SELECT value FROM meta WHERE key = 'version'");
+    auto v = sqlite::query_row<std::int64_t>(connection_,
+                                             "SELECT value FROM meta WHERE key = 'version'");
     return v && *v ? **v : 0;
   }
 

@@ -2,10 +2,11 @@
 // players whose cards the text reveals, a player's newest shown hands, the texts of whole
 // sessions, and stored names of sites.
 
+#include "db/stored_hand_texts.h"
+
 #include <gtest/gtest.h>
 
 #include "core/unicode_text.h"
-#include "db/stored_hand_texts.h"
 #include "stored_hands_fixture.h"
 #include "support/log_capture.h"
 
@@ -20,7 +21,8 @@ class StoredHandTextsTest : public testing::StoredHandsTest {
   std::vector<std::int64_t> session_ids() const {
     auto statement = db().prepare("SELECT DISTINCT session_id FROM hands ORDER BY 1");
     std::vector<std::int64_t> ids;
-    while (statement && statement->step().value_or(false)) ids.push_back(statement->get<std::int64_t>(0).value());
+    while (statement && statement->step().value_or(false))
+      ids.push_back(statement->get<std::int64_t>(0).value());
     return ids;
   }
 };
@@ -93,7 +95,8 @@ TEST_F(StoredHandTextsTest, SessionTextsJoinedByTwoEmptyLines) {
   exec("UPDATE hands SET raw_text = raw_text || char(13, 10)");
   auto joined = session_hand_texts(db(), ids);
   ASSERT_TRUE(joined) << joined.error().message;
-  EXPECT_EQ(*joined, std::string(trim_end(first)) + "\n\n\n" + std::string(trim_end(second)) + "\n");
+  EXPECT_EQ(*joined,
+            std::string(trim_end(first)) + "\n\n\n" + std::string(trim_end(second)) + "\n");
 
   EXPECT_EQ(session_hand_texts(db(), {}).value(), "");
   exec("UPDATE hands SET site = 'winamax'");

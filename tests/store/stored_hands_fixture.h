@@ -2,12 +2,12 @@
 // Small PokerStars hands of made-up players, stored through the hand store into the test
 // database, for the tests of what is read back from stored hands.
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "db/hand_store.h"
 #include "store_fixture.h"
@@ -18,8 +18,9 @@ namespace tarvo::testing {
 // to `hero`.
 inline std::string cash_opening(std::uint64_t id, std::string_view time,
                                 std::string_view hero = "Lark") {
-  return "PokerStars Hand #" + std::to_string(id) +
-         ":  Hold'em No Limit ($0.01/$0.02 USD) - " + std::string(time) + " ET\n"
+  return "PokerStars Hand #" + std::to_string(id) + ":  Hold'em No Limit ($0.01/$0.02 USD) - " +
+         std::string(time) +
+         " ET\n"
          "Table 'Tethys' 6-max Seat #1 is the button\n"
          "Seat 1: Lark ($2 in chips)\n"
          "Seat 2: Moth ($2 in chips)\n"
@@ -27,7 +28,8 @@ inline std::string cash_opening(std::uint64_t id, std::string_view time,
          "Moth: posts small blind $0.01\n"
          "Newt: posts big blind $0.02\n"
          "*** HOLE CARDS ***\n"
-         "Dealt to " + std::string(hero) + " [Ah Kd]\n";
+         "Dealt to " +
+         std::string(hero) + " [Ah Kd]\n";
 }
 
 // A cash hand that goes to showdown: Moth shows, Newt mucks and the summary reveals his
@@ -79,18 +81,25 @@ inline std::string tournament_hand(std::uint64_t id, std::uint64_t tournament,
                                    std::string_view third = "Newt") {
   const std::string t(third);
   return "PokerStars Hand #" + std::to_string(id) + ": Tournament #" + std::to_string(tournament) +
-         ", $1.80+$0.20 USD Hold'em No Limit - Level IV (50/100) - " + std::string(time) + " ET\n"
-         "Table '" + std::to_string(tournament) + " 1' 9-max Seat #1 is the button\n"
+         ", $1.80+$0.20 USD Hold'em No Limit - Level IV (50/100) - " + std::string(time) +
+         " ET\n"
+         "Table '" +
+         std::to_string(tournament) +
+         " 1' 9-max Seat #1 is the button\n"
          "Seat 1: Lark (1500 in chips)\n"
          "Seat 2: Moth (1500 in chips)\n"
-         "Seat 3: " + t + " (1500 in chips)\n"
+         "Seat 3: " +
+         t +
+         " (1500 in chips)\n"
          "Moth: posts small blind 50\n" +
-         t + ": posts big blind 100\n"
+         t +
+         ": posts big blind 100\n"
          "*** HOLE CARDS ***\n"
          "Dealt to Lark [9s 9h]\n"
          "Lark: folds\n"
          "Moth: raises 200 to 300\n" +
-         t + ": folds\n"
+         t +
+         ": folds\n"
          "Uncalled bet (200) returned to Moth\n"
          "Moth collected 200 from pot\n"
          "Moth: doesn't show hand\n"
@@ -98,7 +107,8 @@ inline std::string tournament_hand(std::uint64_t id, std::uint64_t tournament,
          "Total pot 200 | Rake 0\n"
          "Seat 1: Lark (button) folded before Flop (didn't bet)\n"
          "Seat 2: Moth (small blind) collected (200)\n"
-         "Seat 3: " + t + " (big blind) folded before Flop\n";
+         "Seat 3: " +
+         t + " (big blind) folded before Flop\n";
 }
 
 class StoredHandsTest : public StoreTest {

@@ -1,9 +1,10 @@
 // Tournament summary rows and the offering of a summary by the hand store.
 
+#include "db/summary_rows.h"
+
 #include <gtest/gtest.h>
 
 #include "db/hand_store.h"
-#include "db/summary_rows.h"
 #include "store_fixture.h"
 
 namespace tarvo {
@@ -39,10 +40,11 @@ class SummaryRowsTest : public testing::StoreTest {
 TEST_F(SummaryRowsTest, RepeatChangesNothing) {
   EXPECT_TRUE(upsert(summary()));
   EXPECT_FALSE(upsert(summary()));
-  EXPECT_EQ(count("SELECT count(*) FROM tournament_summaries WHERE site = 'pokerstars' AND "
-                  "tournament_id = 3001 AND place = 12 AND entries = 1 AND started_ms = 1714932000000 "
-                  "AND currency = 'usd' AND hero = 'Ann'"),
-            1);
+  EXPECT_EQ(
+      count("SELECT count(*) FROM tournament_summaries WHERE site = 'pokerstars' AND "
+            "tournament_id = 3001 AND place = 12 AND entries = 1 AND started_ms = 1714932000000 "
+            "AND currency = 'usd' AND hero = 'Ann'"),
+      1);
 }
 
 TEST_F(SummaryRowsTest, AnyDifferenceOverwritesTheWholeRow) {
@@ -88,8 +90,8 @@ TEST_F(SummaryRowsTest, DeletingAScreenNamesSummaries) {
 
 TEST_F(SummaryRowsTest, NameRowForTheHandsPage) {
   upsert(summary());
-  auto statement =
-      db().prepare("SELECT name, game, players FROM tournament_summaries WHERE tournament_id = ?1 LIMIT 1");
+  auto statement = db().prepare(
+      "SELECT name, game, players FROM tournament_summaries WHERE tournament_id = ?1 LIMIT 1");
   ASSERT_TRUE(statement);
   auto row = tournament_summary_row(*statement, 3001);
   ASSERT_TRUE(row) << row.error().message;
@@ -103,15 +105,18 @@ TEST_F(SummaryRowsTest, NameRowForTheHandsPage) {
 
 TEST_F(SummaryRowsTest, OfferingCountsAndRaisesTheVersionOnAChange) {
   FileStoreResult result;
-  ASSERT_TRUE(store_tournament_summaries(db(), summary(), SiteId::pokerstars, "pokerstars", result));
-  ASSERT_TRUE(store_tournament_summaries(db(), summary(), SiteId::pokerstars, "pokerstars", result));
+  ASSERT_TRUE(
+      store_tournament_summaries(db(), summary(), SiteId::pokerstars, "pokerstars", result));
+  ASSERT_TRUE(
+      store_tournament_summaries(db(), summary(), SiteId::pokerstars, "pokerstars", result));
   EXPECT_EQ(result.summaries, 2u);
   EXPECT_EQ(result.summaries_stored, 1u);
   EXPECT_EQ(version(), 1);
 
   TournamentSummary anonymous = summary(9);
   anonymous.hero.reset();
-  ASSERT_TRUE(store_tournament_summaries(db(), anonymous, SiteId::pokerstars, "pokerstars", result));
+  ASSERT_TRUE(
+      store_tournament_summaries(db(), anonymous, SiteId::pokerstars, "pokerstars", result));
   std::expected<TournamentSummary, HandRefusal> refusal =
       std::unexpected(HandRefusal{"no tournament number", 1, "PokerStars Tournament"});
   ASSERT_TRUE(store_tournament_summaries(db(), refusal, SiteId::pokerstars, "pokerstars", result));

@@ -2,11 +2,11 @@
 // statistics of each tournament, computed from its stored hands, add up over the tournaments
 // to the players' tournament counters that the store kept.
 
-#include <gtest/gtest.h>
-
 #include <map>
 #include <set>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "db/hand_store.h"
 #include "db/player_counters.h"
@@ -33,10 +33,12 @@ TEST_F(TournamentStatsCorpusTest, TournamentsAddUpToTheCounters) {
       const std::string text = testing::read_file_bytes(path);
       std::set<std::string> heroes;
       for (const HandTextResult& pair : parse_hand_results_of_site(site, text)) {
-        if (pair.result.parsed() && pair.result.hand().hero) heroes.insert(pair.result.hand().hero->player);
+        if (pair.result.has_value() && pair.result.value().hero)
+          heroes.insert(pair.result.value().hero->player);
       }
       const std::vector<std::string> names(heroes.begin(), heroes.end());
-      auto stored = store_file_hands(db(), text, site, names, zone_, FileSource::folder(), reporter_);
+      auto stored =
+          store_file_hands(db(), text, site, names, zone_, FileSource::folder(), reporter_);
       ASSERT_TRUE(stored) << path << ": " << stored.error().message;
     }
   }
@@ -53,7 +55,8 @@ TEST_F(TournamentStatsCorpusTest, TournamentsAddUpToTheCounters) {
     auto stats = tournament_stats_from_hands(db(), site, id);
     ASSERT_TRUE(stats) << stats.error().message;
     ++tournaments;
-    for (const auto& [player, s] : *stats) add_stat_counters(summed[{std::string(site_name(site)), player}], s);
+    for (const auto& [player, s] : *stats)
+      add_stat_counters(summed[{std::string(site_name(site)), player}], s);
   }
   ASSERT_GE(tournaments, 5u);
   for (const logging::Record& record : log.records()) {
@@ -68,10 +71,10 @@ TEST_F(TournamentStatsCorpusTest, TournamentsAddUpToTheCounters) {
     auto counters = read_player_counters(
         db(), one, CounterFilter{GameFormat::tournament, std::nullopt, site_from_name(site)});
     ASSERT_TRUE(counters) << counters.error().message;
-    const bool hero = sqlite::query_value<std::int64_t>(
-                          db(), "SELECT count(*) FROM hands WHERE site = ?1 AND hero = ?2", site,
-                          player)
-                          .value_or(0) > 0;
+    const bool hero =
+        sqlite::query_value<std::int64_t>(
+            db(), "SELECT count(*) FROM hands WHERE site = ?1 AND hero = ?2", site, player)
+            .value_or(0) > 0;
     if (site != "pokerstars" && !hero) {
       EXPECT_FALSE(counters->contains(player)) << site << "/" << player;
       continue;

@@ -2,11 +2,12 @@
 // overlay's cache (reused while the hands' number and highest id stay, emptied by a 65th
 // tournament), and the handle's reads that use them.
 
+#include "db/tournament_stats.h"
+
 #include <gtest/gtest.h>
 
 #include "db/database.h"
 #include "db/hand_store_reads.h"
-#include "db/tournament_stats.h"
 #include "stored_hands_fixture.h"
 #include "support/log_capture.h"
 
@@ -39,8 +40,10 @@ TEST_F(TournamentStatsTest, TheTallyOfOneTournamentsHands) {
   EXPECT_EQ(stats->at("Moth").pfr, (CountTotal{2, 2}));
   EXPECT_EQ(stats->at("Pike").hands, 1u);
 
-  EXPECT_EQ(tournament_player_stats(db(), SiteId::pokerstars, TOURNAMENT, "Newt").value()->hands, 1u);
-  EXPECT_EQ(tournament_player_stats(db(), SiteId::pokerstars, TOURNAMENT, "Kite").value(), std::nullopt);
+  EXPECT_EQ(tournament_player_stats(db(), SiteId::pokerstars, TOURNAMENT, "Newt").value()->hands,
+            1u);
+  EXPECT_EQ(tournament_player_stats(db(), SiteId::pokerstars, TOURNAMENT, "Kite").value(),
+            std::nullopt);
   EXPECT_TRUE(tournament_stats_from_hands(db(), SiteId::winamax, TOURNAMENT).value().empty());
 }
 
@@ -150,7 +153,8 @@ TEST_F(HandleReadsTest, PlayersCountersWithTheUsersTournament) {
 
 TEST_F(HandleReadsTest, TheWatchersVersionIsEmptyWhenTheQueryFails) {
   EXPECT_EQ(db_read_version_for_watcher(handle()).value(), "db:0");
-  ASSERT_TRUE(handle().write([](const sqlite::Connection& c) { return c.execute_batch("DROP TABLE meta"); }));
+  ASSERT_TRUE(handle().write(
+      [](const sqlite::Connection& c) { return c.execute_batch("DROP TABLE meta"); }));
   EXPECT_EQ(db_read_version_for_watcher(handle()).value(), "");
   EXPECT_FALSE(db_read_data_version(handle()));
 }

@@ -11,12 +11,12 @@ Card card(std::string_view text) {
 HandBuilder::HandBuilder() {
   hand_.site = SiteId::pokerstars;
   hand_.id = 1;
-  hand_.smallBlind = 5;
-  hand_.bigBlind = 10;
+  hand_.small_blind = 5;
+  hand_.big_blind = 10;
   hand_.currency = Currency::usd;
-  hand_.playedAt = SiteTime{"2024-05-01T12:00:00", "UTC"};
+  hand_.played_at = SiteTime{"2024-05-01T12:00:00", "UTC"};
   hand_.table = "Testing";
-  hand_.maxSeats = 9;
+  hand_.max_seats = 9;
 }
 
 HandBuilder& HandBuilder::seat(std::uint8_t number, std::string player, Amount stack,
@@ -26,7 +26,7 @@ HandBuilder& HandBuilder::seat(std::uint8_t number, std::string player, Amount s
 }
 
 HandBuilder& HandBuilder::button(std::uint8_t seat) {
-  hand_.buttonSeat = seat;
+  hand_.button_seat = seat;
   return *this;
 }
 
@@ -38,7 +38,7 @@ HandBuilder& HandBuilder::hero(std::string player, std::vector<std::string_view>
 }
 
 HandBuilder& HandBuilder::big_blind_amount(Amount amount) {
-  hand_.bigBlind = amount;
+  hand_.big_blind = amount;
   return *this;
 }
 

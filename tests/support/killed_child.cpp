@@ -1,10 +1,10 @@
 #include "support/killed_child.h"
 
-#include <gtest/gtest.h>
-
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
 
 namespace tarvo::testing {
 
@@ -40,7 +40,8 @@ void kill_child(pid_t child) {
   EXPECT_EQ(kill(child, SIGKILL), 0);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended before it was killed";
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+      << "the child ended before it was killed";
 }
 
 void tell_parent_ready(int ready_fd) {

@@ -2,9 +2,9 @@
 // A child process that is killed in the middle of its work, for the tests of what a crash
 // leaves on disk.
 
-#include <sys/types.h>
-
 #include <functional>
+
+#include <sys/types.h>
 
 namespace tarvo::testing {
 

@@ -28,6 +28,8 @@ LogCapture::~LogCapture() {
   logging::set_filter(logging::Filter(logging::Level::info));
 }
 
-std::vector<logging::Record> LogCapture::records() const { return sink_->records(); }
+std::vector<logging::Record> LogCapture::records() const {
+  return sink_->records();
+}
 
 }  // namespace tarvo::testing

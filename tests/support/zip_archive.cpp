@@ -37,8 +37,12 @@ void write_zip(const std::filesystem::path& path, const std::vector<ZipEntry>& e
     check(index >= 0);
     const auto at = static_cast<zip_uint64_t>(index);
     switch (entry.kind) {
-      case ZipEntry::Kind::store: check(zip_set_file_compression(archive, at, ZIP_CM_STORE, 0) == 0); break;
-      case ZipEntry::Kind::bzip2: check(zip_set_file_compression(archive, at, ZIP_CM_BZIP2, 0) == 0); break;
+      case ZipEntry::Kind::store:
+        check(zip_set_file_compression(archive, at, ZIP_CM_STORE, 0) == 0);
+        break;
+      case ZipEntry::Kind::bzip2:
+        check(zip_set_file_compression(archive, at, ZIP_CM_BZIP2, 0) == 0);
+        break;
       case ZipEntry::Kind::encrypted:
         check(zip_file_set_encryption(archive, at, ZIP_EM_AES_256, "a made-up password") == 0);
         break;

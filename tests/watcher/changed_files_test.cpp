@@ -2,13 +2,15 @@
 // alone, simulator folders, files that are no text, other players' files, forgetting files,
 // and a file that fails to store while the others go on.
 
-#include "db/changed_files.h"
+#include "import/changed_files.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <sqlite3.h>
 
 #include <fstream>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "db/files_read.h"
 #include "db/hand_store_reads.h"
@@ -33,7 +35,8 @@ class ChangedFiles : public testing::StoreTest {
  protected:
   ChangedFiles() { fs::create_directories(folder); }
 
-  fs::path write(const std::string& name, std::string_view text, std::int64_t mtime = 1'700'000'000) {
+  fs::path write(const std::string& name, std::string_view text,
+                 std::int64_t mtime = 1'700'000'000) {
     const fs::path path = folder / name;
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
@@ -42,7 +45,8 @@ class ChangedFiles : public testing::StoreTest {
   }
 
   ChangedFilesResult pass() {
-    auto result = read_changed_files(db(), folder, SiteId::pokerstars, names, zone_, reporter_, failures);
+    auto result =
+        read_changed_files(db(), folder, SiteId::pokerstars, names, zone_, reporter_, failures);
     EXPECT_TRUE(result.has_value()) << result.error().message;
     return result.value_or(ChangedFilesResult{});
   }
@@ -66,7 +70,8 @@ TEST_F(ChangedFiles, OnlyNewAndChangedFilesAreRead) {
   EXPECT_EQ(pass().files, 1u);
 
   // A row of an older parser version makes the file be read again, and it then carries ours.
-  ASSERT_TRUE(db().execute("UPDATE files_read SET parser = 12 WHERE path LIKE '%b.txt'").has_value());
+  ASSERT_TRUE(
+      db().execute("UPDATE files_read SET parser = 12 WHERE path LIKE '%b.txt'").has_value());
   EXPECT_EQ(pass().files, 1u);
   EXPECT_EQ(count("SELECT parser FROM files_read WHERE path LIKE '%b.txt'"), 13);
 
@@ -90,12 +95,15 @@ TEST_F(ChangedFiles, SimulatorFoldersAreNeverRead) {
 }
 
 TEST_F(ChangedFiles, TextThatIsNoUtf8IsRecordedAndLeftUntilItChanges) {
-  const fs::path bad = write("bad.txt", "\xFF\xFE" "P\0S\0");
+  const fs::path bad = write("bad.txt",
+                             "\xFF\xFE"
+                             "P\0S\0");
   testing::LogCapture log;
   EXPECT_EQ(pass().files, 1u);
   EXPECT_EQ(text("SELECT heroes FROM files_read"), "[]");
   ASSERT_EQ(log.records().size(), 1u);
-  EXPECT_EQ(log.records()[0].message, "A hand history file is not UTF-8 text, left until it changes");
+  EXPECT_EQ(log.records()[0].message,
+            "A hand history file is not UTF-8 text, left until it changes");
   EXPECT_EQ(pass().files, 0u);
 }
 
@@ -110,10 +118,11 @@ TEST_F(ChangedFiles, OtherPlayersFilesCountTheirHeroesOnce) {
 }
 
 TEST_F(ChangedFiles, ForgettingASitesFilesKeepsOtherFolders) {
-  ASSERT_TRUE(db().execute_batch("INSERT INTO files_read (path, size, mtime, heroes, parser) VALUES "
-                                 "('/HH/a.txt', 1, '', '[]', 13), ('/HH/sub/b.txt', 1, '', '[]', 13), "
-                                 "('/HH2/a.txt', 1, '', '[]', 13)")
-                  .has_value());
+  ASSERT_TRUE(
+      db().execute_batch("INSERT INTO files_read (path, size, mtime, heroes, parser) VALUES "
+                         "('/HH/a.txt', 1, '', '[]', 13), ('/HH/sub/b.txt', 1, '', '[]', 13), "
+                         "('/HH2/a.txt', 1, '', '[]', 13)")
+          .has_value());
   const fs::path folders[] = {"/HH"};
   EXPECT_EQ(forget_site_files(db(), folders), 2);
   EXPECT_EQ(text("SELECT path FROM files_read"), "/HH2/a.txt");
@@ -121,9 +130,10 @@ TEST_F(ChangedFiles, ForgettingASitesFilesKeepsOtherFolders) {
 
 TEST_F(ChangedFiles, AFileThatFailsToStoreIsRetriedWhileTheOthersGoOn) {
   // The store refuses the rows of one hand, as a broken value would.
-  ASSERT_TRUE(db().execute_batch("CREATE TRIGGER refuse BEFORE INSERT ON hands WHEN NEW.id = 201234567812 "
-                                 "BEGIN SELECT RAISE(ABORT, 'a value the table refuses'); END;")
-                  .has_value());
+  ASSERT_TRUE(
+      db().execute_batch("CREATE TRIGGER refuse BEFORE INSERT ON hands WHEN NEW.id = 201234567812 "
+                         "BEGIN SELECT RAISE(ABORT, 'a value the table refuses'); END;")
+          .has_value());
   write("a.txt", numbered_cash_hand(1));
   const fs::path b = write("b.txt", numbered_cash_hand(2));
   write("c.txt", numbered_cash_hand(3));
@@ -137,14 +147,17 @@ TEST_F(ChangedFiles, AFileThatFailsToStoreIsRetriedWhileTheOthersGoOn) {
   EXPECT_EQ(pass().files, 0u) << "tried again, failing again";
   std::size_t logged = 0;
   for (const auto& r : log.records()) {
-    logged += r.message == "Could not store a hand history file, tried again at the next pass: a value the table refuses";
+    logged += r.message ==
+              "Could not store a hand history file, tried again at the next pass: a value the "
+              "table refuses";
   }
   EXPECT_EQ(logged, 1u) << "once while the file stays as it is";
 
   write("b.txt", numbered_cash_hand(2) + "\n\n\n", 1'700'000'200);
   EXPECT_EQ(pass().files, 0u);
   logged = 0;
-  for (const auto& r : log.records()) logged += r.message.starts_with("Could not store a hand history file");
+  for (const auto& r : log.records())
+    logged += r.message.starts_with("Could not store a hand history file");
   EXPECT_EQ(logged, 2u) << "again once it changed";
 
   ASSERT_TRUE(db().execute_batch("DROP TRIGGER refuse").has_value());
@@ -154,12 +167,21 @@ TEST_F(ChangedFiles, AFileThatFailsToStoreIsRetriedWhileTheOthersGoOn) {
 TEST_F(ChangedFiles, AFailureOfTheDatabaseEndsThePass) {
   write("a.txt", numbered_cash_hand(1));
   write("b.txt", numbered_cash_hand(2));
-  // The second file meets a full disk (in SQLite's words).
-  ASSERT_TRUE(db().execute_batch("CREATE TRIGGER full BEFORE INSERT ON hands WHEN NEW.id = 201234567812 "
-                                 "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;")
-                  .has_value());
-  auto result = read_changed_files(db(), folder, SiteId::pokerstars, names, zone_, reporter_, failures);
+  // The second file meets a full disk: a function that fails as SQLite does on one.
+  const auto disk_full = [](sqlite3_context* context, int, sqlite3_value**) {
+    sqlite3_result_error_code(context, SQLITE_FULL);
+  };
+  ASSERT_EQ(sqlite3_create_function(db().handle(), "disk_full", 0, SQLITE_UTF8, nullptr, disk_full,
+                                    nullptr, nullptr),
+            SQLITE_OK);
+  ASSERT_TRUE(
+      db().execute_batch("CREATE TRIGGER full BEFORE INSERT ON hands WHEN NEW.id = 201234567812 "
+                         "BEGIN SELECT disk_full(); END;")
+          .has_value());
+  auto result =
+      read_changed_files(db(), folder, SiteId::pokerstars, names, zone_, reporter_, failures);
   ASSERT_FALSE(result.has_value());
+  EXPECT_EQ(result.error(), (Error{"database or disk is full", ErrorCode::io}));
   EXPECT_TRUE(is_connection_failure(result.error())) << result.error().message;
   EXPECT_EQ(count("SELECT count(*) FROM files_read"), 1) << "the file stored before stays";
   EXPECT_EQ(count("SELECT count(*) FROM hands"), 1);
@@ -193,15 +215,27 @@ TEST(ChangedFilesThroughTheHandle, AnUnreadSiteReadsNothing) {
 }
 
 TEST(ConnectionFailures, TellTheDatabasesOwnFailuresFromTheRows) {
-  for (const char* message : {"disk I/O error", "database or disk is full", "database is locked",
-                              "database disk image is malformed", "file is not a database",
-                              "database table is locked: hands", "malformed database schema (x)"}) {
-    EXPECT_TRUE(is_connection_failure(Error{message})) << message;
-  }
-  for (const char* message : {"UNIQUE constraint failed: hands.id", "a value the table refuses",
-                              "datatype mismatch", "string or blob too big"}) {
-    EXPECT_FALSE(is_connection_failure(Error{message})) << message;
-  }
+  const std::pair<Error, bool> cases[] = {
+      {{"disk I/O error", ErrorCode::io}, true},
+      {{"database or disk is full", ErrorCode::io}, true},
+      {{"database is locked", ErrorCode::busy}, true},
+      {{"database disk image is malformed", ErrorCode::corrupt}, true},
+      {{"file is not a database", ErrorCode::corrupt}, true},
+      {{"database table is locked: hands", ErrorCode::busy}, true},
+      {{"malformed database schema (x)", ErrorCode::corrupt}, true},
+      {{"attempt to write a readonly database", ErrorCode::denied}, true},
+      {{"out of memory", ErrorCode::no_memory}, true},
+      {{"interrupted", ErrorCode::interrupted}, true},
+      {{"UNIQUE constraint failed: hands.id", ErrorCode::other}, false},
+      {{"a value the table refuses", ErrorCode::other}, false},
+      {{"datatype mismatch", ErrorCode::other}, false},
+      {{"string or blob too big", ErrorCode::other}, false},
+      {{"the query returned no rows", ErrorCode::not_found}, false},
+      // A trigger's refusal worded like a full disk is still the row's.
+      {{"database or disk is full", ErrorCode::other}, false},
+  };
+  for (const auto& [error, own] : cases)
+    EXPECT_EQ(is_connection_failure(error), own) << error.message;
 }
 
 }  // namespace

@@ -35,9 +35,11 @@ TEST(LibraryFolders, KeepsTheStatusesWithAFolderButUnreadSitesAndGgpoker) {
       status_of(SiteId::ggpoker, "/hh/gg"),
   };
   EXPECT_EQ(library_folders(statuses, {}),
-            (std::vector<FolderEntry>{{SiteId::pokerstars, "/hh/stars"}, {SiteId::partypoker, "/hh/party"}}));
+            (std::vector<FolderEntry>{{SiteId::pokerstars, "/hh/stars"},
+                                      {SiteId::partypoker, "/hh/party"}}));
   const SiteId unread[] = {SiteId::pokerstars};
-  EXPECT_EQ(library_folders(statuses, unread), (std::vector<FolderEntry>{{SiteId::partypoker, "/hh/party"}}));
+  EXPECT_EQ(library_folders(statuses, unread),
+            (std::vector<FolderEntry>{{SiteId::partypoker, "/hh/party"}}));
 }
 
 TEST(HandHistoryFolders, SummariesFollowPokerStarsAndPartypokerGivesItsAccounts) {
@@ -68,7 +70,8 @@ TEST(HandHistoryFolders, SummariesFollowPokerStarsAndPartypokerGivesItsAccounts)
 
   settings.unread_sites = {SiteId::winamax, SiteId::partypoker};
   fs::remove(summaries);
-  EXPECT_EQ(hand_history_folders(settings, sources), (std::vector<FolderEntry>{{SiteId::pokerstars, stars}}));
+  EXPECT_EQ(hand_history_folders(settings, sources),
+            (std::vector<FolderEntry>{{SiteId::pokerstars, stars}}));
 }
 
 }  // namespace

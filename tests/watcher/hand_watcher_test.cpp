@@ -4,10 +4,10 @@
 
 #include "watcher/hand_watcher.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <map>
+
+#include <gtest/gtest.h>
 
 #include "db/open_database.h"
 #include "fakes/fake_fs_watch.h"
@@ -23,7 +23,8 @@ using namespace std::chrono_literals;
 class WatcherPasses : public ::testing::Test {
  protected:
   WatcherPasses() {
-    for (const fs::path& folder : {stars, summaries, winamax, party_a, party_b}) fs::create_directories(folder);
+    for (const fs::path& folder : {stars, summaries, winamax, party_a, party_b})
+      fs::create_directories(folder);
     auto opened = open_database(temp / "tarvo-hud.sqlite");
     db = std::make_shared<Database>(temp / "tarvo-hud.sqlite", std::move(opened));
   }
@@ -41,7 +42,8 @@ class WatcherPasses : public ::testing::Test {
       ++partypoker_asked;
       return partypoker_running.load();
     };
-    s.read_folder = [this](SiteId site, const fs::path& folder, const WatcherSettings&) -> DbResult<ChangedFilesResult> {
+    s.read_folder = [this](SiteId site, const fs::path& folder,
+                           const WatcherSettings&) -> DbResult<ChangedFilesResult> {
       std::lock_guard lock(mutex);
       reads.push_back({site, folder});
       if (auto it = answers.find(folder); it != answers.end()) return it->second;
@@ -105,7 +107,9 @@ TEST_F(WatcherPasses, WithoutFoldersNothingIsWatchedReadOrSent) {
 }
 
 TEST_F(WatcherPasses, EveryExistingFolderIsWatchedAndRead) {
-  entries = {{SiteId::pokerstars, stars}, {SiteId::pokerstars, summaries}, {SiteId::winamax, winamax},
+  entries = {{SiteId::pokerstars, stars},
+             {SiteId::pokerstars, summaries},
+             {SiteId::winamax, winamax},
              {SiteId::winamax, temp / "gone"}};
   fs_watch->unwatchable = {temp / "gone"};
   testing::LogCapture log;
@@ -114,7 +118,8 @@ TEST_F(WatcherPasses, EveryExistingFolderIsWatchedAndRead) {
   EXPECT_EQ(reads_so_far(), (std::vector<FolderEntry>{{SiteId::pokerstars, stars},
                                                       {SiteId::pokerstars, summaries},
                                                       {SiteId::winamax, winamax}}));
-  EXPECT_EQ(fs_watch->live_folders(), (std::vector<std::vector<fs::path>>{{stars, summaries, winamax}}));
+  EXPECT_EQ(fs_watch->live_folders(),
+            (std::vector<std::vector<fs::path>>{{stars, summaries, winamax}}));
   EXPECT_EQ(loop.watch_set().folders().size(), 4u) << "the set keeps the folder it could not watch";
   std::vector<std::string> lines;
   for (const auto& r : log.records()) {
@@ -122,8 +127,9 @@ TEST_F(WatcherPasses, EveryExistingFolderIsWatchedAndRead) {
     for (const auto& [k, v] : r.fields) line += " " + k + "=" + v;
     lines.push_back(line);
   }
-  EXPECT_EQ(lines, (std::vector<std::string>{"Could not watch the hand history folder: No such file or directory",
-                                             "Watching the hand history folder folders=3"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "Could not watch the hand history folder: No such file or directory",
+                       "Watching the hand history folder folders=3"}));
   EXPECT_EQ(settings_read, 2) << "one snapshot for the watches, one for the reading";
 }
 
@@ -159,17 +165,20 @@ TEST_F(WatcherPasses, WatchesAreMadeAgainOnlyWhenTheFolderListChanges) {
   testing::LogCapture log;
   loop.pass();
   ASSERT_FALSE(log.records().empty());
-  EXPECT_EQ(log.records()[0].message, "Could not watch the hand history folder: Too many open files");
+  EXPECT_EQ(log.records()[0].message,
+            "Could not watch the hand history folder: Too many open files");
   EXPECT_FALSE(loop.watch_set().exists());
 }
 
 TEST_F(WatcherPasses, PartypokerFoldersWaitWhileItsClientRuns) {
-  entries = {{SiteId::pokerstars, stars}, {SiteId::partypoker, party_a}, {SiteId::partypoker, party_b}};
+  entries = {
+      {SiteId::pokerstars, stars}, {SiteId::partypoker, party_a}, {SiteId::partypoker, party_b}};
   partypoker_running = true;
   auto loop = make_loop();
   loop.pass();
   EXPECT_EQ(reads_so_far(), (std::vector<FolderEntry>{{SiteId::pokerstars, stars}}));
-  EXPECT_EQ(fs_watch->live_folders(), (std::vector<std::vector<fs::path>>{{stars, party_a, party_b}}))
+  EXPECT_EQ(fs_watch->live_folders(),
+            (std::vector<std::vector<fs::path>>{{stars, party_a, party_b}}))
       << "watched all the same";
   partypoker_running = false;
   loop.pass();
@@ -200,7 +209,8 @@ TEST_F(WatcherPasses, WindowsAreToldOnlyWhenSomethingArrived) {
                              : std::vector<std::string>{});
     EXPECT_EQ(overlay_refreshes, c.told ? 1 : 0);
     int info_lines = 0;
-    for (const auto& r : log.records()) info_lines += r.message == "Read the hand history folder into the database";
+    for (const auto& r : log.records())
+      info_lines += r.message == "Read the hand history folder into the database";
     EXPECT_EQ(info_lines, 1) << "written when a file was read, for that folder only";
   }
 
@@ -214,12 +224,15 @@ TEST_F(WatcherPasses, WindowsAreToldOnlyWhenSomethingArrived) {
 TEST_F(WatcherPasses, AFolderThatFailsIsLoggedAndTheOthersAreRead) {
   const fs::path third = temp / "third";
   fs::create_directories(third);
-  entries = {{SiteId::pokerstars, stars}, {SiteId::pokerstars, summaries}, {SiteId::winamax, winamax},
+  entries = {{SiteId::pokerstars, stars},
+             {SiteId::pokerstars, summaries},
+             {SiteId::winamax, winamax},
              {SiteId::winamax, third}};
   answers = {
       {stars, std::unexpected(DbError::not_open())},
-      {summaries, std::unexpected(DbError::failed(Error{"Interrupted system call"}))},
-      {winamax, std::unexpected(DbError::failed(Error{"disk I/O error"}))},
+      {summaries,
+       std::unexpected(DbError::failed(Error{"Interrupted system call", ErrorCode::interrupted}))},
+      {winamax, std::unexpected(DbError::failed(Error{"disk I/O error", ErrorCode::io}))},
       {third, ChangedFilesResult{.files = 1, .stored = 1}},
   };
   testing::LogCapture log;
@@ -232,11 +245,38 @@ TEST_F(WatcherPasses, AFolderThatFailsIsLoggedAndTheOthersAreRead) {
     }
   }
   EXPECT_EQ(lines, (std::vector<std::pair<logging::Level, std::string>>{
-                       {logging::Level::debug, "The hand history folder could not be read now: read at the next pass"},
-                       {logging::Level::error, "Could not read the hand history folder into the database: disk I/O error"},
+                       {logging::Level::debug,
+                        "The hand history folder could not be read now: read at the next pass"},
+                       {logging::Level::error,
+                        "Could not read the hand history folder into the database: disk I/O error"},
                        {logging::Level::info, "Read the hand history folder into the database"},
                    }));
   EXPECT_EQ(events.size(), 1u);
+}
+
+TEST_F(WatcherPasses, AnInterruptedReadIsToldByItsCode) {
+  struct Case {
+    Error error;
+    logging::Level level;
+  };
+  const Case cases[] = {
+      {{"Interrupted system call", ErrorCode::interrupted}, logging::Level::debug},
+      {{"interrupted", ErrorCode::interrupted}, logging::Level::debug},
+      {{"Interrupted system call", ErrorCode::other}, logging::Level::error},
+      {{"database is locked", ErrorCode::busy}, logging::Level::error},
+  };
+  entries = {{SiteId::pokerstars, stars}};
+  for (const Case& c : cases) {
+    answers = {{stars, std::unexpected(DbError::failed(c.error))}};
+    testing::LogCapture log;
+    make_loop().pass();
+    std::vector<logging::Level> levels;
+    for (const auto& r : log.records()) {
+      if (r.target == "tarvo_hud_lib::watcher" && r.message != "Watching the hand history folder")
+        levels.push_back(r.level);
+    }
+    EXPECT_EQ(levels, std::vector<logging::Level>{c.level}) << c.error.message;
+  }
 }
 
 TEST_F(WatcherPasses, RemakingDerivedDataTellsTheWindowsWhenItChangedSomething) {
@@ -253,8 +293,9 @@ TEST_F(WatcherPasses, RemakingDerivedDataTellsTheWindowsWhenItChangedSomething) 
   testing::LogCapture log;
   loop.remake_derived_data();
   ASSERT_EQ(log.records().size(), 1u);
-  EXPECT_EQ(log.records()[0].message,
-            "Could not make everything derived from the hands again: database disk image is malformed");
+  EXPECT_EQ(
+      log.records()[0].message,
+      "Could not make everything derived from the hands again: database disk image is malformed");
   EXPECT_EQ(rebuilds, 4);
 }
 

@@ -1,11 +1,11 @@
 // The whole watcher on real folders and a real database: a hand appended to a watched file
 // is stored soon after, and the windows are told. Prints how long each hand took.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+
+#include <gtest/gtest.h>
 
 #include "db/open_database.h"
 #include "fakes/fake_folders.h"
@@ -33,7 +33,8 @@ TEST(WatcherOnRealFolders, AnAppendedHandIsStoredSoonAfter) {
   fs::create_directories(folder);
   std::ofstream(file, std::ios::binary) << numbered_cash_hand(0);
 
-  auto db = std::make_shared<Database>(temp / "tarvo-hud.sqlite", open_database(temp / "tarvo-hud.sqlite"));
+  auto db = std::make_shared<Database>(temp / "tarvo-hud.sqlite",
+                                       open_database(temp / "tarvo-hud.sqlite"));
   std::mutex mutex;
   std::vector<std::string> events;
 
@@ -88,8 +89,8 @@ TEST(WatcherOnRealFolders, AnAppendedHandIsStoredSoonAfter) {
   watcher->stop();
 
   std::sort(latencies.begin(), latencies.end());
-  std::cout << "appended hand stored after (ms): min " << latencies.front() << ", median " << latencies[2]
-            << ", max " << latencies.back() << "\n";
+  std::cout << "appended hand stored after (ms): min " << latencies.front() << ", median "
+            << latencies[2] << ", max " << latencies.back() << "\n";
   RecordProperty("median_ms", std::to_string(latencies[2]));
   std::lock_guard lock(mutex);
   ASSERT_FALSE(events.empty());

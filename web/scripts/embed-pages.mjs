@@ -60,7 +60,7 @@ const table = `// Made by web/scripts/embed-pages.mjs from the pages' build outp
 #include <cstdint>
 #include <string_view>
 
-#include "platform/qt/embedded_table.h"
+#include "shell/embedded_table.h"
 
 __asm__(".section .rodata.tarvo_pages,\\"a\\"\\n"
         ".balign 16\\n"

@@ -1,7 +1,7 @@
 // Start-up of every window: the failure hooks first, then the address decides the application
 // (main window, replay window or HUD editor); the settings are read, the theme applied and the
 // application rendered inside the poker-client restrictions.
-import { installFailureHooks } from './platform/logging';
+import { installFailureHooks, logFailure } from './platform/logging';
 installFailureHooks();
 
 import { createRoot } from 'react-dom/client';
@@ -50,7 +50,13 @@ async function start() {
   applyThemeMode(settings.themeMode);
   clockStore.setZone(settings.timeZone);
   const app =
-    route.app === 'hud' ? <HudEditorApp seats={route.seats} /> : route.app === 'replay' ? <ReplayApp hand={route.hand} /> : <MainWindow settings={settings} titleBar={facts?.customTitleBar ?? false} />;
+    route.app === 'hud' ? (
+      <HudEditorApp seats={route.seats} />
+    ) : route.app === 'replay' ? (
+      <ReplayApp hand={route.hand} />
+    ) : (
+      <MainWindow settings={settings} titleBar={facts?.customTitleBar ?? false} />
+    );
   createRoot(document.getElementById('root')!).render(
     <QueryClientProvider client={queryClient}>
       <RestrictionsProvider>
@@ -60,4 +66,4 @@ async function start() {
   );
 }
 
-start();
+start().catch((error) => logFailure('Could not start the pages', error));

@@ -14,11 +14,11 @@
 #include <optional>
 #include <string_view>
 
+#include "core/event_emitter.h"
 #include "core/result.h"
 #include "db/database.h"
-#include "db/local_time.h"
 #include "db/sqlite_connection.h"
-#include "lib/command_dispatcher.h"
+#include "stats/local_time.h"
 
 namespace tarvo {
 
@@ -45,8 +45,8 @@ void emit_data_rebuilding(EventEmitter& events, std::uint64_t done, std::uint64_
 // empty text). Answers whether the data changed. On an error the transaction in progress is
 // rolled back; the batches committed before it stay, and the versions stay unwritten, so
 // the next call starts again from the beginning.
-Result<bool> rebuild_derived(const sqlite::Connection& connection, const std::optional<UserZone>& zone,
-                             EventEmitter& events);
+Result<bool> rebuild_derived(const sqlite::Connection& connection,
+                             const std::optional<UserZone>& zone, EventEmitter& events);
 
 // The same under the database handle's write lock for the whole run; not open does nothing.
 DbResult<bool> db_rebuild_derived(Database& db, const std::optional<UserZone>& zone,

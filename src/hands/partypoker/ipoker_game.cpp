@@ -89,7 +89,7 @@ class GameReader {
     if (!size_text) return false;
     auto size = read_small_number(*size_text);
     if (!size) return refuse(session_, "a table size that does not read");
-    draft_.hand.maxSeats = *size;
+    draft_.hand.max_seats = *size;
     auto nickname = session_child("nickname");
     if (!nickname) return false;
     draft_.nickname = std::string(*nickname);
@@ -125,9 +125,9 @@ class GameReader {
     if (!start) return refuse(general_, "a game without its start");
     auto played_at = parse_ipoker_time(*start);
     if (!played_at) return refuse(general_, "a start that does not read");
-    draft_.hand.playedAt = std::move(*played_at);
-    if (!read_blind("smallblind", draft_.hand.smallBlind) ||
-        !read_blind("bigblind", draft_.hand.bigBlind)) {
+    draft_.hand.played_at = std::move(*played_at);
+    if (!read_blind("smallblind", draft_.hand.small_blind) ||
+        !read_blind("bigblind", draft_.hand.big_blind)) {
       return false;
     }
     return !tournament_ || read_tournament_facts();
@@ -143,7 +143,7 @@ class GameReader {
       if (!level) return refuse(general_, "a level that does not read");
       tournament.level = *level;
     } else {
-      auto at = std::find(big_blinds_.begin(), big_blinds_.end(), draft_.hand.bigBlind);
+      auto at = std::find(big_blinds_.begin(), big_blinds_.end(), draft_.hand.big_blind);
       tournament.level =
           at == big_blinds_.end() ? 1 : static_cast<std::uint32_t>(at - big_blinds_.begin()) + 1;
     }
@@ -152,10 +152,10 @@ class GameReader {
       currency = read_ipoker_currency(*code);
     }
     if (auto total = child_text(session_, "totalbuyin")) {
-      tournament.buyInCents = read_ipoker_amount(*total, true);
+      tournament.buy_in_cents = read_ipoker_amount(*total, true);
     }
-    tournament.buyIn = ipoker_buy_in_text(child_text(session_, "buyin").value_or(""), currency);
-    if (tournament.buyInCents.value_or(0) != 0) tournament.currency = currency;
+    tournament.buy_in = ipoker_buy_in_text(child_text(session_, "buyin").value_or(""), currency);
+    if (tournament.buy_in_cents.value_or(0) != 0) tournament.currency = currency;
     draft_.hand.tournament = std::move(tournament);
     if (auto place = child_text(session_, "place")) draft_.place = parse_u32(*place);
     if (auto win = child_text(session_, "win")) draft_.place_prize = read_ipoker_amount(*win, true);
@@ -211,7 +211,7 @@ class GameReader {
 
   // Site seats become table seats; `table_seat` holds the site seat until now.
   bool number_seats() {
-    const std::uint8_t size = draft_.hand.maxSeats;
+    const std::uint8_t size = draft_.hand.max_seats;
     auto all_among = [&](std::span<const std::uint8_t> seats) {
       return std::all_of(draft_.players.begin(), draft_.players.end(), [&](const auto& p) {
         return std::find(seats.begin(), seats.end(), p.table_seat) != seats.end();
@@ -304,8 +304,7 @@ class GameReader {
     }
     if (type == "Flop" || type == "Turn" || type == "River") {
       if (cards->state == PocketState::hidden) return refuse(element, "a board card not shown");
-      draft_.hand.board.insert(draft_.hand.board.end(), cards->cards.begin(),
-                               cards->cards.end());
+      draft_.hand.board.insert(draft_.hand.board.end(), cards->cards.begin(), cards->cards.end());
       return true;
     }
     return refuse(element, "cards of a kind not read yet");
@@ -343,13 +342,12 @@ class GameReader {
 
 }  // namespace
 
-std::expected<IpokerGame, HandRefusal> parse_ipoker_game(TextLines& session_text,
-                                                         XmlElement session_general,
-                                                         XmlElement game,
-                                                         std::span<const Amount> session_big_blinds) {
-  auto draft = GameReader(session_text, session_general, game, session_big_blinds).read();
-  if (!draft) return std::unexpected(std::move(draft.error()));
-  return settle_ipoker_game(session_text, std::move(*draft));
+std::expected<IpokerGame, HandRefusal> parse_ipoker_game(
+    TextLines& session_text, XmlElement session_general, XmlElement game,
+    std::span<const Amount> session_big_blinds) {
+  TARVO_ASSIGN_OR_RETURN(
+      auto draft, GameReader(session_text, session_general, game, session_big_blinds).read());
+  return settle_ipoker_game(session_text, std::move(draft));
 }
 
 }  // namespace tarvo

@@ -27,9 +27,8 @@ struct IpokerGame {
 
 // `session_big_blinds` (ascending, no repeats) gives a tournament game without a level
 // element its level. Refusals are placed on the lines of the session text.
-std::expected<IpokerGame, HandRefusal> parse_ipoker_game(TextLines& session_text,
-                                                         XmlElement session_general,
-                                                         XmlElement game,
-                                                         std::span<const Amount> session_big_blinds);
+std::expected<IpokerGame, HandRefusal> parse_ipoker_game(
+    TextLines& session_text, XmlElement session_general, XmlElement game,
+    std::span<const Amount> session_big_blinds);
 
 }  // namespace tarvo

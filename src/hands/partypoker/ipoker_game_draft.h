@@ -50,12 +50,12 @@ struct IpokerGameDraft {
   // played-at time, table, table size and tournament.
   ParsedHand hand;
   std::string nickname;
-  std::optional<std::uint32_t> place;   // tournaments: the session's place
-  std::optional<Amount> place_prize;    // and its win, in money mode
-  std::size_t players_start = 0;        // offset of the `players` element
-  std::vector<IpokerPlayer> players;    // document order
-  std::vector<IpokerPocket> pockets;    // one per player
-  std::vector<PendingAction> actions;   // document order
+  std::optional<std::uint32_t> place;  // tournaments: the session's place
+  std::optional<Amount> place_prize;   // and its win, in money mode
+  std::size_t players_start = 0;       // offset of the `players` element
+  std::vector<IpokerPlayer> players;   // document order
+  std::vector<IpokerPocket> pockets;   // one per player
+  std::vector<PendingAction> actions;  // document order
 };
 
 // Replays the actions against the stacks and builds the hand: uncalled bet, pot, rake,

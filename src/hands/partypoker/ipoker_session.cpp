@@ -11,7 +11,9 @@
 namespace tarvo {
 namespace {
 
-HandTextResult refused_item(HandRefusal refusal) { return {std::string(), std::move(refusal)}; }
+HandTextResult refused_item(HandRefusal refusal) {
+  return {std::string(), std::unexpected(std::move(refusal))};
+}
 
 // The items of a session; the one-game texts are only written when `write_texts` is set
 // (a stored hand read again needs its result only).
@@ -75,7 +77,7 @@ HandResult parse_one_partypoker_hand(std::string_view text) {
   refusal.reason = "expected one hand, found " + std::to_string(items.size());
   refusal.line_number = 1;
   refusal.line = std::string(first_line_of(text));
-  return refusal;
+  return std::unexpected(std::move(refusal));
 }
 
 std::vector<Amount> session_big_blinds(XmlElement root) {

@@ -1,6 +1,7 @@
-// Settling one iPoker game: the actions replayed against the stacks in the order of their
-// numbers, then the uncalled bet, pot, rake, button, hero, shown cards, finish and seats.
-// Every check that fails refuses the game, so that a stored hand always adds up.
+// Settling one iPoker game: the actions replayed against the stacks in the
+// order of their numbers, then the uncalled bet, pot, rake, button, hero, shown
+// cards, finish and seats. Every check that fails refuses the game, so that a
+// stored hand always adds up.
 
 #include <algorithm>
 #include <utility>
@@ -117,8 +118,9 @@ class Settlement {
   }
 
   bool replay() {
-    // By number; equal numbers keep their written order. (std::sort with the written
-    // position as tie-break: std::stable_sort trips a deprecation in clang's C++23 mode.)
+    // By number; equal numbers keep their written order. (std::sort with the
+    // written position as tie-break: std::stable_sort trips a deprecation in
+    // clang's C++23 mode.)
     for (std::size_t i = 0; i < draft_.actions.size(); ++i) draft_.actions[i].written = i;
     std::sort(draft_.actions.begin(), draft_.actions.end(),
               [](const PendingAction& a, const PendingAction& b) {
@@ -181,7 +183,7 @@ class Settlement {
       return refuse(draft_.players_start, "what was won and the rake do not add up to the pot");
     }
     if (pot > MAX_STORABLE) return refuse(draft_.players_start, "an amount that does not read");
-    hand_.totalPot = static_cast<Amount>(pot);
+    hand_.total_pot = static_cast<Amount>(pot);
     hand_.rake = static_cast<Amount>(rake_);
     uncalled_ = uncalled;
     return true;
@@ -190,7 +192,7 @@ class Settlement {
   bool place_button() {
     for (const IpokerPlayer& player : draft_.players) {
       if (player.dealer) {
-        hand_.buttonSeat = player.table_seat;
+        hand_.button_seat = player.table_seat;
         return true;
       }
     }
@@ -198,8 +200,9 @@ class Settlement {
       if (action.kind.type != ActionType::postSmallBlind) continue;
       for (const IpokerPlayer& player : draft_.players) {
         if (player.display_name != action.player) continue;
-        hand_.buttonSeat = player.table_seat == 1 ? hand_.maxSeats
-                                                  : static_cast<std::uint8_t>(player.table_seat - 1);
+        hand_.button_seat = player.table_seat == 1
+                                ? hand_.max_seats
+                                : static_cast<std::uint8_t>(player.table_seat - 1);
         return true;
       }
     }

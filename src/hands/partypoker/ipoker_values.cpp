@@ -127,6 +127,8 @@ std::optional<Currency> read_ipoker_currency(std::string_view text) {
   return std::nullopt;
 }
 
-std::optional<std::uint8_t> read_small_number(std::string_view text) { return parse_u8(text); }
+std::optional<std::uint8_t> read_small_number(std::string_view text) {
+  return parse_u8(text);
+}
 
 }  // namespace tarvo

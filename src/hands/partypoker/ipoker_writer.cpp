@@ -108,8 +108,8 @@ std::string write_one_game_session(std::string_view session_text, XmlElement roo
       game_text = with_level;
     }
   }
-  const std::string_view general_text = session_text.substr(
-      session_general.start(), session_general.end() - session_general.start());
+  const std::string_view general_text =
+      session_text.substr(session_general.start(), session_general.end() - session_general.start());
   std::string out;
   out.reserve(general_text.size() + game_text.size() + 128);
   out.append("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<session sessioncode=\"");

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "core/unicode_properties.h"
-#include "core/utf8.h"
 #include "core/unicode_text.h"
+#include "core/utf8.h"
 
 namespace tarvo {
 namespace {
@@ -106,8 +106,8 @@ std::optional<std::string> decode_xml_entities(std::string_view run) {
 namespace {
 
 // `line_feeds` line feeds stand before the offset; the line starts at `line_start`.
-HandRefusal refusal_on_line(std::string_view text, std::size_t line_feeds,
-                            std::size_t line_start, std::string_view reason) {
+HandRefusal refusal_on_line(std::string_view text, std::size_t line_feeds, std::size_t line_start,
+                            std::string_view reason) {
   HandRefusal refusal;
   refusal.reason = std::string(reason);
   refusal.line_number =
@@ -123,8 +123,8 @@ HandRefusal refusal_at(std::string_view text, std::size_t offset, std::string_vi
   const std::size_t line_feeds =
       static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
   const std::size_t last_feed = before.rfind('\n');
-  return refusal_on_line(text, line_feeds,
-                         last_feed == std::string_view::npos ? 0 : last_feed + 1, reason);
+  return refusal_on_line(text, line_feeds, last_feed == std::string_view::npos ? 0 : last_feed + 1,
+                         reason);
 }
 
 HandRefusal TextLines::refusal_at(std::size_t offset, std::string_view reason) {
@@ -410,7 +410,9 @@ std::expected<XmlDocument, HandRefusal> read_xml_document(std::string_view text)
   return XmlReader(text).read();
 }
 
-std::string_view XmlElement::name() const { return document_->nodes_[index_].name; }
+std::string_view XmlElement::name() const {
+  return document_->nodes_[index_].name;
+}
 
 std::span<const XmlAttribute> XmlElement::attributes() const {
   const auto& node = document_->nodes_[index_];
@@ -420,16 +422,20 @@ std::span<const XmlAttribute> XmlElement::attributes() const {
 
 std::string_view XmlElement::text() const {
   const auto& node = document_->nodes_[index_];
-  const std::string_view from = node.text_decoded ? std::string_view(document_->decoded_text_)
-                                                  : document_->source_;
+  const std::string_view from =
+      node.text_decoded ? std::string_view(document_->decoded_text_) : document_->source_;
   return from.substr(node.text_offset, node.text_length);
 }
 
-std::size_t XmlElement::start() const { return document_->nodes_[index_].start; }
+std::size_t XmlElement::start() const {
+  return document_->nodes_[index_].start;
+}
 std::size_t XmlElement::content_start() const {
   return document_->nodes_[index_].content_start;
 }
-std::size_t XmlElement::end() const { return document_->nodes_[index_].end; }
+std::size_t XmlElement::end() const {
+  return document_->nodes_[index_].end;
+}
 
 XmlChildren XmlElement::children() const {
   return XmlChildren(document_, document_->nodes_[index_].first_child);
@@ -460,7 +466,9 @@ std::optional<std::string> attribute_value(XmlElement element, std::string_view 
   return decode_xml_entities(*raw);
 }
 
-std::string_view trimmed_text(XmlElement element) { return trim(element.text()); }
+std::string_view trimmed_text(XmlElement element) {
+  return trim(element.text());
+}
 
 std::optional<std::string_view> child_text(XmlElement element, std::string_view name) {
   auto child = first_child(element, name);

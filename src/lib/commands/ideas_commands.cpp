@@ -4,6 +4,8 @@
 
 namespace tarvo::commands {
 
-void ideas_os(CommandCall& call) { call.resolve(json::to_compact(tarvo::ideas_os())); }
+void ideas_os(CommandCall& call) {
+  call.resolve(json::to_compact(tarvo::ideas_os()));
+}
 
 }  // namespace tarvo::commands

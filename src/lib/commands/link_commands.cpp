@@ -21,7 +21,9 @@ void open_poker_sites_page(CommandCall& call) {
   open_address(call, POKER_SITES_PAGE, "Could not open the website");
 }
 
-void email_an_idea(CommandCall& call) { open_address(call, IDEA_EMAIL, "Could not open an e-mail"); }
+void email_an_idea(CommandCall& call) {
+  open_address(call, IDEA_EMAIL, "Could not open an e-mail");
+}
 
 void open_laliga_blocks(CommandCall& call) {
   open_address(call, LALIGA_BLOCKS_PAGE, "Could not open the website");

@@ -12,7 +12,8 @@ namespace tarvo::commands {
 
 // Values of the build.
 inline constexpr std::string_view POKER_SITES_PAGE = "https://tarvo-hud.invalid/poker-sites";
-inline constexpr std::string_view IDEA_EMAIL = "mailto:support@tarvo-hud.invalid?subject=Tarvo%20HUD%20idea";
+inline constexpr std::string_view IDEA_EMAIL =
+    "mailto:support@tarvo-hud.invalid?subject=Tarvo%20HUD%20idea";
 inline constexpr std::string_view LALIGA_BLOCKS_PAGE = "https://hayahora.futbol/";
 
 // Each answers null once the system took the address, else "Could not open the website" or

@@ -31,15 +31,13 @@ EnvironmentReader process_environment() {
 }
 
 Result<AppFolders> resolve_app_folders(std::string_view identifier, const EnvironmentReader& env) {
-  auto data = base_folder(env, "XDG_DATA_HOME", ".local/share");
-  if (!data) return std::unexpected(data.error());
-  auto state = base_folder(env, "XDG_STATE_HOME", ".local/state");
-  if (!state) return std::unexpected(state.error());
+  TARVO_ASSIGN_OR_RETURN(auto data, base_folder(env, "XDG_DATA_HOME", ".local/share"));
+  TARVO_ASSIGN_OR_RETURN(auto state, base_folder(env, "XDG_STATE_HOME", ".local/state"));
   AppFolders folders;
-  folders.config = *data / identifier;
+  folders.config = data / identifier;
   folders.data = folders.config;
-  folders.logs = *state / identifier / "logs";
-  folders.web_profile = *state / identifier / "webview";
+  folders.logs = state / identifier / "logs";
+  folders.web_profile = state / identifier / "webview";
   return folders;
 }
 

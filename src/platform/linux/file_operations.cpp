@@ -2,16 +2,19 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace tarvo::platform {
 namespace {
 
-std::error_code last_error() { return {errno, std::generic_category()}; }
+std::error_code last_error() {
+  return {errno, std::generic_category()};
+}
 
 // Closes `fd` when it goes.
 class FileHandle {
@@ -84,7 +87,7 @@ std::error_code empty_folder(int fd) {
 }
 
 std::error_code remove_entry_at(int folder_fd, const char* name) {
-  struct stat info {};
+  struct stat info{};
   if (::fstatat(folder_fd, name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
     return errno == ENOENT ? std::error_code() : last_error();
   }
@@ -110,7 +113,7 @@ std::expected<std::string, std::error_code> read_whole_file(const std::filesyste
   FileHandle handle(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (handle.get() < 0) return std::unexpected(last_error());
   std::string content;
-  struct stat info {};
+  struct stat info{};
   if (::fstat(handle.get(), &info) == 0 && info.st_size > 0) {
     content.reserve(static_cast<std::size_t>(info.st_size));
   }
@@ -143,7 +146,8 @@ std::error_code replace_file_durably(const std::filesystem::path& target,
 
 std::error_code remove_without_following_links(const std::filesystem::path& path) {
   const std::filesystem::path parent = path.parent_path();
-  FileHandle folder(::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  FileHandle folder(
+      ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.get() < 0) return errno == ENOENT ? std::error_code() : last_error();
   return remove_entry_at(folder.get(), path.filename().c_str());
 }

@@ -2,14 +2,12 @@
 
 #include <poll.h>
 #include <pthread.h>
-#include <sys/eventfd.h>
-#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -17,6 +15,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include <sys/eventfd.h>
+#include <sys/inotify.h>
+
+#include "core/system_errors.h"
 #include "logging/log.h"
 
 namespace tarvo::platform {
@@ -31,10 +33,10 @@ constexpr std::uint32_t FOLDER_EVENTS = IN_CREATE | IN_DELETE | IN_MODIFY | IN_C
                                         IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB | IN_DELETE_SELF |
                                         IN_MOVE_SELF | IN_ONLYDIR;
 
-std::string system_error_text(std::string_view what, int error_number) {
+std::unexpected<Error> system_failure(std::string_view what, int error_number) {
   std::string text(what);
   text.append(": ").append(std::generic_category().message(error_number));
-  return text;
+  return fail(std::move(text), error_code_of_errno(error_number));
 }
 
 class InotifyWatcher final : public FolderWatcher {
@@ -64,11 +66,12 @@ class InotifyWatcher final : public FolderWatcher {
   Status watch_recursively(const fs::path& folder) override {
     std::lock_guard lock(mutex_);
     const int wd = ::inotify_add_watch(queue_, folder.c_str(), FOLDER_EVENTS);
-    if (wd < 0) return fail(std::generic_category().message(errno));
+    if (wd < 0) return fail(std::error_code(errno, std::generic_category()));
     folders_[wd] = folder;
     roots_.push_back(folder);
     if (const std::size_t missed = watch_below(folder); missed > 0) {
-      logging::event(logging::Level::warn, LOG_TARGET, "Some folders below a watched folder are not watched",
+      logging::event(logging::Level::warn, LOG_TARGET,
+                     "Some folders below a watched folder are not watched",
                      {{"folder", folder.string()}, {"folders", std::to_string(missed)}});
     }
     return {};
@@ -169,7 +172,7 @@ class InotifyWatcher final : public FolderWatcher {
     for (;;) {
       if (::poll(waits, 2, -1) < 0) {
         if (errno == EINTR) continue;
-        handler_(fail(system_error_text("Could not wait for folder changes", errno)));
+        handler_(system_failure("Could not wait for folder changes", errno));
         return;
       }
       if (waits[1].revents != 0) return;
@@ -180,7 +183,7 @@ class InotifyWatcher final : public FolderWatcher {
         if (got < 0) {
           if (errno == EINTR) continue;
           if (errno != EAGAIN) {
-            handler_(fail(system_error_text("Could not read the folder changes", errno)));
+            handler_(system_failure("Could not read the folder changes", errno));
           }
           break;
         }
@@ -205,15 +208,15 @@ class InotifyWatcher final : public FolderWatcher {
 
 Result<std::unique_ptr<FolderWatcher>> InotifyFsWatch::make_watcher(FolderEventHandler handler) {
   const int queue = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  if (queue < 0) return fail(system_error_text("Could not make a folder watch", errno));
+  if (queue < 0) return system_failure("Could not make a folder watch", errno);
   const int stop = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
   if (stop < 0) {
     const int error_number = errno;
     ::close(queue);
-    return fail(system_error_text("Could not make a folder watch", error_number));
+    return system_failure("Could not make a folder watch", error_number);
   }
   auto watcher = std::make_unique<InotifyWatcher>(queue, stop, std::move(handler));
-  if (auto started = watcher->start(); !started) return std::unexpected(started.error());
+  TARVO_TRY(watcher->start());
   return std::unique_ptr<FolderWatcher>(std::move(watcher));
 }
 

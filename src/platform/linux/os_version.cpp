@@ -5,7 +5,7 @@
 namespace tarvo::platform {
 
 OsVersion os_version() {
-  struct utsname names {};
+  struct utsname names{};
   if (::uname(&names) != 0) return {"Linux", ""};
   return {names.sysname, names.release};
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/system_errors.h"
 #include "core/unicode_text.h"
 
 namespace tarvo::platform {
@@ -53,7 +54,8 @@ std::optional<std::string> first_argument(const fs::path& cmdline) {
 
 bool is_wine_loader(std::string_view executable) {
   const std::size_t slash = executable.rfind('/');
-  const std::string_view name = slash == std::string_view::npos ? executable : executable.substr(slash + 1);
+  const std::string_view name =
+      slash == std::string_view::npos ? executable : executable.substr(slash + 1);
   return name.starts_with("wine");
 }
 
@@ -61,7 +63,7 @@ bool is_wine_loader(std::string_view executable) {
 
 Result<std::vector<RunningProcess>> ProcProcesses::list_processes() const {
   DIR* listing = ::opendir(proc_root_.c_str());
-  if (listing == nullptr) return fail(std::generic_category().message(errno));
+  if (listing == nullptr) return fail(std::error_code(errno, std::generic_category()));
   std::vector<std::uint32_t> ids;
   while (const dirent* entry = ::readdir(listing)) {
     if (auto id = parse_digits(entry->d_name, 0xFFFF'FFFFu); id && *id != 0) {

@@ -74,8 +74,12 @@ std::optional<fs::path> WineFolders::roaming_app_data() const {
   return *profile_ / "AppData" / "Roaming";
 }
 
-std::optional<fs::path> WineFolders::profile() const { return profile_; }
+std::optional<fs::path> WineFolders::profile() const {
+  return profile_;
+}
 
-std::optional<fs::path> WineFolders::home() const { return home_; }
+std::optional<fs::path> WineFolders::home() const {
+  return home_;
+}
 
 }  // namespace tarvo::platform

@@ -257,8 +257,8 @@ std::optional<std::vector<RegistrySubkey>> reg_file_subkeys(std::string_view reg
 WineRegistry::WineRegistry(std::optional<std::filesystem::path> prefix)
     : prefix_(std::move(prefix)) {}
 
-std::optional<std::vector<RegistrySubkey>> WineRegistry::read_subkeys(
-    RegistryRoot root, std::string_view key) const {
+std::optional<std::vector<RegistrySubkey>> WineRegistry::read_subkeys(RegistryRoot root,
+                                                                      std::string_view key) const {
   if (!prefix_) return std::nullopt;
   const char* file = root == RegistryRoot::local_machine ? "system.reg" : "user.reg";
   const auto text = read_file(*prefix_ / file);

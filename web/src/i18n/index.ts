@@ -26,7 +26,7 @@ async function translationsOf(language: Language): Promise<Translations> {
 }
 
 export async function startTranslations(): Promise<Language> {
-  const language = chooseLanguage(storedLanguage(), typeof navigator === 'undefined' ? [] : navigator.languages ?? []);
+  const language = chooseLanguage(storedLanguage(), typeof navigator === 'undefined' ? [] : (navigator.languages ?? []));
   await i18next.use(initReactI18next).init({
     lng: language,
     fallbackLng: 'en',
@@ -53,7 +53,8 @@ export function translate(key: string, values?: Record<string, unknown>): string
 export function useT(): (key: string, values?: Record<string, unknown>) => string {
   const { i18n } = useTranslation();
   return useCallback(
-    (key: string, values?: Record<string, unknown>) => i18n.t(key, formatValues(values, i18n.language) as Record<string, unknown>) as string,
+    (key: string, values?: Record<string, unknown>) =>
+      i18n.t(key, formatValues(values, i18n.language) as Record<string, unknown>) as string,
     [i18n],
   );
 }

@@ -12,7 +12,12 @@ describe('the language', () => {
     expect(numberLocale('en')).toBe('en-US');
     expect(numberLocale('pt')).toBe('pt-PT');
     expect(numberLocale('de')).toBe('de');
-    expect(formatValues({ rate: 1.5, count: 2.5, hands: 1200, name: 'x' }, 'de')).toEqual({ rate: '1,5', count: 2.5, hands: 1200, name: 'x' });
+    expect(formatValues({ rate: 1.5, count: 2.5, hands: 1200, name: 'x' }, 'de')).toEqual({
+      rate: '1,5',
+      count: 2.5,
+      hands: 1200,
+      name: 'x',
+    });
   });
 
   it('lets the "_other" form serve every plural category beside "one"', () => {
@@ -30,7 +35,11 @@ describe('the translation tables', () => {
   const placeholders = (text: string) => [...text.matchAll(/\{\{(\w+)\}\}/g)].map((m) => m[1]).sort();
 
   it('cover the twelve languages beside English', () => {
-    expect(Object.keys(tables).map((path) => path.slice(10, 12)).sort()).toEqual(['cs', 'de', 'es', 'fr', 'it', 'nl', 'pl', 'pt', 'ro', 'ru', 'sv', 'uk']);
+    expect(
+      Object.keys(tables)
+        .map((path) => path.slice(10, 12))
+        .sort(),
+    ).toEqual(['cs', 'de', 'es', 'fr', 'it', 'nl', 'pl', 'pt', 'ro', 'ru', 'sv', 'uk']);
   });
 
   it('translate every sentence with the same placeholders', () => {

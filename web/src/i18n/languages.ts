@@ -68,7 +68,8 @@ export function formatValues(values: Record<string, unknown> | undefined, langua
   const out: Record<string, unknown> = {};
   const format = new Intl.NumberFormat(numberLocale(language), { maximumFractionDigits: 20 });
   for (const [name, value] of Object.entries(values)) {
-    out[name] = name !== 'count' && typeof value === 'number' && Number.isFinite(value) && !Number.isInteger(value) ? format.format(value) : value;
+    out[name] =
+      name !== 'count' && typeof value === 'number' && Number.isFinite(value) && !Number.isInteger(value) ? format.format(value) : value;
   }
   return out;
 }

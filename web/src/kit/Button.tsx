@@ -43,9 +43,20 @@ export function LinkButton({ tone = 'accent', className = '', ...rest }: ButtonH
 }
 
 // A button showing only an icon; its label is its hint.
-export function IconButton({ label, icon, className = '', ...rest }: ButtonHTMLAttributes<HTMLButtonElement> & { label: string; icon: ReactNode }) {
+export function IconButton({
+  label,
+  icon,
+  className = '',
+  ...rest
+}: ButtonHTMLAttributes<HTMLButtonElement> & { label: string; icon: ReactNode }) {
   return (
-    <button type="button" aria-label={label} title={label} className={`inline-flex h-8 w-8 items-center justify-center rounded-md text-muted hover:bg-raised hover:text-ink ${className}`} {...rest}>
+    <button
+      type="button"
+      aria-label={label}
+      title={label}
+      className={`inline-flex h-8 w-8 items-center justify-center rounded-md text-muted hover:bg-raised hover:text-ink ${className}`}
+      {...rest}
+    >
       {icon}
     </button>
   );

@@ -44,7 +44,13 @@ export function Dialog({
         if (event.target === event.currentTarget && dismissOnOutsideClick && onDismiss) onDismiss();
       }}
     >
-      <div role="dialog" aria-modal="true" aria-label={title} className="max-h-[90vh] overflow-auto rounded-xl border border-line bg-surface p-6 shadow-2xl" style={{ width: WIDTHS[width], maxWidth: 'calc(100vw - 2rem)' }}>
+      <div
+        role="dialog"
+        aria-modal="true"
+        aria-label={title}
+        className="max-h-[90vh] overflow-auto rounded-xl border border-line bg-surface p-6 shadow-2xl"
+        style={{ width: WIDTHS[width], maxWidth: 'calc(100vw - 2rem)' }}
+      >
         <div className="mb-4 flex items-start gap-3">
           <div className="flex-1">
             {step && <p className="text-xs text-muted">{t('Step {{current}} of {{total}}', step)}</p>}

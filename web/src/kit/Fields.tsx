@@ -3,19 +3,47 @@ import { InputHTMLAttributes, ReactNode, SelectHTMLAttributes } from 'react';
 const SELECT_SIZES = { sm: 'h-8 text-sm', md: 'h-10 text-sm', lg: 'h-12 text-base' } as const;
 
 // A native list box with a label for assistive technology.
-export function Select({ label, size = 'md', className = '', children, ...rest }: Omit<SelectHTMLAttributes<HTMLSelectElement>, 'size'> & { label: string; size?: keyof typeof SELECT_SIZES }) {
+export function Select({
+  label,
+  size = 'md',
+  className = '',
+  children,
+  ...rest
+}: Omit<SelectHTMLAttributes<HTMLSelectElement>, 'size'> & { label: string; size?: keyof typeof SELECT_SIZES }) {
   return (
-    <select aria-label={label} className={`rounded-md border border-line bg-raised px-2 text-ink ${SELECT_SIZES[size]} ${className}`} {...rest}>
+    <select
+      aria-label={label}
+      className={`rounded-md border border-line bg-raised px-2 text-ink ${SELECT_SIZES[size]} ${className}`}
+      {...rest}
+    >
       {children}
     </select>
   );
 }
 
 // A check box shown as a switch.
-export function Switch({ label, checked, onChange, disabled }: { label: string; checked: boolean; onChange: (on: boolean) => void; disabled?: boolean }) {
+export function Switch({
+  label,
+  checked,
+  onChange,
+  disabled,
+}: {
+  label: string;
+  checked: boolean;
+  onChange: (on: boolean) => void;
+  disabled?: boolean;
+}) {
   return (
     <label className="inline-flex cursor-pointer items-center gap-2" title={label}>
-      <input type="checkbox" role="switch" aria-label={label} className="peer sr-only" checked={checked} disabled={disabled} onChange={(e) => onChange(e.target.checked)} />
+      <input
+        type="checkbox"
+        role="switch"
+        aria-label={label}
+        className="peer sr-only"
+        checked={checked}
+        disabled={disabled}
+        onChange={(e) => onChange(e.target.checked)}
+      />
       <span className="relative h-5 w-9 rounded-full bg-line transition-colors after:absolute after:left-0.5 after:top-0.5 after:h-4 after:w-4 after:rounded-full after:bg-white after:transition-transform peer-checked:bg-accent peer-checked:after:translate-x-4 peer-disabled:opacity-50" />
     </label>
   );

@@ -35,7 +35,9 @@ export function Popover({
       const c = card.current;
       if (!a || !c) return;
       const dialog = a.closest('[role="dialog"]');
-      const bounds = dialog ? boxOf(dialog.getBoundingClientRect()) : { left: 0, top: 0, width: window.innerWidth, height: window.innerHeight };
+      const bounds = dialog
+        ? boxOf(dialog.getBoundingClientRect())
+        : { left: 0, top: 0, width: window.innerWidth, height: window.innerHeight };
       const anchorBox = boxOf(a.getBoundingClientRect());
       const cardWidth = width === 'anchor' ? anchorBox.width : width;
       setPlacement(placePopover(anchorBox, { width: cardWidth, height: c.scrollHeight }, bounds, align));
@@ -54,7 +56,9 @@ export function Popover({
 
   useEffect(() => {
     if (!open) return;
-    const focusTarget = card.current?.querySelector<HTMLElement>('[aria-checked="true"], [aria-selected="true"], :checked') ?? card.current?.querySelector<HTMLElement>('button, [role="option"], input, select');
+    const focusTarget =
+      card.current?.querySelector<HTMLElement>('[aria-checked="true"], [aria-selected="true"], :checked') ??
+      card.current?.querySelector<HTMLElement>('button, [role="option"], input, select');
     focusTarget?.focus();
     const onPress = (event: MouseEvent) => {
       const target = event.target as Node;

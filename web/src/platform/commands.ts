@@ -3,11 +3,7 @@
 // core's error sentence as a plain string.
 import { desktopShell, InvokeOptions, NotInDesktopError } from './desktop';
 
-export function callCommand<T = unknown>(
-  command: string,
-  args?: Record<string, unknown>,
-  options?: InvokeOptions,
-): Promise<T> {
+export function callCommand<T = unknown>(command: string, args?: Record<string, unknown>, options?: InvokeOptions): Promise<T> {
   const shell = desktopShell();
   // Outside the desktop application there is no core to call.
   if (!shell) return Promise.reject(new NotInDesktopError());

@@ -14,11 +14,7 @@ export function listen<T = unknown>(event: string, handler: (payload: T, message
 
 // Subscribes at once and answers a function that ends the subscription whenever it is called,
 // before or after the subscription is made. `onFailure` hears a subscription that failed.
-export function subscribe<T = unknown>(
-  event: string,
-  handler: (payload: T) => void,
-  onFailure?: (error: unknown) => void,
-): Unlisten {
+export function subscribe<T = unknown>(event: string, handler: (payload: T) => void, onFailure?: (error: unknown) => void): Unlisten {
   let ended = false;
   let unlisten: Unlisten | undefined;
   listen<T>(event, (payload) => {

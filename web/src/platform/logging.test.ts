@@ -47,7 +47,9 @@ describe('uncaught errors', () => {
   it('log the error object, or the message with its place', () => {
     const error = new Error('boom');
     expect(uncaughtErrorDetail({ error })).toBe(error);
-    expect(uncaughtErrorDetail({ message: 'Script error.', filename: 'tarvo://localhost/a.js', lineno: 3, colno: 9 })).toBe('Script error. at tarvo://localhost/a.js:3:9');
+    expect(uncaughtErrorDetail({ message: 'Script error.', filename: 'tarvo://localhost/a.js', lineno: 3, colno: 9 })).toBe(
+      'Script error. at tarvo://localhost/a.js:3:9',
+    );
   });
 
   it('pass over the resize-observer notices that carry no error', () => {

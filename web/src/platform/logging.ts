@@ -86,10 +86,7 @@ export function logWarning(what: string, detail?: unknown): void {
   write('warning', what, detail ?? '');
 }
 
-const RESIZE_OBSERVER_NOISE = [
-  'ResizeObserver loop completed with undelivered notifications',
-  'ResizeObserver loop limit exceeded',
-];
+const RESIZE_OBSERVER_NOISE = ['ResizeObserver loop completed with undelivered notifications', 'ResizeObserver loop limit exceeded'];
 
 interface ErrorEventLike {
   error?: unknown;

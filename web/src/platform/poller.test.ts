@@ -30,7 +30,11 @@ describe('the shared poller', () => {
     const answers = [[1], [1], [2]];
     const seen: unknown[] = [];
     const timers = new ManualTimers();
-    const poller = startPoller({ fetch: async () => answers.shift(), intervalMs: 3000, initial: [] as unknown, label: 'Site detection', same: sameJson }, (v) => seen.push(v), timers);
+    const poller = startPoller(
+      { fetch: async () => answers.shift(), intervalMs: 3000, initial: [] as unknown, label: 'Site detection', same: sameJson },
+      (v) => seen.push(v),
+      timers,
+    );
     await settle();
     timers.tick();
     await settle();
@@ -44,7 +48,18 @@ describe('the shared poller', () => {
     const timers = new ManualTimers();
     const seen: string[][] = [];
     const all = ['pokerstars', 'winamax', 'partypoker', 'ggpoker'];
-    startPoller({ fetch: () => Promise.reject('Command poker_clients_running not allowed by ACL'), intervalMs: 3000, initial: [] as string[], label: 'Poker client check', same: sameJson, afterFailure: all }, (v) => seen.push(v), timers);
+    startPoller(
+      {
+        fetch: () => Promise.reject('Command poker_clients_running not allowed by ACL'),
+        intervalMs: 3000,
+        initial: [] as string[],
+        label: 'Poker client check',
+        same: sameJson,
+        afterFailure: all,
+      },
+      (v) => seen.push(v),
+      timers,
+    );
     await settle();
     timers.tick();
     await settle();
@@ -60,7 +75,17 @@ describe('the shared poller', () => {
     const timers = new ManualTimers();
     const seen: number[] = [];
     let answer: (value: number) => void = () => {};
-    const poller = startPoller({ fetch: () => new Promise<number>((resolve) => (answer = resolve)), intervalMs: 1000, initial: 0, label: 'Overlay status', same: (a, b) => a === b }, (v) => seen.push(v), timers);
+    const poller = startPoller(
+      {
+        fetch: () => new Promise<number>((resolve) => (answer = resolve)),
+        intervalMs: 1000,
+        initial: 0,
+        label: 'Overlay status',
+        same: (a, b) => a === b,
+      },
+      (v) => seen.push(v),
+      timers,
+    );
     poller.stop();
     answer(5);
     await settle();

@@ -54,4 +54,4 @@ export function startPoller<T>(options: PollOptions<T>, onChange: (value: T) => 
   };
 }
 
-export const sameJson = <T,>(a: T, b: T): boolean => JSON.stringify(a) === JSON.stringify(b);
+export const sameJson = <T>(a: T, b: T): boolean => JSON.stringify(a) === JSON.stringify(b);

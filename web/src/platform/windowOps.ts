@@ -17,28 +17,34 @@ export function setWindowTitle(text: string): Promise<void> {
 
 const delay = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
 
+// Runs `save` and logs its failure, whether it throws or its promise rejects; never rejects.
+async function saveLoggingFailure(save: () => Promise<void>): Promise<void> {
+  try {
+    await save();
+  } catch (error) {
+    logFailure('Could not save before closing', error);
+  }
+}
+
 // Runs `save` when the window is asked to close and lets it close when the save finishes or
 // after 1,500 ms, whichever comes first. In a plain browser the save runs when the page is
 // hidden.
 export function onCloseRequested(save: () => Promise<void>): Unlisten {
   if (!isDesktop()) {
     const onHide = () => {
-      if (document.visibilityState === 'hidden') save().catch((error) => logFailure('Could not save before closing', error));
+      if (document.visibilityState === 'hidden') void saveLoggingFailure(save);
     };
     document.addEventListener('visibilitychange', onHide);
     return () => document.removeEventListener('visibilitychange', onHide);
   }
-  return subscribe('window:close-requested', async () => {
-    await Promise.race([save().catch((error) => logFailure('Could not save before closing', error)), delay(CLOSE_REQUEST_LIMIT_MS)]);
-    shellOperation('window:destroy').catch(() => {});
+  return subscribe('window:close-requested', () => {
+    void Promise.race([saveLoggingFailure(save), delay(CLOSE_REQUEST_LIMIT_MS)]).then(() =>
+      shellOperation('window:destroy').catch(() => {}),
+    );
   });
 }
 
-export type FileDrag =
-  | { type: 'enter'; paths: string[] }
-  | { type: 'over' }
-  | { type: 'drop'; paths: string[] }
-  | { type: 'leave' };
+export type FileDrag = { type: 'enter'; paths: string[] } | { type: 'over' } | { type: 'drop'; paths: string[] } | { type: 'leave' };
 
 // Counts the entries and leaves of dragged files over the page, so that "leave" is told only
 // when the count returns to zero (a plain browser reports every child element crossed).

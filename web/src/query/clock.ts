@@ -26,7 +26,10 @@ export class ClockStore {
   private readonly listeners = new Set<() => void>();
   private timer: ReturnType<typeof setInterval> | undefined;
 
-  constructor(private zone: string | null = null, private readonly now: () => number = () => Date.now()) {
+  constructor(
+    private zone: string | null = null,
+    private readonly now: () => number = () => Date.now(),
+  ) {
     const at = this.now();
     this.clock = { nowMs: at, today: dayInZone(at, zone) };
   }

@@ -53,7 +53,11 @@ export const dataVersion = new DataVersionStore();
 export function listenForDataChanges(store: DataVersionStore = dataVersion): () => void {
   if (!isDesktop()) return () => {};
   const stops = [
-    subscribe('hands:changed', () => store.handsChanged(), (error) => logFailure('Could not listen for the hands changing', error)),
+    subscribe(
+      'hands:changed',
+      () => store.handsChanged(),
+      (error) => logFailure('Could not listen for the hands changing', error),
+    ),
     subscribe<RebuildProgress>(
       'data:rebuilding',
       (progress) => store.rebuilding(progress),

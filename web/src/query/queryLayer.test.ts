@@ -71,7 +71,10 @@ describe('the query layer', () => {
 
   it('tells how much of the navigation window remains', () => {
     let now = 1000;
-    const layer = new QueryLayer(() => Promise.resolve(null), () => now);
+    const layer = new QueryLayer(
+      () => Promise.resolve(null),
+      () => now,
+    );
     layer.openNavigationWindow(200);
     now = 1150;
     expect(layer.navigationRemaining()).toBe(50);

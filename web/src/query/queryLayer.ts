@@ -75,7 +75,10 @@ export class QueryLayer {
   // The moment until which a page that was just opened may wait for its first answers.
   navigationDeadline = 0;
 
-  constructor(private readonly call: CommandCaller, private readonly now: () => number = () => Date.now()) {}
+  constructor(
+    private readonly call: CommandCaller,
+    private readonly now: () => number = () => Date.now(),
+  ) {}
 
   // Starts the query's call, or joins the one in flight for the same name, key and data
   // version; its answer is stored in the cache whichever request asked for it.

@@ -46,14 +46,20 @@ function waitForFirstAnswer(name: QueryName, args: QueryArgs, version: number, r
 export function useAsk<T = unknown>(name: QueryName, args: QueryArgs | null | undefined, refresh = 0): T | undefined {
   const { version } = useDataVersion();
   const inMainContent = useContext(MainContentContext);
+  // Two refs that this use reads and writes while drawing: whether it has drawn before (only a
+  // first drawing may wait) and the last answer it returned. They are refs so that neither
+  // causes a drawing of its own; a discarded first drawing takes its refs with it, and a
+  // discarded later one can only write an answer it really had.
   const firstDraw = useRef(true);
   const last = useRef<T | undefined>(undefined);
   const key = args ? queryKey(args) : null;
 
+  // eslint-disable-next-line react-hooks/refs -- the first-drawing flag, explained above
   if (firstDraw.current && args && key !== null && inMainContent && !queryLayer.cache.has(name, key)) {
     const remaining = queryLayer.navigationRemaining();
     if (remaining > 0) use(waitForFirstAnswer(name, args, version, remaining));
   }
+  // eslint-disable-next-line react-hooks/refs -- the first-drawing flag, explained above
   firstDraw.current = false;
 
   const query = useQuery({
@@ -69,8 +75,10 @@ export function useAsk<T = unknown>(name: QueryName, args: QueryArgs | null | un
   if (key === null) return undefined;
   // Until this key's answer comes: its cached answer, else the page's last answer.
   if (query.data !== undefined) {
+    // eslint-disable-next-line react-hooks/refs -- the last answer, explained above
     last.current = query.data as T;
     return query.data as T;
   }
+  // eslint-disable-next-line react-hooks/refs -- the last answer, explained above
   return queryLayer.cache.has(name, key) ? (queryLayer.cache.get(name, key) as T) : last.current;
 }

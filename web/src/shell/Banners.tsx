@@ -11,14 +11,21 @@ export function DatabaseBanner({ problem, onOpenFolder }: { problem: DatabasePro
   const newer = problem.kind === 'newerVersion';
   return (
     <div role="alert" className="mb-4 rounded-lg border border-negative/40 bg-negative/10 p-4">
-      <h2 className="font-semibold">{newer ? t('Your data was saved by a newer version of Tarvo HUD') : t('Tarvo HUD could not open its database')}</h2>
+      <h2 className="font-semibold">
+        {newer ? t('Your data was saved by a newer version of Tarvo HUD') : t('Tarvo HUD could not open its database')}
+      </h2>
       <p className="mt-1 text-sm text-muted">
         {newer
-          ? t('This version cannot read it safely (database version {{found}}, this app reads up to {{supported}}), so it has not been changed. Install the newer version again to use it.', {
-              found: problem.found,
-              supported: problem.supported,
-            })
-          : t('Your hands can still be replayed from the poker client’s folder, but nothing can be saved until this is fixed. What went wrong is in the log.')}
+          ? t(
+              'This version cannot read it safely (database version {{found}}, this app reads up to {{supported}}), so it has not been changed. Install the newer version again to use it.',
+              {
+                found: problem.found,
+                supported: problem.supported,
+              },
+            )
+          : t(
+              'Your hands can still be replayed from the poker client’s folder, but nothing can be saved until this is fixed. What went wrong is in the log.',
+            )}
       </p>
       <Button className="mt-3" size="sm" onClick={() => onOpenFolder(newer ? 'data' : 'log')}>
         {newer ? t('Open data folder') : t('Open log folder')}
@@ -57,8 +64,12 @@ export function RestingNotice({ restrictions, onSettings }: { restrictions: Rest
       <h2 className="text-lg font-semibold">{gg ? t('Resting while GGPoker is open') : t('Resting while Party Poker is open')}</h2>
       <p className="text-sm text-muted">
         {gg
-          ? t('GGPoker’s rules allow no outside help while you play, charts and stats included. Close GGPoker and everything comes back. Hands stays, to replay your other sites’ hands, and so does the HUD over their tables.')
-          : t('Party Poker allows beside its running client only the tools it lists. Close Party Poker and everything comes back. Hands stays, to replay your other sites’ hands, and so does the HUD over their tables.')}
+          ? t(
+              'GGPoker’s rules allow no outside help while you play, charts and stats included. Close GGPoker and everything comes back. Hands stays, to replay your other sites’ hands, and so does the HUD over their tables.',
+            )
+          : t(
+              'Party Poker allows beside its running client only the tools it lists. Close Party Poker and everything comes back. Hands stays, to replay your other sites’ hands, and so does the HUD over their tables.',
+            )}
       </p>
       <Button onClick={onSettings}>{t('Settings')}</Button>
     </div>

@@ -24,7 +24,11 @@ import { TITLE_BAR_HEIGHT, TitleBar } from './TitleBar';
 export const NAVIGATION_WINDOW_MS = 200;
 
 const SITES_CHECKING = ['pokerstars', 'winamax', 'partypoker'].map((site) => ({ site, status: 'checking', handHistory: 'checking' }));
-const SITES_AFTER_FAILURE = ['pokerstars', 'winamax', 'partypoker'].map((site) => ({ site, status: 'actionNeeded', handHistory: 'actionNeeded' }));
+const SITES_AFTER_FAILURE = ['pokerstars', 'winamax', 'partypoker'].map((site) => ({
+  site,
+  status: 'actionNeeded',
+  handHistory: 'actionNeeded',
+}));
 
 function sessionStorageOrNone(): Storage | undefined {
   try {
@@ -60,11 +64,21 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
   useEffect(() => {
     const stops = [
       listenForDataChanges(),
-      subscribe('settings:hud', (hud) => setSettings((s) => ({ ...s, hud })), (error) => logFailure('Could not listen for the HUD settings', error)),
-      subscribe('settings:replayer', (replayer) => setSettings((s) => ({ ...s, replayer })), (error) => logFailure('Could not listen for the replayer settings', error)),
+      subscribe(
+        'settings:hud',
+        (hud) => setSettings((s) => ({ ...s, hud })),
+        (error) => logFailure('Could not listen for the HUD settings', error),
+      ),
+      subscribe(
+        'settings:replayer',
+        (replayer) => setSettings((s) => ({ ...s, replayer })),
+        (error) => logFailure('Could not listen for the replayer settings', error),
+      ),
     ];
     if (isDesktop()) {
-      callCommand<DatabaseProblem | null>('database_problem').then(setDatabaseProblem, (error) => logFailure('Could not ask about the database', error));
+      callCommand<DatabaseProblem | null>('database_problem').then(setDatabaseProblem, (error) =>
+        logFailure('Could not ask about the database', error),
+      );
       callCommand<boolean>('ideas_available').catch((error) => logFailure('Could not ask whether this build has an ideas board', error));
     }
     appVersion().then(setVersion, () => {});
@@ -72,8 +86,21 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
   }, []);
 
   // Polls whose answers the Poker sites page, the set-up steps and the navigation use.
-  usePoll({ label: 'Site detection', intervalMs: 3000, initial: SITES_CHECKING as unknown, fetch: () => callCommand('detect_sites'), same: sameJson, afterFailure: SITES_AFTER_FAILURE });
-  usePoll<unknown>({ label: 'Permission check', intervalMs: 1000, initial: null, fetch: () => callCommand('check_permissions'), same: sameJson });
+  usePoll({
+    label: 'Site detection',
+    intervalMs: 3000,
+    initial: SITES_CHECKING as unknown,
+    fetch: () => callCommand('detect_sites'),
+    same: sameJson,
+    afterFailure: SITES_AFTER_FAILURE,
+  });
+  usePoll<unknown>({
+    label: 'Permission check',
+    intervalMs: 1000,
+    initial: null,
+    fetch: () => callCommand('check_permissions'),
+    same: sameJson,
+  });
   const overlayStatus = usePoll<OverlayStatus>({
     label: 'Overlay status',
     intervalMs: 2000,
@@ -114,7 +141,8 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
     );
   };
 
-  const resting = RESTING_PAGES.includes(page as PageId) && (restrictions.stillChecking || restrictions.ggpokerOpen || restrictions.partypokerOpen);
+  const resting =
+    RESTING_PAGES.includes(page as PageId) && (restrictions.stillChecking || restrictions.ggpokerOpen || restrictions.partypokerOpen);
 
   return (
     <div className="flex h-screen flex-col bg-surface text-ink" style={{ paddingTop: customTitleBar ? TITLE_BAR_HEIGHT : 0 }}>
@@ -125,13 +153,17 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
           {databaseProblem && <DatabaseBanner problem={databaseProblem} onOpenFolder={openFolder} />}
           {rebuild && <RebuildBanner progress={rebuild} language={i18n.language} />}
           <MainContentContext.Provider value={true}>
-            <Suspense fallback={null}>{resting ? <RestingNotice restrictions={restrictions} onSettings={() => navigate('settings')} /> : <PageBody page={page} />}</Suspense>
+            <Suspense fallback={null}>
+              {resting ? <RestingNotice restrictions={restrictions} onSettings={() => navigate('settings')} /> : <PageBody page={page} />}
+            </Suspense>
           </MainContentContext.Provider>
         </main>
       </div>
       {hudSwitchFailed && (
         <Dialog title={t('The HUD could not be switched')} width="sm" onDismiss={() => setHudSwitchFailed(false)}>
-          <p className="text-sm text-muted">{t('Tarvo HUD could not turn the HUD over your tables on or off. Try again; if it keeps failing, restart Tarvo HUD.')}</p>
+          <p className="text-sm text-muted">
+            {t('Tarvo HUD could not turn the HUD over your tables on or off. Try again; if it keeps failing, restart Tarvo HUD.')}
+          </p>
           <div className="mt-4 flex justify-end">
             <Button variant="primary" onClick={() => setHudSwitchFailed(false)}>
               {t('Close')}

@@ -10,7 +10,19 @@ import { markedItem, NAV_FOOT, NAV_SECTIONS, NavItem, PageId } from './pages';
 export const NAV_WIDTH = 240;
 export const NAV_COLLAPSED_WIDTH = 56;
 
-function Item({ item, current, collapsed, onNavigate, badge }: { item: NavItem; current: boolean; collapsed: boolean; onNavigate: (id: PageId) => void; badge?: number }) {
+function Item({
+  item,
+  current,
+  collapsed,
+  onNavigate,
+  badge,
+}: {
+  item: NavItem;
+  current: boolean;
+  collapsed: boolean;
+  onNavigate: (id: PageId) => void;
+  badge?: number;
+}) {
   const t = useT();
   const Icon = item.icon;
   const label = t(item.label);
@@ -32,14 +44,21 @@ function Item({ item, current, collapsed, onNavigate, badge }: { item: NavItem; 
 
 function TableLine({ table }: { table: OpenTable }) {
   const t = useT();
-  const siteName = { pokerstars: 'PokerStars', winamax: 'Winamax', partypoker: 'Party Poker', ggpoker: 'GGPoker' }[table.site] ?? table.site;
+  const siteName =
+    { pokerstars: 'PokerStars', winamax: 'Winamax', partypoker: 'Party Poker', ggpoker: 'GGPoker' }[table.site] ?? table.site;
   const seats = table.seats ? t('{{players}} of {{seats}} seats', { players: table.players ?? 0, seats: table.seats }) : null;
   const tournament = table.tournamentId != null;
   const title = tournament
     ? [table.name, t('Tournament {{id}}', { id: table.tournamentId })].filter(Boolean).join(' · ')
     : table.name || siteName;
   const details = tournament
-    ? [siteName, table.table ? t('Table {{table}}', { table: table.table }) : null, table.buyIn, table.level != null ? t('Level {{level}} · {{blinds}}', { level: table.level, blinds: table.stakes ?? '' }) : table.stakes, seats]
+    ? [
+        siteName,
+        table.table ? t('Table {{table}}', { table: table.table }) : null,
+        table.buyIn,
+        table.level != null ? t('Level {{level}} · {{blinds}}', { level: table.level, blinds: table.stakes ?? '' }) : table.stakes,
+        seats,
+      ]
     : [siteName, table.stakes, seats];
   return (
     <li className="flex items-start gap-2 py-1.5">
@@ -47,7 +66,11 @@ function TableLine({ table }: { table: OpenTable }) {
         <p className="truncate text-sm">{title}</p>
         <p className="truncate text-xs text-muted">{details.filter(Boolean).join(' · ')}</p>
       </div>
-      {table.heroStack && <span className="text-xs" title={t('Your stack')}>{table.heroStack}</span>}
+      {table.heroStack && (
+        <span className="text-xs" title={t('Your stack')}>
+          {table.heroStack}
+        </span>
+      )}
     </li>
   );
 }
@@ -77,13 +100,21 @@ function HudStatusLine({ overlay, status }: { overlay: OverlaySettings; status: 
         {tournaments.length > 0 && (
           <section className="mt-2 px-1">
             <h4 className="text-xs text-muted">{t('Tournaments now · {{n}}', { n: tournaments.length })}</h4>
-            <ul>{tournaments.map((table, i) => <TableLine key={`t${i}`} table={table} />)}</ul>
+            <ul>
+              {tournaments.map((table, i) => (
+                <TableLine key={`t${i}`} table={table} />
+              ))}
+            </ul>
           </section>
         )}
         {cash.length > 0 && (
           <section className="mt-2 px-1">
             <h4 className="text-xs text-muted">{t('Cash tables · {{n}}', { n: cash.length })}</h4>
-            <ul>{cash.map((table, i) => <TableLine key={`c${i}`} table={table} />)}</ul>
+            <ul>
+              {cash.map((table, i) => (
+                <TableLine key={`c${i}`} table={table} />
+              ))}
+            </ul>
           </section>
         )}
       </Popover>
@@ -108,7 +139,11 @@ export function Navigation({
   const [collapsed, setCollapsed] = useState(false);
   const marked = markedItem(page);
   return (
-    <nav aria-label={t('Navigation')} className="flex h-full shrink-0 flex-col border-r border-line bg-surface px-2 py-3" style={{ width: collapsed ? NAV_COLLAPSED_WIDTH : NAV_WIDTH }}>
+    <nav
+      aria-label={t('Navigation')}
+      className="flex h-full shrink-0 flex-col border-r border-line bg-surface px-2 py-3"
+      style={{ width: collapsed ? NAV_COLLAPSED_WIDTH : NAV_WIDTH }}
+    >
       <div className="mb-4 flex items-center gap-2 px-2" aria-label="Tarvo HUD">
         <img src="/favicon.svg" alt="Tarvo HUD" className="h-7 w-7" />
         {!collapsed && <span className="font-semibold">Tarvo HUD</span>}
@@ -116,7 +151,12 @@ export function Navigation({
       <div className="flex-1 space-y-3 overflow-y-auto">
         {NAV_SECTIONS.map((section, index) => (
           <div key={index} className="space-y-0.5">
-            {section.title && (collapsed ? <hr className="mx-2 border-line" /> : <p className="px-3 pb-1 text-xs font-semibold uppercase tracking-wide text-muted">{t(section.title)}</p>)}
+            {section.title &&
+              (collapsed ? (
+                <hr className="mx-2 border-line" />
+              ) : (
+                <p className="px-3 pb-1 text-xs font-semibold uppercase tracking-wide text-muted">{t(section.title)}</p>
+              ))}
             {section.items.map((item) => (
               <Item key={item.id} item={item} current={marked === item.id} collapsed={collapsed} onNavigate={onNavigate} />
             ))}

@@ -16,7 +16,9 @@ export function TitleBar() {
   const pressedAt = useRef<{ x: number; y: number } | null>(null);
 
   useEffect(() => {
-    const ask = () => windowControls.isMaximized().then(setMaximized, () => {});
+    const ask = () => {
+      windowControls.isMaximized().then(setMaximized, () => {});
+    };
     ask();
     window.addEventListener('resize', ask);
     return () => window.removeEventListener('resize', ask);
@@ -56,7 +58,13 @@ export function TitleBar() {
         Tarvo HUD
       </div>
       <div className="flex h-full">
-        <button type="button" aria-label={t('Minimize')} title={t('Minimize')} className="flex h-full w-12 items-center justify-center text-muted hover:bg-raised hover:text-ink" onClick={act('Could not minimise the window', windowControls.minimize)}>
+        <button
+          type="button"
+          aria-label={t('Minimize')}
+          title={t('Minimize')}
+          className="flex h-full w-12 items-center justify-center text-muted hover:bg-raised hover:text-ink"
+          onClick={act('Could not minimise the window', windowControls.minimize)}
+        >
           <Minus size={14} />
         </button>
         <button
@@ -68,7 +76,13 @@ export function TitleBar() {
         >
           {maximized ? <Copy size={12} /> : <Square size={12} />}
         </button>
-        <button type="button" aria-label={t('Close')} title={t('Close')} className="flex h-full w-12 items-center justify-center text-muted hover:bg-red-600 hover:text-white" onClick={act('Could not close the window', windowControls.close)}>
+        <button
+          type="button"
+          aria-label={t('Close')}
+          title={t('Close')}
+          className="flex h-full w-12 items-center justify-center text-muted hover:bg-red-600 hover:text-white"
+          onClick={act('Could not close the window', windowControls.close)}
+        >
           <X size={16} />
         </button>
       </div>

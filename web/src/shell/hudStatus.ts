@@ -23,7 +23,13 @@ export interface OverlayStatus {
   winamaxPlayground: boolean;
 }
 
-export const INITIAL_OVERLAY_STATUS: OverlayStatus = { tables: 0, canReadTitles: true, simulated: false, open: [], winamaxPlayground: false };
+export const INITIAL_OVERLAY_STATUS: OverlayStatus = {
+  tables: 0,
+  canReadTitles: true,
+  simulated: false,
+  open: [],
+  winamaxPlayground: false,
+};
 
 export function sameOverlayStatus(a: OverlayStatus, b: OverlayStatus): boolean {
   return (
@@ -51,7 +57,10 @@ export function hudIsOn(overlay: OverlaySettings, status: OverlayStatus): boolea
   );
 }
 
-export type HudLine = { text: 'No tables open'; live: false } | { text: 'HUD over {{count}} tables'; count: number; live: true } | { text: 'HUD off'; live: false };
+export type HudLine =
+  | { text: 'No tables open'; live: false }
+  | { text: 'HUD over {{count}} tables'; count: number; live: true }
+  | { text: 'HUD off'; live: false };
 
 export function hudLine(overlay: OverlaySettings, status: OverlayStatus): HudLine {
   if (!hudIsOn(overlay, status)) return { text: 'HUD off', live: false };

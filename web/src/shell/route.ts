@@ -2,10 +2,7 @@
 // address holds; `replay` with a safe integer or "example" is the replay window; anything else
 // is the main window.
 
-export type Route =
-  | { app: 'hud'; seats: number | null }
-  | { app: 'replay'; hand: number | 'example' }
-  | { app: 'main' };
+export type Route = { app: 'hud'; seats: number | null } | { app: 'replay'; hand: number | 'example' } | { app: 'main' };
 
 export function replayTarget(value: string | null): number | 'example' | null {
   if (value === null) return null;

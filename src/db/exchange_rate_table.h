@@ -1,0 +1,13 @@
+#pragma once
+// The euro reference rates the money functions convert with, by day.
+
+#include <array>
+#include <map>
+#include <string>
+
+namespace tarvo {
+
+// A day's text ("%Y-%m-%d") to its euro reference rates of USD, GBP and CAD, in that order.
+using ExchangeRateTable = std::map<std::string, std::array<double, 3>>;
+
+}  // namespace tarvo
