@@ -49,6 +49,7 @@ file(GLOB TARVO_APP_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/shell/*.cpp)
 add_executable(tarvo-hud ${TARVO_APP_SOURCES} ${TARVO_PAGES_TABLE})
 set_target_properties(tarvo-hud PROPERTIES AUTOMOC ON)
+target_precompile_headers(tarvo-hud PRIVATE ${TARVO_APP_PCH})
 target_link_libraries(tarvo-hud PRIVATE tarvo_core tarvo_warnings
   Qt6::Core Qt6::Gui Qt6::Widgets Qt6::WebEngineCore Qt6::WebEngineWidgets Qt6::WebChannel)
 if(TARVO_DEV_PAGES)

@@ -6,7 +6,7 @@
 namespace tarvo {
 namespace {
 
-constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";
+constexpr std::string_view REPLACEMENT_CHARACTER = "\xEF\xBF\xBD";
 
 // Length of the valid UTF-8 sequence at the start of `s`, or 0 with `bad` set to the length
 // of the maximal invalid subpart to replace (at least 1).
@@ -73,7 +73,7 @@ std::string rebuild_utf8(std::string_view text, Emit emit) {
   while (!text.empty()) {
     const std::size_t n = valid_sequence_length(text, bad, cp);
     if (n == 0) {
-      out += REPLACEMENT;
+      out += REPLACEMENT_CHARACTER;
       text.remove_prefix(bad);
       continue;
     }

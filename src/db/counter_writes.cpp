@@ -118,7 +118,7 @@ Status upsert_hero_period(const sqlite::Connection& connection, const std::strin
   return {};
 }
 
-std::int64_t floor_div(std::int64_t a, std::int64_t b) {
+std::int64_t floor_divide(std::int64_t a, std::int64_t b) {
   std::int64_t q = a / b;
   return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
@@ -146,7 +146,7 @@ Status write_hero_counters(const sqlite::Connection& connection, const CounterDe
   HeroPeriodStats by_day;
   std::unordered_map<HeroKey, Stats, CounterKeyHash> all_time;
   for (const auto& [key, stats] : deltas.hero_quarters) {
-    add_stat_counters(by_day[HeroPeriodKey{key.hero, floor_div(key.period, 96)}], stats);
+    add_stat_counters(by_day[HeroPeriodKey{key.hero, floor_divide(key.period, 96)}], stats);
     add_stat_counters(all_time[key.hero], stats);
   }
   TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare_cached(hero_counters_sql()));

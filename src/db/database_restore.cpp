@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::expected<void, DatabaseCheck> refuse(std::string_view reason) {
+std::expected<void, DatabaseCheck> refuse_restore(std::string_view reason) {
   logging::event(logging::Level::warn, logging::TARGET_DB,
                  "A backup's database cannot be restored: " + std::string(reason));
   return std::unexpected(DatabaseCheck::could_not_open());
@@ -34,7 +34,8 @@ Status remove_with_companions(const fs::path& path) {
   return {};
 }
 
-// Checkpoints the whole write-ahead log into the file and empties it, so that removing the
+// Checkpoints the whole write-ahead log into the file and empties it, so that
+// removing the
 // "-wal" later loses nothing. A read still using the log makes it fail.
 Status checkpoint_fully(const sqlite::Connection& connection) {
   TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare("PRAGMA wal_checkpoint(TRUNCATE)"));
@@ -108,37 +109,39 @@ Status swap_in(const fs::path& database_path, const std::optional<fs::path>& rep
 
 std::expected<void, DatabaseCheck> check_backup_database(const fs::path& path) {
   auto opened = open_connection_with_flags(path, CHECK_CONNECTION_FLAGS);
-  if (!opened) return refuse(opened.error().message);
+  if (!opened) return refuse_restore(opened.error().message);
   const sqlite::Connection& connection = *opened;
 
   auto answer = sound_file_check(connection);
-  if (!answer) return refuse(answer.error().message);
-  if (*answer != "ok") return refuse(*answer);
+  if (!answer) return refuse_restore(answer.error().message);
+  if (*answer != "ok") return refuse_restore(*answer);
 
   auto version = read_user_version(connection);
-  if (!version) return refuse(version.error().message);
+  if (!version) return refuse_restore(version.error().message);
   if (*version > LATEST_SCHEMA_VERSION) {
     return std::unexpected(DatabaseCheck::newer_version(*version, LATEST_SCHEMA_VERSION));
   }
 
   auto made_by_others = query_count(
       connection, "SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view')");
-  if (!made_by_others) return refuse(made_by_others.error().message);
-  if (*made_by_others > 0) return refuse(HOLDS_TRIGGERS_OR_VIEWS);
+  if (!made_by_others) return refuse_restore(made_by_others.error().message);
+  if (*made_by_others > 0) return refuse_restore(HOLDS_TRIGGERS_OR_VIEWS);
 
   if (*version == 0) {
-    // A new, empty file is usable; one with tables but no version is no database of ours.
+    // A new, empty file is usable; one with tables but no version is no
+    // database of ours.
     auto tables =
         query_count(connection, "SELECT count(*) FROM sqlite_master WHERE type = 'table'");
-    if (!tables) return refuse(tables.error().message);
-    if (*tables > 0) return refuse(HAS_TABLES_BUT_NO_VERSION);
+    if (!tables) return refuse_restore(tables.error().message);
+    if (*tables > 0) return refuse_restore(HAS_TABLES_BUT_NO_VERSION);
     return {};
   }
 
-  auto hands = query_count(
-      connection, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'hands'");
-  if (!hands) return refuse(hands.error().message);
-  if (*hands == 0) return refuse(HAS_NO_HANDS_TABLE);
+  auto hands = query_count(connection,
+                           "SELECT count(*) FROM sqlite_master WHERE type = "
+                           "'table' AND name = 'hands'");
+  if (!hands) return refuse_restore(hands.error().message);
+  if (*hands == 0) return refuse_restore(HAS_NO_HANDS_TABLE);
   return {};
 }
 

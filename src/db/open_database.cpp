@@ -21,7 +21,7 @@ void log_database_failure(std::string_view action, const Error& cause) {
 }
 
 // "Could not <action>: <cause>"
-void log_failure(std::string_view action, const Error& cause) {
+void log_open_failure(std::string_view action, const Error& cause) {
   logging::event(logging::Level::error, logging::TARGET_DB,
                  fmt::format("Could not {}: {}", action, cause.message));
 }
@@ -89,7 +89,7 @@ OpenedDatabase open_database(const fs::path& path) {
   // 4. The version.
   auto version = read_user_version(connection);
   if (!version) {
-    log_failure("read the database version", version.error());
+    log_open_failure("read the database version", version.error());
     return could_not_open(&connection);
   }
   const std::uint32_t v = *version;
@@ -125,7 +125,7 @@ OpenedDatabase open_database(const fs::path& path) {
   // 7. Never migrate without a fresh backup of the old version.
   if (v >= 1) {
     if (auto s = back_up_database(connection, path, "v" + std::to_string(v)); !s) {
-      log_failure("back up the database before updating it", s.error());
+      log_open_failure("back up the database before updating it", s.error());
       return could_not_open(&connection);
     }
   }
@@ -135,9 +135,9 @@ OpenedDatabase open_database(const fs::path& path) {
     bool begin_failed = false;
     if (auto s = run_migration(connection, n, &begin_failed); !s) {
       if (begin_failed) {
-        log_failure("start updating the database", s.error());
+        log_open_failure("start updating the database", s.error());
       } else {
-        log_failure(fmt::format("update the database to version {}", n), s.error());
+        log_open_failure(fmt::format("update the database to version {}", n), s.error());
       }
       return could_not_open(&connection);
     }

@@ -5,9 +5,9 @@
 namespace tarvo {
 namespace {
 
-constexpr auto FINISH = json::record<SessionFinish>("Finish", json::field("ms", &SessionFinish::ms),
-                                                    json::field("place", &SessionFinish::place),
-                                                    json::field("prize", &SessionFinish::prize));
+constexpr auto SESSION_FINISH = json::record<SessionFinish>(
+    "Finish", json::field("ms", &SessionFinish::ms), json::field("place", &SessionFinish::place),
+    json::field("prize", &SessionFinish::prize));
 
 constexpr auto STAKES =
     json::record<Stakes>("Stakes", json::field("smallBlind", &Stakes::small_blind),
@@ -15,7 +15,7 @@ constexpr auto STAKES =
 
 }  // namespace
 
-TARVO_JSON_DEFINE_HOOKS(SessionFinish, FINISH)
+TARVO_JSON_DEFINE_HOOKS(SessionFinish, SESSION_FINISH)
 TARVO_JSON_DEFINE_HOOKS(Stakes, STAKES)
 
 }  // namespace tarvo

@@ -14,7 +14,7 @@
 namespace tarvo {
 namespace {
 
-constexpr std::string_view LOG_TARGET = "tarvo_hud_lib::hands::import";
+constexpr std::string_view IMPORT_LOG_TARGET = "tarvo_hud_lib::hands::import";
 
 void add_count(std::uint32_t& total, std::uint64_t more) {
   const std::uint64_t sum = static_cast<std::uint64_t>(total) + more;
@@ -114,7 +114,7 @@ DbResult<ImportReport> run_import(Database& db, std::span<const std::filesystem:
   TARVO_TRY(db_finish_import(db, generation, report.imported != 0, report.imported, import_id));
   if (report.imported != 0) report.import_id = import_id;
 
-  logging::event(logging::Level::info, LOG_TARGET, "Import finished",
+  logging::event(logging::Level::info, IMPORT_LOG_TARGET, "Import finished",
                  {{"files", std::to_string(report.files_read)},
                   {"imported", std::to_string(report.imported)},
                   {"duplicates", std::to_string(report.duplicates)},

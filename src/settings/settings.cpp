@@ -8,14 +8,14 @@
 namespace tarvo {
 namespace {
 
-bool yes() {
+bool on_by_default() {
   return true;
 }
 
 constexpr auto SETTINGS = json::record<Settings>(
     "Settings", json::field("themeMode", &Settings::theme_mode).defaulted(),
     json::field("timeZone", &Settings::time_zone_picked).defaulted(),
-    json::field("errorReports", &Settings::error_reports).defaulted(&yes),
+    json::field("errorReports", &Settings::error_reports).defaulted(&on_by_default),
     json::field("errorReportsDisclosed", &Settings::error_reports_disclosed).defaulted(),
     json::field("screenNames", &Settings::screen_names).defaulted(),
     json::field("removedScreenNames", &Settings::removed_screen_names).defaulted(),
@@ -51,7 +51,7 @@ std::string_view theme_label(ThemeMode mode) {
   return LABELS[static_cast<std::size_t>(mode)];
 }
 
-std::string_view bool_text(bool value) {
+std::string_view true_or_false(bool value) {
   return value ? "true" : "false";
 }
 
@@ -164,14 +164,14 @@ std::string describe_settings(const Settings& s) {
     out += ": ";
     out += value;
   };
-  add("time_zone_picked", bool_text(s.time_zone_picked.has_value()));
-  add("error_reports", bool_text(s.error_reports));
-  add("error_reports_disclosed", bool_text(s.error_reports_disclosed));
+  add("time_zone_picked", true_or_false(s.time_zone_picked.has_value()));
+  add("error_reports", true_or_false(s.error_reports));
+  add("error_reports_disclosed", true_or_false(s.error_reports_disclosed));
   add("screen_names", std::to_string(s.screen_names.size()));
   add("removed_screen_names", std::to_string(s.removed_screen_names.size()));
   add("accounts_on_some_sites", std::to_string(s.accounts_on_some_sites.size()));
   add("restored_accounts", std::to_string(s.restored_accounts.size()));
-  add("onboarded", bool_text(s.onboarded));
+  add("onboarded", true_or_false(s.onboarded));
   add("hud", section_text(s.hud));
   add("replayer", section_text(s.replayer));
   add("replayer_hud", section_text(s.replayer_hud));

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+constexpr std::string_view SETTINGS_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 fs::path with_extension(const fs::path& path, std::string_view extension) {
   fs::path changed = path;
@@ -72,7 +72,8 @@ Settings load_settings_file(const fs::path& path) {
     return Settings{};
   }
   std::string_view text = *content;
-  if (text.starts_with(BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());
+  if (text.starts_with(SETTINGS_BYTE_ORDER_MARK))
+    text.remove_prefix(SETTINGS_BYTE_ORDER_MARK.size());
   auto settings = settings_from_json_text(text);
   if (settings) return std::move(*settings);
   warn("Could not parse " + path.string() + ": " + settings.error().message +

@@ -7,11 +7,10 @@
 #include "lib/app_context.h"
 #include "logging/log.h"
 #include "shell/embedded_table.h"
+#include "shell/shell_log_target.h"
 
 namespace tarvo::qt {
 namespace {
-
-constexpr std::string_view TARGET = "tarvo_hud_lib::shell";
 
 QString scheme_name() {
   return QString::fromUtf8(app::PAGE_SCHEME.data(), app::PAGE_SCHEME.size());
@@ -65,7 +64,8 @@ void AppSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
   const std::string path = url.path(QUrl::FullyDecoded).toStdString();
   auto served = serve_embedded(embedded_files(), path, release_policy_text());
   if (!served) {
-    logging::event(logging::Level::warn, TARGET, "A page asked for a file that is not embedded",
+    logging::event(logging::Level::warn, SHELL_LOG_TARGET,
+                   "A page asked for a file that is not embedded",
                    {{"path", path}, {"reason", served.error().message}});
     job->fail(QWebEngineUrlRequestJob::UrlNotFound);
     return;

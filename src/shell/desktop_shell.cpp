@@ -17,14 +17,13 @@
 #include "shell/app_scheme.h"
 #include "shell/command_bridge.h"
 #include "shell/qt_text.h"
+#include "shell/shell_log_target.h"
 #include "shell/shell_operations.h"
 #include "shell/shell_window.h"
 #include "shell/web_profile.h"
 
 namespace tarvo::qt {
 namespace {
-
-constexpr std::string_view TARGET = "tarvo_hud_lib::shell";
 
 // The emitter given to the core: it queues each event to the event-loop thread,
 // where the shell (if still there) delivers it.
@@ -160,7 +159,7 @@ void DesktopShell::window_closing(ShellWindow& window) {
                                   window.isMaximized()};
   if (auto written = write_window_placement(window_state_file(folders_), "main", placement);
       !written) {
-    logging::event(logging::Level::warn, TARGET, "Could not keep the main window's place",
+    logging::event(logging::Level::warn, SHELL_LOG_TARGET, "Could not keep the main window's place",
                    {{"reason", written.error().message}});
   }
 }

@@ -13,11 +13,11 @@
 namespace tarvo::qt {
 namespace {
 
-QString to_qt(std::string_view text) {
+QString dialog_text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString file_name(const std::filesystem::path& path) {
+QString script_file_name(const std::filesystem::path& path) {
   return QString::fromStdString(path.string());
 }
 
@@ -27,17 +27,17 @@ std::vector<std::filesystem::path> ScriptedDialogs::next(
     std::string_view kind, std::string_view owner, std::string_view title,
     const std::optional<std::filesystem::path>& start) {
   std::lock_guard lock(mutex_);
-  QJsonObject asked{{"kind", to_qt(kind)},
-                    {"owner", to_qt(owner)},
-                    {"title", to_qt(title)},
-                    {"start", start ? QJsonValue(file_name(*start)) : QJsonValue()}};
-  QFile record(file_name(script_) + ".asked");
+  QJsonObject asked{{"kind", dialog_text(kind)},
+                    {"owner", dialog_text(owner)},
+                    {"title", dialog_text(title)},
+                    {"start", start ? QJsonValue(script_file_name(*start)) : QJsonValue()}};
+  QFile record(script_file_name(script_) + ".asked");
   if (record.open(QIODevice::Append)) {
     record.write(QJsonDocument(asked).toJson(QJsonDocument::Compact) + "\n");
   }
 
   std::vector<std::filesystem::path> answer;
-  QFile script(file_name(script_));
+  QFile script(script_file_name(script_));
   if (!script.open(QIODevice::ReadOnly)) return answer;
   QJsonArray answers = QJsonDocument::fromJson(script.readAll()).array();
   script.close();
@@ -45,7 +45,7 @@ std::vector<std::filesystem::path> ScriptedDialogs::next(
   for (const QJsonValue& path : answers.first().toArray())
     answer.emplace_back(path.toString().toStdString());
   answers.removeFirst();
-  QSaveFile rest(file_name(script_));
+  QSaveFile rest(script_file_name(script_));
   if (rest.open(QIODevice::WriteOnly)) {
     rest.write(QJsonDocument(answers).toJson(QJsonDocument::Compact));
     rest.commit();

@@ -2,19 +2,16 @@
 
 #include "logging/log.h"
 #include "shell/app_scheme.h"
+#include "shell/shell_log_target.h"
 
 namespace tarvo::qt {
-namespace {
-
-constexpr std::string_view TARGET = "tarvo_hud_lib::shell";
-
-}  // namespace
+namespace {}  // namespace
 
 bool ShellPage::acceptNavigationRequest(const QUrl& url, NavigationType /*type*/,
                                         bool /*is_main_frame*/) {
   if (is_app_address(url)) return true;
   logging::event(
-      logging::Level::warn, TARGET, "An outside address was kept out of a window",
+      logging::Level::warn, SHELL_LOG_TARGET, "An outside address was kept out of a window",
       {{"address", url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery).toStdString()}});
   return false;
 }

@@ -29,15 +29,18 @@ enum Habit : std::uint8_t {
   allIn,
 };
 
-using Kind = StreetMove::Kind;
+using MoveKind = StreetMove::Kind;
 
 // The hero's answer to a flop bet: the first move when it is a fold, call or raise; after a
 // first check, the second move when it is one of those; none after a bet.
-std::optional<Kind> flop_answer(const std::vector<StreetMove>& flop) {
-  auto answers = [](Kind k) { return k == Kind::fold || k == Kind::call || k == Kind::raise; };
+std::optional<MoveKind> flop_answer(const std::vector<StreetMove>& flop) {
+  auto answers = [](MoveKind k) {
+    return k == MoveKind::fold || k == MoveKind::call || k == MoveKind::raise;
+  };
   if (flop.empty()) return std::nullopt;
   if (answers(flop[0].kind)) return flop[0].kind;
-  if (flop[0].kind == Kind::check && flop.size() >= 2 && answers(flop[1].kind)) return flop[1].kind;
+  if (flop[0].kind == MoveKind::check && flop.size() >= 2 && answers(flop[1].kind))
+    return flop[1].kind;
   return std::nullopt;
 }
 
@@ -75,23 +78,24 @@ HabitMasks unpack_street_codes(const HeroSummary& hero) {
   mark(bbDefend, has_moves && raises >= 1 && in_bb, m1 == P::call || m1 == P::raise);
   mark(bbFold, has_moves && raises >= 1 && in_bb, m1 == P::fold);
 
-  const std::optional<Kind> f1 =
+  const std::optional<MoveKind> f1 =
       hero.postflop.flop.empty() ? std::nullopt : std::optional(hero.postflop.flop[0].kind);
   const bool raised_last = has_moves && moves.back().kind == P::raise;
-  mark(cbet, raised_last && (f1 == Kind::bet || f1 == Kind::check), f1 == Kind::bet);
-  mark(cbetCheck, raised_last && (f1 == Kind::bet || f1 == Kind::check), f1 == Kind::check);
+  mark(cbet, raised_last && (f1 == MoveKind::bet || f1 == MoveKind::check), f1 == MoveKind::bet);
+  mark(cbetCheck, raised_last && (f1 == MoveKind::bet || f1 == MoveKind::check),
+       f1 == MoveKind::check);
 
-  const std::optional<Kind> answer = flop_answer(hero.postflop.flop);
-  mark(flopFold, answer.has_value(), answer == Kind::fold);
-  mark(flopCall, answer.has_value(), answer == Kind::call);
-  mark(flopRaise, answer.has_value(), answer == Kind::raise);
+  const std::optional<MoveKind> answer = flop_answer(hero.postflop.flop);
+  mark(flopFold, answer.has_value(), answer == MoveKind::fold);
+  mark(flopCall, answer.has_value(), answer == MoveKind::call);
+  mark(flopRaise, answer.has_value(), answer == MoveKind::raise);
 
   mark(showdown, hero.saw_flop, hero.saw_flop && hero.showdown);
   mark(wonShowdown, hero.showdown, hero.showdown && hero.net > 0);
 
   auto street_folds = [](const std::vector<StreetMove>& street) {
     return std::any_of(street.begin(), street.end(),
-                       [](const StreetMove& m) { return m.kind == Kind::fold; });
+                       [](const StreetMove& m) { return m.kind == MoveKind::fold; });
   };
   const bool never_folded = std::none_of(moves.begin(), moves.end(),
                                          [](const PreflopMove& m) { return m.kind == P::fold; }) &&

@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view LOG_TARGET = "tarvo_hud_lib::watcher";
+constexpr std::string_view HAND_WATCHER_LOG_TARGET = "tarvo_hud_lib::watcher";
 
 std::vector<fs::path> folder_paths(const std::vector<FolderEntry>& entries) {
   std::vector<fs::path> paths;
@@ -54,7 +54,7 @@ void HandWatcherLoop::remake_derived_data() {
   auto rebuilt = services_.rebuild_derived(zone);
   if (!rebuilt) {
     if (rebuilt.error().is_not_open()) return;
-    logging::event(logging::Level::error, LOG_TARGET,
+    logging::event(logging::Level::error, HAND_WATCHER_LOG_TARGET,
                    "Could not make everything derived from the hands again: " +
                        std::string(rebuilt.error().text()));
     return;
@@ -66,7 +66,7 @@ void HandWatcherLoop::remake_derived_data() {
 void HandWatcherLoop::pass() {
   // A pass whose snapshot the data's replacement made old starts again with a new one.
   while (!pass_over_folders()) {
-    logging::event(logging::Level::debug, LOG_TARGET,
+    logging::event(logging::Level::debug, HAND_WATCHER_LOG_TARGET,
                    "The data was replaced during a pass over the hand history folders: it "
                    "starts again");
   }
@@ -96,11 +96,12 @@ bool HandWatcherLoop::pass_over_folders() {
       if (error.is_not_open()) continue;
       if (is_interrupted(error)) {
         logging::event(
-            logging::Level::debug, LOG_TARGET,
-            "The hand history folder could not be read now: read at the next pass",
+            logging::Level::debug, HAND_WATCHER_LOG_TARGET,
+            "The hand history folder could not be read now: read at "
+            "the next pass",
             {{"site", std::string(site_name(entry.site))}, {"error", std::string(error.text())}});
       } else {
-        logging::event(logging::Level::error, LOG_TARGET,
+        logging::event(logging::Level::error, HAND_WATCHER_LOG_TARGET,
                        "Could not read the hand history folder into the database: " +
                            std::string(error.text()));
       }
@@ -108,7 +109,7 @@ bool HandWatcherLoop::pass_over_folders() {
     }
     const ChangedFilesResult& report = *read;
     if (report.files != 0) {
-      logging::event(logging::Level::info, LOG_TARGET,
+      logging::event(logging::Level::info, HAND_WATCHER_LOG_TARGET,
                      "Read the hand history folder into the database",
                      {{"site", std::string(site_name(entry.site))},
                       {"files", std::to_string(report.files)},
@@ -133,7 +134,8 @@ bool HandWatcherLoop::wait_for_next() {
     remake_derived_data();
     return !channel_->closed();
   }
-  // A burst of changes: wait for it to settle, then fold everything that came into one pass.
+  // A burst of changes: wait for it to settle, then fold everything that came
+  // into one pass.
   channel_->pause_for(services_.timings.burst_pause);
   if (channel_->closed()) return false;
   const std::vector<bool> waiting = channel_->drain();
@@ -160,7 +162,7 @@ std::shared_ptr<Watcher> start_hand_watcher(HandWatcherServices services) {
           loop.watch_hand_folders();
         });
   } catch (const std::system_error& e) {
-    logging::event(logging::Level::error, LOG_TARGET,
+    logging::event(logging::Level::error, HAND_WATCHER_LOG_TARGET,
                    std::string("Could not start reading the hand history folder: ") + e.what());
   }
   return watcher;

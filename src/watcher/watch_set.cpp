@@ -7,7 +7,7 @@
 namespace tarvo {
 namespace {
 
-constexpr std::string_view LOG_TARGET = "tarvo_hud_lib::watcher";
+constexpr std::string_view WATCH_SET_LOG_TARGET = "tarvo_hud_lib::watcher";
 constexpr std::string_view CANNOT_WATCH = "Could not watch the hand history folder: ";
 
 }  // namespace
@@ -22,7 +22,7 @@ void WatchSet::update(const std::vector<std::filesystem::path>& folders,
   }
   auto made = fs_watch.make_watcher(handler);
   if (!made) {
-    logging::event(logging::Level::warn, LOG_TARGET,
+    logging::event(logging::Level::warn, WATCH_SET_LOG_TARGET,
                    std::string(CANNOT_WATCH) + made.error().message);
     watcher_.reset();
     folders_.clear();
@@ -31,13 +31,13 @@ void WatchSet::update(const std::vector<std::filesystem::path>& folders,
   std::size_t watched = 0;
   for (const auto& folder : folders) {
     if (auto status = (*made)->watch_recursively(folder); !status) {
-      logging::event(logging::Level::warn, LOG_TARGET,
+      logging::event(logging::Level::warn, WATCH_SET_LOG_TARGET,
                      std::string(CANNOT_WATCH) + status.error().message);
       continue;
     }
     ++watched;
   }
-  logging::event(logging::Level::info, LOG_TARGET, "Watching the hand history folder",
+  logging::event(logging::Level::info, WATCH_SET_LOG_TARGET, "Watching the hand history folder",
                  {{"folders", std::to_string(watched)}});
   if (watched == 0) {
     watcher_.reset();

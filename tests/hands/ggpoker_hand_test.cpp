@@ -1,4 +1,5 @@
-// One GGPoker hand: header, seats, actions, markers, the summary and the checks at its end.
+// One GGPoker hand: header, seats, actions, markers, the summary and the checks
+// at its end.
 
 #include <string>
 #include <vector>
@@ -12,41 +13,43 @@ namespace tarvo {
 namespace {
 
 // A cash hand with made-up players; the cases below change single lines of it.
-const std::vector<std::string> CASH_HAND = {
-    "Poker Hand #RC100200300: Hold'em No Limit ($0.02/$0.05) - 2024/01/05 07:08:09",   // 1
-    "Table 'Rush 12' 6-max Seat #1 is the button",                                     // 2
-    "Seat 1: alpha9 ($5 in chips)",                                                    // 3
-    "Seat 2: bravo ($4.50 in chips)",                                                  // 4
-    "Seat 3: Hero ($6.10 in chips)",                                                   // 5
-    "Seat 4: ab ($2 in chips) is sitting out",                                         // 6
-    "bravo: posts small blind $0.02",                                                  // 7
-    "Hero: posts big blind $0.05",                                                     // 8
-    "*** HOLE CARDS ***",                                                              // 9
-    "Dealt to alpha9",                                                                 // 10
-    "Dealt to Hero [Ah Kd]",                                                           // 11
-    "alpha9: raises $0.1 to $0.15",                                                    // 12
-    "bravo: folds",                                                                    // 13
-    "Hero: calls $0.1",                                                                // 14
-    "*** FLOP *** [2c 7d Ts]",                                                         // 15
-    "Hero: checks",                                                                    // 16
-    "alpha9: bets $0.2",                                                               // 17
-    "Hero: calls $0.2",                                                                // 18
-    "*** TURN *** [2c 7d Ts] [Jh]",                                                    // 19
-    "Hero: bets $5.75 and is all-in",                                                  // 20
-    "alpha9: calls $4.65 and is all-in",                                               // 21
-    "Uncalled bet ($1.10) returned to Hero",                                           // 22
-    "*** RIVER *** [2c 7d Ts Jh] [3s]",                                                // 23
-    "*** SHOWDOWN ***",                                                                // 24
-    "alpha9: shows [Qc Qs]",                                                           // 25
-    "Hero: shows [Ah Kd]",                                                             // 26
-    "alpha9 collected $9.95 from pot",                                                 // 27
-    "*** SUMMARY ***",                                                                 // 28
-    "Total pot $10.02 | Rake $0.05 | Jackpot $0.02 | Bingo $0 | Fortune $0 | Tax $0",  // 29
-    "Board [2c 7d Ts Jh 3s]",                                                          // 30
-    "Seat 1: alpha9 (button) showed [Qc Qs] and won ($9.95)",                          // 31
-    "Seat 2: bravo (small blind) folded before Flop",                                  // 32
-    "Seat 3: Hero (big blind) showed [Ah Kd] and lost",                                // 33
-    "Seat 4: ab folded before Flop (didn't bet)",                                      // 34
+const std::vector<std::string> GG_CASH_HAND = {
+    "Poker Hand #RC100200300: Hold'em No Limit ($0.02/$0.05) - 2024/01/05 "
+    "07:08:09",                                     // 1
+    "Table 'Rush 12' 6-max Seat #1 is the button",  // 2
+    "Seat 1: alpha9 ($5 in chips)",                 // 3
+    "Seat 2: bravo ($4.50 in chips)",               // 4
+    "Seat 3: Hero ($6.10 in chips)",                // 5
+    "Seat 4: ab ($2 in chips) is sitting out",      // 6
+    "bravo: posts small blind $0.02",               // 7
+    "Hero: posts big blind $0.05",                  // 8
+    "*** HOLE CARDS ***",                           // 9
+    "Dealt to alpha9",                              // 10
+    "Dealt to Hero [Ah Kd]",                        // 11
+    "alpha9: raises $0.1 to $0.15",                 // 12
+    "bravo: folds",                                 // 13
+    "Hero: calls $0.1",                             // 14
+    "*** FLOP *** [2c 7d Ts]",                      // 15
+    "Hero: checks",                                 // 16
+    "alpha9: bets $0.2",                            // 17
+    "Hero: calls $0.2",                             // 18
+    "*** TURN *** [2c 7d Ts] [Jh]",                 // 19
+    "Hero: bets $5.75 and is all-in",               // 20
+    "alpha9: calls $4.65 and is all-in",            // 21
+    "Uncalled bet ($1.10) returned to Hero",        // 22
+    "*** RIVER *** [2c 7d Ts Jh] [3s]",             // 23
+    "*** SHOWDOWN ***",                             // 24
+    "alpha9: shows [Qc Qs]",                        // 25
+    "Hero: shows [Ah Kd]",                          // 26
+    "alpha9 collected $9.95 from pot",              // 27
+    "*** SUMMARY ***",                              // 28
+    "Total pot $10.02 | Rake $0.05 | Jackpot $0.02 | Bingo $0 | Fortune $0 | "
+    "Tax $0",                                                  // 29
+    "Board [2c 7d Ts Jh 3s]",                                  // 30
+    "Seat 1: alpha9 (button) showed [Qc Qs] and won ($9.95)",  // 31
+    "Seat 2: bravo (small blind) folded before Flop",          // 32
+    "Seat 3: Hero (big blind) showed [Ah Kd] and lost",        // 33
+    "Seat 4: ab folded before Flop (didn't bet)",              // 34
 };
 
 std::string join(const std::vector<std::string>& lines) {
@@ -55,10 +58,10 @@ std::string join(const std::vector<std::string>& lines) {
   return text;
 }
 
-// The hand with line `number` (1-based) replaced by `text` ("" removes it; a text with
-// line feeds puts several lines in its place).
+// The hand with line `number` (1-based) replaced by `text` ("" removes it; a
+// text with line feeds puts several lines in its place).
 std::string hand_with(std::size_t number, const std::string& text,
-                      const std::vector<std::string>& lines = CASH_HAND) {
+                      const std::vector<std::string>& lines = GG_CASH_HAND) {
   std::vector<std::string> changed = lines;
   if (text.empty()) {
     changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(number - 1));
@@ -73,7 +76,7 @@ HandResult parse(const std::string& text) {
 }
 
 TEST(GgpokerHand, ReadsACashHand) {
-  const HandResult result = parse(join(CASH_HAND));
+  const HandResult result = parse(join(GG_CASH_HAND));
   ASSERT_TRUE(result.has_value()) << result.error().reason << " at " << result.error().line;
   const ParsedHand& hand = result.value();
   EXPECT_EQ(hand.site, SiteId::ggpoker);
@@ -136,7 +139,7 @@ struct Refusal {
 };
 
 void expect_refusals(const std::vector<Refusal>& cases,
-                     const std::vector<std::string>& lines = CASH_HAND) {
+                     const std::vector<std::string>& lines = GG_CASH_HAND) {
   for (const Refusal& c : cases) {
     const HandResult result = parse(hand_with(c.number, c.text, lines));
     ASSERT_FALSE(result.has_value()) << c.what;
@@ -165,13 +168,15 @@ TEST(GgpokerHand, RefusesBadHeaders) {
       {"tournament without comma", 1, start + "Tournament #5 Hold'em No Limit - Level1(1/2) - x",
        "no tournament number"},
       {"extra space before level", 1,
-       start + "Tournament #5, $1 Hold'em No Limit   - Level1(1/2) - 2024/01/05 07:08:09",
+       start + "Tournament #5, $1 Hold'em No Limit   - Level1(1/2) - "
+               "2024/01/05 07:08:09",
        "a game other than No Limit Hold'em"},
       {"no level bracket", 1, tourney + "1 1/2 - x", "no tournament level"},
       {"no blinds end", 1, tourney + "1(1/2 - x", "no blinds"},
       {"no blinds slash", 1, tourney + "1(12) - 2024/01/05 07:08:09", "no blinds"},
       {"bad tournament number", 1,
-       start + "Tournament #x5, $1 Hold'em No Limit - Level1(1/2) - 2024/01/05 07:08:09",
+       start + "Tournament #x5, $1 Hold'em No Limit - Level1(1/2) - 2024/01/05 "
+               "07:08:09",
        "no tournament number"},
       {"bad level", 1, tourney + "x(1/2) - 2024/01/05 07:08:09", "no tournament level"},
       {"dollar blinds in a tournament", 1, tourney + "1($1/$2) - 2024/01/05 07:08:09",
@@ -187,7 +192,7 @@ TEST(GgpokerHand, RefusesBadHeaders) {
       {"seat 256", 3, "Seat 256: alpha9 ($5 in chips)", "no seat number"},
       {"chip stack in cash", 3, "Seat 1: alpha9 (5 in chips)", "no stack"},
   });
-  const HandResult one_line = parse(CASH_HAND[0]);
+  const HandResult one_line = parse(GG_CASH_HAND[0]);
   ASSERT_FALSE(one_line.has_value());
   EXPECT_EQ(one_line.error().reason, "the hand ends after its first line");
 }
@@ -221,9 +226,12 @@ TEST(GgpokerHand, RefusesBadBodyLines) {
 }
 
 TEST(GgpokerHand, ActionsOfOtherPlayersAndLongerNames) {
-  // Another player's EV cashout changes nothing; "ab" and "abc": the longer name first.
-  std::vector<std::string> lines = CASH_HAND;
-  lines[25] = "alpha9: Pays Cashout Risk ($1.10)\nHero: shows [Ah Kd]\nSeat 4: mucks hand";
+  // Another player's EV cashout changes nothing; "ab" and "abc": the longer
+  // name first.
+  std::vector<std::string> lines = GG_CASH_HAND;
+  lines[25] =
+      "alpha9: Pays Cashout Risk ($1.10)\nHero: shows [Ah Kd]\nSeat 4: "
+      "mucks hand";
   lines[5] = "Seat 4: ab ($2 in chips) is sitting out\nSeat 6: abc ($2 in chips)";
   lines[12] = "bravo: folds\nabc: folds";
   const HandResult result = parse(join(lines));
@@ -349,8 +357,10 @@ TEST(GgpokerHand, ChecksTheWholeHandAtItsEnd) {
        "the pot does not add up: 995 collected + 7 for the house is not 1003"},
       // Sums beyond 64 bits are shown exactly.
       {"house beyond 64 bits", 29,
-       "Total pot $10.02 | Rake $92233720368547758.07 | Tax $92233720368547758.07",
-       "the pot does not add up: 995 collected + 18446744073709551614 for the house is not 1002"},
+       "Total pot $10.02 | Rake $92233720368547758.07 | Tax "
+       "$92233720368547758.07",
+       "the pot does not add up: 995 collected + 18446744073709551614 for the "
+       "house is not 1002"},
   };
   for (const Case& c : cases) {
     const std::string text = hand_with(c.number, c.text);
@@ -361,15 +371,16 @@ TEST(GgpokerHand, ChecksTheWholeHandAtItsEnd) {
     EXPECT_EQ(result.error().line, "Seat 4: Seat 4 folded before Flop (didn't bet)") << c.what;
   }
   // Collected amounts beyond 64 bits together.
-  std::vector<std::string> lines = CASH_HAND;
+  std::vector<std::string> lines = GG_CASH_HAND;
   lines[26] =
-      "alpha9 collected $92233720368547758.07 from pot\nHero collected $92233720368547758.07 from "
+      "alpha9 collected $92233720368547758.07 from pot\nHero collected "
+      "$92233720368547758.07 from "
       "pot";
   const HandResult result = parse(join(lines));
   ASSERT_FALSE(result.has_value());
-  EXPECT_EQ(
-      result.error().reason,
-      "the pot does not add up: 18446744073709551614 collected + 7 for the house is not 1002");
+  EXPECT_EQ(result.error().reason,
+            "the pot does not add up: 18446744073709551614 collected + 7 for "
+            "the house is not 1002");
 }
 
 }  // namespace

@@ -12,8 +12,7 @@ namespace {
 
 using namespace tarvo::testing;
 
-const std::string E = "\xE2\x82\xAC";
-const std::string BOM = "\xEF\xBB\xBF";
+const std::string XML_BOM = "\xEF\xBB\xBF";
 
 // Parses a session of one game and checks its stored text reads back to the same hand.
 std::string stored_text_of(const std::string& session) {
@@ -35,12 +34,12 @@ TEST(IpokerSession, RecognisesSessions) {
     bool session;
   };
   const Case cases[] = {
-      {BOM + BOM + "\n\n  <?xml version=\"1.0\"?>\n" + code, true},
-      {BOM + "<?xml version=\"1.0\"?>\n<session id=\"2\" sessioncode=\"1\">", false},
+      {XML_BOM + XML_BOM + "\n\n  <?xml version=\"1.0\"?>\n" + code, true},
+      {XML_BOM + "<?xml version=\"1.0\"?>\n<session id=\"2\" sessioncode=\"1\">", false},
       {" \t" + code + "</session>", true},
       {"<sess", false},
       {"Poker Hand #1 " + code, false},
-      {BOM + " " + BOM + code, false},
+      {XML_BOM + " " + XML_BOM + code, false},
       {"", false},
   };
   for (const Case& c : cases) EXPECT_EQ(is_ipoker_session(c.text), c.session) << c.text;

@@ -12,13 +12,13 @@ namespace {
 
 using namespace tarvo::testing;
 
-const std::string E = "\xE2\x82\xAC";
+const std::string EURO_TEXT = "\xE2\x82\xAC";
 const std::vector<std::string> SCREEN_NAMES = {"Someone", "Hero"};
 
 std::string finished(const std::string& extra = "") {
   return ipoker_session(ipoker_tournament_general("    <startdate>2024-03-07 20:00:00</startdate>\n"
                                                   "    <place>7</place>\n    <win>" +
-                                                  E + "12.50</win>\n" + extra),
+                                                  EURO_TEXT + "12.50</win>\n" + extra),
                         {});
 }
 
@@ -30,7 +30,7 @@ TEST(IpokerTournament, ReadsTheFinishedTournament) {
   expected.tournament_id = 778899;
   expected.name = "Sunday Cup";
   expected.game = "No Limit Hold'em";
-  expected.buy_in = E + "10+" + E + "1 EUR";
+  expected.buy_in = EURO_TEXT + "10+" + EURO_TEXT + "1 EUR";
   expected.buy_in_cents = 1100;
   expected.currency = Currency::eur;
   expected.started = SiteTime{"2024-03-07T20:00:00", "CET"};
@@ -49,11 +49,11 @@ TEST(IpokerTournament, VariesWithTheGeneralPart) {
     std::string buy_in;
   };
   const Case cases[] = {
-      {"a freeroll", "<totalbuyin>" + E + "11<", "<totalbuyin>0<", "Hero", std::nullopt,
-       E + "10+" + E + "1 EUR"},
+      {"a freeroll", "<totalbuyin>" + EURO_TEXT + "11<", "<totalbuyin>0<", "Hero", std::nullopt,
+       EURO_TEXT + "10+" + EURO_TEXT + "1 EUR"},
       {"small letters", ">EUR<", ">eur<", "Hero", std::nullopt, "Freeroll"},
       {"another user", "<nickname>Hero<", "<nickname>Stranger<", std::nullopt, Currency::eur,
-       E + "10+" + E + "1 EUR"},
+       EURO_TEXT + "10+" + EURO_TEXT + "1 EUR"},
   };
   for (const Case& c : cases) {
     auto read = parse_ipoker_tournament(replaced(finished(), c.from, c.to), SCREEN_NAMES);
@@ -63,8 +63,9 @@ TEST(IpokerTournament, VariesWithTheGeneralPart) {
     EXPECT_EQ((*read)->buy_in, c.buy_in) << c.what;
   }
   // A zero buy-in's text is "Freeroll" too.
-  std::string free = replaced(finished(), "<totalbuyin>" + E + "11<", "<totalbuyin>0<");
-  free = replaced(free, "<buyin>" + E + "10 + " + E + "1<", "<buyin>" + E + "0 + " + E + "0<");
+  std::string free = replaced(finished(), "<totalbuyin>" + EURO_TEXT + "11<", "<totalbuyin>0<");
+  free = replaced(free, "<buyin>" + EURO_TEXT + "10 + " + EURO_TEXT + "1<",
+                  "<buyin>" + EURO_TEXT + "0 + " + EURO_TEXT + "0<");
   auto read = parse_ipoker_tournament(free, SCREEN_NAMES);
   ASSERT_TRUE(read && *read);
   EXPECT_EQ((*read)->buy_in, "Freeroll");
@@ -82,9 +83,9 @@ TEST(IpokerTournament, GivesNothingOrRefuses) {
     std::string from, to, reason;
   };
   const Case cases[] = {
-      {"<win>" + E + "12.50</win>", "", "a prize that does not read"},
-      {"<win>" + E + "12.50<", "<win>lots<", "a prize that does not read"},
-      {"<totalbuyin>" + E + "11</totalbuyin>", "", "a buy-in that does not read"},
+      {"<win>" + EURO_TEXT + "12.50</win>", "", "a prize that does not read"},
+      {"<win>" + EURO_TEXT + "12.50<", "<win>lots<", "a prize that does not read"},
+      {"<totalbuyin>" + EURO_TEXT + "11</totalbuyin>", "", "a buy-in that does not read"},
   };
   for (const Case& c : cases) {
     auto read = parse_ipoker_tournament(replaced(finished(), c.from, c.to), SCREEN_NAMES);

@@ -32,7 +32,7 @@ HandRefusal refused(std::string_view text) {
   return result.error();
 }
 
-std::vector<std::string> card_texts(const std::vector<Card>& cards) {
+std::vector<std::string> pokerstars_card_texts(const std::vector<Card>& cards) {
   std::vector<std::string> out;
   for (const Card& c : cards) out.push_back(c.text());
   return out;
@@ -56,7 +56,7 @@ TEST(PokerStarsHands, CashHand) {
   EXPECT_EQ(hand.seats[3], (HandSeat{5, "Dorn", 100, true}));
   ASSERT_TRUE(hand.hero);
   EXPECT_EQ(hand.hero->player, "Amsel");
-  EXPECT_EQ(card_texts(hand.hero->cards), (std::vector<std::string>{"Ah", "Kd"}));
+  EXPECT_EQ(pokerstars_card_texts(hand.hero->cards), (std::vector<std::string>{"Ah", "Kd"}));
   ASSERT_EQ(hand.actions.size(), 11u);
   EXPECT_EQ(hand.actions[0],
             (HandAction{Street::preflop, "Bruno", ActionKind::post_small_blind(1), false}));
@@ -64,7 +64,7 @@ TEST(PokerStarsHands, CashHand) {
             (HandAction{Street::preflop, "Amsel", ActionKind::raise(4, 6), false}));
   EXPECT_EQ(hand.actions[6], (HandAction{Street::flop, "Amsel", ActionKind::bet(8), false}));
   EXPECT_EQ(hand.actions[10], (HandAction{Street::turn, "Cato", ActionKind::fold(), false}));
-  EXPECT_EQ(card_texts(hand.board), (std::vector<std::string>{"2c", "7d", "Th", "Js"}));
+  EXPECT_EQ(pokerstars_card_texts(hand.board), (std::vector<std::string>{"2c", "7d", "Th", "Js"}));
   EXPECT_EQ(hand.uncalled, (std::vector<PlayerAmount>{{"Amsel", 20}}));
   EXPECT_EQ(hand.collected, (std::vector<PlayerAmount>{{"Amsel", 29}}));
   EXPECT_EQ(hand.total_pot, 29u);

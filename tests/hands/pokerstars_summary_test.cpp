@@ -5,7 +5,7 @@
 namespace tarvo {
 namespace {
 
-const std::string SUMMARY =
+const std::string POKERSTARS_SUMMARY =
     "PokerStars Tournament #3456789012, Nightly Lyra, No Limit Hold'em\n"
     "Buy-In: $10.00/$1.00 USD\n"
     "1,180 players\n"
@@ -38,7 +38,7 @@ std::string replaced(std::string text, std::string_view from, std::string_view t
 }
 
 TEST(PokerStarsSummary, ReadsTheUsersFinish) {
-  const TournamentSummary s = read(SUMMARY);
+  const TournamentSummary s = read(POKERSTARS_SUMMARY);
   EXPECT_EQ(s.tournament_id, 3456789012u);
   EXPECT_EQ(s.name, "Nightly Lyra");
   EXPECT_EQ(s.game, "No Limit Hold'em");
@@ -54,23 +54,24 @@ TEST(PokerStarsSummary, ReadsTheUsersFinish) {
   EXPECT_EQ(s.bounties_cents, std::nullopt);
   EXPECT_EQ(s.re_entries, std::nullopt);
   // Not one of the user's names: no hero.
-  EXPECT_EQ(read(SUMMARY, {"amsel"}).hero, std::nullopt);
+  EXPECT_EQ(read(POKERSTARS_SUMMARY, {"amsel"}).hero, std::nullopt);
   // A known place without a prize is 0 won.
-  EXPECT_EQ(read(replaced(SUMMARY, "2nd", "3rd"), {"Cato"}).prize_cents, 0);
+  EXPECT_EQ(read(replaced(POKERSTARS_SUMMARY, "2nd", "3rd"), {"Cato"}).prize_cents, 0);
 }
 
 TEST(PokerStarsSummary, ChoosesAmongTheUsersNames) {
-  EXPECT_EQ(read(SUMMARY, {"Bruno", "Amsel"}).hero, "Amsel");
-  EXPECT_EQ(read(replaced(SUMMARY, "You finished in 2nd place.", "You finished the tournament."),
+  EXPECT_EQ(read(POKERSTARS_SUMMARY, {"Bruno", "Amsel"}).hero, "Amsel");
+  EXPECT_EQ(read(replaced(POKERSTARS_SUMMARY, "You finished in 2nd place.",
+                          "You finished the tournament."),
                  {"Amsel", "Bruno"})
                 .hero,
             "Bruno");
-  const std::string quoted = replaced(SUMMARY, "2: Amsel (", "2: \"Amsel\" [42] (");
+  const std::string quoted = replaced(POKERSTARS_SUMMARY, "2: Amsel (", "2: \"Amsel\" [42] (");
   EXPECT_EQ(read(quoted).hero, "Amsel");
 }
 
 TEST(PokerStarsSummary, PrizesBountiesAndReEntries) {
-  std::string text = replaced(SUMMARY, "You finished in 2nd place.",
+  std::string text = replaced(POKERSTARS_SUMMARY, "You finished in 2nd place.",
                               "You finished in 2nd place and received $2,950.00.\n"
                               "You received $75.00 for eliminating players.\n"
                               "You made 2 re-entries.");
@@ -81,13 +82,13 @@ TEST(PokerStarsSummary, PrizesBountiesAndReEntries) {
   EXPECT_EQ(s.re_entries, 2u);
 
   const TournamentSummary entry =
-      read(replaced(SUMMARY, "$3,000.00 (25.42%)", "$3,000.00 (25.42%), $50.00 bounty"));
+      read(replaced(POKERSTARS_SUMMARY, "$3,000.00 (25.42%)", "$3,000.00 (25.42%), $50.00 bounty"));
   EXPECT_EQ(entry.prize_cents, 300000);
   EXPECT_EQ(entry.bounties_cents, 5000);
 }
 
 TEST(PokerStarsSummary, TargetTournamentTicket) {
-  std::string text = replaced(SUMMARY, "  2: Amsel (Utopia), $3,000.00 (25.42%)",
+  std::string text = replaced(POKERSTARS_SUMMARY, "  2: Amsel (Utopia), $3,000.00 (25.42%)",
                               "  2: Amsel (Utopia), qualified for the target tournament");
   text = replaced(text, "Tournament started",
                   "Target Tournament #42 Buy-In: $10.00 USD\nTournament started");
@@ -100,14 +101,14 @@ TEST(PokerStarsSummary, TargetTournamentTicket) {
 }
 
 TEST(PokerStarsSummary, FreerollAndPlayMoney) {
-  std::string freeroll = replaced(SUMMARY, "Buy-In: $10.00/$1.00 USD", "Freeroll");
+  std::string freeroll = replaced(POKERSTARS_SUMMARY, "Buy-In: $10.00/$1.00 USD", "Freeroll");
   const TournamentSummary f = read(freeroll);
   EXPECT_EQ(f.buy_in, "Freeroll");
   EXPECT_EQ(f.buy_in_cents, 0);
   EXPECT_EQ(f.currency, Currency::usd);  // from the prize pool
 
   const TournamentSummary play =
-      read(replaced(SUMMARY, "Buy-In: $10.00/$1.00 USD", "Buy-In: 1,000/100"));
+      read(replaced(POKERSTARS_SUMMARY, "Buy-In: $10.00/$1.00 USD", "Buy-In: 1,000/100"));
   EXPECT_EQ(play.buy_in, "1000+100");
   EXPECT_EQ(play.buy_in_cents, std::nullopt);
   EXPECT_EQ(play.currency, std::nullopt);
@@ -117,7 +118,7 @@ TEST(PokerStarsSummary, FreerollAndPlayMoney) {
 }
 
 TEST(PokerStarsSummary, NameFromALaterLine) {
-  std::string text = replaced(SUMMARY, "#3456789012, Nightly Lyra, No Limit Hold'em",
+  std::string text = replaced(POKERSTARS_SUMMARY, "#3456789012, Nightly Lyra, No Limit Hold'em",
                               "#3456789012, No Limit Hold'em");
   EXPECT_EQ(read(text).name, std::nullopt);
   EXPECT_EQ(read(text).game, "No Limit Hold'em");
@@ -189,7 +190,7 @@ TEST(PokerStarsSummary, Refusals) {
 
 TEST(PokerStarsSummary, Recognition) {
   const std::pair<std::string, PokerStarsSummaryKind> cases[] = {
-      {SUMMARY, PokerStarsSummaryKind::english},
+      {POKERSTARS_SUMMARY, PokerStarsSummaryKind::english},
       {"\xEF\xBB\xBF\n PokerStars Tournament #1", PokerStarsSummaryKind::english},
       {"PokerStars Turnier #123, Lyra", PokerStarsSummaryKind::other_language},
       {"PokerStars Torneio #123,", PokerStarsSummaryKind::other_language},

@@ -21,7 +21,7 @@ HandResult parse_only(const Lines& lines) {
                          : results.front();
 }
 
-std::vector<std::string> card_texts(const std::vector<Card>& cards) {
+std::vector<std::string> winamax_card_texts(const std::vector<Card>& cards) {
   std::vector<std::string> out;
   for (const Card& c : cards) out.push_back(c.text());
   return out;
@@ -45,14 +45,15 @@ TEST(WinamaxHands, CashHandSettlesTheUncalledBet) {
   EXPECT_EQ(hand.seats[1], (HandSeat{2, "bob smith", 250, false}));
   ASSERT_TRUE(hand.hero);
   EXPECT_EQ(hand.hero->player, "carol");
-  EXPECT_EQ(card_texts(hand.hero->cards), (std::vector<std::string>{"Ah", "Kd"}));
+  EXPECT_EQ(winamax_card_texts(hand.hero->cards), (std::vector<std::string>{"Ah", "Kd"}));
   ASSERT_EQ(hand.actions.size(), 8u);
   EXPECT_EQ(hand.actions[0],
             (HandAction{Street::preflop, "bob smith", ActionKind::post_small_blind(1), false}));
   EXPECT_EQ(hand.actions[2].kind, ActionKind::raise(4, 6));
   EXPECT_EQ(hand.actions[6], (HandAction{Street::flop, "alice", ActionKind::bet(10), false}));
-  EXPECT_EQ(card_texts(hand.board), (std::vector<std::string>{"2c", "7d", "Ts"}));
-  // Everything put in (23) less the uncalled bet; the collected entry is lowered by it.
+  EXPECT_EQ(winamax_card_texts(hand.board), (std::vector<std::string>{"2c", "7d", "Ts"}));
+  // Everything put in (23) less the uncalled bet; the collected entry is
+  // lowered by it.
   EXPECT_EQ(hand.uncalled, (std::vector<PlayerAmount>{{"alice", 10}}));
   EXPECT_EQ(hand.collected, (std::vector<PlayerAmount>{{"alice", 12}}));
   EXPECT_EQ(hand.total_pot, 13u);
@@ -106,7 +107,8 @@ TEST(WinamaxHands, PlayMoneyIsInHundredths) {
 TEST(WinamaxHands, FastFoldHand) {
   Lines lines = cash_hand();
   lines[0] =
-      "Winamax Poker - ESCAPE \"Quick\" - HandId: #1234-56-789 - Holdem no limit "
+      "Winamax Poker - ESCAPE \"Quick\" - HandId: #1234-56-789 - Holdem "
+      "no limit "
       "(0.01€/0.02€) - 2020/01/16 09:05:00 UTC";
   HandResult result = parse_only(lines);
   ASSERT_TRUE(result.has_value()) << result.error().reason;
@@ -292,9 +294,12 @@ TEST(WinamaxHands, BlindsPostsAndFirstBets) {
 
 TEST(WinamaxHands, SummarySeatMarkersAndRepeatedShows) {
   Lines lines = tournament_hand();
-  set_line(lines, 34, "Seat 3: carol (big blind) (button) showed [Ah Kd] and lost with High card");
+  set_line(lines, 34,
+           "Seat 3: carol (big blind) (button) showed [Ah Kd] and lost with "
+           "High card");
   set_line(lines, 33,
-           "Seat 1: alice (button) (small blind) showed [Qs Qh] and won 290 with a pair");
+           "Seat 1: alice (button) (small blind) showed [Qs Qh] and won 290 "
+           "with a pair");
   HandResult result = parse_only(lines);
   ASSERT_TRUE(result.has_value()) << result.error().reason << " " << result.error().line;
   EXPECT_EQ(result.value().shown.size(), 2u);
@@ -303,7 +308,8 @@ TEST(WinamaxHands, SummarySeatMarkersAndRepeatedShows) {
   set_line(lines, 34, "Seat 3: carol (big blind) showed [2h 3h] and lost with nothing");
   result = parse_only(lines);
   ASSERT_TRUE(result.has_value());
-  EXPECT_EQ(card_texts(result.value().shown[1].cards), (std::vector<std::string>{"Ah", "Kd"}));
+  EXPECT_EQ(winamax_card_texts(result.value().shown[1].cards),
+            (std::vector<std::string>{"Ah", "Kd"}));
 }
 
 TEST(WinamaxHands, NoBoardNoSeatsAndSidePots) {
@@ -333,13 +339,14 @@ TEST(WinamaxHands, NoBoardNoSeatsAndSidePots) {
   EXPECT_EQ(result.error().reason, "the hand has no seats");
 }
 
-// Amounts are bounded to the storable range and sums are exact: a sum that would wrap in
-// 64 bits is refused with its real value.
+// Amounts are bounded to the storable range and sums are exact: a sum that
+// would wrap in 64 bits is refused with its real value.
 TEST(WinamaxHands, SumsDoNotOverflow) {
   constexpr const char* MAX = "9223372036854775807";
   auto huge_hand = [&](const std::vector<std::string>& collected, const std::string& pot) {
     Lines lines = {
-        "Winamax Poker - Tournament \"Big\" buyIn: 1€ level: 1 - HandId: #1-2-3 - Holdem no "
+        "Winamax Poker - Tournament \"Big\" buyIn: 1€ level: 1 - HandId: "
+        "#1-2-3 - Holdem no "
         "limit (10/20) - 2021/02/03 04:05:06 UTC",
         "Table: 'Big(7)#1' 3-max (real money) Seat #1 is the button",
         std::string("Seat 1: alice (") + MAX + ")",
@@ -361,13 +368,15 @@ TEST(WinamaxHands, SumsDoNotOverflow) {
   HandResult wrapped = huge_hand({MAX, MAX, MAX}, "9223372036854775805");
   ASSERT_FALSE(wrapped.has_value());
   EXPECT_EQ(wrapped.error().reason,
-            "the pot does not add up: 27670116110564327421 collected is not 9223372036854775805");
+            "the pot does not add up: 27670116110564327421 collected is not "
+            "9223372036854775805");
 
   // Three antes of the maximum were put in; that too would wrap to the pot.
   HandResult put_in = huge_hand({"9223372036854775805"}, "9223372036854775805");
   ASSERT_FALSE(put_in.has_value());
   EXPECT_EQ(put_in.error().reason,
-            "27670116110564327421 put in is not the pot of 9223372036854775805 and 0 rake");
+            "27670116110564327421 put in is not the pot "
+            "of 9223372036854775805 and 0 rake");
 
   HandResult above = huge_hand({"9223372036854775808"}, "9223372036854775808");
   ASSERT_FALSE(above.has_value());
@@ -376,7 +385,8 @@ TEST(WinamaxHands, SumsDoNotOverflow) {
 
 TEST(WinamaxHands, PotWithRakeMustBeStorable) {
   Lines lines = {
-      "Winamax Poker - Tournament \"Big\" buyIn: 1€ level: 1 - HandId: #1-2-3 - Holdem no "
+      "Winamax Poker - Tournament \"Big\" buyIn: 1€ level: 1 - HandId: #1-2-3 "
+      "- Holdem no "
       "limit (10/20) - 2021/02/03 04:05:06 UTC",
       "Table: 'Big(7)#1' 3-max (real money) Seat #1 is the button",
       "Seat 1: alice (5)",
@@ -392,7 +402,8 @@ TEST(WinamaxHands, PotWithRakeMustBeStorable) {
   HandResult result = parse_only(lines);
   ASSERT_FALSE(result.has_value());
   EXPECT_EQ(result.error().reason,
-            "9223372036854775808 put in is not the pot of 9223372036854775807 and 1 rake");
+            "9223372036854775808 put in is not the pot "
+            "of 9223372036854775807 and 1 rake");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 const std::vector<std::string> NAMES = {"someone", "lucky joe"};
 
-std::expected<TournamentSummary, HandRefusal> read(const std::string& text) {
+std::expected<TournamentSummary, HandRefusal> read_summary(const std::string& text) {
   return parse_winamax_summary(text, NAMES);
 }
 
@@ -25,15 +25,15 @@ TEST(WinamaxSummary, Recognition) {
 }
 
 TEST(WinamaxSummary, FullSummary) {
-  auto summary = read("\xEF\xBB\xBF" + HEADER +
-                      "Player : lucky joe\r\n"
-                      "Buy-In : 0.90€ + 0.10€\n"
-                      "Registered players : 1097\n"
-                      "Prizepool : 20000€\n"
-                      "Tournament started 2013/02/16 20:00:00 UTC\n"
-                      "You played 16min 5s\n"
-                      "You finished in 3rd place\n"
-                      "You won 12.50€ + Bounty 2€ + Ticket 5€\n");
+  auto summary = read_summary("\xEF\xBB\xBF" + HEADER +
+                              "Player : lucky joe\r\n"
+                              "Buy-In : 0.90€ + 0.10€\n"
+                              "Registered players : 1097\n"
+                              "Prizepool : 20000€\n"
+                              "Tournament started 2013/02/16 20:00:00 UTC\n"
+                              "You played 16min 5s\n"
+                              "You finished in 3rd place\n"
+                              "You won 12.50€ + Bounty 2€ + Ticket 5€\n");
   ASSERT_TRUE(summary) << summary.error().reason;
   EXPECT_EQ(summary->tournament_id, 4242u);
   EXPECT_EQ(summary->name, "Sunday Cup");
@@ -68,7 +68,8 @@ TEST(WinamaxSummary, HeaderNames) {
       {"(7)", "", 7},
   };
   for (const Case& c : cases) {
-    auto summary = read("Winamax Poker - Tournament summary : " + c.rest + "\nBuy-In : 1€\n");
+    auto summary =
+        read_summary("Winamax Poker - Tournament summary : " + c.rest + "\nBuy-In : 1€\n");
     ASSERT_TRUE(summary) << c.rest;
     EXPECT_EQ(summary->name, c.name) << c.rest;
     EXPECT_EQ(summary->tournament_id, c.id) << c.rest;
@@ -89,14 +90,15 @@ TEST(WinamaxSummary, Refusals) {
       {"\nPlayer : someone\n", {"not a tournament summary", 2, "Player : someone"}},
       {"Winamax Poker - Tournament summary : Cup(x)\nBuy-In : 1€\n",
        {"no tournament number", 1, "Winamax Poker - Tournament summary : Cup(x)"}},
-      {"Winamax Poker - Tournament summary : Cup(1) - Late registration\nBuy-In : 1€\n",
+      {"Winamax Poker - Tournament summary : Cup(1) - Late "
+       "registration\nBuy-In : 1€\n",
        {"no tournament number", 1,
         "Winamax Poker - Tournament summary : Cup(1) - Late registration"}},
       {"\n  " + HEADER + "Player : someone\nYou finished in 1st place\n",
        {"no buy-in", 2, "Winamax Poker - Tournament summary : Sunday Cup(4242)"}},
   };
   for (const Case& c : cases) {
-    auto summary = read(c.text);
+    auto summary = read_summary(c.text);
     ASSERT_FALSE(summary) << c.text;
     EXPECT_EQ(summary.error(), c.refusal) << c.text;
   }
@@ -108,7 +110,8 @@ TEST(WinamaxSummary, ReEntriesAndOtherTournaments) {
                             "Buy-In : 5€\n"
                             "You finished in 40th place\n"
                             "You won 1€ + Bounty 0.50€\n";
-  auto three = read(entry + entry + HEADER + "Player : someone\nYou finished in 7th place\n");
+  auto three =
+      read_summary(entry + entry + HEADER + "Player : someone\nYou finished in 7th place\n");
   ASSERT_TRUE(three);
   EXPECT_EQ(three->re_entries, 2u);
   EXPECT_EQ(three->place, 7u);
@@ -116,26 +119,27 @@ TEST(WinamaxSummary, ReEntriesAndOtherTournaments) {
   EXPECT_EQ(three->bounties_cents, 100);
 
   // A place line only counts after the last header.
-  auto forgotten = read(entry + HEADER + "Player : someone\n");
+  auto forgotten = read_summary(entry + HEADER + "Player : someone\n");
   ASSERT_TRUE(forgotten);
   EXPECT_EQ(forgotten->place, std::nullopt);
 
   // Another tournament's header ends the reading.
-  auto other = read(entry + "Winamax Poker - Tournament summary : Other(99)\nYou won 100€\n");
+  auto other =
+      read_summary(entry + "Winamax Poker - Tournament summary : Other(99)\nYou won 100€\n");
   ASSERT_TRUE(other);
   EXPECT_EQ(other->re_entries, std::nullopt);
   EXPECT_EQ(other->prize_cents, 100);
 }
 
 TEST(WinamaxSummary, UnreadableFieldsAndStrangers) {
-  auto odd = read(HEADER +
-                  "Player : someone\n"
-                  "Buy-In : Ticket only\n"
-                  "Registered players : many\n"
-                  "Prizepool : 300\n"
-                  "Tournament started yesterday\n"
-                  "You finished in first place\n"
-                  "Short\n");
+  auto odd = read_summary(HEADER +
+                          "Player : someone\n"
+                          "Buy-In : Ticket only\n"
+                          "Registered players : many\n"
+                          "Prizepool : 300\n"
+                          "Tournament started yesterday\n"
+                          "You finished in first place\n"
+                          "Short\n");
   ASSERT_TRUE(odd);
   EXPECT_EQ(odd->buy_in, "Ticket only");
   EXPECT_EQ(odd->buy_in_cents, std::nullopt);
@@ -148,15 +152,16 @@ TEST(WinamaxSummary, UnreadableFieldsAndStrangers) {
   EXPECT_EQ(odd->hero, "someone");
 
   // A known place without winnings is a prize of 0.
-  auto no_win = read(HEADER + "Player : someone\nBuy-In : 1€\nYou finished in 12th place\n");
+  auto no_win =
+      read_summary(HEADER + "Player : someone\nBuy-In : 1€\nYou finished in 12th place\n");
   ASSERT_TRUE(no_win);
   EXPECT_EQ(no_win->prize_cents, 0);
   EXPECT_EQ(no_win->bounties_cents, std::nullopt);
 
   // Someone else's summary keeps the tournament but nothing of the finish.
-  auto stranger = read(HEADER +
-                       "Player : Someone\nBuy-In : 1€\nYou finished in 1st place\n"
-                       "You won 10€\n");
+  auto stranger = read_summary(HEADER +
+                               "Player : Someone\nBuy-In : 1€\nYou finished in 1st place\n"
+                               "You won 10€\n");
   ASSERT_TRUE(stranger);
   EXPECT_EQ(stranger->hero, std::nullopt);
   EXPECT_EQ(stranger->place, std::nullopt);
@@ -167,8 +172,9 @@ TEST(WinamaxSummary, UnreadableFieldsAndStrangers) {
 // Winnings are summed exactly; a total beyond a summary amount is not kept.
 TEST(WinamaxSummary, WinningsBeyondTheRange) {
   const std::string max = "92233720368547758.07€";
-  auto summary = read(HEADER + "Player : someone\nBuy-In : 1€\nYou finished in 1st place\n" +
-                      "You won " + max + "\nYou won " + max + " + Bounty " + max + "\n");
+  auto summary =
+      read_summary(HEADER + "Player : someone\nBuy-In : 1€\nYou finished in 1st place\n" +
+                   "You won " + max + "\nYou won " + max + " + Bounty " + max + "\n");
   ASSERT_TRUE(summary);
   EXPECT_EQ(summary->prize_cents, std::nullopt);
   EXPECT_EQ(summary->bounties_cents, std::numeric_limits<std::int64_t>::max());

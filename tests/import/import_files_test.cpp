@@ -1,5 +1,6 @@
-// Collecting the files of an import from the chosen paths: accepted extensions, folder
-// walks without links, hidden entries or simulator folders, order, duplicates and the limit.
+// Collecting the files of an import from the chosen paths: accepted extensions,
+// folder walks without links, hidden entries or simulator folders, order,
+// duplicates and the limit.
 
 #include "import/import_files.h"
 
@@ -15,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempFolder;
 
-void touch(const fs::path& path) {
+void touch_empty(const fs::path& path) {
   fs::create_directories(path.parent_path());
   std::ofstream(path) << "x";
 }
@@ -47,8 +48,8 @@ TEST(ImportFileNames, ExtensionsAndDisplayNames) {
 TEST(CollectImportFiles, ChosenFilesAreTakenOrSkippedWithAReason) {
   TempFolder temp;
   for (const char* name : {"HH.TXT", "hands.Zip", "notes.docx", ".txt", "README"})
-    touch(temp / name);
-  touch(temp / "sim" / ".tarvo-hud-simulator");
+    touch_empty(temp / name);
+  touch_empty(temp / "sim" / ".tarvo-hud-simulator");
   ImportReport report;
   const auto files =
       collect({temp / "notes.docx", temp / "HH.TXT", temp / "hands.Zip", temp / ".txt",
@@ -67,16 +68,16 @@ TEST(CollectImportFiles, ChosenFilesAreTakenOrSkippedWithAReason) {
 TEST(CollectImportFiles, FolderWalksPassOverHiddenLinkedAndSimulatorEntries) {
   TempFolder temp;
   const fs::path chosen = temp / "chosen";
-  touch(chosen / "b.txt");
-  touch(chosen / "a" / "z.txt");
-  touch(chosen / "B.txt");
-  touch(chosen / "deep" / "er" / "hands.zip");
-  touch(chosen / "notes.docx");
-  touch(chosen / ".hidden.txt");
-  touch(chosen / ".cache" / "c.txt");
-  touch(chosen / "simulated" / ".tarvo-hud-simulator");
-  touch(chosen / "simulated" / "HandHistory" / "s.txt");
-  touch(temp / "elsewhere" / "e.txt");
+  touch_empty(chosen / "b.txt");
+  touch_empty(chosen / "a" / "z.txt");
+  touch_empty(chosen / "B.txt");
+  touch_empty(chosen / "deep" / "er" / "hands.zip");
+  touch_empty(chosen / "notes.docx");
+  touch_empty(chosen / ".hidden.txt");
+  touch_empty(chosen / ".cache" / "c.txt");
+  touch_empty(chosen / "simulated" / ".tarvo-hud-simulator");
+  touch_empty(chosen / "simulated" / "HandHistory" / "s.txt");
+  touch_empty(temp / "elsewhere" / "e.txt");
   fs::create_directory_symlink(temp / "elsewhere", chosen / "junction");
   fs::create_symlink(temp / "elsewhere" / "e.txt", chosen / "link.txt");
   fs::create_directory_symlink(chosen, temp / "linked-choice");

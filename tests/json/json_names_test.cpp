@@ -1,5 +1,5 @@
-// Enumeration names, site names and the maps and sets keyed by them, the database check
-// and the habit names.
+// Enumeration names, site names and the maps and sets keyed by them, the
+// database check and the habit names.
 
 #include <map>
 #include <set>
@@ -32,20 +32,22 @@ using SiteMap = std::map<SiteId, int>;
 using SizeMap = std::map<std::uint8_t, int>;
 using TextMap = std::map<std::string, int>;
 
-struct Case {
+struct NameCase {
   std::string_view text;
   std::string_view result;
 };
 
 TEST(EnumNames, FromText) {
-  const Case speeds[] = {
+  const NameCase speeds[] = {
       {R"("fastFold")", R"("fastFold")"},
       {R"({"fastFold": null})", R"("fastFold")"},
       {R"( { "regular" : null } )", R"("regular")"},
       {R"("FastFold")",
-       "refused: unknown variant `FastFold`, expected `regular` or `fastFold` at line 1 column 10"},
+       "refused: unknown variant `FastFold`, expected "
+       "`regular` or `fastFold` at line 1 column 10"},
       {R"("fastfold")",
-       "refused: unknown variant `fastfold`, expected `regular` or `fastFold` at line 1 column 10"},
+       "refused: unknown variant `fastfold`, expected "
+       "`regular` or `fastFold` at line 1 column 10"},
       {"1", "refused: expected value at line 1 column 1"},
       {"null", "refused: expected value at line 1 column 1"},
       {"[\"regular\"]", "refused: expected value at line 1 column 1"},
@@ -57,24 +59,29 @@ TEST(EnumNames, FromText) {
       {R"({"fastFold":)", "refused: EOF while parsing an object at line 1 column 12"},
       {R"({"fastFold":nul})", "refused: expected ident at line 1 column 16"},
       {R"({"fastFold":true})",
-       "refused: invalid type: boolean `true`, expected unit at line 1 column 16"},
+       "refused: invalid type: boolean `true`, "
+       "expected unit at line 1 column 16"},
       {R"({"fastFold":null)", "refused: EOF while parsing an object at line 1 column 16"},
       {R"({"fastFold":null,"regular":null})", "refused: expected value at line 1 column 17"},
       {R"({"slow":null})",
-       "refused: unknown variant `slow`, expected `regular` or `fastFold` at line 1 column 7"},
+       "refused: unknown variant `slow`, expected "
+       "`regular` or `fastFold` at line 1 column 7"},
   };
-  for (const Case& c : speeds) EXPECT_EQ(from_text<TableSpeed>(c.text), c.result) << c.text;
+  for (const NameCase& c : speeds) EXPECT_EQ(from_text<TableSpeed>(c.text), c.result) << c.text;
 
   EXPECT_EQ(from_text<Currency>(R"("EUR")"),
-            "refused: unknown variant `EUR`, expected one of `eur`, `usd`, `gbp`, `cad` at line 1 "
+            "refused: unknown variant `EUR`, expected one of `eur`, `usd`, "
+            "`gbp`, `cad` at line 1 "
             "column 5");
   EXPECT_EQ(from_text<ThemeMode>(R"({"dark":null})"), R"("dark")");
   EXPECT_EQ(from_text<ThemeMode>(R"({"dark":true})"),
-            "refused: invalid type: boolean `true`, expected unit at line 1 column 12");
+            "refused: invalid type: boolean `true`, expected unit at line 1 "
+            "column 12");
   EXPECT_EQ(from_text<ThemeMode>(R"({"dark":null,"light":null})"),
             "refused: expected value at line 1 column 13");
   EXPECT_EQ(from_text<Position>(R"("utg3")"),
-            "refused: unknown variant `utg3`, expected one of `btn`, `sb`, `bb`, `utg`, `utg1`, "
+            "refused: unknown variant `utg3`, expected one of `btn`, `sb`, "
+            "`bb`, `utg`, `utg1`, "
             "`utg2`, `mp`, "
             "`lj`, `hj`, `co` at line 1 column 6");
   EXPECT_EQ(from_text<HandSource>(R"("imported")"), R"("imported")");
@@ -103,17 +110,19 @@ TEST(EnumNames, ObjectFormCountsAgainstTheNestingLimit) {
 }
 
 TEST(EnumNames, FromAParsedValue) {
-  const Case themes[] = {
+  const NameCase themes[] = {
       {R"("system")", R"("system")"},
       {R"({"light":null})", R"("light")"},
-      {R"("auto")", "refused: unknown variant `auto`, expected one of `system`, `light`, `dark`"},
+      {R"("auto")",
+       "refused: unknown variant `auto`, expected one of "
+       "`system`, `light`, `dark`"},
       {R"({"light":0})", "refused: invalid type: integer `0`, expected unit"},
       {"{}", "refused: invalid value: map, expected map with a single key"},
       {"null", "refused: invalid type: null, expected string or map"},
       {"[]", "refused: invalid type: sequence, expected string or map"},
       {"2.5", "refused: invalid type: floating point `2.5`, expected string or map"},
   };
-  for (const Case& c : themes) EXPECT_EQ(from_value<ThemeMode>(c.text), c.result) << c.text;
+  for (const NameCase& c : themes) EXPECT_EQ(from_value<ThemeMode>(c.text), c.result) << c.text;
 
   EXPECT_EQ(from_value<FrontendLevel>(R"("warning")"), R"("warning")");
   EXPECT_EQ(from_value<FrontendLevel>(R"({"error":null})"), R"("error")");
@@ -135,7 +144,8 @@ TEST(SiteNames, SitesAsValuesListsSetsAndMapKeys) {
   EXPECT_EQ(from_text<SiteId>(R"("ggpoker")"), R"("ggpoker")");
   EXPECT_EQ(*json::from_text<SiteId>(R"("ggpoker")"), SiteId::ggpoker);
   EXPECT_EQ(from_text<SiteId>(R"("poker stars")"),
-            "refused: unknown variant `poker stars`, expected one of `pokerstars`, `winamax`, "
+            "refused: unknown variant `poker stars`, expected one of "
+            "`pokerstars`, `winamax`, "
             "`partypoker`, "
             "`ggpoker` at line 1 column 13");
   // A list keeps its order; a set is written in site order, each site once.
@@ -149,7 +159,8 @@ TEST(SiteNames, SitesAsValuesListsSetsAndMapKeys) {
   EXPECT_EQ(from_text<SiteMap>(R"({"ggpoker":1,"winamax":2})"), R"({"winamax":2,"ggpoker":1})");
   EXPECT_EQ(from_value<SiteMap>(R"({"ggpoker":1,"winamax":2})"), R"({"winamax":2,"ggpoker":1})");
   EXPECT_EQ(from_text<SiteMap>(R"({"PokerStars":1})"),
-            "refused: unknown variant `PokerStars`, expected one of `pokerstars`, `winamax`, "
+            "refused: unknown variant `PokerStars`, expected one of "
+            "`pokerstars`, `winamax`, "
             "`partypoker`, "
             "`ggpoker` at line 1 column 13");
   EXPECT_EQ(from_text<SiteMap>("[]"),
@@ -161,22 +172,27 @@ TEST(NumberKeyedMaps, WrittenInNumericOrderAndReadOnlyFromWholeNumbers) {
   using HeroSeats = std::map<SiteId, std::map<std::uint8_t, std::uint8_t>>;
   EXPECT_EQ(from_text<HeroSeats>(R"({"pokerstars":{"6":3}})"), R"({"pokerstars":{"6":3}})");
   EXPECT_EQ(from_text<SizeMap>(R"({"10":1,"9":2,"2":3})"), R"({"2":3,"9":2,"10":1})");
-  const Case keys[] = {
+  const NameCase keys[] = {
       {R"({"6x":1})",
-       "refused: invalid value: expected key to be a number in quotes at line 1 column 5"},
+       "refused: invalid value: expected key to be a number in "
+       "quotes at line 1 column 5"},
       {R"({" 6":1})",
-       "refused: invalid value: expected key to be a number in quotes at line 1 column 5"},
+       "refused: invalid value: expected key to be a number in "
+       "quotes at line 1 column 5"},
       {R"({"":1})",
-       "refused: invalid value: expected key to be a number in quotes at line 1 column 3"},
+       "refused: invalid value: expected key to be a number in "
+       "quotes at line 1 column 3"},
       {R"({"06":1})",
-       "refused: invalid value: expected key to be a number in quotes at line 1 column 5"},
+       "refused: invalid value: expected key to be a number in "
+       "quotes at line 1 column 5"},
       {R"({"256":1})", "refused: invalid value: integer `256`, expected u8 at line 1 column 6"},
       {R"({"-1":1})", "refused: invalid value: integer `-1`, expected u8 at line 1 column 5"},
       {R"({"1.5":1})",
-       "refused: invalid type: floating point `1.5`, expected u8 at line 1 column 6"},
+       "refused: invalid type: floating point `1.5`, expected "
+       "u8 at line 1 column 6"},
       {R"({"7":1,"7":2})", R"({"7":2})"},
   };
-  for (const Case& c : keys) EXPECT_EQ(from_text<SizeMap>(c.text), c.result) << c.text;
+  for (const NameCase& c : keys) EXPECT_EQ(from_text<SizeMap>(c.text), c.result) << c.text;
   EXPECT_EQ(from_value<SizeMap>(R"({"6x":1})"),
             "refused: invalid value: expected key to be a number in quotes");
   EXPECT_EQ(from_text<TextMap>(R"({"b":1,"a":2,"\u00e9":3})"), "{\"a\":2,\"b\":1,\"\xC3\xA9\":3}");

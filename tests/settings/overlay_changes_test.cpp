@@ -1,5 +1,6 @@
-// The changes the HUD commands make to the overlay section: their checks in order, their
-// sentences, what they store and how the per-site switch decides where the HUD shows.
+// The changes the HUD commands make to the overlay section: their checks in
+// order, their sentences, what they store and how the per-site switch decides
+// where the HUD shows.
 
 #include "settings/overlay_changes.h"
 
@@ -7,12 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "site_short_names.h"
+
 namespace tarvo {
 namespace {
-
-constexpr SiteId PS = SiteId::pokerstars;
-constexpr SiteId WM = SiteId::winamax;
-constexpr SiteId PP = SiteId::partypoker;
 
 TEST(PanelPositionChecks, TheFirstFailingCheckAnswers) {
   struct Case {
@@ -59,7 +58,8 @@ TEST(PanelPositionChanges, LayoutsResetsAndForgettingLeaveNoEmptyMaps) {
   EXPECT_EQ(reset_panel_position(overlay, PS, 6, 0), std::nullopt);
   EXPECT_EQ(reset_panel_position(overlay, PS, 6, 2), std::nullopt);
   EXPECT_FALSE(overlay.positions.at(PS).contains(6));
-  EXPECT_EQ(reset_panel_position(overlay, WM, 6, 2), std::nullopt);  // nothing stored
+  EXPECT_EQ(reset_panel_position(overlay, WM, 6, 2),
+            std::nullopt);  // nothing stored
   // An empty layout for the site's last table size removes the site.
   EXPECT_EQ(set_table_positions(overlay, PS, 9, {}), std::nullopt);
   EXPECT_TRUE(overlay.positions.empty());

@@ -8,6 +8,7 @@
 #include "settings/overlay_changes.h"
 #include "settings/settings_file.h"
 #include "settings_test_files.h"
+#include "site_short_names.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -15,7 +16,6 @@ namespace tarvo {
 namespace {
 
 using testing::messages_at;
-constexpr SiteId WM = SiteId::winamax;
 
 class OverlaySaverTest : public ::testing::Test {
  protected:

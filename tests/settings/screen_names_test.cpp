@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/settings_store.h"
+#include "site_short_names.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -16,9 +17,6 @@ namespace {
 
 using Names = std::vector<std::string>;
 using Sites = std::vector<SiteId>;
-constexpr SiteId PS = SiteId::pokerstars;
-constexpr SiteId WM = SiteId::winamax;
-constexpr SiteId PP = SiteId::partypoker;
 constexpr SiteId GG = SiteId::ggpoker;
 
 TEST(ScreenNameRule, TrimmedAndChecked) {

@@ -1,5 +1,5 @@
-// The settings patch: its reading (object and array forms, refusals), its limits and what
-// each key does when applied.
+// The settings patch: its reading (object and array forms, refusals), its
+// limits and what each key does when applied.
 
 #include "settings/settings_patch.h"
 
@@ -8,10 +8,10 @@
 namespace tarvo {
 namespace {
 
-using nlohmann::json;
+using Json = nlohmann::json;
 
 SettingsPatch read(std::string_view text) {
-  auto patch = de_settings_patch(json::parse(text));
+  auto patch = de_settings_patch(Json::parse(text));
   EXPECT_TRUE(patch) << text << ": " << patch.error().message;
   return patch.value_or(SettingsPatch{});
 }
@@ -32,9 +32,9 @@ TEST(SettingsPatchReading, ObjectAndArrayForms) {
             std::optional<std::string>("Europe/Paris"));
   EXPECT_EQ(read("[null, null, false]").error_reports, std::optional<bool>(false));
   EXPECT_EQ(read(R"([null, null, null, null, null, {"panels": [1, 2]}])").hud,
-            json::parse(R"({"panels": [1, 2]})"));
-  EXPECT_EQ(read(R"({"money": 3})").money, json(3));
-  EXPECT_EQ(read(R"({"money": []})").money, json::array());
+            Json::parse(R"({"panels": [1, 2]})"));
+  EXPECT_EQ(read(R"({"money": 3})").money, Json(3));
+  EXPECT_EQ(read(R"({"money": []})").money, Json::array());
 }
 
 TEST(SettingsPatchReading, Refusals) {
@@ -51,11 +51,12 @@ TEST(SettingsPatchReading, Refusals) {
       {R"({"timeZone": 5})", "invalid type: integer `5`, expected a string"},
       {"42", "invalid type: integer `42`, expected struct SettingsPatch"},
       {"null", "invalid type: null, expected struct SettingsPatch"},
-      {"[null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,1]",
+      {"[null,null,null,null,null,null,null,null,null,null,null,null,null,null,"
+       "null,null,1]",
        "invalid length 17, expected fewer elements in array"},
   };
   for (const Case& c : cases) {
-    auto patch = de_settings_patch(json::parse(c.text));
+    auto patch = de_settings_patch(Json::parse(c.text));
     ASSERT_FALSE(patch) << c.text;
     EXPECT_EQ(patch.error().message, c.refusal) << c.text;
   }
@@ -74,9 +75,9 @@ TEST(SettingsPatchLimits, TimeZoneCharactersAndSectionBytes) {
 
   // {"s":"xxx..."} of exactly 262,144 bytes as compact JSON.
   const std::size_t filler = MAX_SECTION_BYTES - std::string_view(R"({"s":""})").size();
-  patch.replayer = json{{"s", std::string(filler, 'x')}};
+  patch.replayer = Json{{"s", std::string(filler, 'x')}};
   EXPECT_EQ(validate_settings_patch(patch), std::nullopt);
-  patch.replayer = json{{"s", std::string(filler + 1, 'x')}};
+  patch.replayer = Json{{"s", std::string(filler + 1, 'x')}};
   EXPECT_EQ(validate_settings_patch(patch), SETTING_TOO_BIG);
   patch.time_zone = zone + "x";
   EXPECT_EQ(validate_settings_patch(patch), NOT_A_TIME_ZONE);  // checked first
@@ -87,13 +88,14 @@ TEST(SettingsPatchApplying, EachKeyItsOwnRule) {
   s.time_zone_picked = "Europe/Paris";
   s.error_reports_disclosed = true;
   s.onboarded = true;
-  s.hud = json{{"keep", 1}, {"w", 2}};
-  apply_patch_to(s, read(R"({"errorReportsDisclosed": false, "onboarded": false, "timeZone": "",
+  s.hud = Json{{"keep", 1}, {"w", 2}};
+  apply_patch_to(s, read(
+                        R"({"errorReportsDisclosed": false, "onboarded": false, "timeZone": "",
                              "hud": {"w": 3}, "themeMode": "light", "errorReports": false})"));
   EXPECT_TRUE(s.error_reports_disclosed);
   EXPECT_TRUE(s.onboarded);
   EXPECT_FALSE(s.time_zone_picked);
-  EXPECT_EQ(s.hud, json({{"w", 3}}));  // replaced whole, not merged
+  EXPECT_EQ(s.hud, Json({{"w", 3}}));  // replaced whole, not merged
   EXPECT_EQ(s.theme_mode, ThemeMode::light);
   EXPECT_FALSE(s.error_reports);
   apply_patch_to(s, read(R"({"errorReportsDisclosed": true, "timeZone": "Asia/Tokyo"})"));

@@ -1,5 +1,6 @@
-// The settings record's JSON forms: every key written in order, the page and file layouts,
-// the strict reading with its defaults and refusals, equality and the diagnostic text.
+// The settings record's JSON forms: every key written in order, the page and
+// file layouts, the strict reading with its defaults and refusals, equality and
+// the diagnostic text.
 
 #include <string>
 
@@ -21,7 +22,7 @@ constexpr std::string_view DEFAULT_PAGE_FORM =
     R"("overlay":{"live":true,"hudSites":null,"pokerstarsTesting":false,"positions":{},)"
     R"("heroSeats":{},"panelSize":"m","barAt":null,"tableOnlyPositions":true}})";
 
-Settings read(std::string_view text) {
+Settings read_settings(std::string_view text) {
   auto settings = settings_from_json_text(text);
   EXPECT_TRUE(settings) << text << ": " << settings.error().message;
   return settings.value_or(Settings{});
@@ -33,8 +34,8 @@ std::string page(const Settings& settings) {
 
 TEST(SettingsForms, TheDefaultRecordWritesEveryKeyInOrder) {
   EXPECT_EQ(page(Settings{}), DEFAULT_PAGE_FORM);
-  EXPECT_EQ(page(read("{}")), DEFAULT_PAGE_FORM);
-  EXPECT_EQ(page(read("[]")), DEFAULT_PAGE_FORM);
+  EXPECT_EQ(page(read_settings("{}")), DEFAULT_PAGE_FORM);
+  EXPECT_EQ(page(read_settings("[]")), DEFAULT_PAGE_FORM);
 }
 
 TEST(SettingsForms, TheFileFormIsIndentedWithoutAFinalLineBreak) {
@@ -116,7 +117,7 @@ TEST(SettingsForms, TheFileFormIsIndentedWithoutAFinalLineBreak) {
   const std::string file = settings_file_text(s).value();
   EXPECT_EQ(file, expected);
   // Read back, the record is the same and writes the same bytes again.
-  const Settings again = read(file);
+  const Settings again = read_settings(file);
   EXPECT_TRUE(settings_equal(again, s));
   EXPECT_EQ(settings_file_text(again).value(), file);
   // The page form holds the same members.
@@ -131,29 +132,30 @@ TEST(SettingsForms, APathThatIsNotTextIsNotWritten) {
 }
 
 TEST(SettingsReading, KeysTakeTheirValuesOrTheirDefaults) {
-  Settings s = read(R"({"themeMode": "dark", "colour": 1, "ThemeMode": "light"})");
+  Settings s = read_settings(R"({"themeMode": "dark", "colour": 1, "ThemeMode": "light"})");
   EXPECT_EQ(s.theme_mode, ThemeMode::dark);
-  EXPECT_TRUE(settings_equal(read(R"({"themeMode":"dark"})"), s));
+  EXPECT_TRUE(settings_equal(read_settings(R"({"themeMode":"dark"})"), s));
 
-  EXPECT_EQ(read(R"({"timeZone": ""})").time_zone_picked, std::optional<std::string>(""));
-  EXPECT_FALSE(read(R"({"timeZone": null})").time_zone_picked);
-  EXPECT_TRUE(read(R"({})").error_reports);
+  EXPECT_EQ(read_settings(R"({"timeZone": ""})").time_zone_picked, std::optional<std::string>(""));
+  EXPECT_FALSE(read_settings(R"({"timeZone": null})").time_zone_picked);
+  EXPECT_TRUE(read_settings(R"({})").error_reports);
 
-  EXPECT_FALSE(read(R"({"hud": null})").hud);
-  EXPECT_EQ(read(R"({"hud": 0})").hud, nlohmann::json(0));
-  EXPECT_NE(page(read(R"({"money": {"b": 1, "a": 2}})")).find(R"("money":{"a":2,"b":1})"),
+  EXPECT_FALSE(read_settings(R"({"hud": null})").hud);
+  EXPECT_EQ(read_settings(R"({"hud": 0})").hud, nlohmann::json(0));
+  EXPECT_NE(page(read_settings(R"({"money": {"b": 1, "a": 2}})")).find(R"("money":{"a":2,"b":1})"),
             std::string::npos);
 
-  s = read(R"({"sites": {"pokerstars": {"client": "a"}, "pokerstars": ["b"], "winamax": []}})");
+  s = read_settings(
+      R"({"sites": {"pokerstars": {"client": "a"}, "pokerstars": ["b"], "winamax": []}})");
   EXPECT_EQ(s.sites.at(SiteId::pokerstars), (SiteLocations{"b", std::nullopt}));
   EXPECT_EQ(s.sites.at(SiteId::winamax), SiteLocations{});
-  s = read(
+  s = read_settings(
       R"({"accountSites": {"amy": []}, "screenNames": ["amy"], "unreadSites": ["winamax", "winamax"]})");
   EXPECT_TRUE(s.accounts_on_some_sites.at("amy").empty());
   EXPECT_EQ(s.unread_sites, (std::vector<SiteId>{SiteId::winamax, SiteId::winamax}));
 
   // The array form: the members in order, the missing ones at their defaults.
-  s = read(R"(["light", "Europe/Paris", false])");
+  s = read_settings(R"(["light", "Europe/Paris", false])");
   EXPECT_EQ(s.theme_mode, ThemeMode::light);
   EXPECT_EQ(s.time_zone_picked, std::optional<std::string>("Europe/Paris"));
   EXPECT_FALSE(s.error_reports);
@@ -169,16 +171,19 @@ TEST(SettingsReading, AWrongValueRefusesTheWholeRecord) {
       {R"({"onboarded": null})", "invalid type: null, expected a boolean at line 1 column 18"},
       {R"({"screenNames": null})", "invalid type: null, expected a sequence at line 1 column 20"},
       {R"({"themeMode": "blue"})",
-       "unknown variant `blue`, expected one of `system`, `light`, `dark` at line 1 column 20"},
+       "unknown variant `blue`, expected one of `system`, `light`, `dark` at "
+       "line 1 column 20"},
       {R"({"hud": null, "hud": null})", "duplicate field `hud` at line 1 column 19"},
       {R"({"sites": {"PokerStars": {}}})",
-       "unknown variant `PokerStars`, expected one of `pokerstars`, `winamax`, `partypoker`, "
+       "unknown variant `PokerStars`, expected one of `pokerstars`, `winamax`, "
+       "`partypoker`, "
        "`ggpoker` at line 1 column 23"},
       {R"({"sites": {"winamax": ["a", "b", "c"]}})", "trailing characters at line 1 column 34"},
       {R"({"sites": {"winamax": {"client": "a", "client": "b"}}})",
        "duplicate field `client` at line 1 column 46"},
       {R"({"sites": {"winamax": 5}})",
-       "invalid type: integer `5`, expected struct SiteLocations at line 1 column 23"},
+       "invalid type: integer `5`, expected struct SiteLocations at line 1 "
+       "column 23"},
       {R"({"overlay": {"live": tru}})", "expected ident at line 1 column 25"},
       {"\xEF\xBB\xBF{}", "expected value at line 1 column 1"},
   };
@@ -240,18 +245,25 @@ TEST(SettingsDiagnostics, TheTextCountsAndNeverNames) {
   s.overlay.hero_seats[SiteId::winamax][6] = 3;
   s.overlay.panel_size = PanelSize::xl;
   s.overlay.bar_at = Fraction{0.25, 0.75};
-  EXPECT_EQ(
-      describe_settings(s),
-      "Settings { theme_mode: Light, time_zone_picked: true, error_reports: true, "
-      "error_reports_disclosed: false, screen_names: 2, removed_screen_names: 0, "
-      "accounts_on_some_sites: 1, restored_accounts: 0, onboarded: false, "
-      "hud: Some({\"w\":2}), replayer: None, replayer_hud: None, statistics: None, "
-      "odds_calculator: None, money: None, dashboard: None, hand_list: None, reports: None, "
-      "country: None, players: None, sites: [PokerStars, GgPoker], unread_sites: [Partypoker], "
-      "overlay: OverlaySettings { live: true, hud_sites: Some({PokerStars, Winamax}), "
-      "pokerstars_testing: false, positions: {Winamax: {6: {0: Fraction { x: 0.5, y: 1.0 }}}}, "
-      "hero_seats: {Winamax: {6: 3}}, panel_size: Xl, bar_at: Some(Fraction { x: 0.25, y: 0.75 }), "
-      "table_only_positions: true } }");
+  EXPECT_EQ(describe_settings(s),
+            "Settings { theme_mode: Light, time_zone_picked: true, error_reports: "
+            "true, "
+            "error_reports_disclosed: false, screen_names: 2, removed_screen_names: "
+            "0, "
+            "accounts_on_some_sites: 1, restored_accounts: 0, onboarded: false, "
+            "hud: Some({\"w\":2}), replayer: None, replayer_hud: None, statistics: "
+            "None, "
+            "odds_calculator: None, money: None, dashboard: None, hand_list: None, "
+            "reports: None, "
+            "country: None, players: None, sites: [PokerStars, GgPoker], "
+            "unread_sites: [Partypoker], "
+            "overlay: OverlaySettings { live: true, hud_sites: Some({PokerStars, "
+            "Winamax}), "
+            "pokerstars_testing: false, positions: {Winamax: {6: {0: Fraction { x: "
+            "0.5, y: 1.0 }}}}, "
+            "hero_seats: {Winamax: {6: 3}}, panel_size: Xl, bar_at: Some(Fraction { "
+            "x: 0.25, y: 0.75 }), "
+            "table_only_positions: true } }");
 }
 
 }  // namespace

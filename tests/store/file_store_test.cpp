@@ -50,7 +50,7 @@ std::string refused_hand_text(std::uint64_t id) {
   return text.replace(at, 11, "Zed: dances");
 }
 
-std::string file_of(const std::vector<std::string>& hands) {
+std::string two_lines_file_of(const std::vector<std::string>& hands) {
   std::string file;
   for (const std::string& hand : hands) file += hand + "\n\n";
   return file;
@@ -107,7 +107,7 @@ class FileStoreTest : public testing::StoreTest {
 };
 
 TEST_F(FileStoreTest, SameFileTwiceStoresNothingTheSecondTime) {
-  const std::string file = file_of(
+  const std::string file = two_lines_file_of(
       {hand_text(11), hand_text(12, "2024/03/07 9:06:00"), hand_text(13, "2024/03/07 9:07:00")});
   FileStoreResult first = store(file);
   EXPECT_EQ(first.stored, 3u);
@@ -125,8 +125,8 @@ TEST_F(FileStoreTest, SameFileTwiceStoresNothingTheSecondTime) {
 }
 
 TEST_F(FileStoreTest, RefusedHandsAreReportedAndTheRestStored) {
-  FileStoreResult result =
-      store(file_of({hand_text(21), refused_hand_text(22), hand_text(23, "2024/03/07 9:06:00")}));
+  FileStoreResult result = store(two_lines_file_of(
+      {hand_text(21), refused_hand_text(22), hand_text(23, "2024/03/07 9:06:00")}));
   EXPECT_EQ(result.stored, 2u);
   ASSERT_EQ(result.refused.size(), 1u);
   ASSERT_EQ(reporter_.calls.size(), 1u);
@@ -137,7 +137,7 @@ TEST_F(FileStoreTest, RefusedHandsAreReportedAndTheRestStored) {
 
 TEST_F(FileStoreTest, RefusalsAreLogged) {
   testing::LogCapture log;
-  store(file_of({refused_hand_text(61)}));
+  store(two_lines_file_of({refused_hand_text(61)}));
   store("PokerStars Tournament #12a, x\nBuy-In: $1/$0.10 USD\n");
   report_stored_hand_refused(refused_hand_text(62),
                              HandRefusal{"a line the parser does not know", 12, "x"});
@@ -153,7 +153,7 @@ TEST_F(FileStoreTest, RefusalsAreLogged) {
 
 TEST_F(FileStoreTest, HandsOfOtherPlayers) {
   FileStoreResult result =
-      store(file_of({hand_text(31, "2024/03/07 9:05:00", "Moth"), hand_text(32)}),
+      store(two_lines_file_of({hand_text(31, "2024/03/07 9:05:00", "Moth"), hand_text(32)}),
             SiteId::pokerstars, {"lark"});
   EXPECT_EQ(result.stored, 0u);
   EXPECT_EQ(result.not_yours, 2u);
@@ -216,7 +216,7 @@ TEST_F(FileStoreTest, GgpokerHeroIsAlwaysTheUser) {
 TEST_F(FileStoreTest, GgpokerFileOfAnotherFormGivesNothing) {
   // A PokerStars hand and summary handed to the GGPoker reader are no GGPoker
   // file.
-  EXPECT_EQ(store(file_of({hand_text(41)}), SiteId::ggpoker), FileStoreResult{});
+  EXPECT_EQ(store(two_lines_file_of({hand_text(41)}), SiteId::ggpoker), FileStoreResult{});
   EXPECT_EQ(store(POKERSTARS_SUMMARY, SiteId::ggpoker), FileStoreResult{});
   EXPECT_EQ(
       count("SELECT count(*) FROM hands") + count("SELECT count(*) FROM tournament_summaries"), 0);
@@ -291,8 +291,9 @@ TEST_P(FileStoreKillTest, KilledMidFileLeavesNoneOfThatFilesHands) {
   std::vector<std::string> second_hands;
   for (std::uint64_t id = 200; id < 400; ++id) second_hands.push_back(hand_text(id));
   second_hands.insert(second_hands.begin() + 100, refused_hand_text(999));
-  const std::string first = file_of({hand_text(100), hand_text(101, "2024/03/07 9:06:00")});
-  const std::string second = file_of(second_hands);
+  const std::string first =
+      two_lines_file_of({hand_text(100), hand_text(101, "2024/03/07 9:06:00")});
+  const std::string second = two_lines_file_of(second_hands);
 
   const pid_t child = fork();
   ASSERT_GE(child, 0);

@@ -26,7 +26,7 @@
 namespace tarvo {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 // Cleared by a full rebuild, in this order.
 constexpr std::string_view DERIVED_TABLES[] = {"counters",
@@ -40,7 +40,8 @@ constexpr std::string_view DERIVED_TABLES[] = {"counters",
                                                "player_tournaments"};
 
 constexpr std::string_view BATCH_SQL =
-    "SELECT rowid, site, raw_text FROM hands WHERE rowid > ?1 ORDER BY rowid LIMIT ?2";
+    "SELECT rowid, site, raw_text FROM hands WHERE rowid > ?1 ORDER BY rowid "
+    "LIMIT ?2";
 
 constexpr std::string_view REFILL_HAND_PLAYERS_SQL =
     "DELETE FROM hand_players;\n"
@@ -49,7 +50,8 @@ constexpr std::string_view REFILL_HAND_PLAYERS_SQL =
     "FROM hands, json_each(hands.dealt_in) AS dealt\n"
     "ORDER BY 1, 2, 3, 4;";
 
-// The meta keys of the derived data with the versions this build writes, in this order.
+// The meta keys of the derived data with the versions this build writes, in
+// this order.
 constexpr std::pair<std::string_view, std::int64_t> BUILD_VERSIONS[] = {
     {"derived", DERIVED_VERSION}, {"stats", STATS_VERSION}, {"summaries", SUMMARIES_VERSION}};
 
@@ -74,11 +76,12 @@ const std::string& hand_update_sql() {
   return sql;
 }
 
-std::int64_t elapsed_ms(Clock::time_point start) {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+std::int64_t elapsed_ms(SteadyClock::time_point start) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - start).count();
 }
 
-// The name recorded in "zone": the chosen zone's IANA name, the empty text for none.
+// The name recorded in "zone": the chosen zone's IANA name, the empty text for
+// none.
 std::string zone_name(const std::optional<UserZone>& zone) {
   if (!zone || zone->is_computer_zone() || !zone->rules()) return {};
   return std::string(zone->rules()->name());
@@ -94,7 +97,7 @@ Result<bool> versions_current(const sqlite::Connection& connection) {
 
 Status zone_pass(const sqlite::Connection& connection, const UserZone& zone,
                  std::string_view name) {
-  const auto start = Clock::now();
+  const auto start = SteadyClock::now();
   TARVO_ASSIGN_OR_RETURN(auto transaction, connection.begin());
   TARVO_ASSIGN_OR_RETURN(auto query, connection.prepare("SELECT rowid, played_at_ms FROM hands"));
   TARVO_ASSIGN_OR_RETURN(auto hands,
@@ -122,7 +125,7 @@ class FullRebuild {
       : connection_(connection), clocks_(HandClocks::of(zone)), events_(events) {}
 
   Status run(std::string_view name) {
-    const auto start = Clock::now();
+    const auto start = SteadyClock::now();
     TARVO_ASSIGN_OR_RETURN(
         auto total, sqlite::query_value<std::int64_t>(connection_, "SELECT count(*) FROM hands"));
     total_ = static_cast<std::uint64_t>(total);
@@ -154,8 +157,8 @@ class FullRebuild {
     return sqlite::collect_rows<std::tuple<std::int64_t, std::string, std::string>>(query);
   }
 
-  // Derives one hand again: its columns, its increments into the batch's deltas and its
-  // place in the sessions.
+  // Derives one hand again: its columns, its increments into the batch's deltas
+  // and its place in the sessions.
   Status rederive(const BatchRow& row, std::map<std::string, CounterDeltas, std::less<>>& deltas) {
     const auto& [rowid, site_text, raw_text] = row;
     HandResult parsed = parse_stored_hand(raw_text);

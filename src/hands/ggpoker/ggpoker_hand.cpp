@@ -11,7 +11,7 @@
 namespace tarvo {
 namespace {
 
-std::unexpected<HandRefusal> refusal_at(const HandLine& line, std::string reason) {
+std::unexpected<HandRefusal> line_refusal(const HandLine& line, std::string reason) {
   return std::unexpected(HandRefusal{std::move(reason), line.first, std::string(line.second)});
 }
 
@@ -39,7 +39,8 @@ GgpokerFault read_body_line(GgpokerHandState& state, std::string_view line) {
   return parse_ggpoker_action(state, street_of(state.section), line);
 }
 
-// The checks of the whole hand after its last line; the pot sentence shows the exact sums.
+// The checks of the whole hand after its last line; the pot sentence shows the
+// exact sums.
 std::optional<std::string> check_hand(GgpokerHandState& state) {
   ParsedHand& hand = state.hand;
   if (!state.total_pot_seen) return "the hand has no summary with a total pot";
@@ -65,20 +66,20 @@ std::optional<std::string> check_hand(GgpokerHandState& state) {
 HandResult parse_ggpoker_hand(const HandBlock& block) {
   if (block.empty())
     return std::unexpected(HandRefusal{"the hand ends after its first line", 1, {}});
-  if (block.size() < 2) return refusal_at(block.front(), "the hand ends after its first line");
+  if (block.size() < 2) return line_refusal(block.front(), "the hand ends after its first line");
   GgpokerHandState state;
   state.hand.seats.reserve(10);
   state.hand.actions.reserve(16);
   if (auto fault = parse_ggpoker_header(block, state.hand)) {
-    return refusal_at(block[fault->line_index], std::string(fault->reason));
+    return line_refusal(block[fault->line_index], std::string(fault->reason));
   }
   state.in_dollars = state.hand.currency.has_value();
   for (std::size_t i = 2; i < block.size(); ++i) {
     if (GgpokerFault fault = read_body_line(state, block[i].second)) {
-      return refusal_at(block[i], std::string(*fault));
+      return line_refusal(block[i], std::string(*fault));
     }
   }
-  if (auto reason = check_hand(state)) return refusal_at(block.back(), std::move(*reason));
+  if (auto reason = check_hand(state)) return line_refusal(block.back(), std::move(*reason));
   return std::move(state.hand);
 }
 

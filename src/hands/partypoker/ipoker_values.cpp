@@ -7,7 +7,7 @@
 namespace tarvo {
 namespace {
 
-constexpr std::string_view EURO_SIGN = "\xE2\x82\xAC";
+constexpr std::string_view IPOKER_EURO_SIGN = "\xE2\x82\xAC";
 constexpr std::string_view POUND_SIGN = "\xC2\xA3";
 
 // The amount text without currency signs and spaces; short texts stay on the stack.
@@ -15,8 +15,8 @@ class CleanedAmount {
  public:
   explicit CleanedAmount(std::string_view text) {
     while (!text.empty()) {
-      if (text.starts_with(EURO_SIGN)) {
-        text.remove_prefix(EURO_SIGN.size());
+      if (text.starts_with(IPOKER_EURO_SIGN)) {
+        text.remove_prefix(IPOKER_EURO_SIGN.size());
       } else if (text.starts_with(POUND_SIGN)) {
         text.remove_prefix(POUND_SIGN.size());
       } else {

@@ -11,7 +11,7 @@
 namespace tarvo {
 namespace {
 
-constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+constexpr std::string_view XML_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 // Which ASCII bytes are name characters: letters, digits and "_-:.".
 constexpr std::array<bool, 128> ASCII_NAME_CHARS = [] {
@@ -197,8 +197,8 @@ class XmlReader {
       }
       if (c < 0x80 && c != '\v' && c != '\f') return;
       const std::string_view rest = text_.substr(pos_);
-      if (rest.starts_with(BYTE_ORDER_MARK)) {
-        pos_ += BYTE_ORDER_MARK.size();
+      if (rest.starts_with(XML_BYTE_ORDER_MARK)) {
+        pos_ += XML_BYTE_ORDER_MARK.size();
         continue;
       }
       const std::size_t n = white_space_prefix_length(rest);

@@ -17,15 +17,16 @@ constexpr std::string_view UNREADABLE_BUY_IN = "unreadable buy-in";
 constexpr std::string_view NO_HAND_NUMBER = "no hand number";
 constexpr std::string_view UNREADABLE_HAND_NUMBER = "unreadable hand number";
 constexpr std::string_view NOT_HOLDEM = "not no-limit hold'em";
-constexpr std::string_view NO_STAKES = "no stakes";
+constexpr std::string_view WINAMAX_NO_STAKES = "no stakes";
 constexpr std::string_view UNREADABLE_TIME = "unreadable time";
 constexpr std::string_view UNREADABLE_STAKES = "unreadable stakes";
 constexpr std::string_view EXPECTED_TABLE = "expected the table";
 constexpr std::string_view NO_TABLE_NAME = "no table name";
-constexpr std::string_view NO_TABLE_SIZE = "no table size";
-constexpr std::string_view NO_BUTTON_SEAT = "no button seat";
+constexpr std::string_view WINAMAX_NO_TABLE_SIZE = "no table size";
+constexpr std::string_view WINAMAX_NO_BUTTON_SEAT = "no button seat";
 constexpr std::string_view MONEY_DIFFERS = "the table's money differs from the stakes'";
-constexpr std::string_view NO_TOURNAMENT_NUMBER = "no tournament number in the table's name";
+constexpr std::string_view WINAMAX_NO_TOURNAMENT_NUMBER =
+    "no tournament number in the table's name";
 
 // The three digit groups of "A-B-C", or none.
 std::optional<std::array<std::string_view, 3>> hand_number_groups(std::string_view number) {
@@ -145,7 +146,7 @@ std::expected<AmountKind, std::string_view> read_winamax_first_line(std::string_
   constexpr std::string_view GAME = "Holdem no limit (";
   if (!number_and_rest->second.starts_with(GAME)) return std::unexpected(NOT_HOLDEM);
   auto stakes_and_time = split_first(number_and_rest->second.substr(GAME.size()), ") - ");
-  if (!stakes_and_time) return std::unexpected(NO_STAKES);
+  if (!stakes_and_time) return std::unexpected(WINAMAX_NO_STAKES);
   auto time = parse_winamax_time(stakes_and_time->second);
   if (!time) return std::unexpected(UNREADABLE_TIME);
   hand.played_at = std::move(*time);
@@ -172,9 +173,9 @@ std::optional<std::string_view> read_winamax_table_line(std::string_view line, A
   auto name_and_rest = split_last(line.substr(PREFIX.size()), "' ");
   if (!name_and_rest) return NO_TABLE_NAME;
   auto size_and_rest = split_first(name_and_rest->second, "-max ");
-  if (!size_and_rest) return NO_TABLE_SIZE;
+  if (!size_and_rest) return WINAMAX_NO_TABLE_SIZE;
   auto money_and_rest = split_first(size_and_rest->second, ") ");
-  if (!money_and_rest) return NO_BUTTON_SEAT;
+  if (!money_and_rest) return WINAMAX_NO_BUTTON_SEAT;
   const std::string_view money = kind == AmountKind::plain ? "(play money" : "(real money";
   if (money_and_rest->first != money) return MONEY_DIFFERS;
 
@@ -182,18 +183,18 @@ std::optional<std::string_view> read_winamax_table_line(std::string_view line, A
   constexpr std::string_view BUTTON = " is the button";
   const std::string_view button = money_and_rest->second;
   if (button.size() < 20 || !button.starts_with(SEAT) || !button.ends_with(BUTTON)) {
-    return NO_BUTTON_SEAT;
+    return WINAMAX_NO_BUTTON_SEAT;
   }
   auto max_seats = parse_u8(size_and_rest->first);
-  if (!max_seats) return NO_TABLE_SIZE;
+  if (!max_seats) return WINAMAX_NO_TABLE_SIZE;
   auto button_seat =
       parse_u8(button.substr(SEAT.size(), button.size() - SEAT.size() - BUTTON.size()));
-  if (!button_seat) return NO_BUTTON_SEAT;
+  if (!button_seat) return WINAMAX_NO_BUTTON_SEAT;
 
   const std::string_view table = name_and_rest->first;
   if (hand.tournament) {
     auto id = tournament_number(table);
-    if (!id) return NO_TOURNAMENT_NUMBER;
+    if (!id) return WINAMAX_NO_TOURNAMENT_NUMBER;
     hand.tournament->id = *id;
   }
   hand.table = std::string(table);

@@ -6,7 +6,7 @@ namespace tarvo {
 namespace {
 
 constexpr std::string_view EXPECTED_SEAT = "expected a seat";
-constexpr std::string_view NO_STACK = "no stack";
+constexpr std::string_view WINAMAX_NO_STACK = "no stack";
 constexpr std::string_view UNREADABLE_BOUNTY = "unreadable bounty";
 constexpr std::string_view UNREADABLE_SEAT_NUMBER = "unreadable seat number";
 constexpr std::string_view UNREADABLE_STACK = "unreadable stack";
@@ -36,7 +36,7 @@ std::expected<HandSeat, std::string_view> parse_winamax_seat(std::string_view li
   if (!number_and_rest) return std::unexpected(EXPECTED_SEAT);
   auto name_and_stack = split_last(number_and_rest->second, " (");
   if (!name_and_stack || !name_and_stack->second.ends_with(')')) {
-    return std::unexpected(NO_STACK);
+    return std::unexpected(WINAMAX_NO_STACK);
   }
   std::string_view stack = name_and_stack->second;
   stack.remove_suffix(1);

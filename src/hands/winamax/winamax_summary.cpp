@@ -68,7 +68,7 @@ std::optional<std::string_view> header_rest(std::string_view entry) {
 }
 
 // The text after `prefix`, when `text` begins with it.
-std::optional<std::string_view> after(std::string_view text, std::string_view prefix) {
+std::optional<std::string_view> text_after(std::string_view text, std::string_view prefix) {
   if (!text.starts_with(prefix)) return std::nullopt;
   return text.substr(prefix.size());
 }
@@ -161,29 +161,29 @@ std::expected<TournamentSummary, HandRefusal> parse_winamax_summary(
       if (!next_header || next_header->second != summary.tournament_id) break;
       ++headers;
       place.reset();
-    } else if (auto name = after(line, "Player : ")) {
+    } else if (auto name = text_after(line, "Player : ")) {
       player = *name;
-    } else if (auto buy_in = after(line, "Buy-In : ")) {
+    } else if (auto buy_in = text_after(line, "Buy-In : ")) {
       summary.buy_in = std::string(*buy_in);
       auto cents = parse_split_decimals(*buy_in, " + ");
       summary.buy_in_cents =
           cents ? std::optional<std::int64_t>(static_cast<std::int64_t>(*cents)) : std::nullopt;
       summary.currency = cents ? std::optional(Currency::eur) : std::nullopt;
-    } else if (auto players = after(line, "Registered players : ")) {
+    } else if (auto players = text_after(line, "Registered players : ")) {
       summary.players = parse_u32(*players);
-    } else if (auto pool = after(line, "Prizepool : ")) {
+    } else if (auto pool = text_after(line, "Prizepool : ")) {
       auto cents = parse_euro_cents(*pool);
       summary.prize_pool_cents =
           cents ? std::optional<std::int64_t>(static_cast<std::int64_t>(*cents)) : std::nullopt;
-    } else if (auto started = after(line, "Tournament started ")) {
+    } else if (auto started = text_after(line, "Tournament started ")) {
       summary.started = parse_winamax_time(*started);
-    } else if (auto finished = after(line, "You finished in ")) {
+    } else if (auto finished = text_after(line, "You finished in ")) {
       constexpr std::string_view PLACE = " place";
       if (!finished->ends_with(PLACE)) continue;
       std::string_view number = finished->substr(0, finished->size() - PLACE.size());
       while (!number.empty() && is_ascii_letter(number.back())) number.remove_suffix(1);
       place = parse_u32(number);
-    } else if (auto won = after(line, "You won ")) {
+    } else if (auto won = text_after(line, "You won ")) {
       winnings.add_line(*won);
     }
   }

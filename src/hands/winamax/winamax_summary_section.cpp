@@ -13,7 +13,7 @@ constexpr std::string_view UNREADABLE_TOTAL_POT = "unreadable total pot";
 constexpr std::string_view UNREADABLE_RAKE = "unreadable rake";
 constexpr std::string_view NOT_THE_PLAYERS_SEAT = "a summary seat that is not the player's";
 constexpr std::string_view UNREADABLE_AMOUNT_WON = "unreadable amount won";
-constexpr std::string_view UNKNOWN_LINE = "an unknown line";
+constexpr std::string_view UNKNOWN_SUMMARY_LINE = "an unknown line";
 
 std::optional<std::string_view> read_total_pot(WinamaxHandState& state, std::string_view text) {
   auto pot_and_rake = split_first(text, " | ");
@@ -45,21 +45,21 @@ std::optional<std::string_view> read_seat_outcome(ParsedHand& hand, WinamaxHandS
     state.summary_won.add(player, *amount);
     return std::nullopt;
   }
-  if (!outcome.starts_with(SHOWED)) return UNKNOWN_LINE;
+  if (!outcome.starts_with(SHOWED)) return UNKNOWN_SUMMARY_LINE;
   const std::string_view showed = outcome.substr(SHOWED.size());
   const std::size_t cut = showed.find("] and ");
-  if (cut == std::string_view::npos) return UNKNOWN_LINE;
+  if (cut == std::string_view::npos) return UNKNOWN_SUMMARY_LINE;
   auto cards = parse_bracketed_cards(showed.substr(0, cut + 1));
   if (!cards) return cards.error();
   const std::string_view result = showed.substr(cut + 6);
   if (result.starts_with("won ")) {
     auto amount_and_rest = split_first(result.substr(4), " with ");
-    if (!amount_and_rest) return UNKNOWN_LINE;
+    if (!amount_and_rest) return UNKNOWN_SUMMARY_LINE;
     auto amount = parse_winamax_amount(amount_and_rest->first, state.kind);
     if (!amount) return UNREADABLE_AMOUNT_WON;
     state.summary_won.add(player, *amount);
   } else if (!result.starts_with("lost with ")) {
-    return UNKNOWN_LINE;
+    return UNKNOWN_SUMMARY_LINE;
   }
   for (const PlayerCards& entry : hand.shown) {
     if (entry.player == player) return std::nullopt;
@@ -71,7 +71,7 @@ std::optional<std::string_view> read_seat_outcome(ParsedHand& hand, WinamaxHandS
 std::optional<std::string_view> read_summary_seat(ParsedHand& hand, WinamaxHandState& state,
                                                   std::string_view text) {
   auto number_and_rest = split_first(text, ": ");
-  if (!number_and_rest) return UNKNOWN_LINE;
+  if (!number_and_rest) return UNKNOWN_SUMMARY_LINE;
   auto seated = find_seated_player(hand.seats, number_and_rest->second);
   if (!seated) return seated.error();
   auto number = parse_u8(number_and_rest->first);
@@ -106,7 +106,7 @@ std::optional<std::string_view> read_winamax_summary_line(ParsedHand& hand, Wina
     return std::nullopt;
   }
   if (line.starts_with(SEAT)) return read_summary_seat(hand, state, line.substr(SEAT.size()));
-  return UNKNOWN_LINE;
+  return UNKNOWN_SUMMARY_LINE;
 }
 
 }  // namespace tarvo

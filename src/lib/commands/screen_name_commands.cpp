@@ -19,8 +19,6 @@ namespace tarvo::commands {
 namespace {
 
 namespace fs = std::filesystem;
-using logging::Level;
-using logging::TARGET_APP;
 
 constexpr std::string_view SAVE_NAME = "Could not save the screen name";
 constexpr std::string_view SAVE_NAMES = "Could not save the screen names";
@@ -31,7 +29,7 @@ constexpr std::string_view OWN_ACCOUNTS_ONLY =
 constexpr std::string_view NOT_RESTORED = "That account was not in the restored backup";
 constexpr SiteId SEARCHED_SITES[] = {SiteId::pokerstars, SiteId::winamax, SiteId::partypoker};
 
-bool contains(std::span<const std::string> names, std::string_view name) {
+bool names_hold(std::span<const std::string> names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
@@ -55,7 +53,7 @@ std::vector<std::string> drop_known_screen_names(std::span<const std::string> ca
                                                  std::span<const std::string> also_known) {
   std::vector<std::string> kept;
   for (const std::string& name : candidates) {
-    if (!contains(known, name) && !contains(also_known, name)) kept.push_back(name);
+    if (!names_hold(known, name) && !names_hold(also_known, name)) kept.push_back(name);
   }
   return kept;
 }
@@ -88,7 +86,7 @@ Result<std::vector<std::string>> library_heroes(Database& db, HandLibraryState& 
     for (const FolderEntry& entry : entries) {
       if (entry.site != SiteId::winamax) continue;
       for (std::string& name : winamax_account_names(entry.folder)) {
-        if (!contains(names, name)) names.push_back(std::move(name));
+        if (!names_hold(names, name)) names.push_back(std::move(name));
       }
     }
   }
@@ -116,7 +114,7 @@ void add_screen_name(CommandCall& call) {
   const Settings settings = settings_snapshot(*store);
   auto heroes = library_heroes(*database, *library, settings, *site, *machine);
   if (!heroes) return call.reject(heroes.error());
-  const bool found = contains(*heroes, *trimmed);
+  const bool found = names_hold(*heroes, *trimmed);
 
   std::vector<std::optional<SiteId>> sites;
   if (*site) {
@@ -125,7 +123,7 @@ void add_screen_name(CommandCall& call) {
     for (SiteId searched : SEARCHED_SITES) {
       auto of_site = library_heroes(*database, *library, settings, searched, *machine);
       if (!of_site) return call.reject(of_site.error());
-      if (contains(*of_site, *trimmed)) sites.push_back(searched);
+      if (names_hold(*of_site, *trimmed)) sites.push_back(searched);
     }
     if (sites.empty()) sites.push_back(std::nullopt);
   }
@@ -135,7 +133,7 @@ void add_screen_name(CommandCall& call) {
     if (!added) return call.reject(log_failure(SAVE_NAME, added.error()));
     saved = std::move(*added);
   }
-  logging::event(Level::info, TARGET_APP, "Screen name added",
+  logging::event(logging::Level::info, logging::TARGET_APP, "Screen name added",
                  {{"found_in_hand_histories", found ? "true" : "false"}});
   if (auto forgot = forget_files_read(*database); !forgot) return call.reject(forgot.error());
   watcher->watcher_read_again();
@@ -164,7 +162,7 @@ void remove_screen_name(CommandCall& call) {
     if (removed.error().is_not_open()) return resolve_settings(call, *saved);
     return call.reject(log_failure(REMOVE_HANDS, removed.error()));
   }
-  logging::event(Level::info, TARGET_APP, "Screen name removed, with its hands",
+  logging::event(logging::Level::info, logging::TARGET_APP, "Screen name removed, with its hands",
                  {{"hands", std::to_string(*removed)}});
   if (*removed > 0) tell_hands_changed(call, *database);
   resolve_settings(call, *saved);
@@ -181,12 +179,12 @@ void answer_restored_account(CommandCall& call) {
   auto& [store, database, watcher] = *states;
 
   const Settings settings = settings_snapshot(*store);
-  if (!contains(settings.restored_accounts, *name)) return call.reject(std::string(NOT_RESTORED));
+  if (!names_hold(settings.restored_accounts, *name)) return call.reject(std::string(NOT_RESTORED));
 
   if (*mine) {
     auto saved = save_restored_account_answer(*store, *name, true);
     if (!saved) return call.reject(log_failure(SAVE_NAME, saved.error()));
-    logging::event(Level::info, TARGET_APP, "Restored account confirmed");
+    logging::event(logging::Level::info, logging::TARGET_APP, "Restored account confirmed");
     if (auto forgot = forget_files_read(*database); !forgot) return call.reject(forgot.error());
     watcher->watcher_read_again();
     return resolve_settings(call, *saved);
@@ -196,7 +194,8 @@ void answer_restored_account(CommandCall& call) {
     return call.reject(log_failure(REMOVE_HANDS, removed.error()));
   }
   if (removed) {
-    logging::event(Level::info, TARGET_APP, "Restored account not the user's: its hands removed",
+    logging::event(logging::Level::info, logging::TARGET_APP,
+                   "Restored account not the user's: its hands removed",
                    {{"hands", std::to_string(*removed)}});
     if (*removed > 0) tell_hands_changed(call, *database);
   }

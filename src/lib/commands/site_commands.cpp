@@ -34,8 +34,6 @@ namespace tarvo::commands {
 namespace {
 
 namespace fs = std::filesystem;
-using logging::Level;
-using logging::TARGET_APP;
 
 constexpr std::string_view DELETE_SITE_DATA = "Could not delete the site's data";
 
@@ -46,12 +44,12 @@ std::string_view review_text(ReviewState state) {
 void log_detection(const std::vector<SiteStatus>& statuses) {
   for (const SiteStatus& status : statuses) {
     const std::string site(site_name(status.site));
-    logging::event(Level::info, TARGET_APP, "Site detection changed",
+    logging::event(logging::Level::info, logging::TARGET_APP, "Site detection changed",
                    {{"site", site},
                     {"installed", std::string(review_text(status.status))},
                     {"hand_history", std::string(review_text(status.hand_history))}});
     logging::event(
-        Level::debug, TARGET_APP, "Hand history folder",
+        logging::Level::debug, logging::TARGET_APP, "Hand history folder",
         {{"site", site},
          {"path", status.hand_history_path ? path_text(*status.hand_history_path) : ""}});
   }
@@ -124,14 +122,15 @@ void locate_site(CommandCall& call) {
   const auto chosen = dialogs->pick_folder(call.window(), check.title);
   if (!chosen) return resolve_outcome(call, {LocateOutcome::Kind::cancelled, {}});
   if (auto refused = check.check(*chosen); !refused) {
-    logging::event(Level::info, TARGET_APP, "A client the user pointed at was refused",
+    logging::event(logging::Level::info, logging::TARGET_APP,
+                   "A client the user pointed at was refused",
                    {{"problem", refused.error().message}});
     return resolve_outcome(call, LocateOutcome::refused(refused.error().message));
   }
   if (auto saved = save_client_folder(*store, *site, *chosen); !saved) {
     return call.reject(log_failure("Could not keep where the client is", saved.error()));
   }
-  logging::event(Level::info, TARGET_APP, "The user pointed at the client",
+  logging::event(logging::Level::info, logging::TARGET_APP, "The user pointed at the client",
                  {{"site", std::string(site_name(*site))}});
   resolve_outcome(call, {});
 }
@@ -148,7 +147,8 @@ void locate_hand_history(CommandCall& call) {
   const auto chosen = dialogs->pick_folder(call.window(), "Choose the hand history folder");
   if (!chosen) return resolve_outcome(call, {LocateOutcome::Kind::cancelled, {}});
   if (auto refused = check_hand_history_folder(*chosen, profile_folders(*folders)); !refused) {
-    logging::event(Level::info, TARGET_APP, "A hand history folder the user pointed at was refused",
+    logging::event(logging::Level::info, logging::TARGET_APP,
+                   "A hand history folder the user pointed at was refused",
                    {{"problem", refused.error().message}});
     return resolve_outcome(call, LocateOutcome::refused(refused.error().message));
   }
@@ -156,10 +156,10 @@ void locate_hand_history(CommandCall& call) {
     return call.reject(log_failure("Could not keep where the hand histories are", saved.error()));
   }
   const std::string site_text(site_name(*site));
-  logging::event(Level::info, TARGET_APP, "The user pointed at the hand history folder",
-                 {{"site", site_text}});
+  logging::event(logging::Level::info, logging::TARGET_APP,
+                 "The user pointed at the hand history folder", {{"site", site_text}});
   const auto kept = site_entry(settings_snapshot(*store).sites, *site).hand_history;
-  logging::event(Level::debug, TARGET_APP, "Hand history folder chosen",
+  logging::event(logging::Level::debug, logging::TARGET_APP, "Hand history folder chosen",
                  {{"site", site_text}, {"path", kept ? path_text(*kept) : ""}});
   library->empty();
   resolve_outcome(call, {});
@@ -194,7 +194,7 @@ void read_site_again(CommandCall& call) {
       !forgot && !forgot.error().is_not_open()) {
     return call.reject(log_failure(READ_AGAIN, forgot.error()));
   }
-  logging::event(Level::info, TARGET_APP, "A site read again",
+  logging::event(logging::Level::info, logging::TARGET_APP, "A site read again",
                  {{"site", std::string(site_name(*site))}});
   library->empty();
   watcher->watcher_read_again();
@@ -221,7 +221,8 @@ void delete_site_data(CommandCall& call) {
     if (!was_unread) (void)drop_unread_site(*store, *site, true);
     return call.reject(log_failure(DELETE_SITE_DATA, removed.error()));
   }
-  logging::event(Level::info, TARGET_APP, "A site's data deleted, its folder no longer read",
+  logging::event(logging::Level::info, logging::TARGET_APP,
+                 "A site's data deleted, its folder no longer read",
                  {{"site", std::string(site_name(*site))}, {"hands", std::to_string(*removed)}});
   library->empty();
   tell_hands_changed(call, *database);
