@@ -70,7 +70,7 @@ std::vector<ArgumentSet> argument_sets(const std::string& clock, std::int64_t ne
   };
   const std::string first = filter(R"("30d")");
   const std::string all = filter(R"("all")");
-  const std::string site_year = filter(R"("year")", R"(,"site":"pokerstars")");
+  const std::string site_year = filter(R"("year")", R"(,"site":"ggpoker")");
   const std::string tight = R"({"period":"all","game":"cash","stakes":"all","position":"btn",)"
                             R"("players":"","seats":"","result":"won","showdown":"",)"
                             R"("heroCards":"AK","source":"","importId":null})";

@@ -209,13 +209,26 @@ TEST_F(HandsPageTest, TournamentTitle) {
 }
 
 TEST_F(HandsPageTest, StakesComeWithACurrencyFirstThenTheBiggest) {
-  store_five();
+  store({showdown_hand(1, "2024/03/07 9:05:00"), quiet_hand(2, "2024/03/07 9:06:00"),
+         quiet_hand(3, "2024/03/07 9:07:00"), quiet_hand(4, "2024/03/07 9:08:00"),
+         quiet_hand(5, "2024/03/07 9:09:00"), quiet_hand(6, "2024/03/07 9:10:00"),
+         quiet_hand(7, "2024/03/07 9:11:00"), tournament_hand(8, 3001)});
   exec("UPDATE hands SET currency = 'eur', small_blind = 5, big_blind = 10 WHERE id = 1");
   exec("UPDATE hands SET currency = NULL, small_blind = 50, big_blind = 100 WHERE id = 2");
   exec("UPDATE hands SET currency = 'xyz', small_blind = 2, big_blind = 5 WHERE id = 3");
-  EXPECT_EQ(read_cash_stakes(db(), HandScope{}).value(),
-            (std::vector<StakesRow>{
-                {Currency::eur, 5, 10}, {std::nullopt, 2, 5}, {std::nullopt, 50, 100}}));
+  exec("UPDATE hands SET currency = NULL, small_blind = 25, big_blind = 100 WHERE id = 4");
+  exec("UPDATE hands SET currency = NULL, small_blind = 10, big_blind = 20 WHERE id = 5");
+  exec("UPDATE hands SET currency = 'eur', small_blind = 2, big_blind = 10 WHERE id = 6");
+  // A stake in a currency of no other kind counts as one with a currency, shown without.
+  const std::vector<StakesRow> want = {{Currency::eur, 5, 10},  {Currency::eur, 2, 10},
+                                       {std::nullopt, 2, 5},    {Currency::usd, 1, 2},
+                                       {std::nullopt, 50, 100}, {std::nullopt, 25, 100},
+                                       {std::nullopt, 10, 20}};
+  EXPECT_EQ(read_cash_stakes(db(), HandScope{}).value(), want);
+  // Inside a session the stakes statement reads the session's hands.
+  exec("UPDATE hands SET session_id = 77 WHERE format = 'cash'");
+  EXPECT_EQ(read_cash_stakes(db(), HandScope{77}).value(), want);
+  EXPECT_EQ(read_cash_stakes(db(), HandScope{78}).value(), std::vector<StakesRow>{});
 }
 
 TEST_F(HandsPageTest, IdsOfTheSameSelectionUpToTheLimit) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "db/queries/hand_filter_where.h"
@@ -136,6 +137,86 @@ Result<std::optional<TournamentSummaryRow>> title_of(const sqlite::Connection& c
   return tournament_summary_row(connection, *filter.tournament_id, site);
 }
 
+StakesRow stakes_row(const std::optional<std::string>& currency, std::int64_t small_blind,
+                     std::int64_t big_blind) {
+  return StakesRow{currency ? currency_from_name(*currency) : std::nullopt,
+                   static_cast<Amount>(std::max<std::int64_t>(small_blind, 0)),
+                   static_cast<Amount>(std::max<std::int64_t>(big_blind, 0))};
+}
+
+// One stake of the cash hands in the order of the index on (format, currency, big_blind,
+// small_blind): currency, big blind, small blind.
+using StakeKey = std::tuple<std::optional<std::string>, std::int64_t, std::int64_t>;
+
+Result<std::optional<StakeKey>> first_stake(const sqlite::Connection& connection,
+                                            std::string_view where,
+                                            const std::vector<BoundValue>& values) {
+  TARVO_ASSIGN_OR_RETURN(
+      auto statement,
+      connection.prepare_cached("SELECT currency, big_blind, small_blind FROM hands WHERE format = "
+                                "'cash'" +
+                                std::string(where) +
+                                " ORDER BY currency, big_blind, small_blind "
+                                "LIMIT 1"));
+  TARVO_TRY(bind_values(statement, values));
+  TARVO_ASSIGN_OR_RETURN(auto row, statement.step());
+  if (!row) return std::optional<StakeKey>{};
+  TARVO_ASSIGN_OR_RETURN(
+      auto key, (statement.get_row<std::optional<std::string>, std::int64_t, std::int64_t>()));
+  return std::optional<StakeKey>{std::move(key)};
+}
+
+// The distinct cash stakes of the whole store, found by seeking in the stakes index from one
+// stake to the next (a few steps per stake) instead of reading every cash hand's entry; in
+// the order of the stakes statement: with a currency first, then the biggest big blind and
+// small blind first.
+Result<std::vector<StakesRow>> stakes_by_seeks(const sqlite::Connection& connection) {
+  std::vector<StakeKey> keys;
+  TARVO_ASSIGN_OR_RETURN(auto key, first_stake(connection, "", {}));
+  while (key) {
+    keys.push_back(*key);
+    const auto& [currency, big_blind, small_blind] = *key;
+    const BoundValue money = currency ? BoundValue(*currency) : BoundValue(std::string());
+    std::optional<StakeKey> next;
+    if (currency) {
+      TARVO_ASSIGN_OR_RETURN(next, first_stake(connection,
+                                               " AND currency = ?1 AND big_blind = ?2 AND "
+                                               "small_blind > ?3",
+                                               {money, big_blind, small_blind}));
+      if (!next) {
+        TARVO_ASSIGN_OR_RETURN(
+            next,
+            first_stake(connection, " AND currency = ?1 AND big_blind > ?2", {money, big_blind}));
+      }
+      if (!next) {
+        TARVO_ASSIGN_OR_RETURN(next, first_stake(connection, " AND currency > ?1", {money}));
+      }
+    } else {
+      TARVO_ASSIGN_OR_RETURN(next, first_stake(connection,
+                                               " AND currency IS NULL AND big_blind = ?1 AND "
+                                               "small_blind > ?2",
+                                               {big_blind, small_blind}));
+      if (!next) {
+        TARVO_ASSIGN_OR_RETURN(
+            next, first_stake(connection, " AND currency IS NULL AND big_blind > ?1", {big_blind}));
+      }
+      if (!next) {
+        TARVO_ASSIGN_OR_RETURN(next, first_stake(connection, " AND currency IS NOT NULL", {}));
+      }
+    }
+    key = std::move(next);
+  }
+  std::stable_sort(keys.begin(), keys.end(), [](const StakeKey& a, const StakeKey& b) {
+    return std::tuple(!std::get<0>(a), std::get<1>(b), std::get<2>(b)) <
+           std::tuple(!std::get<0>(b), std::get<1>(a), std::get<2>(a));
+  });
+  std::vector<StakesRow> stakes;
+  for (const auto& [currency, big_blind, small_blind] : keys) {
+    stakes.push_back(stakes_row(currency, small_blind, big_blind));
+  }
+  return stakes;
+}
+
 }  // namespace
 
 TARVO_JSON_DEFINE_WRITER(StakesRow, STAKES_ROW)
@@ -175,10 +256,16 @@ Result<std::vector<SiteHandId>> read_hand_ids(const sqlite::Connection& connecti
   TARVO_ASSIGN_OR_RETURN(auto snapshot, connection.begin());
   Selection built = select(selection);
   const std::string placeholder = built.where.push_value(static_cast<std::int64_t>(limit));
-  TARVO_ASSIGN_OR_RETURN(
-      auto statement,
-      connection.prepare("SELECT hands.site, hands.id FROM " + built.source + " WHERE " +
-                         built.conditions + " ORDER BY " + built.order + " LIMIT " + placeholder));
+  // Without a player the ids are picked by rowid first, as the page's hands are, so that an
+  // index that holds the order's columns serves the sort without reading the hands.
+  const std::string sql =
+      built.player ? "SELECT hands.site, hands.id FROM " + built.source + " WHERE " +
+                         built.conditions + " ORDER BY " + built.order + " LIMIT " + placeholder
+                   : "SELECT site, id FROM hands WHERE rowid IN (\n"
+                     "                SELECT rowid FROM hands WHERE " +
+                         built.conditions + " ORDER BY " + built.order + " LIMIT " + placeholder +
+                         "\n             ) ORDER BY " + built.order;
+  TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare(sql));
   TARVO_TRY(bind_values(statement, built.where.params));
   std::vector<SiteHandId> ids;
   while (true) {
@@ -197,6 +284,7 @@ Result<std::vector<SiteHandId>> read_hand_ids(const sqlite::Connection& connecti
 
 Result<std::vector<StakesRow>> read_cash_stakes(const sqlite::Connection& connection,
                                                 const HandScope& scope) {
+  if (!scope.session) return stakes_by_seeks(connection);
   TARVO_ASSIGN_OR_RETURN(auto statement,
                          connection.prepare("SELECT DISTINCT currency, small_blind, big_blind "
                                             "FROM hands\n"
@@ -213,9 +301,7 @@ Result<std::vector<StakesRow>> read_cash_stakes(const sqlite::Connection& connec
     TARVO_ASSIGN_OR_RETURN(
         auto values, (statement.get_row<std::optional<std::string>, std::int64_t, std::int64_t>()));
     auto& [currency, small_blind, big_blind] = values;
-    stakes.push_back(StakesRow{currency ? currency_from_name(*currency) : std::nullopt,
-                               static_cast<Amount>(std::max<std::int64_t>(small_blind, 0)),
-                               static_cast<Amount>(std::max<std::int64_t>(big_blind, 0))});
+    stakes.push_back(stakes_row(currency, small_blind, big_blind));
   }
   return stakes;
 }
