@@ -92,6 +92,20 @@ TEST_F(HandsPageTest, CountsPagesAndFlags) {
   EXPECT_TRUE(page_ok(every_hand(), HandOrder::newest, 0, 0).hands.empty());
 }
 
+// A site with a period is read through the hands' time.
+TEST_F(HandsPageTest, OneSiteForADay) {
+  store_five();
+  HandFilter day = every_hand();
+  day.period = Period{Period::Kind::days, "2024-03-07", "2024-03-07"};
+  day.site = SiteId::pokerstars;
+  const HandsPage page = page_ok(day, HandOrder::oldest);
+  EXPECT_EQ(page.total, 3u);
+  EXPECT_EQ(page_ids(page), (std::vector<std::uint64_t>{1, 2, 3}));
+  EXPECT_EQ(ids(day, HandOrder::newest), (std::vector<std::int64_t>{3, 2, 1}));
+  day.site = SiteId::winamax;
+  EXPECT_EQ(page_ok(day).total, 0u);
+}
+
 TEST_F(HandsPageTest, WithinASession) {
   store_five();
   const std::int64_t session = count("SELECT session_id FROM hands WHERE id = 4");

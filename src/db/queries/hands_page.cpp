@@ -45,6 +45,17 @@ struct Selection {
   std::string order;
 };
 
+// Whether the hands of a period on some sites are best found by their time: no index serves
+// a site with a period, and without statistics the planner takes the site's index (site, id),
+// which reads every hand of the site. Left to the planner whenever a more selective index
+// (tournament, import, session, stakes, player) may serve.
+bool by_time(const HandSelection& selection) {
+  const HandFilter& filter = selection.filter;
+  return period_bounds(filter.period, selection.clock).start &&
+         !chosen_sites(filter.site, filter.sites).empty() && !filter.tournament_id &&
+         !filter.import_id && !selection.within && !filter.player && filter.stakes == "all";
+}
+
 Selection select(const HandSelection& selection) {
   Selection built;
   built.where = hand_filter_where(selection.filter, selection.clock);
@@ -52,7 +63,9 @@ Selection select(const HandSelection& selection) {
   if (selection.within) built.where.push_bound("session_id = {}", *selection.within);
   built.player = selection.filter.player.has_value();
   if (built.player) built.where.push_bound("dealt.player = {}", *selection.filter.player);
-  built.source = built.player ? std::string(DEALT_SOURCE) : std::string("hands");
+  built.source = built.player         ? std::string(DEALT_SOURCE)
+                 : by_time(selection) ? std::string("hands INDEXED BY hands_time")
+                                      : std::string("hands");
   built.conditions = joined_conditions(built.where.conditions);
   built.order = hand_order_sql(selection.order, built.player);
   return built;
@@ -109,9 +122,10 @@ Result<std::vector<HandSummary>> read_page_hands(const sqlite::Connection& conne
                          built.conditions + " ORDER BY " + built.order + " LIMIT " + limit +
                          " OFFSET " + offset
                    : "SELECT summary, source, import_id, day FROM hands WHERE rowid IN (\n"
-                     "                SELECT rowid FROM hands WHERE " +
-                         built.conditions + " ORDER BY " + built.order + " LIMIT " + limit +
-                         " OFFSET " + offset + "\n             ) ORDER BY " + built.order;
+                     "                SELECT rowid FROM " +
+                         built.source + " WHERE " + built.conditions + " ORDER BY " + built.order +
+                         " LIMIT " + limit + " OFFSET " + offset + "\n             ) ORDER BY " +
+                         built.order;
   TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare(sql));
   TARVO_TRY(bind_values(statement, built.where.params));
   std::vector<HandSummary> hands;
@@ -262,9 +276,9 @@ Result<std::vector<SiteHandId>> read_hand_ids(const sqlite::Connection& connecti
       built.player ? "SELECT hands.site, hands.id FROM " + built.source + " WHERE " +
                          built.conditions + " ORDER BY " + built.order + " LIMIT " + placeholder
                    : "SELECT site, id FROM hands WHERE rowid IN (\n"
-                     "                SELECT rowid FROM hands WHERE " +
-                         built.conditions + " ORDER BY " + built.order + " LIMIT " + placeholder +
-                         "\n             ) ORDER BY " + built.order;
+                     "                SELECT rowid FROM " +
+                         built.source + " WHERE " + built.conditions + " ORDER BY " + built.order +
+                         " LIMIT " + placeholder + "\n             ) ORDER BY " + built.order;
   TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare(sql));
   TARVO_TRY(bind_values(statement, built.where.params));
   std::vector<SiteHandId> ids;
