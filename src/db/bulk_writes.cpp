@@ -111,8 +111,8 @@ Status BulkWrites::finish() {
 
 Status BulkWrites::sync_log() {
   sqlite3_file* file = nullptr;
-  if (sqlite3_file_control(writer_.handle(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &file) !=
-      SQLITE_OK) {
+  if (sqlite3_file_control(writer_.handle(), "main", SQLITE_FCNTL_JOURNAL_POINTER,
+                           static_cast<void*>(&file)) != SQLITE_OK) {
     return fail("the database log could not be reached to sync it");
   }
   // No log file open (nothing was ever written through it): nothing to sync.

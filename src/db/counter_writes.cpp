@@ -185,16 +185,11 @@ Status write_hero_holdings(const sqlite::Connection& connection, const CounterDe
   TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare_cached(HERO_HOLDINGS_SQL));
   const std::int64_t f = sign;
   for (const auto& [key, h] : deltas.hero_holdings) {
-    auto ran = [&]() -> Status {
-      auto bound = statement.bind_all(
-          site, format_text(key.tournament), position_name(key.position),
-          std::string_view(key.hero_cards), f * static_cast<std::int64_t>(h.dealt),
-          static_cast<double>(f) * h.net_bb, f * static_cast<std::int64_t>(h.won));
-      if (!bound) return bound;
-      TARVO_TRY(statement.run());
-      return {};
-    }();
-    if (!ran) return ran;
+    TARVO_TRY(statement.bind_all(
+        site, format_text(key.tournament), position_name(key.position),
+        std::string_view(key.hero_cards), f * static_cast<std::int64_t>(h.dealt),
+        static_cast<double>(f) * h.net_bb, f * static_cast<std::int64_t>(h.won)));
+    TARVO_TRY(statement.run());
   }
   return {};
 }

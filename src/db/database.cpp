@@ -132,7 +132,9 @@ DbResult<void> Database::begin_bulk_writes() {
 DbResult<void> Database::end_bulk_writes() {
   std::lock_guard lock(write_mutex_);
   if (!connection_) return std::unexpected(DbError::not_open());
-  if (bulk_depth_ == 0 || --bulk_depth_ > 0) return {};
+  if (bulk_depth_ == 0) return {};
+  --bulk_depth_;
+  if (bulk_depth_ > 0) return {};
   if (auto finished = finish_bulk_run(); !finished)
     return std::unexpected(DbError::failed(finished.error()));
   return {};

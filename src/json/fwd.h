@@ -20,6 +20,9 @@ class TextReader;
 class ValueReader;
 }  // namespace tarvo::json
 
+// The arguments of these macros are type names and tables, which cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
+
 // Writes the value as compact JSON.
 #define TARVO_JSON_WRITER(Type) void json_write(::tarvo::json::Writer& writer, const Type& value)
 
@@ -47,3 +50,4 @@ class ValueReader;
                  Type& value) {                                                      \
     return (table).read(reader, source, value);                                      \
   }
+// NOLINTEND(bugprone-macro-parentheses)

@@ -78,6 +78,7 @@ inline bool fail_now(ValueReader& reader, std::string message) {
 constexpr bool same_text(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   if (std::is_constant_evaluated()) return a == b;
+  // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the size goes with the data
   return same_bytes(a.data(), b.data(), a.size());
 }
 

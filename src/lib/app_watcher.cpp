@@ -43,8 +43,8 @@ void start_app_watcher(ManagedState& state) {
     NoEvents none;
     return db_rebuild_derived(*db, zone, events ? *events : static_cast<EventEmitter&>(none));
   };
-  if (auto emitter = events) {
-    deps.emit = [emitter](std::string_view event, std::string payload) {
+  if (events) {
+    deps.emit = [emitter = events](std::string_view event, std::string payload) {
       emitter->emit_all(event, std::move(payload));
     };
   } else {

@@ -112,14 +112,14 @@ ShellWindow* DesktopShell::open_window(const QString& label, const QString& page
 
 ShellWindow* DesktopShell::open_main_window() {
   const app::WindowDescription& main = app::main_window();
-  ShellWindow* window = open_window(to_qt(main.label), to_qt(main.page), to_qt(main.title),
-                                    main.width, main.height, main.min_width, main.min_height);
+  // The kept size is the window's first size: a window made at the default size and resized
+  // before it is shown can still reach the window manager at the default one.
   const auto placement = read_window_placement(window_state_file(folders_), main.label);
-  if (placement) {
-    window->resize(std::max(placement->width, main.min_width),
-                   std::max(placement->height, main.min_height));
-    window->move(placement->x, placement->y);
-  }
+  ShellWindow* window =
+      open_window(to_qt(main.label), to_qt(main.page), to_qt(main.title),
+                  placement ? placement->width : main.width,
+                  placement ? placement->height : main.height, main.min_width, main.min_height);
+  if (placement) window->move(placement->x, placement->y);
   if (placement && placement->maximized) {
     window->showMaximized();
   } else {

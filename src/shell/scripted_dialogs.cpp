@@ -84,7 +84,7 @@ std::optional<std::filesystem::path> ScriptedDialogs::save_file(std::string_view
 }
 
 std::shared_ptr<platform::FileDialogs> scripted_dialogs_from_environment() {
-  const char* script = std::getenv(SCRIPTED_DIALOGS_VARIABLE.data());
+  const char* script = std::getenv(SCRIPTED_DIALOGS_VARIABLE);
   if (!script || !*script) return nullptr;
   return std::make_shared<ScriptedDialogs>(script);
 }

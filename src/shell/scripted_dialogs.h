@@ -18,7 +18,7 @@
 
 namespace tarvo::qt {
 
-inline constexpr std::string_view SCRIPTED_DIALOGS_VARIABLE = "TARVO_HUD_SCRIPTED_DIALOGS";
+inline constexpr char SCRIPTED_DIALOGS_VARIABLE[] = "TARVO_HUD_SCRIPTED_DIALOGS";
 
 class ScriptedDialogs final : public platform::FileDialogs {
  public:

@@ -31,6 +31,7 @@ std::vector<fs::path> pokerstars_settings_files(const ClientPlaces& places,
                                                 const std::vector<fs::path>& installs) {
   if (!places.local_app_data) return {};
   std::vector<fs::path> files;
+  files.reserve(installs.size());
   for (const fs::path& install : installs) {
     files.push_back(*places.local_app_data / pokerstars_data_folder_name(install) / "user.ini");
   }

@@ -236,7 +236,7 @@ HandFacts count_hand_facts(const ParsedHand& hand, const HandClocks& clocks,
   for (const HandSeat* seat : dealt_in_seats(hand)) dealt_in.push_back(seat->player);
   HeroStreetFacts street = classify_preflop_spot(hand);
   HandFacts facts = hand_columns(summarize_hand(hand, hand_stats), std::move(dealt_in), clocks);
-  facts.street = std::move(street);
+  facts.street = street;
   return facts;
 }
 

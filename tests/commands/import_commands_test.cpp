@@ -160,7 +160,7 @@ TEST_F(ImportCommands, ARemovedImportsFilesComeBackFromTheWatchedFolderSinceTheC
   // Two watched files: one written now, one last written long before its hands were played
   // (more than a day before the import's earliest hand).
   const fs::path watched = install_pokerstars() / "Amsel";
-  const fs::path recent = write_hands(watched / "recent.txt", {numbered_cash_hand(10)});
+  write_hands(watched / "recent.txt", {numbered_cash_hand(10)});
   const fs::path old = write_hands(watched / "old.txt", {numbered_cash_hand(11)});
   fs::last_write_time(old, fs::last_write_time(old) - std::chrono::hours(24 * 365 * 10));
   const nlohmann::json report =

@@ -109,7 +109,18 @@ describe('the page-drawn frame', () => {
     const shell = Object.fromEntries(x('getwindowgeometry', '--shell', id).trim().split('\n').map((line) => line.split('=')));
     return { x: Number(shell.X), y: Number(shell.Y), width: Number(shell.WIDTH), height: Number(shell.HEIGHT) };
   };
-  const settle = () => new Promise((resolve) => setTimeout(resolve, 600));
+  // The window manager acts on its own time: each step waits, up to 10 s, for the state it
+  // expects, and the assertion then names what it found.
+  const waitFor = async (read, test) => {
+    const deadline = Date.now() + 10000;
+    let value = await read();
+    while (!test(value) && Date.now() < deadline) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      value = await read();
+    }
+    return value;
+  };
+  const maximized = () => operation(page, 'window:is_maximized');
 
   test('moves, resizes and maximises the main window through the system', async () => {
     const id = x('search', '--name', '^Tarvo HUD$').trim().split('\n').pop();
@@ -118,29 +129,24 @@ describe('the page-drawn frame', () => {
     x('mousemove', String(start.x + 600), String(start.y + 16), 'mousedown', '1', 'sleep', '0.2',
       'mousemove', String(start.x + 610), String(start.y + 22), 'sleep', '0.2',
       'mousemove', String(start.x + 700), String(start.y + 116), 'sleep', '0.3', 'mouseup', '1');
-    await settle();
-    const moved = geometry(id);
+    const moved = await waitFor(() => geometry(id), (g) => g.x > start.x + 50 && g.y > start.y + 50);
     assert.ok(moved.x > start.x + 50 && moved.y > start.y + 50, `not moved: ${JSON.stringify([start, moved])}`);
     // Its right edge resizes it, never below the minimum width.
     const edge = [String(moved.x + moved.width - 2), String(moved.y + 400)];
     x('mousemove', ...edge, 'sleep', '0.2', 'mousedown', '1', 'sleep', '0.2',
       'mousemove', String(moved.x + moved.width + 60), edge[1], 'sleep', '0.3', 'mouseup', '1');
-    await settle();
-    const wider = geometry(id);
+    const wider = await waitFor(() => geometry(id), (g) => g.width > moved.width + 30);
     assert.ok(wider.width > moved.width + 30, `not resized: ${JSON.stringify([moved, wider])}`);
     x('mousemove', String(wider.x + wider.width - 2), edge[1], 'sleep', '0.2', 'mousedown', '1', 'sleep', '0.2',
       'mousemove', String(wider.x + wider.width - 400), edge[1], 'sleep', '0.3', 'mouseup', '1');
-    await settle();
-    assert.equal(geometry(id).width, 1180);
+    assert.equal((await waitFor(() => geometry(id), (g) => g.width === 1180)).width, 1180);
     // A double click on the title bar maximises, and another restores.
     const restored = geometry(id);
     x('mousemove', String(restored.x + 600), String(restored.y + 16), 'click', '--repeat', '2', '--delay', '80', '1');
-    await settle();
-    assert.deepEqual(await operation(page, 'window:is_maximized'), { ok: true, value: true });
+    assert.deepEqual(await waitFor(maximized, (m) => m.value === true), { ok: true, value: true });
     const full = geometry(id);
     x('mousemove', String(full.x + 600), String(full.y + 16), 'click', '--repeat', '2', '--delay', '80', '1');
-    await settle();
-    assert.deepEqual(await operation(page, 'window:is_maximized'), { ok: true, value: false });
+    assert.deepEqual(await waitFor(maximized, (m) => m.value === false), { ok: true, value: false });
   });
 });
 
@@ -425,6 +431,10 @@ describe('closing', () => {
     await app.stop();
     app = await startApp({ binary, display: display.display, folders });
     const again = await mainPage(app);
-    assert.deepEqual(await operation(again, 'window:inner_size'), { ok: true, value: { width: 1180, height: 800 } });
+    // The window manager configures the new window on its own time: wait for the kept size.
+    const size = () => operation(again, 'window:inner_size');
+    const deadline = Date.now() + 10000;
+    while ((await size()).value?.width !== 1180 && Date.now() < deadline) await new Promise((resolve) => setTimeout(resolve, 100));
+    assert.deepEqual(await size(), { ok: true, value: { width: 1180, height: 800 } });
   });
 });

@@ -95,9 +95,9 @@ TEST_F(ChangedFiles, SimulatorFoldersAreNeverRead) {
 }
 
 TEST_F(ChangedFiles, TextThatIsNoUtf8IsRecordedAndLeftUntilItChanges) {
-  const fs::path bad = write("bad.txt",
-                             "\xFF\xFE"
-                             "P\0S\0");
+  write("bad.txt",
+        "\xFF\xFE"
+        "P\0S\0");
   testing::LogCapture log;
   EXPECT_EQ(pass().files, 1u);
   EXPECT_EQ(text("SELECT heroes FROM files_read"), "[]");
@@ -135,7 +135,7 @@ TEST_F(ChangedFiles, AFileThatFailsToStoreIsRetriedWhileTheOthersGoOn) {
                          "BEGIN SELECT RAISE(ABORT, 'a value the table refuses'); END;")
           .has_value());
   write("a.txt", numbered_cash_hand(1));
-  const fs::path b = write("b.txt", numbered_cash_hand(2));
+  write("b.txt", numbered_cash_hand(2));
   write("c.txt", numbered_cash_hand(3));
   testing::LogCapture log;
   const ChangedFilesResult first = pass();

@@ -45,7 +45,7 @@ Fault read_finish(std::string_view line, TournamentSummary& summary) {
   summary.hero = "Hero";
   auto place = parse_ordinal(line.substr(0, colon));
   if (!place) return UNREADABLE_PLACE;
-  summary.place = *place;
+  summary.place = place;
   auto prize = parse_dollar_amount(player_and_prize->second);
   if (!prize) return "an unreadable prize";
   summary.prize_cents = static_cast<std::int64_t>(*prize);
@@ -73,7 +73,7 @@ Fault read_line(std::string_view line, TournamentSummary& summary) {
   if (line.size() >= 8 && line.ends_with(PLAYERS)) {
     auto players = parse_u32(line.substr(0, line.size() - PLAYERS.size()));
     if (!players) return "an unreadable field";
-    summary.players = *players;
+    summary.players = players;
     return std::nullopt;
   }
   if (line.size() >= 18 && line.starts_with(PRIZE_POOL)) {
@@ -94,7 +94,7 @@ Fault read_line(std::string_view line, TournamentSummary& summary) {
     const std::size_t blank = rest.find(' ');
     auto count = blank == std::string_view::npos ? std::nullopt : parse_u32(rest.substr(0, blank));
     if (!count) return "an unreadable re-entry";
-    summary.re_entries = *count;
+    summary.re_entries = count;
     return std::nullopt;
   }
   if (line.size() >= 4 && line.starts_with("You ")) return std::nullopt;

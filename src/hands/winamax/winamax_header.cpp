@@ -118,7 +118,7 @@ std::expected<AmountKind, std::string_view> read_winamax_first_line(std::string_
     Tournament tournament;
     tournament.buy_in = std::string(trim_end(buy_in));
     tournament.level = *level;
-    tournament.buy_in_cents = *buy_in_cents;
+    tournament.buy_in_cents = buy_in_cents;
     tournament.currency = Currency::eur;
     hand.tournament = std::move(tournament);
     kind = AmountKind::chips;

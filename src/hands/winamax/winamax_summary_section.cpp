@@ -28,7 +28,7 @@ std::optional<std::string_view> read_total_pot(WinamaxHandState& state, std::str
     rake = parse_winamax_amount(pot_and_rake->second.substr(RAKE.size()), state.kind);
   }
   if (!rake) return UNREADABLE_RAKE;
-  state.summary_pot = *pot;
+  state.summary_pot = pot;
   state.summary_rake = *rake;
   return std::nullopt;
 }

@@ -79,7 +79,7 @@ std::error_code empty_folder(int fd) {
       break;
     }
     if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
-    ec = remove_entry_at(::dirfd(listing), entry->d_name);
+    ec = remove_entry_at(fd, entry->d_name);  // the listing reads through fd
     if (ec) break;
   }
   ::closedir(listing);
