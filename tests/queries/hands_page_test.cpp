@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "db/queries/hand_filter_where.h"
 #include "json/json.h"
 #include "store/derived_rows.h"
 #include "store/stored_hands_fixture.h"

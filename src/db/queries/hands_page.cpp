@@ -225,6 +225,7 @@ Result<std::vector<StakesRow>> stakes_by_seeks(const sqlite::Connection& connect
            std::tuple(!std::get<0>(b), std::get<1>(a), std::get<2>(a));
   });
   std::vector<StakesRow> stakes;
+  stakes.reserve(keys.size());
   for (const auto& [currency, big_blind, small_blind] : keys) {
     stakes.push_back(stakes_row(currency, small_blind, big_blind));
   }
