@@ -35,17 +35,11 @@ Result<std::vector<std::uint8_t>> from_base64(std::string_view text, std::string
   return bytes;
 }
 
-// The lines of a text, without their line ends ("\r\n" or "\n").
-std::vector<std::string_view> lines_of(std::string_view text) {
+// The lines of a key or signature file.
+std::vector<std::string_view> lines_of(const std::vector<std::uint8_t>& file) {
   std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
+  LineSplitter splitter({reinterpret_cast<const char*>(file.data()), file.size()});
+  while (auto line = splitter.next()) lines.push_back(*line);
   return lines;
 }
 
@@ -62,7 +56,7 @@ struct PackageVerifier::State {
 Result<MinisignKey> read_minisign_key(std::string_view file_base64) {
   if (!sodium_ready()) return fail("the signature library could not start");
   TARVO_ASSIGN_OR_RETURN(const auto file, from_base64(file_base64, "the update key"));
-  const auto lines = lines_of({reinterpret_cast<const char*>(file.data()), file.size()});
+  const auto lines = lines_of(file);
   if (lines.size() < 2) return fail("the update key is not a minisign public key");
   TARVO_ASSIGN_OR_RETURN(const auto key, from_base64(trim(lines[1]), "the update key"));
   if (key.size() != KEY_BYTES || key[0] != 'E' || key[1] != 'd')
@@ -82,7 +76,7 @@ Result<PackageVerifier> PackageVerifier::start(const MinisignKey& key,
                                                std::string_view signature_base64) {
   if (!sodium_ready()) return fail("the signature library could not start");
   TARVO_ASSIGN_OR_RETURN(const auto file, from_base64(signature_base64, "the signature"));
-  const auto lines = lines_of({reinterpret_cast<const char*>(file.data()), file.size()});
+  const auto lines = lines_of(file);
   if (lines.size() < 4 || !lines[2].starts_with(TRUSTED_PREFIX))
     return fail("the signature is not a minisign signature");
   TARVO_ASSIGN_OR_RETURN(const auto signature, from_base64(trim(lines[1]), "the signature"));

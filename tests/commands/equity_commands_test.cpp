@@ -3,6 +3,7 @@
 // text's valued through the stored one, two sites' hands of one number answered one round
 // each, and every command refusing while a client that bans equity runs.
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@
 
 #include "commands/commands_fixture.h"
 #include "store/stored_hands_fixture.h"
+#include "support/corpus.h"
 #include "support/log_capture.h"
+#include "support/stored_corpus.h"
 
 namespace tarvo {
 namespace {
@@ -171,6 +174,41 @@ TEST_F(EquityCommands, PotSharesAndTheCalculatorsOwnRefusals) {
        "A card is there twice"},
   };
   for (const Case& c : cases) EXPECT_EQ(call("count_pots", c.payload).text, c.refusal);
+}
+
+// The real hands: the page's loop, round after round of at most 50, values every pending
+// all-in once and ends with nothing pending.
+class EquityCommandsOnRealHands : public testing::CommandsTest {};
+
+TEST_F(EquityCommandsOnRealHands, RoundsValueEveryAllInOnceAndEnd) {
+  auto corpus = testing::corpus_dir();
+  if (!corpus) GTEST_SKIP() << "no corpus of real hand histories on this machine";
+  auto stored = database->write([&](const sqlite::Connection& c) -> Result<std::uint64_t> {
+    return testing::store_pokerstars_corpus(c, *corpus);
+  });
+  ASSERT_TRUE(stored);
+  const std::int64_t all_ins =
+      count("SELECT count(*) FROM hands WHERE hero_all_in = 1 AND hero_all_in_ev IS NULL");
+  if (all_ins == 0) GTEST_SKIP() << "no all-in of the hero among the real hands";
+  std::set<std::int64_t> sent;
+  int rounds = 0;
+  for (;; ++rounds) {
+    ASSERT_LT(rounds, all_ins + 1) << "the rounds do not end";
+    const json hands = answer("all_ins_pending", R"({"limit":50})");
+    if (hands.empty()) break;
+    ASSERT_LE(hands.size(), 50u);
+    json worth = json::array();
+    for (const json& hand : hands) {
+      const std::int64_t id = hand["id"];
+      EXPECT_TRUE(sent.insert(id).second) << "hand " << id << " was answered again";
+      worth.push_back({id, 0.5});
+    }
+    ASSERT_EQ(answer("keep_all_in_ev", json{{"worth", worth}}.dump()), nullptr);
+  }
+  EXPECT_EQ(count("SELECT count(*) FROM hands WHERE hero_all_in = 1 AND hero_all_in_ev IS NULL"),
+            0);
+  EXPECT_EQ(static_cast<std::int64_t>(sent.size()),
+            count("SELECT count(*) FROM hands WHERE hero_all_in_ev = 0.5"));
 }
 
 class EquityCommandsWithoutTheDatabase : public testing::CommandsTest {
