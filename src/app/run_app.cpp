@@ -10,6 +10,7 @@
 #include "lib/app_setup.h"
 #include "lib/command_core.h"
 #include "lib/managed_state.h"
+#include "lib/update_state.h"
 #include "logging/set_up_logging.h"
 #include "platform/app_folders.h"
 #include "platform/linux/inotify_watch.h"
@@ -19,6 +20,7 @@
 #include "shell/app_scheme.h"
 #include "shell/desktop_services.h"
 #include "shell/desktop_shell.h"
+#include "shell/page_grabber.h"
 #include "shell/scripted_dialogs.h"
 #include "shell/shell_window.h"
 
@@ -29,6 +31,15 @@ int fatal(const std::string& description) {
   std::fprintf(stderr, "error while running Tarvo HUD: %s\n", description.c_str());
   return 1;
 }
+
+// Leaves the application through the event loop, so that the exit handler runs.
+class QtAppExit final : public AppExit {
+ public:
+  void exit_app() override {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+  }
+};
 
 // The shell's own states, registered before the set-up hook runs.
 void manage_shell_states(ManagedState& state, qt::DesktopShell& shell) {
@@ -44,6 +55,13 @@ void manage_shell_states(ManagedState& state, qt::DesktopShell& shell) {
   }
   state.manage<platform::Opener>(std::make_shared<qt::QtOpener>());
   state.manage<platform::Clipboard>(std::make_shared<qt::QtClipboard>());
+  state.manage<AppExit>(std::make_shared<QtAppExit>());
+  state.manage<PagePictures>(
+      std::make_shared<qt::QtPagePictures>([&shell](std::string_view label) -> QWebEngineView* {
+        qt::ShellWindow* window = shell.find_window(
+            QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
+        return window ? &window->view() : nullptr;
+      }));
 }
 
 // What the core's background work uses of the system: the folder watch, the process list

@@ -14,6 +14,10 @@ inline constexpr std::string_view VERSION = TARVO_VERSION;
 inline constexpr std::string_view IDENTIFIER = TARVO_IDENTIFIER;
 inline constexpr std::string_view SERVICE_API_HOST = TARVO_SERVICE_API_HOST;
 inline constexpr std::string_view SERVICE_STAGING_HOST = TARVO_SERVICE_STAGING_HOST;
+// The update feed's address ("https://.../updates/latest.json") and the minisign key of its
+// packages (the base64 text of the public-key file); both empty in a build without a feed.
+inline constexpr std::string_view UPDATE_FEED_URL = TARVO_UPDATE_FEED_URL;
+inline constexpr std::string_view UPDATE_KEY = TARVO_UPDATE_KEY;
 
 // The embedded pages are served at PAGE_SCHEME "://" PAGE_HOST "/" path.
 inline constexpr std::string_view PAGE_SCHEME = "tarvo";

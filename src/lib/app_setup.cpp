@@ -5,11 +5,14 @@
 #include "data/app_folders.h"
 #include "db/database.h"
 #include "db/open_database.h"
+#include "lib/all_in_sites.h"
 #include "lib/app_context.h"
 #include "lib/app_watcher.h"
 #include "lib/hand_library_state.h"
 #include "lib/importing.h"
 #include "lib/last_detection.h"
+#include "lib/update_feed_config.h"
+#include "lib/update_state.h"
 #include "logging/log.h"
 #include "platform/system_info.h"
 #include "rates/exchange_rates.h"
@@ -82,11 +85,17 @@ Status setup_app(ShellAccess& shell, ManagedState& state, const LoggingSetUp& se
   // 14. TODO(ideas board): `new_ideas_client()`; register it as IdeasBoard.
   // 15. LastDetection, the hand library, Importing, and what the site searches keep for
   //     the life of the process (the watcher's and the commands' alike), all empty.
-  //     TODO(updates): PendingUpdate and UpdateRequired.
+  //     The updater's PendingUpdate and UpdateRequired, with the feed this build reads.
   state.manage(std::make_shared<LastDetection>());
   state.manage(std::make_shared<HandLibraryState>());
   state.manage(std::make_shared<Importing>());
   state.manage(std::make_shared<SiteSearchMemory>());
+  state.manage(std::make_shared<AllInSites>());
+  state.manage(std::make_shared<PendingUpdate>());
+  state.manage(std::make_shared<UpdateRequired>());
+  state.manage(
+      std::make_shared<Updater>(Updater{built_in_update_feed(), std::string(app::VERSION),
+                                        update_platform_key(), &platform::own_command_line}));
   // 16. The user's time zone: the zone the `timeZone` setting names exactly, else the
   //     computer's own.
   const Settings settings = settings_snapshot(*settings_store);

@@ -4,16 +4,21 @@
 
 #include "lib/commands/data_folder_commands.h"
 #include "lib/commands/database_commands.h"
+#include "lib/commands/equity_commands.h"
 #include "lib/commands/hand_commands.h"
 #include "lib/commands/ideas_commands.h"
 #include "lib/commands/import_commands.h"
 #include "lib/commands/link_commands.h"
 #include "lib/commands/log_commands.h"
 #include "lib/commands/permission_commands.h"
+#include "lib/commands/player_commands.h"
+#include "lib/commands/practice_commands.h"
 #include "lib/commands/query_commands.h"
 #include "lib/commands/screen_name_commands.h"
 #include "lib/commands/settings_commands.h"
+#include "lib/commands/share_commands.h"
 #include "lib/commands/site_commands.h"
+#include "lib/commands/update_commands.h"
 #include "lib/shell_permissions.h"
 
 namespace tarvo {
@@ -30,33 +35,33 @@ constexpr CommandRun TASK = CommandRun::task;
 // Sorted by name. A row without a body is a command whose body comes with a later piece.
 constexpr CommandEntry COMMANDS[] = {
     {"add_screen_name", MAIN, TASK, &commands::add_screen_name},
-    {"all_ins_pending", MAIN, TASK, nullptr},
+    {"all_ins_pending", MAIN, TASK, &commands::all_ins_pending},
     {"answer_restored_account", MAIN, TASK, &commands::answer_restored_account},
     {"back_up_data", MAIN, TASK, &commands::back_up_data},
     {"cancel_import", MAIN, INLINE, &commands::cancel_import},
-    {"check_for_update", MAIN, TASK, nullptr},
+    {"check_for_update", MAIN, TASK, &commands::check_for_update},
     {"check_permissions", MAIN, INLINE, &commands::check_permissions},
-    {"clear_practice_hands", MAIN, TASK, nullptr},
-    {"count_pots", MAIN | REPLAY, TASK, nullptr},
+    {"clear_practice_hands", MAIN, TASK, &commands::clear_practice_hands},
+    {"count_pots", MAIN | REPLAY, TASK, &commands::count_pots},
     {"currencies_played", MAIN, TASK, nullptr},
     {"dashboard", MAIN, TASK, nullptr},
     {"data_summary", MAIN, TASK, &commands::data_summary},
     {"data_version", MAIN, TASK, &commands::data_version},
     {"database_problem", MAIN, INLINE, &commands::database_problem},
     {"delete_all_data", MAIN, TASK, &commands::delete_all_data},
-    {"delete_label_color", MAIN, TASK, nullptr},
-    {"delete_practice_hand", MAIN, TASK, nullptr},
+    {"delete_label_color", MAIN, TASK, &commands::delete_label_color},
+    {"delete_practice_hand", MAIN, TASK, &commands::delete_practice_hand},
     {"delete_site_data", MAIN, TASK, &commands::delete_site_data},
     {"detect_sites", MAIN, TASK, &commands::detect_sites},
-    {"download_update", MAIN, TASK, nullptr},
+    {"download_update", MAIN, TASK, &commands::download_update},
     {"email_an_idea", MAIN, INLINE, &commands::email_an_idea},
-    {"finish_table_video", MAIN | REPLAY, TASK, nullptr},
+    {"finish_table_video", MAIN | REPLAY, TASK, &commands::finish_table_video},
     {"get_flags", MAIN, INLINE, nullptr},
     {"get_hand", MAIN | REPLAY, TASK, &commands::get_hand},
     {"get_hand_history", REPLAY, TASK, &commands::get_hand_history},
     {"get_mucked", MAIN | REPLAY, TASK, &commands::get_mucked},
     {"get_player", MAIN, TASK, nullptr},
-    {"get_player_notes", MAIN | OVERLAY | REPLAY, TASK, nullptr},
+    {"get_player_notes", MAIN | OVERLAY | REPLAY, TASK, &commands::get_player_notes},
     {"get_session", MAIN, TASK, nullptr},
     {"get_settings", MAIN | HUD | REPLAY, INLINE, &commands::get_settings},
     {"get_shown_hands", MAIN | REPLAY, TASK, &commands::get_shown_hands},
@@ -79,8 +84,8 @@ constexpr CommandEntry COMMANDS[] = {
     {"ideas_set_name", MAIN, TASK, nullptr},
     {"ideas_similar", MAIN, TASK, nullptr},
     {"import_hands", MAIN, TASK, &commands::import_hands},
-    {"install_update", MAIN, TASK, nullptr},
-    {"keep_all_in_ev", MAIN, TASK, nullptr},
+    {"install_update", MAIN, TASK, &commands::install_update},
+    {"keep_all_in_ev", MAIN, TASK, &commands::keep_all_in_ev},
     {"list_imports", MAIN, TASK, &commands::list_imports},
     {"locate_hand_history", MAIN, TASK, &commands::locate_hand_history},
     {"locate_site", MAIN, TASK, &commands::locate_site},
@@ -112,41 +117,41 @@ constexpr CommandEntry COMMANDS[] = {
     {"place_panel", MAIN, TASK, nullptr},
     {"place_panels", MAIN, TASK, nullptr},
     {"played_together", MAIN, TASK, nullptr},
-    {"player_labels", MAIN | REPLAY, TASK, nullptr},
+    {"player_labels", MAIN | REPLAY, TASK, &commands::player_labels},
     {"players_counters", MAIN | REPLAY, TASK, nullptr},
     {"players_page", MAIN, TASK, nullptr},
     {"poker_clients_running", MAIN | HUD | REPLAY, TASK, &commands::poker_clients_running},
-    {"practice_hands", MAIN, TASK, nullptr},
+    {"practice_hands", MAIN, TASK, &commands::practice_hands},
     {"read_site_again", MAIN, TASK, &commands::read_site_again},
     {"remove_import", MAIN, TASK, &commands::remove_import},
     {"remove_screen_name", MAIN, TASK, &commands::remove_screen_name},
-    {"rename_practice_hand", MAIN, TASK, nullptr},
+    {"rename_practice_hand", MAIN, TASK, &commands::rename_practice_hand},
     {"report", MAIN, TASK, nullptr},
     {"report_builder", MAIN, TASK, nullptr},
     {"request_permission", MAIN, INLINE, &commands::request_permission},
     {"reset_panel_positions", MAIN, TASK, nullptr},
     {"reset_table_positions", MAIN, TASK, nullptr},
     {"restore_backup", MAIN, TASK, &commands::restore_backup},
-    {"restore_practice_hand", MAIN, TASK, nullptr},
+    {"restore_practice_hand", MAIN, TASK, &commands::restore_practice_hand},
     {"results_chart", MAIN, TASK, nullptr},
-    {"save_label_color", MAIN, TASK, nullptr},
-    {"save_practice_hand", MAIN, TASK, nullptr},
-    {"save_shared_file", MAIN | REPLAY, TASK, nullptr},
+    {"save_label_color", MAIN, TASK, &commands::save_label_color},
+    {"save_practice_hand", MAIN, TASK, &commands::save_practice_hand},
+    {"save_shared_file", MAIN | REPLAY, TASK, &commands::save_shared_file},
     {"screen_name_suggestions", MAIN, TASK, &commands::screen_name_suggestions},
     {"send_bug_report", MAIN, TASK, nullptr},
     {"session_hand_histories", MAIN, TASK, nullptr},
     {"sessions_page", MAIN, TASK, nullptr},
     {"set_hero_seat", MAIN, TASK, nullptr},
     {"set_hud", MAIN, TASK, nullptr},
-    {"set_player_label", MAIN, TASK, nullptr},
-    {"set_player_note", MAIN | OVERLAY | REPLAY, TASK, nullptr},
+    {"set_player_label", MAIN, TASK, &commands::set_player_label},
+    {"set_player_note", MAIN | OVERLAY | REPLAY, TASK, &commands::set_player_note},
     {"set_site_hud", MAIN, TASK, nullptr},
-    {"share_table_picture", MAIN | REPLAY, TASK, nullptr},
+    {"share_table_picture", MAIN | REPLAY, TASK, &commands::share_table_picture},
     {"shown_rate", MAIN | REPLAY, TASK, commands::shown_rate},
     {"simulator_running", MAIN | LAB, INLINE, nullptr},
     {"sites_played", MAIN, TASK, nullptr},
-    {"start_table_video", MAIN | REPLAY, TASK, nullptr},
-    {"table_video_header", MAIN | REPLAY, TASK, nullptr},
+    {"start_table_video", MAIN | REPLAY, TASK, &commands::start_table_video},
+    {"table_video_header", MAIN | REPLAY, TASK, &commands::table_video_header},
     {"toggle_simulator", MAIN | LAB, TASK, nullptr},
     {"tournaments", MAIN, TASK, nullptr},
     {"update_settings", MAIN | HUD | REPLAY, TASK, &commands::update_settings},

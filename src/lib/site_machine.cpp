@@ -8,4 +8,9 @@ std::vector<SiteId> SiteMachine::running_clients(const SitesMap& sites) const {
   return running_poker_clients(*processes, known_client_installs(sites, *folders, *registry));
 }
 
+bool SiteMachine::equity_banned(const SitesMap& sites) const {
+  return equity_blocking_client_running(*processes,
+                                        known_client_installs(sites, *folders, *registry));
+}
+
 }  // namespace tarvo

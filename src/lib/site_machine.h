@@ -32,6 +32,9 @@ struct SiteMachine {
   // The sites whose client runs now, in site order (all four when the processes cannot be
   // listed, logged).
   std::vector<SiteId> running_clients(const SitesMap& sites) const;
+  // Whether a client whose site bans equity tools runs now (Winamax, partypoker, GGPoker;
+  // all of them when the processes cannot be listed).
+  bool equity_banned(const SitesMap& sites) const;
 };
 
 }  // namespace tarvo

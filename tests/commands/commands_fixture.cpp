@@ -6,6 +6,7 @@
 #include "db/rebuild/rebuild_derived.h"
 #include "db/sqlite_connection.h"
 #include "hands/ipoker_fixture.h"
+#include "lib/all_in_sites.h"
 #include "lib/last_detection.h"
 #include "platform/linux/inotify_watch.h"
 #include "support/text_files.h"
@@ -70,6 +71,7 @@ CommandsTest::CommandsTest(DatabaseKind kind)
   state.manage(gate);
   state.manage(std::make_shared<LastDetection>());
   state.manage(std::make_shared<SiteSearchMemory>());
+  state.manage(std::make_shared<AllInSites>());
   state.manage(std::make_shared<AppFolders>(app_folders(data_folder, data_folder, app / "logs")));
   state.manage<ParserRefusalReporter>(std::make_shared<NoRefusalReports>());
   state.manage<platform::Folders>(std::make_shared<platform::WineFolders>(wine.folders()));
@@ -77,6 +79,8 @@ CommandsTest::CommandsTest(DatabaseKind kind)
   state.manage<platform::Processes>(processes);
   state.manage<platform::FileDialogs>(dialogs);
   state.manage<platform::Opener>(opener);
+  state.manage<platform::Clipboard>(clipboard);
+  state.manage<PagePictures>(pictures);
 }
 
 CommandsTest::~CommandsTest() {

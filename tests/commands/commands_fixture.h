@@ -99,6 +99,8 @@ class CommandsTest : public ::testing::Test {
   std::shared_ptr<FakeProcesses> processes = std::make_shared<FakeProcesses>();
   std::shared_ptr<ScriptedFileDialogs> dialogs = std::make_shared<ScriptedFileDialogs>();
   std::shared_ptr<RecordingOpener> opener = std::make_shared<RecordingOpener>();
+  std::shared_ptr<RecordingClipboard> clipboard = std::make_shared<RecordingClipboard>();
+  std::shared_ptr<ScriptedPagePictures> pictures = std::make_shared<ScriptedPagePictures>();
   std::shared_ptr<Watcher> watcher;
   // Runs in the watcher's thread after each of its settings snapshots.
   std::function<void()> after_snapshot;

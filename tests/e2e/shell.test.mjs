@@ -8,6 +8,7 @@ import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { freshHome, mainPage, startApp, startDisplay } from './harness.mjs';
+import { readPng } from './png.mjs';
 
 const binary = process.env.TARVO_HUD_BINARY;
 const repo = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
@@ -348,6 +349,60 @@ describe('the data from the page', () => {
       'Choose a Tarvo HUD backup folder',
       'Choose a Tarvo HUD backup folder',
     ]);
+  });
+});
+
+describe('sharing a table picture', () => {
+  const script = (...answers) => writeFileSync(join(app.folders.home, 'dialogs.json'), JSON.stringify(answers));
+  const RED = [200, 30, 60, 255];
+  const BLUE = [20, 40, 220, 255];
+  // Two halves of a known place of the page: red on the left, blue on the right.
+  const showTable = () =>
+    page.evaluate(() => {
+      const table = document.createElement('div');
+      table.style.cssText = 'position:fixed;left:10px;top:20px;width:40px;height:30px;z-index:99999;display:flex';
+      // Styles set through the style object: the policy refuses style attributes in markup.
+      for (const color of ['rgb(200,30,60)', 'rgb(20,40,220)']) {
+        const half = document.createElement('div');
+        half.style.cssText = `flex:1;background:${color}`;
+        table.appendChild(half);
+      }
+      table.id = 'e2e-table';
+      document.body.appendChild(table);
+    });
+  const checkPicture = (bytes) => {
+    const picture = readPng(bytes);
+    assert.equal(picture.width, 40);
+    assert.equal(picture.height, 30);
+    assert.deepEqual(picture.pixel(5, 15), RED);
+    assert.deepEqual(picture.pixel(34, 15), BLUE);
+    return picture;
+  };
+  const rect = { x: 10, y: 20, width: 40, height: 30 };
+
+  test('to a file gives a PNG of the rectangle, and the clipboard the same picture', async () => {
+    await showTable();
+    // Drawn on screen in front of the other windows the checks opened.
+    await operation(page, 'window:set_focus');
+    await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
+    assert.equal(await page.evaluate(() => getComputedStyle(document.elementFromPoint(15, 35)).backgroundColor), 'rgb(200, 30, 60)');
+    await page.waitForTimeout(300);
+    const file = join(app.folders.home, 'table.png');
+    script([file]);
+    const saved = await call('share_table_picture', { rect, destination: 'file', fileName: 'table.png' });
+    assert.deepEqual(saved, { ok: true, value: 'done' });
+    const fromFile = checkPicture(readFileSync(file));
+
+    const copied = await call('share_table_picture', { rect, destination: 'clipboard', fileName: 'x' });
+    assert.deepEqual(copied, { ok: true, value: 'done' });
+    const pasted = execFileSync('xclip', ['-selection', 'clipboard', '-t', 'image/png', '-o'], {
+      env: { ...process.env, DISPLAY: display.display },
+    });
+    const fromClipboard = checkPicture(pasted);
+    for (const [x, y] of [[0, 0], [19, 29], [20, 0], [39, 29]]) {
+      assert.deepEqual(fromClipboard.pixel(x, y), fromFile.pixel(x, y));
+    }
+    await page.evaluate(() => document.getElementById('e2e-table').remove());
   });
 });
 

@@ -15,6 +15,7 @@
 #include "platform/clipboard.h"
 #include "platform/file_dialogs.h"
 #include "platform/opener.h"
+#include "share/page_pictures.h"
 
 namespace tarvo::testing {
 
@@ -74,30 +75,36 @@ class ScriptedFileDialogs final : public platform::FileDialogs {
     std::string title;
     std::optional<std::filesystem::path> start;
     std::vector<platform::FileFilter> filters;
+    std::string proposed;  // the file name a save dialog proposed
   };
   std::deque<std::vector<std::filesystem::path>> answers;  // filled before the calls
 
   std::optional<std::filesystem::path> pick_folder(std::string_view owner,
                                                    std::string_view title) override {
-    auto chosen = next({"folder", std::string(owner), std::string(title), std::nullopt, {}});
+    auto chosen = next({"folder", std::string(owner), std::string(title), std::nullopt, {}, {}});
     if (chosen.empty()) return std::nullopt;
     return chosen.front();
   }
   std::vector<std::filesystem::path> pick_folders(
       std::string_view owner, std::string_view title,
       const std::optional<std::filesystem::path>& start) override {
-    return next({"folders", std::string(owner), std::string(title), start, {}});
+    return next({"folders", std::string(owner), std::string(title), start, {}, {}});
   }
   std::vector<std::filesystem::path> pick_files(
       std::string_view owner, std::string_view title,
       const std::vector<platform::FileFilter>& filters,
       const std::optional<std::filesystem::path>& start) override {
-    return next({"files", std::string(owner), std::string(title), start, filters});
+    return next({"files", std::string(owner), std::string(title), start, filters, {}});
   }
   std::optional<std::filesystem::path> save_file(std::string_view owner, std::string_view title,
                                                  const platform::FileFilter& filter,
-                                                 std::string_view) override {
-    auto chosen = next({"save", std::string(owner), std::string(title), std::nullopt, {filter}});
+                                                 std::string_view proposed) override {
+    auto chosen = next({"save",
+                        std::string(owner),
+                        std::string(title),
+                        std::nullopt,
+                        {filter},
+                        std::string(proposed)});
     if (chosen.empty()) return std::nullopt;
     return chosen.front();
   }
@@ -147,6 +154,17 @@ class RecordingClipboard final : public platform::Clipboard {
   Status set_png(std::span<const std::uint8_t> value) override {
     png.assign(value.begin(), value.end());
     return {};
+  }
+};
+
+// Pictures of a page as the test sets them: the next answer, and what was asked.
+class ScriptedPagePictures final : public PagePictures {
+ public:
+  PagePicture answer = std::optional<std::vector<std::uint8_t>>{};
+  std::vector<std::pair<std::string, Rect>> asked;
+  PagePicture capture(std::string_view window_label, const Rect& area) override {
+    asked.emplace_back(std::string(window_label), area);
+    return answer;
   }
 };
 
