@@ -12,11 +12,13 @@ find_package(date REQUIRED)
 find_package(libzip REQUIRED)
 # brotli: the pages embedded in the executable stay compressed until served.
 pkg_check_modules(BROTLIDEC REQUIRED IMPORTED_TARGET libbrotlidec)
+# X11 window tracking: libxcb with its EWMH, ICCCM and SHAPE helpers.
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb xcb-ewmh xcb-icccm xcb-shape)
 
 add_library(tarvo_deps INTERFACE)
 target_link_libraries(tarvo_deps INTERFACE
   Threads::Threads fmt::fmt spdlog::spdlog nlohmann_json::nlohmann_json
-  SQLite::SQLite3 date::date-tz libzip::zip PkgConfig::BROTLIDEC)
+  SQLite::SQLite3 date::date-tz libzip::zip PkgConfig::BROTLIDEC PkgConfig::XCB)
 
 # The command tasks' thread pool: standalone asio (libasio-dev), headers only.
 find_path(ASIO_INCLUDE_DIR asio/thread_pool.hpp REQUIRED)

@@ -130,9 +130,9 @@ Result<std::vector<HistoryTable>> latest_table_hands(HandCache& cache,
     auto cached = cache.find(file.path);
     if (cached == cache.end() || cached->second.size != file.size ||
         cached->second.modified != file.modified) {
-      cached = cache.insert_or_assign(file.path,
-                                      CachedHand{file.size, file.modified,
-                                                 newest_hand_of_file(file.path)})
+      cached = cache
+                   .insert_or_assign(file.path, CachedHand{file.size, file.modified,
+                                                           newest_hand_of_file(file.path)})
                    .first;
     }
     const std::optional<ParsedHand>& hand = cached->second.hand;

@@ -46,6 +46,7 @@ Result<std::vector<HistoryTable>> latest_table_hands(HandCache& cache,
 
 // The record the newest hand of a file makes, or none (no hero, not the user's, fast-fold,
 // hero not seated).
-std::optional<HistoryTable> table_of_hand(const ParsedHand& hand, std::span<const std::string> users);
+std::optional<HistoryTable> table_of_hand(const ParsedHand& hand,
+                                          std::span<const std::string> users);
 
 }  // namespace tarvo

@@ -1,11 +1,12 @@
 #include "overlay/simulator_windows.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <shared_mutex>
 #include <system_error>
+
+#include <sys/stat.h>
 
 #include "core/utf8.h"
 #include "json/json.h"
@@ -38,7 +39,7 @@ std::optional<std::string> read_small_file(const fs::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
   std::optional<std::string> content;
-  struct stat info {};
+  struct stat info{};
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
       static_cast<std::uintmax_t>(info.st_size) <= MAX_WINDOW_LIST_BYTES) {
     std::string bytes;

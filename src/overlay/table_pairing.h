@@ -25,8 +25,8 @@ struct SeveralWindowsNameTable {
 struct WindowNamesSeveralTables {
   std::vector<std::string> names;  // sorted bytewise
 
-  friend auto operator<=>(const WindowNamesSeveralTables&, const WindowNamesSeveralTables&) =
-      default;
+  friend auto operator<=>(const WindowNamesSeveralTables&,
+                          const WindowNamesSeveralTables&) = default;
 };
 
 // Every note of the first kind sorts before every note of the second.

@@ -46,8 +46,8 @@ bool any_whole_word(std::string_view text, std::string_view needle, OnEnd&& on_e
 }
 
 bool is_money_sign_at(std::string_view text, std::size_t at, std::size_t& length) {
-  for (std::string_view sign : {std::string_view("$"), std::string_view("£"),
-                                std::string_view("€")}) {
+  for (std::string_view sign :
+       {std::string_view("$"), std::string_view("£"), std::string_view("€")}) {
     if (text.substr(at).starts_with(sign)) {
       length = sign.size();
       return true;
@@ -137,8 +137,8 @@ bool is_amount_text(std::string_view word) {
   while (!word.empty() && is_money_sign_at(word, 0, length)) word.remove_prefix(length);
   for (bool cut = true; cut && !word.empty();) {
     cut = false;
-    for (std::string_view sign : {std::string_view("$"), std::string_view("£"),
-                                  std::string_view("€")}) {
+    for (std::string_view sign :
+         {std::string_view("$"), std::string_view("£"), std::string_view("€")}) {
       if (word.ends_with(sign)) {
         word.remove_suffix(sign.size());
         cut = true;

@@ -14,8 +14,7 @@ bool has_area(const WindowRect& r) {
 }
 
 bool overlaps(const WindowRect& a, const WindowRect& r) {
-  return a.x < r.x + r.width && r.x < a.x + a.width && a.y < r.y + r.height &&
-         r.y < a.y + a.height;
+  return a.x < r.x + r.width && r.x < a.x + a.width && a.y < r.y + r.height && r.y < a.y + a.height;
 }
 
 // The full rectangles of the visible windows above `table` that overlap it, top first.
@@ -183,8 +182,8 @@ std::optional<std::chrono::nanoseconds> tracker_next_due(const TableTracker& tra
   std::optional<std::chrono::nanoseconds> due;
   for (const auto& [window, tracked] : tracker.tables) {
     if (!tracked.moving) continue;
-    const auto left = std::max<std::chrono::nanoseconds>(
-        tracked.moved_at + TRACKER_REST_TIME - now, std::chrono::nanoseconds::zero());
+    const auto left = std::max<std::chrono::nanoseconds>(tracked.moved_at + TRACKER_REST_TIME - now,
+                                                         std::chrono::nanoseconds::zero());
     if (!due || left < *due) due = left;
   }
   return due;

@@ -52,12 +52,12 @@ void TrackingLoop::handle(const TrackerMessage& message) {
   switch (message.kind) {
     case TrackerMessage::Kind::look_again: break;
     case TrackerMessage::Kind::overlay_window: {
-      logging::event(logging::Level::debug, TARGET_OVERLAY, "An overlay has its window",
-                     {logging::number("overlay", message.overlay),
-                      logging::number("native", message.native)});
-      const bool tracked = std::any_of(
-          tracker_.tables.begin(), tracker_.tables.end(),
-          [&](const auto& entry) { return entry.second.overlay == message.overlay; });
+      logging::event(
+          logging::Level::debug, TARGET_OVERLAY, "An overlay has its window",
+          {logging::number("overlay", message.overlay), logging::number("native", message.native)});
+      const bool tracked =
+          std::any_of(tracker_.tables.begin(), tracker_.tables.end(),
+                      [&](const auto& entry) { return entry.second.overlay == message.overlay; });
       if (tracked) tracker_.overlay_windows[message.overlay] = message.native;
       break;
     }
@@ -102,9 +102,9 @@ void TrackingLoop::read_newest_hands(SteadyTime now) {
       if (read) {
         tables = std::move(*read);
       } else {
-        logging::event(logging::Level::debug, TARGET_OVERLAY,
-                       "Could not read the hand history folder for its tables: " +
-                           read.error().message);
+        logging::event(
+            logging::Level::debug, TARGET_OVERLAY,
+            "Could not read the hand history folder for its tables: " + read.error().message);
       }
     }
   }
@@ -117,9 +117,9 @@ void TrackingLoop::read_newest_hands(SteadyTime now) {
         tables.push_back(std::move(table));
       }
     } else {
-      logging::event(logging::Level::debug, TARGET_OVERLAY,
-                     "Could not read the simulator's folder for its tables: " +
-                         read.error().message);
+      logging::event(
+          logging::Level::debug, TARGET_OVERLAY,
+          "Could not read the simulator's folder for its tables: " + read.error().message);
     }
   }
   tables_ = std::move(tables);
@@ -171,8 +171,8 @@ bool TrackingLoop::run_pass() {
   // Snapshot and newest hands.
   const std::vector<WindowSnapshot> snapshot = source_.snapshot_windows();
   services_.titles_readable.store(source_.can_read_titles());
-  const bool client_window = std::any_of(snapshot.begin(), snapshot.end(),
-                                         [](const WindowSnapshot& w) { return w.site.has_value(); });
+  const bool client_window = std::any_of(
+      snapshot.begin(), snapshot.end(), [](const WindowSnapshot& w) { return w.site.has_value(); });
   if (!client_window) {
     tables_.clear();
     last_hands_.reset();

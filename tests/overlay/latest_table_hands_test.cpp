@@ -1,10 +1,10 @@
 #include "overlay/latest_table_hands.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/time.h>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/time.h>
 
 #include "hands/pokerstars_fixtures.h"
 #include "hands/winamax_fixtures.h"
@@ -26,7 +26,8 @@ void touch_at(const fs::path& file, WallTime when) {
   const timespec times[2] = {
       {seconds.count(), 0},
       {seconds.count(),
-       static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(since - seconds).count())}};
+       static_cast<long>(
+           std::chrono::duration_cast<std::chrono::nanoseconds>(since - seconds).count())}};
   ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
 }
 
@@ -49,8 +50,10 @@ TEST(LatestTableHands, NewestFileOfEachKeyRecentFilesOnly) {
   const fs::path newer = testing::write_file(folder / "b.txt", cash + "\n\n" + cash);
   const fs::path other_stakes = testing::write_file(
       folder / "c.txt", with_table(cash, "($0.01/$0.02 USD)", "($0.02/$0.05 USD)"));
-  const fs::path stale = testing::write_file(folder / "d.txt", with_table(cash, "'Lyra'", "'Vega'"));
-  const fs::path just_in = testing::write_file(folder / "e.txt", with_table(cash, "'Lyra'", "'Orion'"));
+  const fs::path stale =
+      testing::write_file(folder / "d.txt", with_table(cash, "'Lyra'", "'Vega'"));
+  const fs::path just_in =
+      testing::write_file(folder / "e.txt", with_table(cash, "'Lyra'", "'Orion'"));
   touch_at(older, NOW - 100s);
   touch_at(newer, NOW - 50s);
   touch_at(other_stakes, NOW - 10s);
@@ -106,9 +109,11 @@ TEST(LatestTableHands, WinamaxFilesGiveTheirLastHandOtherSitesNothing) {
   testing::TempFolder folder;
   testing::Lines second = testing::cash_hand();
   second[1] = "Table: 'Nowhere 02' 6-max (real money) Seat #1 is the button";
-  const fs::path winamax = testing::write_file(
-      folder / "w.txt", testing::join_lines(testing::cash_hand()) + "\n\n" + testing::join_lines(second));
-  const fs::path party = testing::write_file(folder / "p.txt", "<session sessioncode=\"1\"></session>");
+  const fs::path winamax =
+      testing::write_file(folder / "w.txt", testing::join_lines(testing::cash_hand()) + "\n\n" +
+                                                testing::join_lines(second));
+  const fs::path party =
+      testing::write_file(folder / "p.txt", "<session sessioncode=\"1\"></session>");
   touch_at(winamax, NOW);
   touch_at(party, NOW);
   HandCache cache;
@@ -163,8 +168,12 @@ TEST(LatestTableHands, FoldersThatCannotBeListed) {
 TEST(LatestTableHands, BustedPlayersLeaveAndABustedHeroIsOut) {
   testing::HandBuilder h;
   h.seat(1, "Ann", 100).seat(2, "Bob", 500).seat(3, "Cid", 300).button(1).hero("Ann");
-  h.small_blind("Bob", 5).big_blind("Cid", 10).raise("Ann", 100, true).call("Bob", 95)
-      .fold("Cid").collect("Bob", 210);
+  h.small_blind("Bob", 5)
+      .big_blind("Cid", 10)
+      .raise("Ann", 100, true)
+      .call("Bob", 95)
+      .fold("Cid")
+      .collect("Bob", 210);
   const std::vector<std::string> ann = {"Ann"};
   auto busted = table_of_hand(h, ann);
   ASSERT_TRUE(busted.has_value());

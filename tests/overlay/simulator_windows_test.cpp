@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "json/json.h"
-
 #include "support/temp_folder.h"
 #include "support/text_files.h"
 

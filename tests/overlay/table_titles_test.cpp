@@ -7,7 +7,8 @@
 namespace tarvo {
 namespace {
 
-HistoryTable cash_table(std::string name, Amount small, Amount big, SiteId site = SiteId::pokerstars,
+HistoryTable cash_table(std::string name, Amount small, Amount big,
+                        SiteId site = SiteId::pokerstars,
                         std::optional<Currency> currency = Currency::usd) {
   HistoryTable t;
   t.site = site;
@@ -73,9 +74,15 @@ TEST(TableTitles, AmountTextsAndDigitRuns) {
     EXPECT_FALSE(is_amount_text(other)) << other;
   }
   const std::pair<const char*, std::optional<std::string_view>> runs[] = {
-      {"Table 12", "12"},      {"x 5)", "5"},         {"12a 13", std::nullopt},
-      {"1.5 x", std::nullopt}, {"1. x", "1"},         {"none", std::nullopt},
-      {"7,", "7"},             {"3,000", std::nullopt}, {"4²", std::nullopt},
+      {"Table 12", "12"},
+      {"x 5)", "5"},
+      {"12a 13", std::nullopt},
+      {"1.5 x", std::nullopt},
+      {"1. x", "1"},
+      {"none", std::nullopt},
+      {"7,", "7"},
+      {"3,000", std::nullopt},
+      {"4²", std::nullopt},
   };
   for (const auto& [text, run] : runs) EXPECT_EQ(find_digit_run(text), run) << text;
   EXPECT_TRUE(has_amount_pair_word("a $1/$2 b", "/"));
@@ -108,14 +115,22 @@ TEST(TableTitles, NameTablesAsWholeWords) {
 
 TEST(TableTitles, ShowAmountsInTheirWrittenForms) {
   const std::tuple<const char*, Amount, bool, bool> cases[] = {
-      {"$0.05", 5, true, true},         {"$0.050", 5, true, false},
-      {"0.10 x", 10, true, true},       {"0.1", 10, true, true},
-      {"1", 100, true, true},           {"1.00", 100, true, true},
-      {"$1", 100, true, true},          {"1234.56", 123456, true, true},
-      {"1,234.56", 123456, true, true}, {"1000", 1000, false, true},
-      {"1,000 chips", 1000, false, true}, {"150", 50, false, false},
-      {"50.5", 50, false, false},       {"1.50", 100, true, false},
-      {"blinds 50. end", 50, false, true}, {"50,", 50, false, true},
+      {"$0.05", 5, true, true},
+      {"$0.050", 5, true, false},
+      {"0.10 x", 10, true, true},
+      {"0.1", 10, true, true},
+      {"1", 100, true, true},
+      {"1.00", 100, true, true},
+      {"$1", 100, true, true},
+      {"1234.56", 123456, true, true},
+      {"1,234.56", 123456, true, true},
+      {"1000", 1000, false, true},
+      {"1,000 chips", 1000, false, true},
+      {"150", 50, false, false},
+      {"50.5", 50, false, false},
+      {"1.50", 100, true, false},
+      {"blinds 50. end", 50, false, true},
+      {"50,", 50, false, true},
   };
   for (const auto& [title, amount, money, shown] : cases) {
     EXPECT_EQ(title_shows_amount(title, amount, money), shown) << title << " " << amount;

@@ -24,8 +24,7 @@ HistoryTable oak_table() {
   return t;
 }
 
-constexpr const char* OAK_TITLE =
-    "Oak 12 - $0.05/$0.10 USD - No Limit Hold'em - Logged In as hero";
+constexpr const char* OAK_TITLE = "Oak 12 - $0.05/$0.10 USD - No Limit Hold'em - Logged In as hero";
 
 WindowSnapshot client(std::uint64_t window, std::string title, WindowRect rect = {0, 0, 800, 600},
                       bool visible = true) {
@@ -48,7 +47,8 @@ using Snapshot = std::vector<WindowSnapshot>;
 TEST(TableTracker, OpensCoversShowsAndCloses) {
   TableTracker tracker;
   const std::vector<HistoryTable> tables = {oak_table()};
-  const std::vector<WindowSnapshot> first = {other(50, {700, 500, 300, 300}), client(10, OAK_TITLE)};
+  const std::vector<WindowSnapshot> first = {other(50, {700, 500, 300, 300}),
+                                             client(10, OAK_TITLE)};
   TrackerPass pass = update_tracker(tracker, first, tables, T0);
   ASSERT_EQ(names_of(pass), (Names{"open", "covered", "show"}));
   EXPECT_EQ(std::get<OpenEvent>(pass.events[0]).overlay, 1u);
@@ -71,12 +71,11 @@ TEST(TableTracker, CoveringCountsOnlyStrictOverlapsAboveTheTable) {
   const std::vector<HistoryTable> tables = {oak_table()};
   const WindowRect table_rect{100, 100, 400, 300};
   const std::vector<WindowSnapshot> snapshot = {
-      other(77, {100, 100, 400, 300}),   // the table's own overlay
-      other(60, {500, 100, 50, 50}),     // touches the right edge
-      other(61, {450, 350, 200, 200}),   // a corner, reported whole
-      other(62, {200, 200, 0, 10}),      // no area
-      client(10, OAK_TITLE, table_rect),
-      other(63, {100, 100, 400, 300}),   // below the table
+      other(77, {100, 100, 400, 300}),  // the table's own overlay
+      other(60, {500, 100, 50, 50}),    // touches the right edge
+      other(61, {450, 350, 200, 200}),  // a corner, reported whole
+      other(62, {200, 200, 0, 10}),     // no area
+      client(10, OAK_TITLE, table_rect), other(63, {100, 100, 400, 300}),  // below the table
   };
   TrackerPass pass = update_tracker(tracker, snapshot, tables, T0);
   ASSERT_EQ(names_of(pass), (Names{"open", "covered", "show"}));
@@ -87,7 +86,9 @@ TEST(TableTracker, CoveringCountsOnlyStrictOverlapsAboveTheTable) {
 TEST(TableTracker, ADragHidesUntilTheWindowRests) {
   TableTracker tracker;
   const std::vector<HistoryTable> tables = {oak_table()};
-  auto at = [&](double x) { return std::vector<WindowSnapshot>{client(10, OAK_TITLE, {x, 0, 800, 600})}; };
+  auto at = [&](double x) {
+    return std::vector<WindowSnapshot>{client(10, OAK_TITLE, {x, 0, 800, 600})};
+  };
   update_tracker(tracker, at(0), tables, T0);
   EXPECT_EQ(tracker_next_due(tracker, T0), std::nullopt);
 
@@ -139,7 +140,8 @@ TEST(TableTracker, AWaitingTableTurnsIntoTheTableItsHandsName) {
   TableTracker simulated;
   simulated.simulator_windows = {10};
   EXPECT_TRUE(update_tracker(simulated, snapshot, {}, T0).events.empty());
-  EXPECT_TRUE(update_tracker(simulated, Snapshot{client(11, "PokerStars Lobby")}, {}, T0).events.empty());
+  EXPECT_TRUE(
+      update_tracker(simulated, Snapshot{client(11, "PokerStars Lobby")}, {}, T0).events.empty());
 }
 
 TEST(TableTracker, AnAmbiguityIsNotedOnceWhileItLasts) {
@@ -166,8 +168,12 @@ TEST(TableTracker, ANewWindowForTheSameTableGetsANewOverlay) {
 
 TEST(VisibleClientWindows, KeepsTheClientsVisibleWindowsOnce) {
   const std::vector<WindowSnapshot> snapshot = {
-      client(9, "a"), other(3, {0, 0, 1, 1}), client(2, "b", {0, 0, 1, 1}, false), client(9, "a"),
-      client(1, "c"), {std::string("w"), 4, {0, 0, 1, 1}, true, SiteId::winamax}};
+      client(9, "a"),
+      other(3, {0, 0, 1, 1}),
+      client(2, "b", {0, 0, 1, 1}, false),
+      client(9, "a"),
+      client(1, "c"),
+      {std::string("w"), 4, {0, 0, 1, 1}, true, SiteId::winamax}};
   EXPECT_EQ(visible_client_windows(snapshot, SiteId::pokerstars), (std::set<std::uint64_t>{1, 9}));
   EXPECT_EQ(visible_client_windows(snapshot, SiteId::winamax), (std::set<std::uint64_t>{4}));
   EXPECT_TRUE(visible_client_windows(snapshot, SiteId::ggpoker).empty());

@@ -1,9 +1,9 @@
 #include "overlay/tracking_loop.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "fakes/fake_clock.h"
 #include "fakes/fake_folders.h"
@@ -42,8 +42,7 @@ class RecordingSink final : public TrackerPassSink {
 
 constexpr std::uint32_t CLIENT_PID = 100;
 constexpr std::uint32_t OTHER_PID = 200;
-constexpr const char* LYRA_TITLE =
-    "Lyra - $0.01/$0.02 USD - No Limit Hold'em - Logged In as Amsel";
+constexpr const char* LYRA_TITLE = "Lyra - $0.01/$0.02 USD - No Limit Hold'em - Logged In as Amsel";
 
 class TrackingLoopTest : public ::testing::Test {
  protected:
@@ -80,13 +79,14 @@ class TrackingLoopTest : public ::testing::Test {
   }
 
   void show_table(std::uint64_t window = 10, const char* title = LYRA_TITLE) {
-    windows.windows.push_back({window, CLIENT_PID, true, false, {0, 0, 800, 600}, {0, 0, 800, 600}});
+    windows.windows.push_back(
+        {window, CLIENT_PID, true, false, {0, 0, 800, 600}, {0, 0, 800, 600}});
     windows.titles[window] = title;
   }
 
   void write_hand() {
-    const fs::path file = testing::write_file(folder / "hh" / "Amsel" / "Lyra.txt",
-                                              testing::CASH_HAND);
+    const fs::path file =
+        testing::write_file(folder / "hh" / "Amsel" / "Lyra.txt", testing::CASH_HAND);
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(clock.wall.time_since_epoch()).count();
     const timespec times[2] = {{seconds, 0}, {seconds, 0}};

@@ -1,0 +1,149 @@
+#include "support/private_display.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+extern char** environ;
+
+namespace tarvo::testing {
+namespace {
+
+// Whether a window manager has announced itself on the display.
+bool window_manager_up(const std::string& display) {
+  xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
+  bool up = false;
+  if (xcb_connection_has_error(c) == 0) {
+    const char* name = "_NET_SUPPORTING_WM_CHECK";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 1, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    if (atom != nullptr && atom->atom != XCB_ATOM_NONE) {
+      xcb_get_property_reply_t* value = xcb_get_property_reply(
+          c, xcb_get_property(c, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+      up = value != nullptr && xcb_get_property_value_length(value) == 4;
+      std::free(value);
+    }
+    std::free(atom);
+  }
+  xcb_disconnect(c);
+  return up;
+}
+
+}  // namespace
+
+pid_t PrivateDisplay::spawn(const std::vector<std::string>& argv, int output_fd) {
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  std::vector<std::string> env_text;
+  for (char** e = environ; *e != nullptr; ++e) {
+    if (std::strncmp(*e, "DISPLAY=", 8) != 0) env_text.emplace_back(*e);
+  }
+  if (!name_.empty()) env_text.push_back("DISPLAY=" + name_);
+  std::vector<char*> env;
+  for (std::string& e : env_text) env.push_back(e.data());
+  env.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  const int null_fd = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+  posix_spawn_file_actions_adddup2(&actions, null_fd, 0);
+  posix_spawn_file_actions_adddup2(&actions, output_fd >= 0 ? output_fd : null_fd, 1);
+  posix_spawn_file_actions_adddup2(&actions, null_fd, 2);
+  pid_t pid = -1;
+  if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.data()) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(null_fd);
+  return pid;
+}
+
+PrivateDisplay::PrivateDisplay() {
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) return;
+  // Xvfb writes the display number it took to the descriptor given, kept open over the exec.
+  const int keep = ::dup(fds[1]);
+  const pid_t xvfb = spawn({"Xvfb", "-displayfd", std::to_string(keep), "-screen", "0",
+                            "1600x1200x24", "-nolisten", "tcp"},
+                           -1);
+  ::close(keep);
+  ::close(fds[1]);
+  if (xvfb < 0) {
+    ::close(fds[0]);
+    return;
+  }
+  children_.push_back(xvfb);
+  Program xvfb_output{xvfb, fds[0]};
+  outputs_.push_back(fds[0]);
+  const auto number = read_line(xvfb_output, 20);
+  if (!number || number->empty()) return;
+  name_ = ":" + *number;
+  if (pid_t wm = spawn({"openbox", "--sm-disable"}, -1); wm > 0) children_.push_back(wm);
+  if (pid_t compositor = spawn({"xcompmgr"}, -1); compositor > 0) children_.push_back(compositor);
+  for (int i = 0; i < 200 && !ready_; ++i) {
+    ready_ = window_manager_up(name_);
+    if (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+PrivateDisplay::~PrivateDisplay() {
+  for (auto it = children_.rbegin(); it != children_.rend(); ++it) ::kill(*it, SIGTERM);
+  for (pid_t child : children_) ::waitpid(child, nullptr, 0);
+  for (int fd : outputs_) ::close(fd);
+}
+
+PrivateDisplay::Program PrivateDisplay::start(const std::vector<std::string>& argv) {
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) return {};
+  const pid_t pid = spawn(argv, fds[1]);
+  ::close(fds[1]);
+  if (pid < 0) {
+    ::close(fds[0]);
+    return {};
+  }
+  children_.push_back(pid);
+  outputs_.push_back(fds[0]);
+  return {pid, fds[0]};
+}
+
+std::optional<std::string> PrivateDisplay::run(const std::vector<std::string>& argv) {
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) return std::nullopt;
+  const pid_t pid = spawn(argv, fds[1]);
+  ::close(fds[1]);
+  std::string output;
+  char chunk[4096];
+  for (ssize_t got; pid > 0 && (got = ::read(fds[0], chunk, sizeof chunk)) > 0;) {
+    output.append(chunk, static_cast<std::size_t>(got));
+  }
+  ::close(fds[0]);
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0)
+    return std::nullopt;
+  return output;
+}
+
+std::optional<std::string> PrivateDisplay::read_line(const Program& program, int seconds) {
+  std::string line;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (std::chrono::steady_clock::now() < deadline) {
+    pollfd waiting{program.output, POLLIN, 0};
+    if (::poll(&waiting, 1, 100) <= 0) continue;
+    char c = 0;
+    if (::read(program.output, &c, 1) != 1) return std::nullopt;
+    if (c == '\n') return line;
+    line.push_back(c);
+  }
+  return std::nullopt;
+}
+
+}  // namespace tarvo::testing
