@@ -4,14 +4,15 @@
 // "window <id>" once mapped, then "click <x> <y>" for every button press.
 // Usage: x_table_window TITLE X Y WIDTH HEIGHT [--override]
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 int main(int argc, char** argv) {
   if (argc < 6) {
@@ -35,9 +36,9 @@ int main(int argc, char** argv) {
   attributes.override_redirect = override_redirect ? True : False;
   attributes.background_pixel = WhitePixel(display, screen);
   attributes.event_mask = ButtonPressMask | StructureNotifyMask;
-  const Window window = XCreateWindow(
-      display, RootWindow(display, screen), x, y, width, height, 0, CopyFromParent, InputOutput,
-      CopyFromParent, CWOverrideRedirect | CWBackPixel | CWEventMask, &attributes);
+  const Window window = XCreateWindow(display, RootWindow(display, screen), x, y, width, height, 0,
+                                      CopyFromParent, InputOutput, CopyFromParent,
+                                      CWOverrideRedirect | CWBackPixel | CWEventMask, &attributes);
 
   XSizeHints hints{};
   hints.flags = USPosition | USSize;
@@ -52,8 +53,7 @@ int main(int argc, char** argv) {
   const int title_length = static_cast<int>(std::strlen(title));
   XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), utf8, 8,
                   PropModeReplace, title_bytes, title_length);
-  XChangeProperty(display, window, XA_WM_NAME, utf8, 8, PropModeReplace, title_bytes,
-                  title_length);
+  XChangeProperty(display, window, XA_WM_NAME, utf8, 8, PropModeReplace, title_bytes, title_length);
   const long pid = static_cast<long>(getpid());
   XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
                   PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);

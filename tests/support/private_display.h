@@ -3,11 +3,11 @@
 // window manager and xcompmgr as the compositor, as a user's desktop has them. Programs
 // started through it run on that display; everything started is ended when the object goes.
 
-#include <sys/types.h>
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/types.h>
 
 namespace tarvo::testing {
 

@@ -46,9 +46,12 @@ class X11WindowTableTest : public ::testing::Test {
   };
   Shown show(const std::string& title, int x, int y, int width, int height,
              bool override_redirect = false) {
-    std::vector<std::string> argv = {(install_ / "x_table_window").string(), title,
-                                     std::to_string(x),    std::to_string(y),
-                                     std::to_string(width), std::to_string(height)};
+    std::vector<std::string> argv = {(install_ / "x_table_window").string(),
+                                     title,
+                                     std::to_string(x),
+                                     std::to_string(y),
+                                     std::to_string(width),
+                                     std::to_string(height)};
     if (override_redirect) argv.push_back("--override");
     const auto program = display_->start(argv);
     const auto line = testing::PrivateDisplay::read_line(program);
@@ -134,8 +137,9 @@ TEST_F(X11WindowTableTest, ListsAWindowWithItsProcessTitleAndClientArea) {
   platform::ProcProcesses processes;
   WindowSource source(matcher, windows, nullptr, processes, [] {});
   const auto snapshot = source.snapshot_windows();
-  const auto found = std::find_if(snapshot.begin(), snapshot.end(),
-                                  [&](const WindowSnapshot& s) { return s.window == table.window; });
+  const auto found = std::find_if(snapshot.begin(), snapshot.end(), [&](const WindowSnapshot& s) {
+    return s.window == table.window;
+  });
   ASSERT_NE(found, snapshot.end());
   EXPECT_EQ(found->site, SiteId::pokerstars);
   EXPECT_EQ(found->title, TABLE_TITLE);
@@ -218,8 +222,8 @@ TEST_F(X11WindowTableTest, MovesTitlesAndRestacksWakeTheListener) {
     return wakes > 0;
   };
   EXPECT_TRUE(woken_by({"xdotool", "windowmove", std::to_string(table.window), "200", "150"}));
-  EXPECT_TRUE(woken_by({"xdotool", "set_window", "--name", "Table E renamed",
-                        std::to_string(table.window)}));
+  EXPECT_TRUE(woken_by(
+      {"xdotool", "set_window", "--name", "Table E renamed", std::to_string(table.window)}));
   EXPECT_TRUE(woken_by({"wmctrl", "-i", "-a", hex(other.window)}));
 }
 

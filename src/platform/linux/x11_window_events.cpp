@@ -1,11 +1,12 @@
 #include <poll.h>
 #include <pthread.h>
-#include <xcb/xcb.h>
-#include <xcb/xcb_ewmh.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_ewmh.h>
 
 #include "logging/log.h"
 #include "platform/linux/x11_atoms.h"
@@ -30,9 +31,9 @@ std::vector<xcb_window_t> windows_of(xcb_connection_t* c, xcb_ewmh_connection_t&
   std::free(error);
   if (tree == nullptr) return found;
   // The root's children and their children: frames and the clients inside them.
-  std::vector<xcb_window_t> candidates(xcb_query_tree_children(tree),
-                                       xcb_query_tree_children(tree) +
-                                           xcb_query_tree_children_length(tree));
+  std::vector<xcb_window_t> candidates(
+      xcb_query_tree_children(tree),
+      xcb_query_tree_children(tree) + xcb_query_tree_children_length(tree));
   std::free(tree);
   std::vector<xcb_query_tree_cookie_t> asks;
   for (xcb_window_t w : candidates) asks.push_back(xcb_query_tree(c, w));

@@ -1,16 +1,16 @@
 #include "platform/linux/x11_window_table.h"
 
-#include "platform/linux/x11_atoms.h"
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
 
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
 #include <xcb/xcb_icccm.h>
 
-#include <algorithm>
-#include <array>
-#include <cstdlib>
-#include <cstring>
+#include "platform/linux/x11_atoms.h"
 
 namespace tarvo::platform {
 namespace {
@@ -90,7 +90,8 @@ struct X11WindowTable::Connection {
     xcb_generic_error_t* error = nullptr;
     return take(xcb_get_property_reply(c, cookie, &error), error);
   }
-  xcb_get_property_cookie_t ask_property(xcb_window_t w, xcb_atom_t atom, std::uint32_t words) const {
+  xcb_get_property_cookie_t ask_property(xcb_window_t w, xcb_atom_t atom,
+                                         std::uint32_t words) const {
     return xcb_get_property_unchecked(c, 0, w, atom, XCB_GET_PROPERTY_TYPE_ANY, 0, words);
   }
 };
@@ -179,7 +180,8 @@ std::vector<TopLevelWindow> X11WindowTable::list_windows() {
         if (clients[i] == XCB_WINDOW_NONE && state && state->type != XCB_ATOM_NONE)
           clients[i] = next[i][k];
       }
-      frontier[i] = clients[i] == XCB_WINDOW_NONE ? std::move(next[i]) : std::vector<xcb_window_t>{};
+      frontier[i] =
+          clients[i] == XCB_WINDOW_NONE ? std::move(next[i]) : std::vector<xcb_window_t>{};
     }
   }
   for (std::size_t i = 0; i < n; ++i) {
