@@ -19,25 +19,30 @@ extern char** environ;
 namespace tarvo::testing {
 namespace {
 
-// Whether a window manager has announced itself on the display.
-bool window_manager_up(const std::string& display) {
+// Whether the window manager manages windows: a probe window mapped on the display is
+// taken into a frame within `seconds`.
+bool window_manager_manages(const std::string& display, int seconds) {
   xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
-  bool up = false;
+  bool managed = false;
   if (xcb_connection_has_error(c) == 0) {
-    const char* name = "_NET_SUPPORTING_WM_CHECK";
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 1, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    if (atom != nullptr && atom->atom != XCB_ATOM_NONE) {
-      xcb_get_property_reply_t* value = xcb_get_property_reply(
-          c, xcb_get_property(c, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
-      up = value != nullptr && xcb_get_property_value_length(value) == 4;
-      std::free(value);
+    const xcb_window_t probe = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 10, 10, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_map_window(c, probe);
+    xcb_flush(c);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!managed && std::chrono::steady_clock::now() < end) {
+      xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, probe), nullptr);
+      managed = tree != nullptr && tree->parent != root;
+      std::free(tree);
+      if (!managed) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    std::free(atom);
+    xcb_destroy_window(c, probe);
+    xcb_flush(c);
   }
   xcb_disconnect(c);
-  return up;
+  return managed;
 }
 
 }  // namespace
@@ -59,7 +64,8 @@ pid_t PrivateDisplay::spawn(const std::vector<std::string>& argv, int output_fd)
   const int null_fd = ::open("/dev/null", O_RDWR | O_CLOEXEC);
   posix_spawn_file_actions_adddup2(&actions, null_fd, 0);
   posix_spawn_file_actions_adddup2(&actions, output_fd >= 0 ? output_fd : null_fd, 1);
-  posix_spawn_file_actions_adddup2(&actions, null_fd, 2);
+  // The programs the test starts keep the test's error output, so their complaints show.
+  if (output_fd < 0) posix_spawn_file_actions_adddup2(&actions, null_fd, 2);
   pid_t pid = -1;
   if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.data()) != 0) pid = -1;
   posix_spawn_file_actions_destroy(&actions);
@@ -89,10 +95,7 @@ PrivateDisplay::PrivateDisplay() {
   name_ = ":" + *number;
   if (pid_t wm = spawn({"openbox", "--sm-disable"}, -1); wm > 0) children_.push_back(wm);
   if (pid_t compositor = spawn({"xcompmgr"}, -1); compositor > 0) children_.push_back(compositor);
-  for (int i = 0; i < 200 && !ready_; ++i) {
-    ready_ = window_manager_up(name_);
-    if (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  ready_ = window_manager_manages(name_, 60);
 }
 
 PrivateDisplay::~PrivateDisplay() {

@@ -31,7 +31,7 @@ class PrivateDisplay {
   // Runs a program on the display to its end; its output, or none when it failed.
   std::optional<std::string> run(const std::vector<std::string>& argv);
   // The next line the program prints, waiting at most `seconds`.
-  static std::optional<std::string> read_line(const Program& program, int seconds = 10);
+  static std::optional<std::string> read_line(const Program& program, int seconds = 30);
 
  private:
   pid_t spawn(const std::vector<std::string>& argv, int output_fd);

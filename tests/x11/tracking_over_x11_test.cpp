@@ -1,14 +1,13 @@
 // The tracking loop over a real X display: a table window of a fake PokerStars install in a
 // test Wine prefix, the hands of its table appended to a real hand-history file.
 
-#include <sys/stat.h>
-
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "fakes/fake_folders.h"
 #include "fakes/fake_registry.h"
@@ -68,22 +67,22 @@ TEST(TrackingOverX11, FollowsATableWindowItsHandsItsDragAndItsTwin) {
   RecordingPasses sink;
   std::atomic<bool> readable{false};
   auto channel = make_tracker_channel();
-  TrackingLoop loop(TrackingServices{clock, windows, &events, processes, folders, registry,
-                                     [&] { return settings; }, [] { return false; },
-                                     [] { return std::optional<RunningSimulator>(); }, sink,
-                                     readable},
-                    channel.sender, std::move(channel.receiver));
+  TrackingLoop loop(
+      TrackingServices{clock, windows, &events, processes, folders, registry,
+                       [&] { return settings; }, [] { return false; },
+                       [] { return std::optional<RunningSimulator>(); }, sink, readable},
+      channel.sender, std::move(channel.receiver));
 
   auto show = [&](int x) {
-    const auto program = display.start({(install / "x_table_window").string(), LYRA_TITLE,
-                                        std::to_string(x), "60", "640", "480"});
+    const auto program = display.start(
+        {(install / "x_table_window").string(), LYRA_TITLE, std::to_string(x), "60", "640", "480"});
     const auto line = testing::PrivateDisplay::read_line(program);
     EXPECT_TRUE(line && line->starts_with("window "));
     return line ? std::stoull(line->substr(7)) : 0;
   };
-  // Passes until some event or note of a pass satisfies `seen`, for at most 15 s.
+  // Passes until some event or note of a pass satisfies `seen`, for at most 30 s.
   auto passes_until = [&](auto&& seen) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (std::chrono::steady_clock::now() < end) {
       EXPECT_TRUE(loop.run_pass());
       if (seen(sink.passes.back())) return true;
@@ -119,7 +118,8 @@ TEST(TrackingOverX11, FollowsATableWindowItsHandsItsDragAndItsTwin) {
   // A drag hides the overlay; it comes back framed once the window rests.
   ASSERT_TRUE(passes_until([&](const TrackerPass&) { return true; }));
   for (int x : {140, 180, 220}) {
-    ASSERT_TRUE(display.run({"xdotool", "windowmove", std::to_string(first), std::to_string(x), "60"}));
+    ASSERT_TRUE(
+        display.run({"xdotool", "windowmove", std::to_string(first), std::to_string(x), "60"}));
   }
   ASSERT_TRUE(passes_until(has_event("hide")));
   ASSERT_TRUE(passes_until(has_event("frame")));

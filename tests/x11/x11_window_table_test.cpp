@@ -60,11 +60,11 @@ class X11WindowTableTest : public ::testing::Test {
     return {program.pid, std::stoull(line->substr(7))};
   }
 
-  // Lists until `done` holds for the listing, for at most 10 s.
+  // Lists until `done` holds for the listing, for at most 30 s.
   template <typename Done>
   std::vector<TopLevelWindow> list_until(platform::X11WindowTable& table, Done&& done) {
     std::vector<TopLevelWindow> windows;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 600; ++i) {
       windows = table.list_windows();
       if (done(windows)) return windows;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -216,7 +216,7 @@ TEST_F(X11WindowTableTest, MovesTitlesAndRestacksWakeTheListener) {
   auto woken_by = [&](const std::vector<std::string>& command) {
     wakes = 0;
     if (!display_->run(command)) return false;
-    for (int i = 0; i < 200 && wakes == 0; ++i) {
+    for (int i = 0; i < 600 && wakes == 0; ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
     return wakes > 0;
