@@ -157,6 +157,8 @@ std::vector<TopLevelWindow> X11WindowTable::list_windows() {
     if (searching[i]) frontier[i] = {tops[i]};
   }
   for (int depth = 0; depth < CLIENT_SEARCH_DEPTH; ++depth) {
+    if (std::all_of(frontier.begin(), frontier.end(), [](const auto& f) { return f.empty(); }))
+      break;
     std::vector<std::vector<xcb_query_tree_cookie_t>> tree_asks(n);
     for (std::size_t i = 0; i < n; ++i) {
       for (xcb_window_t w : frontier[i]) tree_asks[i].push_back(xcb_query_tree(c, w));
@@ -213,7 +215,7 @@ std::vector<TopLevelWindow> X11WindowTable::list_windows() {
     a.frame = x_->ask_property(w, e._NET_FRAME_EXTENTS, 4);
     a.gtk_frame = x_->ask_property(w, x_->gtk_frame_extents, 4);
     a.opacity = x_->ask_property(w, x_->opacity, 1);
-    a.top_opacity = x_->ask_property(tops[i], x_->opacity, 1);
+    if (tops[i] != w) a.top_opacity = x_->ask_property(tops[i], x_->opacity, 1);
     a.input = xcb_shape_get_rectangles(c, w, XCB_SHAPE_SK_INPUT);
   }
   auto current_ask = x_->ask_property(x_->root, e._NET_CURRENT_DESKTOP, 1);
@@ -234,7 +236,8 @@ std::vector<TopLevelWindow> X11WindowTable::list_windows() {
     auto frame = x_->property(a.frame);
     auto gtk_frame = x_->property(a.gtk_frame);
     auto opacity = x_->property(a.opacity);
-    auto top_opacity = x_->property(a.top_opacity);
+    auto top_opacity =
+        tops[i] != clients[i] ? x_->property(a.top_opacity) : Reply<xcb_get_property_reply_t>();
     auto input = take(xcb_shape_get_rectangles_reply(c, a.input, &error), error);
     if (!geometry || !corner || !attributes || !corner->same_screen)
       continue;  // gone while it was read
