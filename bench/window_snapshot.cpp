@@ -7,9 +7,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +19,9 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <xcb/xcb.h>
 
 #include "overlay/latest_table_hands.h"
 #include "overlay/table_tracker.h"
@@ -46,7 +47,9 @@ std::string table_title(int n) {
 std::string hand_text(int table, int hand) {
   return "PokerStars Hand #" + std::to_string(200000000000 + hand) +
          ":  Hold'em No Limit ($0.01/$0.02 USD) - 2024/03/07 9:05:00 ET\n"
-         "Table 'Table " + std::to_string(table) + "' 6-max Seat #1 is the button\n"
+         "Table 'Table " +
+         std::to_string(table) +
+         "' 6-max Seat #1 is the button\n"
          "Seat 1: Hero ($2 in chips)\nSeat 2: Villain ($1.50 in chips)\n"
          "Villain: posts small blind $0.01\nHero: posts big blind $0.02\n"
          "*** HOLE CARDS ***\nDealt to Hero [Ah Kd]\nVillain: folds\n"
@@ -82,13 +85,14 @@ std::pair<pid_t, std::string> start_xvfb() {
   int fds[2];
   if (::pipe(fds) != 0) return {-1, ""};
   const std::string fd = std::to_string(fds[1]);
-  const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24",
-                        "-nolisten", "tcp", nullptr};
+  const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
+                        "1920x1080x24", "-nolisten",  "tcp",      nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   pid_t pid = -1;
-  const int failed = posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
+  const int failed =
+      posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
   posix_spawn_file_actions_destroy(&actions);
   ::close(fds[1]);
   std::string number;
@@ -200,7 +204,8 @@ int main(int argc, char** argv) {
         }));
 
   // The newest hands of 20 recent files (each 50 hands long).
-  const fs::path folder = fs::temp_directory_path() / ("tarvo-window-snapshot-" + std::to_string(own));
+  const fs::path folder =
+      fs::temp_directory_path() / ("tarvo-window-snapshot-" + std::to_string(own));
   fs::create_directories(folder / "Hero");
   for (int f = 0; f < FILES; ++f) {
     std::ofstream out(folder / "Hero" / ("table" + std::to_string(f) + ".txt"));
