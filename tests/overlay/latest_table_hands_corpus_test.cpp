@@ -38,7 +38,8 @@ TEST(LatestTableHandsCorpus, RealFilesGiveTheirLastHandsTables) {
       HandCache cache;
       const std::vector<FolderEntry> folders = {{site, played.path()}};
       const UserNames names{{hand.hero->player}, {}};
-      auto tables = latest_table_hands(cache, folders, names, false, std::chrono::system_clock::now());
+      auto tables =
+          latest_table_hands(cache, folders, names, false, std::chrono::system_clock::now());
       ASSERT_TRUE(tables.has_value()) << source;
       ASSERT_EQ(tables->size(), 1u) << source;
       const HistoryTable& table = tables->front();
