@@ -47,7 +47,8 @@ bool window_manager_manages(const std::string& display, int seconds) {
 
 }  // namespace
 
-pid_t PrivateDisplay::spawn(const std::vector<std::string>& argv, int output_fd) {
+pid_t PrivateDisplay::spawn(const std::vector<std::string>& argv, int output_fd,
+                            const std::vector<std::string>& extra_env) {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -56,6 +57,7 @@ pid_t PrivateDisplay::spawn(const std::vector<std::string>& argv, int output_fd)
     if (std::strncmp(*e, "DISPLAY=", 8) != 0) env_text.emplace_back(*e);
   }
   if (!name_.empty()) env_text.push_back("DISPLAY=" + name_);
+  env_text.insert(env_text.end(), extra_env.begin(), extra_env.end());
   std::vector<char*> env;
   for (std::string& e : env_text) env.push_back(e.data());
   env.push_back(nullptr);
@@ -104,10 +106,11 @@ PrivateDisplay::~PrivateDisplay() {
   for (int fd : outputs_) ::close(fd);
 }
 
-PrivateDisplay::Program PrivateDisplay::start(const std::vector<std::string>& argv) {
+PrivateDisplay::Program PrivateDisplay::start(const std::vector<std::string>& argv,
+                                              const std::vector<std::string>& env) {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) return {};
-  const pid_t pid = spawn(argv, fds[1]);
+  const pid_t pid = spawn(argv, fds[1], env);
   ::close(fds[1]);
   if (pid < 0) {
     ::close(fds[0]);
@@ -118,21 +121,32 @@ PrivateDisplay::Program PrivateDisplay::start(const std::vector<std::string>& ar
   return {pid, fds[0]};
 }
 
-std::optional<std::string> PrivateDisplay::run(const std::vector<std::string>& argv) {
+std::optional<std::string> PrivateDisplay::run(const std::vector<std::string>& argv,
+                                               const std::vector<std::string>& env) {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) return std::nullopt;
-  const pid_t pid = spawn(argv, fds[1]);
+  const pid_t pid = spawn(argv, fds[1], env);
   ::close(fds[1]);
+  // Reads while the program runs; a helper it leaves behind (a daemon holding the pipe)
+  // does not keep the call waiting.
+  ::fcntl(fds[0], F_SETFL, O_NONBLOCK);
   std::string output;
   char chunk[4096];
+  int status = 0;
+  bool ended = pid < 0;
+  while (!ended) {
+    pollfd waiting{fds[0], POLLIN, 0};
+    ::poll(&waiting, 1, 100);
+    for (ssize_t got; (got = ::read(fds[0], chunk, sizeof chunk)) > 0;) {
+      output.append(chunk, static_cast<std::size_t>(got));
+    }
+    ended = ::waitpid(pid, &status, WNOHANG) == pid;
+  }
   for (ssize_t got; pid > 0 && (got = ::read(fds[0], chunk, sizeof chunk)) > 0;) {
     output.append(chunk, static_cast<std::size_t>(got));
   }
   ::close(fds[0]);
-  int status = 0;
-  if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
-      WEXITSTATUS(status) != 0)
-    return std::nullopt;
+  if (pid < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   return output;
 }
 

@@ -26,15 +26,18 @@ class PrivateDisplay {
     pid_t pid = -1;
     int output = -1;  // the read end of its standard output
   };
-  // Starts a program on the display, its output readable through `output`.
-  Program start(const std::vector<std::string>& argv);
+  // Starts a program on the display, its output readable through `output`; `env` holds
+  // further variables ("NAME=value").
+  Program start(const std::vector<std::string>& argv, const std::vector<std::string>& env = {});
   // Runs a program on the display to its end; its output, or none when it failed.
-  std::optional<std::string> run(const std::vector<std::string>& argv);
+  std::optional<std::string> run(const std::vector<std::string>& argv,
+                                 const std::vector<std::string>& env = {});
   // The next line the program prints, waiting at most `seconds`.
   static std::optional<std::string> read_line(const Program& program, int seconds = 30);
 
  private:
-  pid_t spawn(const std::vector<std::string>& argv, int output_fd);
+  pid_t spawn(const std::vector<std::string>& argv, int output_fd,
+              const std::vector<std::string>& extra_env = {});
 
   std::string name_;
   bool ready_ = false;
