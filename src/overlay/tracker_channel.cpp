@@ -18,6 +18,7 @@ struct TrackerChannelState {
 
 TrackerSender::TrackerSender(std::shared_ptr<detail::TrackerChannelState> state)
     : state_(std::move(state)) {
+  if (!state_) return;
   std::lock_guard hold(state_->lock);
   ++state_->senders;
 }
@@ -32,7 +33,16 @@ TrackerSender& TrackerSender::operator=(const TrackerSender& other) {
   return *this;
 }
 
+TrackerSender& TrackerSender::operator=(TrackerSender&& other) noexcept {
+  if (this != &other) {
+    TrackerSender gone(std::move(*this));
+    state_ = std::move(other.state_);
+  }
+  return *this;
+}
+
 TrackerSender::~TrackerSender() {
+  if (!state_) return;
   {
     std::lock_guard hold(state_->lock);
     --state_->senders;
@@ -41,6 +51,7 @@ TrackerSender::~TrackerSender() {
 }
 
 bool TrackerSender::send(TrackerMessage message) const {
+  if (!state_) return false;
   {
     std::lock_guard hold(state_->lock);
     if (state_->receiver_gone) return false;

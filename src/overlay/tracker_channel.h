@@ -31,6 +31,9 @@ class TrackerSender {
   explicit TrackerSender(std::shared_ptr<detail::TrackerChannelState> state);
   TrackerSender(const TrackerSender& other);
   TrackerSender& operator=(const TrackerSender& other);
+  // A moved-from sender is no sending end any more (its sends fail).
+  TrackerSender(TrackerSender&& other) noexcept = default;
+  TrackerSender& operator=(TrackerSender&& other) noexcept;
   ~TrackerSender();
 
   // False when the receiver is gone.

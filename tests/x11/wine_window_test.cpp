@@ -41,8 +41,7 @@ TEST(WineWindow, AWineClientsWindowIsFoundInItsInstall) {
   fs::copy_file(WIN_TABLE_WINDOW, install / "table.exe");
   const std::string title = "Wine é ♠ 7 - $0.01/$0.02 USD - Logged In as Amsel";
   auto program = display.start(
-      {wine, "C:\\Program Files\\PokerStars\\table.exe", title, "100", "80", "500", "400"},
-      env);
+      {wine, "C:\\Program Files\\PokerStars\\table.exe", title, "100", "80", "500", "400"}, env);
   auto line = testing::PrivateDisplay::read_line(program, 180);
   ASSERT_TRUE(line.has_value());
   if (line->ends_with('\r')) line->pop_back();  // a Windows program's line ending
