@@ -15,12 +15,14 @@ pkg_check_modules(BROTLIDEC REQUIRED IMPORTED_TARGET libbrotlidec)
 # The HTTP client (libcurl4-openssl-dev) and the update packages' signatures (libsodium-dev).
 find_package(CURL REQUIRED)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+# X11 window tracking: libxcb with its EWMH, ICCCM and SHAPE helpers.
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb xcb-ewmh xcb-icccm xcb-shape)
 
 add_library(tarvo_deps INTERFACE)
 target_link_libraries(tarvo_deps INTERFACE
   Threads::Threads fmt::fmt spdlog::spdlog nlohmann_json::nlohmann_json
   SQLite::SQLite3 date::date-tz libzip::zip PkgConfig::BROTLIDEC CURL::libcurl
-  PkgConfig::SODIUM)
+  PkgConfig::SODIUM PkgConfig::XCB)
 
 # The command tasks' thread pool: standalone asio (libasio-dev), headers only.
 find_path(ASIO_INCLUDE_DIR asio/thread_pool.hpp REQUIRED)

@@ -8,6 +8,7 @@
 #include "hands/partypoker/ipoker_session.h"
 #include "hands/pokerstars/pokerstars_hands.h"
 #include "hands/winamax/winamax_hands.h"
+#include "hands/winamax/winamax_split.h"
 
 namespace tarvo {
 namespace {
@@ -77,6 +78,20 @@ std::vector<HandTextResult> parse_hand_blocks(SiteId site, std::span<const HandB
   results.reserve(blocks.size());
   for (const HandBlock& block : blocks) results.push_back(parse_hand_block(site, block));
   return results;
+}
+
+std::optional<HandResult> last_hand_of_file(std::string_view text) {
+  switch (detect_hand_site(text)) {
+    case SiteId::winamax: {
+      const std::vector<HandBlock> blocks = split_winamax_hands(text);
+      if (blocks.empty()) return std::nullopt;
+      return parse_winamax_hand(blocks.back());
+    }
+    case SiteId::pokerstars: return last_pokerstars_hand(text);
+    case SiteId::partypoker:
+    case SiteId::ggpoker: break;
+  }
+  return std::nullopt;
 }
 
 HandResult parse_stored_hand(std::string_view text) {

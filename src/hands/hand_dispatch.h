@@ -34,6 +34,10 @@ std::optional<std::vector<HandBlock>> split_hand_blocks(SiteId site, std::string
 HandTextResult parse_hand_block(SiteId site, const HandBlock& block);
 std::vector<HandTextResult> parse_hand_blocks(SiteId site, std::span<const HandBlock> blocks);
 
+// The last hand of a PokerStars or Winamax file, as the site that wrote the text reads it
+// (only that hand is parsed); none for a text without hands and for the other sites.
+std::optional<HandResult> last_hand_of_file(std::string_view text);
+
 // A stored hand's text read again with the one-hand parser of the site it shows.
 HandResult parse_stored_hand(std::string_view text);
 

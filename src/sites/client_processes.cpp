@@ -10,6 +10,7 @@
 #include "sites/client_places.h"
 #include "sites/pokerstars_client.h"
 #include "sites/winamax_client.h"
+#include "sites/wine_paths.h"
 
 namespace tarvo {
 namespace {
@@ -85,6 +86,14 @@ std::optional<SiteId> site_of_install_path(std::span<const ClientInstall> instal
   return std::nullopt;
 }
 
+std::string program_host_path(const platform::Processes& processes,
+                              const platform::RunningProcess& process) {
+  if (auto prefix = processes.wine_prefix(process.id)) {
+    if (auto host = wine_windows_path(*prefix, process.image_path)) return host->native();
+  }
+  return process.image_path;
+}
+
 std::vector<ClientInstall> known_client_installs(const SitesMap& sites,
                                                  const platform::Folders& folders,
                                                  const platform::Registry& registry) {
@@ -110,7 +119,7 @@ std::vector<SiteId> running_poker_clients(const platform::Processes& processes,
   }
   std::array<bool, std::size(ALL_SITES)> running{};
   for (const platform::RunningProcess& process : *listed) {
-    auto site = site_of_install_path(installs, process.image_path);
+    auto site = site_of_install_path(installs, program_host_path(processes, process));
     if (!site) site = site_of_client_path(process.image_path);
     if (site) running[static_cast<std::size_t>(*site)] = true;
   }

@@ -35,12 +35,18 @@ std::optional<SiteId> site_of_client_path(std::string_view image_path);
 std::optional<SiteId> site_of_install_path(std::span<const ClientInstall> installs,
                                            std::string_view image_path);
 
+// Where a process's program lies on this system: a Wine program's Windows path mapped into
+// its prefix (install folders are host paths), every other program's path as it is.
+std::string program_host_path(const platform::Processes& processes,
+                              const platform::RunningProcess& process);
+
 // The PokerStars installs, then the Winamax ones, each in the order their searches give.
 std::vector<ClientInstall> known_client_installs(const SitesMap& sites,
                                                  const platform::Folders& folders,
                                                  const platform::Registry& registry);
 
-// The sites whose client runs, in site order. When the processes cannot be listed, logs a
+// The sites whose client runs, in site order (the install test on the program's host path,
+// the name test on the path the system gives). When the processes cannot be listed, logs a
 // warning and answers all four.
 std::vector<SiteId> running_poker_clients(const platform::Processes& processes,
                                           std::span<const ClientInstall> installs);

@@ -1,6 +1,9 @@
 #pragma once
-// A process list set by the test, or a listing that fails.
+// A process list set by the test (Wine prefixes and the own process too), or a listing
+// that fails.
 
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +15,9 @@ namespace tarvo::testing {
 class FakeProcesses final : public platform::Processes {
  public:
   std::vector<platform::RunningProcess> processes;
+  std::map<std::uint32_t, std::filesystem::path> wine_prefixes;
+  std::uint32_t own_id = 1;
+  std::optional<std::filesystem::path> own_program;
   bool listing_fails = false;
 
   void add(std::string image_path) {
@@ -29,6 +35,13 @@ class FakeProcesses final : public platform::Processes {
     }
     return std::nullopt;
   }
+  std::optional<std::filesystem::path> wine_prefix(std::uint32_t id) const override {
+    auto found = wine_prefixes.find(id);
+    if (found == wine_prefixes.end()) return std::nullopt;
+    return found->second;
+  }
+  std::uint32_t own_process_id() const override { return own_id; }
+  std::optional<std::filesystem::path> own_executable() const override { return own_program; }
 };
 
 }  // namespace tarvo::testing

@@ -78,6 +78,19 @@ TEST(RunningPokerClients, AnswersTheRunningSitesInSiteOrder) {
             (std::vector<SiteId>{SiteId::partypoker, SiteId::ggpoker}));
 }
 
+TEST(RunningPokerClients, AWineProgramIsInItsInstallByItsHostPath) {
+  testing::FakeProcesses processes;
+  processes.add("C:\\Games\\Stars\\client.exe");
+  processes.add("/opt/Stars/client");
+  processes.wine_prefixes[100] = "/home/u/.wine";
+  const std::vector<ClientInstall> installs = {
+      {SiteId::winamax, "/home/u/.wine/drive_c/Games/Stars"}};
+  EXPECT_EQ(program_host_path(processes, processes.processes[0]),
+            "/home/u/.wine/drive_c/Games/Stars/client.exe");
+  EXPECT_EQ(program_host_path(processes, processes.processes[1]), "/opt/Stars/client");
+  EXPECT_EQ(running_poker_clients(processes, installs), (std::vector<SiteId>{SiteId::winamax}));
+}
+
 TEST(RunningPokerClients, AListingThatFailsCountsAsEveryClientRunning) {
   testing::FakeProcesses processes;
   processes.listing_fails = true;

@@ -46,6 +46,25 @@ TEST(ProcProcesses, ListsImagePathsWithWineProgramsByTheirWindowsPaths) {
   EXPECT_EQ(processes.process_image_path(5), std::nullopt);
 }
 
+TEST(ProcProcesses, AWineProgramsPrefixComesFromItsEnvironment) {
+  testing::TempFolder proc;
+  using namespace std::string_view_literals;
+  const std::string_view program = "C:\\x.exe\0"sv;
+  add_process(proc.path(), "10", "/usr/lib/wine/wine64-preloader", program);
+  std::ofstream(proc / "10" / "environ", std::ios::binary)
+      << "HOME=/home/u\0WINEPREFIX=/srv/prefix\0"sv;
+  add_process(proc.path(), "11", "/usr/bin/wine64", program);
+  std::ofstream(proc / "11" / "environ", std::ios::binary) << "PATH=/bin\0HOME=/home/v\0"sv;
+  add_process(proc.path(), "12", "/usr/bin/bash", "bash\0"sv);
+  std::ofstream(proc / "12" / "environ", std::ios::binary) << "WINEPREFIX=/srv/prefix\0"sv;
+
+  ProcProcesses processes(proc.path());
+  EXPECT_EQ(processes.wine_prefix(10), fs::path("/srv/prefix"));
+  EXPECT_EQ(processes.wine_prefix(11), fs::path("/home/v/.wine"));
+  EXPECT_EQ(processes.wine_prefix(12), std::nullopt);
+  EXPECT_EQ(processes.wine_prefix(13), std::nullopt);
+}
+
 TEST(ProcProcesses, AMissingProcessFolderIsAnError) {
   testing::TempFolder temp;
   EXPECT_FALSE(ProcProcesses(temp / "nothing").list_processes().has_value());
@@ -58,6 +77,8 @@ TEST(ProcProcesses, TheRealListHoldsThisProcess) {
   const auto own = processes.process_image_path(static_cast<std::uint32_t>(::getpid()));
   ASSERT_TRUE(own.has_value());
   EXPECT_EQ(*own, fs::read_symlink("/proc/self/exe").string());
+  EXPECT_EQ(processes.own_process_id(), static_cast<std::uint32_t>(::getpid()));
+  EXPECT_EQ(processes.own_executable(), fs::read_symlink("/proc/self/exe"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <string_view>
 #include <system_error>
 
@@ -32,24 +33,56 @@ std::optional<std::string> read_link(const fs::path& link) {
   }
 }
 
-// The first argument of the command line: the bytes up to the first NUL.
-std::optional<std::string> first_argument(const fs::path& cmdline) {
-  const int fd = ::open(cmdline.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::string argument;
+// Reads a NUL-separated list ("cmdline", "environ") until `done` is satisfied with an entry
+// or the list ends; at most 1 MiB.
+template <typename Done>
+void read_nul_entries(const fs::path& file, Done&& done) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  std::string entry;
   std::array<char, 4096> chunk;
-  for (;;) {
+  std::size_t total = 0;
+  bool stop = false;
+  while (!stop && total < 1024 * 1024) {
     const ssize_t got = ::read(fd, chunk.data(), chunk.size());
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
-    const std::string_view bytes(chunk.data(), static_cast<std::size_t>(got));
-    const std::size_t end = bytes.find('\0');
-    argument.append(bytes.substr(0, end));
-    if (end != std::string_view::npos || argument.size() >= 64 * 1024) break;
+    total += static_cast<std::size_t>(got);
+    std::string_view bytes(chunk.data(), static_cast<std::size_t>(got));
+    while (!stop) {
+      const std::size_t end = bytes.find('\0');
+      entry.append(bytes.substr(0, end));
+      if (end == std::string_view::npos) break;
+      stop = done(std::string_view(entry));
+      entry.clear();
+      bytes.remove_prefix(end + 1);
+    }
   }
+  if (!stop && !entry.empty()) done(std::string_view(entry));
   ::close(fd);
-  if (argument.empty()) return std::nullopt;
+}
+
+// The first argument of the command line: the bytes up to the first NUL.
+std::optional<std::string> first_argument(const fs::path& cmdline) {
+  std::optional<std::string> argument;
+  read_nul_entries(cmdline, [&](std::string_view entry) {
+    if (!entry.empty()) argument = std::string(entry);
+    return true;
+  });
   return argument;
+}
+
+// The value of one variable of a process's environment.
+std::optional<std::string> environment_value(const fs::path& environ, std::string_view name) {
+  std::optional<std::string> value;
+  read_nul_entries(environ, [&](std::string_view entry) {
+    if (entry.size() > name.size() && entry.starts_with(name) && entry[name.size()] == '=') {
+      value = std::string(entry.substr(name.size() + 1));
+      return true;
+    }
+    return false;
+  });
+  return value;
 }
 
 bool is_wine_loader(std::string_view executable) {
@@ -88,6 +121,29 @@ std::optional<std::string> ProcProcesses::process_image_path(std::uint32_t id) c
     if (auto program = first_argument(folder / "cmdline")) return program;
   }
   return executable;
+}
+
+std::optional<fs::path> ProcProcesses::wine_prefix(std::uint32_t id) const {
+  const fs::path folder = proc_root_ / std::to_string(id);
+  auto executable = read_link(folder / "exe");
+  if (!executable || !is_wine_loader(*executable)) return std::nullopt;
+  if (auto prefix = environment_value(folder / "environ", "WINEPREFIX"); prefix && !prefix->empty())
+    return fs::path(*prefix);
+  if (auto home = environment_value(folder / "environ", "HOME"); home && !home->empty())
+    return fs::path(*home) / ".wine";
+  if (const char* own_home = std::getenv("HOME"); own_home != nullptr && *own_home != '\0')
+    return fs::path(own_home) / ".wine";
+  return std::nullopt;
+}
+
+std::uint32_t ProcProcesses::own_process_id() const {
+  return static_cast<std::uint32_t>(::getpid());
+}
+
+std::optional<fs::path> ProcProcesses::own_executable() const {
+  auto executable = read_link("/proc/self/exe");
+  if (!executable) return std::nullopt;
+  return fs::path(*executable);
 }
 
 }  // namespace tarvo::platform
