@@ -22,7 +22,7 @@ WallTime wall_time_of(const FileTime& time) {
 std::optional<ParsedHand> newest_hand_of_file(const std::filesystem::path& path) {
   auto text = platform::read_whole_file(path);
   if (!text || !is_valid_utf8(*text)) return std::nullopt;
-  const std::optional<HandResult> last = last_hand_of_file(*text);
+  std::optional<HandResult> last = last_hand_of_file(*text);
   if (!last || !last->has_value()) return std::nullopt;
   return std::move(**last);
 }

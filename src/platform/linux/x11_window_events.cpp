@@ -36,6 +36,7 @@ std::vector<xcb_window_t> windows_of(xcb_connection_t* c, xcb_ewmh_connection_t&
       xcb_query_tree_children(tree) + xcb_query_tree_children_length(tree));
   std::free(tree);
   std::vector<xcb_query_tree_cookie_t> asks;
+  asks.reserve(candidates.size());
   for (xcb_window_t w : candidates) asks.push_back(xcb_query_tree(c, w));
   const std::size_t tops = candidates.size();
   for (std::size_t i = 0; i < tops; ++i) {
@@ -48,6 +49,7 @@ std::vector<xcb_window_t> windows_of(xcb_connection_t* c, xcb_ewmh_connection_t&
     std::free(sub);
   }
   std::vector<xcb_get_property_cookie_t> pid_asks;
+  pid_asks.reserve(candidates.size());
   for (xcb_window_t w : candidates) pid_asks.push_back(xcb_ewmh_get_wm_pid_unchecked(&ewmh, w));
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     std::uint32_t pid = 0;
