@@ -7,7 +7,10 @@
 // stored as one file holding N copies of its hands, the first as they are, each further copy
 // under new hand ids, moved later in time and, for PokerStars, with the opponents renamed
 // (the user's names kept; GGPoker names every opponent by seat anyway), so that a large
-// database grows in sessions and players as a real one does. Other files are stored once.
+// database grows in sessions and players as a real one does; a tournament's copies get new
+// tournament numbers, so that each copy is a tournament (and a session) of its own. Other
+// files are stored once. --days-per-copy D moves each copy D days after the one before
+// (default 400).
 // The last line printed is the JSON object
 //   {"files":N,"hands":N,"stored":N,"duplicates":N,"notYours":N,"refused":N,"seconds":S,
 //    "handsPerSecond":R,"peakRssMb":M}
@@ -85,7 +88,8 @@ class SilentReporter : public tarvo::ParserRefusalReporter {
 // capitals and at most 13 digits, of which the corpus uses about 10.
 constexpr std::uint64_t POKERSTARS_ID_STEP = 1'000'000'000'000ULL;
 constexpr std::uint64_t GGPOKER_ID_STEP = 10'000'000'000ULL;
-constexpr int DAYS_PER_COPY = 400;
+constexpr std::uint64_t TOURNAMENT_ID_STEP = 10'000'000'000ULL;
+constexpr int DEFAULT_DAYS_PER_COPY = 400;
 
 std::vector<std::string_view> split_lines(std::string_view text) {
   std::vector<std::string_view> lines;
@@ -127,18 +131,30 @@ std::string shift_dates(std::string line, int days) {
   return line;
 }
 
-// The hand id after "Hand #" (and the capitals that may lead it) moved by `offset`.
-std::string shift_hand_id(std::string line, std::uint64_t offset) {
-  std::size_t at = line.find("Hand #");
+// The number after `marker` (and, when `capitals`, the capitals that may lead it) moved by
+// `offset`; a line without one, or with a longer one, stays as it is.
+std::string shift_number_after(std::string line, std::string_view marker, bool capitals,
+                               std::size_t most_digits, std::uint64_t offset) {
+  std::size_t at = line.find(marker);
   if (at == std::string::npos) return line;
-  at += 6;
-  while (at < line.size() && line[at] >= 'A' && line[at] <= 'Z') ++at;
+  at += marker.size();
+  while (capitals && at < line.size() && line[at] >= 'A' && line[at] <= 'Z') ++at;
   std::size_t end = at;
   while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
-  if (end == at || end - at > 18) return line;
+  if (end == at || end - at > most_digits) return line;
   std::uint64_t id = std::stoull(line.substr(at, end - at)) + offset;
   line.replace(at, end - at, std::to_string(id));
   return line;
+}
+
+// The hand id after "Hand #" (and the capitals that may lead it) moved by `offset`.
+std::string shift_hand_id(std::string line, std::uint64_t offset) {
+  return shift_number_after(std::move(line), "Hand #", true, 18, offset);
+}
+
+// The tournament number after "Tournament #" moved by `offset`.
+std::string shift_tournament_id(std::string line, std::uint64_t offset) {
+  return shift_number_after(std::move(line), "Tournament #", false, 12, offset);
 }
 
 // The seated names of one hand (the "Seat N: NAME (" lines before the summary).
@@ -180,7 +196,7 @@ std::string rename_in_line(std::string line, const std::string& name, const std:
   return line;
 }
 
-std::string hands_copy(std::string_view text, int copy, tarvo::SiteId site,
+std::string hands_copy(std::string_view text, int copy, int days_per_copy, tarvo::SiteId site,
                        const std::vector<std::string>& heroes) {
   if (copy == 0) return std::string(text);
   while (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
@@ -198,10 +214,12 @@ std::string hands_copy(std::string_view text, int copy, tarvo::SiteId site,
     const std::uint64_t id_step = ggpoker ? GGPOKER_ID_STEP : POKERSTARS_ID_STEP;
     for (std::size_t i = 0; i < hand.size(); ++i) {
       std::string line(hand[i]);
-      if (i == 0)
-        line =
-            shift_dates(shift_hand_id(std::move(line), id_step * static_cast<std::uint64_t>(copy)),
-                        DAYS_PER_COPY * copy);
+      if (i == 0) {
+        const auto n = static_cast<std::uint64_t>(copy);
+        line = shift_dates(shift_tournament_id(shift_hand_id(std::move(line), id_step * n),
+                                               TOURNAMENT_ID_STEP * n),
+                           days_per_copy * copy);
+      }
       for (const std::string& name : names) {
         if (std::find(heroes.begin(), heroes.end(), name) != heroes.end()) continue;
         line = rename_in_line(std::move(line), name, name + "~" + std::to_string(copy));
@@ -222,7 +240,8 @@ double peak_rss_mb() {
 }
 
 int usage() {
-  std::cerr << "usage: import_hands --db PATH --hero NAME... [--renumber N] FILES_OR_FOLDERS...\n";
+  std::cerr << "usage: import_hands --db PATH --hero NAME... [--renumber N] [--days-per-copy D] "
+               "FILES_OR_FOLDERS...\n";
   return 2;
 }
 
@@ -233,6 +252,7 @@ int main(int argc, char** argv) {
   fs::path db_path;
   std::vector<std::string> heroes;
   int copies = 1;
+  int days_per_copy = DEFAULT_DAYS_PER_COPY;
   std::vector<fs::path> inputs;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -240,6 +260,8 @@ int main(int argc, char** argv) {
       db_path = argv[++i];
     } else if (arg == "--renumber" && i + 1 < argc) {
       copies = std::atoi(argv[++i]);
+    } else if (arg == "--days-per-copy" && i + 1 < argc) {
+      days_per_copy = std::atoi(argv[++i]);
     } else if (arg == "--hero") {
       std::error_code ec;
       while (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--") &&
@@ -280,7 +302,7 @@ int main(int argc, char** argv) {
       if ((kind.site == tarvo::SiteId::pokerstars || kind.site == tarvo::SiteId::ggpoker) &&
           kind.kind == tarvo::HandFileKind::hands) {
         for (int copy = 1; copy < copies; ++copy) {
-          text += "\n\n" + hands_copy(original, copy, kind.site, heroes);
+          text += "\n\n" + hands_copy(original, copy, days_per_copy, kind.site, heroes);
         }
       }
       const auto started = std::chrono::steady_clock::now();

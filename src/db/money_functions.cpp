@@ -77,8 +77,7 @@ void shown_cents(sqlite3_context* context, int, sqlite3_value** args) {
     sqlite3_result_int64(context, cents);
     return;
   }
-  const double factor = display_rate(**view, *from, text_of(args[2]));
-  sqlite3_result_int64(context, round_saturating(factor * static_cast<double>(cents)));
+  sqlite3_result_int64(context, shown_amount(**view, cents, *from, text_of(args[2])));
 }
 
 template <typename T>
@@ -95,6 +94,11 @@ double display_rate(const MoneyView& view, Currency from, std::string_view day) 
   auto it = rates.upper_bound(std::string(day));
   const auto& row = it == rates.begin() ? it->second : std::prev(it)->second;
   return rate_in(row, view.display) / rate_in(row, from);
+}
+
+std::int64_t shown_amount(const MoneyView& view, std::int64_t cents, Currency from,
+                          std::string_view day) {
+  return round_saturating(display_rate(view, from, day) * static_cast<double>(cents));
 }
 
 Status register_money_functions(const sqlite::Connection& connection,

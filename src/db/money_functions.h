@@ -5,6 +5,7 @@
 //   shown_money(currency)          the display currency (NULL stays NULL)
 //   shown_cents(cents, currency, day)  the amount converted at that day's euro rates
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,12 @@ struct MoneyView {
 // display currency itself; else D / F with the rates of the latest day on or before `day`
 // (the earliest day when every day is later; 1 with an empty table).
 double display_rate(const MoneyView& view, Currency from, std::string_view day);
+
+// The amount in cents of `from` on `day` in the display currency: times `display_rate`,
+// rounded half away from zero to a whole cent, saturating at the ends of the signed 64-bit
+// range (a product that is no number gives 0).
+std::int64_t shown_amount(const MoneyView& view, std::int64_t cents, Currency from,
+                          std::string_view day);
 
 // Registers shown_money (1 argument) and shown_cents (3 arguments) on this connection as
 // deterministic UTF-8 functions that keep their own copy of the view (none: amounts stay in

@@ -1,5 +1,6 @@
 #include "db/summary_rows.h"
 
+#include "json/record.h"
 #include "stats/local_time.h"
 
 namespace tarvo {
@@ -35,7 +36,14 @@ std::optional<std::int64_t> widened(const std::optional<T>& value) {
   return static_cast<std::int64_t>(*value);
 }
 
+constexpr auto SUMMARY_ROW = json::record<TournamentSummaryRow>(
+    "TournamentSummaryRow", json::field("name", &TournamentSummaryRow::name),
+    json::field("game", &TournamentSummaryRow::game),
+    json::field("players", &TournamentSummaryRow::players));
+
 }  // namespace
+
+TARVO_JSON_DEFINE_WRITER(TournamentSummaryRow, SUMMARY_ROW)
 
 Result<bool> upsert_tournament_summary(const sqlite::Connection& connection, std::string_view site,
                                        const TournamentSummary& summary, std::string_view hero) {
@@ -65,20 +73,29 @@ Result<std::int64_t> delete_tournament_summaries(const sqlite::Connection& conne
                             site_name(*site));
 }
 
-Result<TournamentSummaryRow> tournament_summary_row(const sqlite::Statement& statement,
-                                                    std::uint64_t tournament_id) {
-  struct Reset {
-    const sqlite::Statement& s;
-    ~Reset() { s.reset(); }
-  } reset{statement};
-  TARVO_TRY(statement.bind_all(static_cast<std::int64_t>(tournament_id)));
+Result<std::optional<TournamentSummaryRow>> tournament_summary_row(
+    const sqlite::Connection& connection, std::int64_t tournament_id, std::optional<SiteId> site) {
+  TARVO_ASSIGN_OR_RETURN(
+      auto statement,
+      connection.prepare(site ? "SELECT name, game, players FROM tournament_summaries WHERE "
+                                "tournament_id = ?1 AND site = ?2 LIMIT 1"
+                              : "SELECT name, game, players FROM tournament_summaries WHERE "
+                                "tournament_id = ?1 LIMIT 2"));
+  if (site) {
+    TARVO_TRY(statement.bind_all(tournament_id, site_name(*site)));
+  } else {
+    TARVO_TRY(statement.bind_all(tournament_id));
+  }
   TARVO_ASSIGN_OR_RETURN(auto row, statement.step());
-  if (!row) return std::unexpected(sqlite::no_rows_error());
+  if (!row) return std::optional<TournamentSummaryRow>{};
   TARVO_ASSIGN_OR_RETURN(
       auto values,
       statement.get_row<std::optional<std::string>, std::string, std::optional<std::uint32_t>>());
+  TARVO_ASSIGN_OR_RETURN(auto second, statement.step());
+  if (second) return std::optional<TournamentSummaryRow>{};
   auto& [name, game, players] = values;
-  return TournamentSummaryRow{std::move(name), std::move(game), players};
+  return std::optional<TournamentSummaryRow>{
+      TournamentSummaryRow{std::move(name), std::move(game), players}};
 }
 
 }  // namespace tarvo

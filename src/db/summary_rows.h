@@ -11,6 +11,7 @@
 #include "core/types.h"
 #include "db/sqlite_connection.h"
 #include "hands/tournament_summary.h"
+#include "json/fwd.h"
 
 namespace tarvo {
 
@@ -22,6 +23,7 @@ struct TournamentSummaryRow {
 
   friend bool operator==(const TournamentSummaryRow&, const TournamentSummaryRow&) = default;
 };
+TARVO_JSON_WRITER(TournamentSummaryRow);
 
 // Inserts the summary or overwrites the stored row whole when any value differs; answers
 // whether a row was inserted or changed.
@@ -33,9 +35,11 @@ Result<bool> upsert_tournament_summary(const sqlite::Connection& connection, std
 Result<std::int64_t> delete_tournament_summaries(const sqlite::Connection& connection,
                                                  std::string_view hero, std::optional<SiteId> site);
 
-// The first row of "SELECT name, game, players FROM tournament_summaries WHERE tournament_id =
-// ?1 LIMIT 1", prepared by the caller; no row gives the no-rows error.
-Result<TournamentSummaryRow> tournament_summary_row(const sqlite::Statement& statement,
-                                                    std::uint64_t tournament_id);
+// The stored summary of one tournament as the hands page titles it: with a site, "SELECT
+// name, game, players FROM tournament_summaries WHERE tournament_id = ?1 AND site = ?2";
+// without one, the row of the only site that carries the number (none when two sites do,
+// since the number alone does not say which tournament is meant). No row gives none.
+Result<std::optional<TournamentSummaryRow>> tournament_summary_row(
+    const sqlite::Connection& connection, std::int64_t tournament_id, std::optional<SiteId> site);
 
 }  // namespace tarvo

@@ -15,6 +15,7 @@
 #include "lib/update_state.h"
 #include "logging/log.h"
 #include "platform/system_info.h"
+#include "rates/exchange_rates.h"
 #include "reporting/report_gate.h"
 #include "settings/settings_store.h"
 #include "sites/site_locations.h"
@@ -103,8 +104,9 @@ Status setup_app(ShellAccess& shell, ManagedState& state, const LoggingSetUp& se
   //     "the database is not open" and `database_problem` tells the page why.
   const std::filesystem::path database_path = folders.data / "tarvo-hud.sqlite";
   state.manage(std::make_shared<Database>(database_path, open_database(database_path), zone));
-  // 19. TODO(exchange rates): `start_exchange_rates(folders->data)`; registers ExchangeRates
-  //     and starts "rates".
+  // 19. TODO(exchange rates): `start_exchange_rates(folders->data)`, which loads the table
+  //     and starts "rates". Until then an empty table, so that amounts show as played.
+  state.manage(std::make_shared<ExchangeRates>());
   // 20. The hand-history watcher: registers Watcher and starts "hands". It sends
   //     "hands:changed" through the EventEmitter that the shell registered.
   start_app_watcher(state);

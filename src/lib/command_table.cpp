@@ -13,6 +13,7 @@
 #include "lib/commands/permission_commands.h"
 #include "lib/commands/player_commands.h"
 #include "lib/commands/practice_commands.h"
+#include "lib/commands/query_commands.h"
 #include "lib/commands/screen_name_commands.h"
 #include "lib/commands/settings_commands.h"
 #include "lib/commands/share_commands.h"
@@ -67,10 +68,10 @@ constexpr CommandEntry COMMANDS[] = {
     {"get_settings", MAIN | HUD | REPLAY, INLINE, &commands::get_settings},
     {"get_shown_hands", MAIN | REPLAY, TASK, &commands::get_shown_hands},
     {"habits", MAIN, TASK, nullptr},
-    {"hand_ids", MAIN, TASK, nullptr},
-    {"hand_matrix", MAIN, TASK, nullptr},
+    {"hand_ids", MAIN, TASK, commands::hand_ids},
+    {"hand_matrix", MAIN, TASK, commands::hand_matrix},
     {"hands_by_site", MAIN, TASK, &commands::hands_by_site},
-    {"hands_page", MAIN, TASK, nullptr},
+    {"hands_page", MAIN, TASK, commands::hands_page},
     {"hero_statistics", MAIN, TASK, nullptr},
     {"idea_attach", MAIN, TASK, nullptr},
     {"idea_follow", MAIN, TASK, nullptr},
@@ -152,7 +153,7 @@ constexpr CommandEntry COMMANDS[] = {
     {"set_site_hud", MAIN, TASK, nullptr},
     {"share_table_picture", MAIN | REPLAY, WAITING, &commands::share_table_picture,
      "Could not share the picture"},
-    {"shown_rate", MAIN | REPLAY, TASK, nullptr},
+    {"shown_rate", MAIN | REPLAY, TASK, commands::shown_rate},
     {"simulator_running", MAIN | LAB, INLINE, nullptr},
     {"sites_played", MAIN, TASK, nullptr},
     {"start_table_video", MAIN | REPLAY, TASK, &commands::start_table_video},

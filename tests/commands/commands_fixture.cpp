@@ -67,6 +67,7 @@ CommandsTest::CommandsTest(DatabaseKind kind)
   state.manage(database);
   state.manage(library);
   state.manage(importing);
+  state.manage(rates);
   state.manage(gate);
   state.manage(std::make_shared<LastDetection>());
   state.manage(std::make_shared<SiteSearchMemory>());

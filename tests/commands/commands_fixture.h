@@ -25,6 +25,7 @@
 #include "lib/command_test_support.h"
 #include "lib/hand_library_state.h"
 #include "lib/importing.h"
+#include "rates/exchange_rates.h"
 #include "reporting/report_gate.h"
 #include "settings/settings_store.h"
 #include "support/log_capture.h"
@@ -91,6 +92,9 @@ class CommandsTest : public ::testing::Test {
   std::shared_ptr<Database> database;
   std::shared_ptr<HandLibraryState> library = std::make_shared<HandLibraryState>();
   std::shared_ptr<Importing> importing = std::make_shared<Importing>();
+  // One day of rates: a dollar is two euros, a pound 1.25 euros, a Canadian dollar 2/3.
+  std::shared_ptr<ExchangeRates> rates =
+      std::make_shared<ExchangeRates>(ExchangeRateTable{{"2024-03-01", {0.5, 0.8, 1.5}}});
   std::shared_ptr<ReportGate> gate = std::make_shared<ReportGate>();
   std::shared_ptr<FakeProcesses> processes = std::make_shared<FakeProcesses>();
   std::shared_ptr<ScriptedFileDialogs> dialogs = std::make_shared<ScriptedFileDialogs>();

@@ -2,6 +2,7 @@
 // Helpers of the removal and rebuild tests: composed hand texts of made-up players, storing a
 // file as the watcher or an import does, and every row of a derived table as comparable text.
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "db/hand_store.h"
 #include "db/sqlite_connection.h"
 #include "fakes/recording_refusal_reporter.h"
+#include "hands/hand_dispatch.h"
 
 namespace tarvo::testing {
 
@@ -68,6 +70,18 @@ inline std::string file_of(const std::vector<std::string>& hands) {
   std::string file;
   for (const std::string& hand : hands) file += hand + "\n\n\n";
   return file;
+}
+
+// The heroes of a real file's hands (their "Dealt to" players), each once, sorted.
+inline std::vector<std::string> heroes_of_file(SiteId site, std::string_view text) {
+  std::vector<std::string> heroes;
+  for (const HandTextResult& pair : parse_hand_results_of_site(site, text)) {
+    if (!pair.result.has_value() || !pair.result.value().hero) continue;
+    const std::string& player = pair.result.value().hero->player;
+    if (std::find(heroes.begin(), heroes.end(), player) == heroes.end()) heroes.push_back(player);
+  }
+  std::sort(heroes.begin(), heroes.end());
+  return heroes;
 }
 
 // Stores one file in a transaction of its own, as an import does.

@@ -90,17 +90,28 @@ TEST_F(SummaryRowsTest, DeletingAScreenNamesSummaries) {
 
 TEST_F(SummaryRowsTest, NameRowForTheHandsPage) {
   upsert(summary());
-  auto statement = db().prepare(
-      "SELECT name, game, players FROM tournament_summaries WHERE tournament_id = ?1 LIMIT 1");
-  ASSERT_TRUE(statement);
-  auto row = tournament_summary_row(*statement, 3001);
+  auto row = tournament_summary_row(db(), 3001, std::nullopt);
   ASSERT_TRUE(row) << row.error().message;
   EXPECT_EQ(*row, (TournamentSummaryRow{"Sunday Test", "Hold'em No Limit", 180}));
-  auto none = tournament_summary_row(*statement, 1);
-  ASSERT_FALSE(none);
-  EXPECT_EQ(none.error().message, sqlite::NO_ROWS);
+  auto none = tournament_summary_row(db(), 1, std::nullopt);
+  ASSERT_TRUE(none) << none.error().message;
+  EXPECT_EQ(*none, std::nullopt);
   ASSERT_TRUE(db().execute("UPDATE tournament_summaries SET players = -1"));
-  EXPECT_FALSE(tournament_summary_row(*statement, 3001));
+  EXPECT_FALSE(tournament_summary_row(db(), 3001, std::nullopt));
+}
+
+// One number under two sites names no tournament unless the site is given.
+TEST_F(SummaryRowsTest, NameRowOfANumberTwoSitesCarry) {
+  upsert(summary(), "pokerstars");
+  TournamentSummary other = summary();
+  other.name = "Winamax Sunday";
+  upsert(other, "winamax");
+  EXPECT_EQ(tournament_summary_row(db(), 3001, std::nullopt).value(), std::nullopt);
+  auto winamax = tournament_summary_row(db(), 3001, SiteId::winamax);
+  ASSERT_TRUE(winamax) << winamax.error().message;
+  ASSERT_TRUE(*winamax);
+  EXPECT_EQ((*winamax)->name, "Winamax Sunday");
+  EXPECT_EQ(tournament_summary_row(db(), 3001, SiteId::ggpoker).value(), std::nullopt);
 }
 
 TEST_F(SummaryRowsTest, OfferingCountsAndRaisesTheVersionOnAChange) {

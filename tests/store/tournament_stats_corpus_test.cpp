@@ -12,6 +12,7 @@
 #include "db/player_counters.h"
 #include "db/stored_hand_texts.h"
 #include "db/tournament_stats.h"
+#include "derived_rows.h"
 #include "hands/hand_dispatch.h"
 #include "store_fixture.h"
 #include "support/corpus.h"
@@ -31,12 +32,7 @@ TEST_F(TournamentStatsCorpusTest, TournamentsAddUpToTheCounters) {
   for (const auto& [folder, site] : folders) {
     for (const auto& path : testing::files_under(*corpus / folder)) {
       const std::string text = testing::read_file_bytes(path);
-      std::set<std::string> heroes;
-      for (const HandTextResult& pair : parse_hand_results_of_site(site, text)) {
-        if (pair.result.has_value() && pair.result.value().hero)
-          heroes.insert(pair.result.value().hero->player);
-      }
-      const std::vector<std::string> names(heroes.begin(), heroes.end());
+      const std::vector<std::string> names = testing::heroes_of_file(site, text);
       auto stored =
           store_file_hands(db(), text, site, names, zone_, FileSource::folder(), reporter_);
       ASSERT_TRUE(stored) << path << ": " << stored.error().message;

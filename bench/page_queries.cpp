@@ -1,0 +1,252 @@
+// Time of every page query as the pages call it, on a large database: each command's body is
+// called on this thread as the dispatcher would call it (JSON arguments in, JSON out), with a
+// fixed clock (the newest hand's instant) and euros as the display currency, over a few
+// argument sets per command (the page's first call, all time, one site for a year, a tight
+// filter, a deep page). Per set: the median and the worst of K warm runs (after one run that
+// is not counted), printed as one JSON line:
+//   {"command":"hands_page","set":"first","medianMs":M,"worstMs":W,"bytes":B}
+// Usage: page_queries --db PATH [--only NAME...] [--repeat K] [--plans]
+//   --only   the commands to time (default: all); --repeat K runs per set (default 5);
+//   --plans  prints SQLite's plan of each statement a set runs, before its figures.
+//
+// The bench database (about 500,000 hands, 1.4 GB): into a fresh file,
+//   build/bench/import_hands --db PATH --hero Hero --renumber 34 CORPUS/ggpoker
+// (about 494,000 hands), then into the same file
+//   build/bench/import_hands --db PATH --hero Hero PS_Hero --renumber 2900 --days-per-copy 1
+//     FILES CORPUS/pokerstars/summaries
+// where FILES are the files of pokerstars/cash/ whose hands are stored for their "Dealt to"
+// names (four in the corpus of this machine: 11,600 hands).
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "db/database.h"
+#include "db/money_functions.h"
+#include "db/open_database.h"
+#include "db/sqlite_connection.h"
+#include "lib/command_call.h"
+#include "lib/command_table.h"
+#include "logging/log.h"
+#include "rates/exchange_rates.h"
+#include "settings/settings_store.h"
+#include "stats/local_time.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Steady = std::chrono::steady_clock;
+
+class NoEvents final : public tarvo::EventEmitter {
+ public:
+  void emit_all(std::string_view, std::string) override {}
+  void emit_to(std::string_view, std::string_view, std::string) override {}
+};
+
+struct ArgumentSet {
+  std::string command;
+  std::string name;
+  std::string payload;
+};
+
+// The filter of every hand of the period, with `extra` members added.
+std::string filter(std::string_view period, std::string_view extra = "") {
+  return R"({"period":)" + std::string(period) +
+         R"(,"game":"all","stakes":"all","position":"any","players":"","seats":"","result":"",)"
+         R"("showdown":"","heroCards":"","source":"","importId":null)" +
+         std::string(extra) + "}";
+}
+
+std::vector<ArgumentSet> argument_sets(const std::string& clock, std::int64_t newest_id) {
+  const std::string c = R"(,"clock":)" + clock + "}";
+  const auto list = [&](std::string_view f, std::string_view order, std::string_view paging) {
+    return R"({"filter":)" + std::string(f) + R"(,"order":")" + std::string(order) + R"(",)" +
+           std::string(paging) + c;
+  };
+  const std::string first = filter(R"("30d")");
+  const std::string all = filter(R"("all")");
+  const std::string site_year = filter(R"("year")", R"(,"site":"ggpoker")");
+  const std::string tight = R"({"period":"all","game":"cash","stakes":"all","position":"btn",)"
+                            R"("players":"","seats":"","result":"won","showdown":"",)"
+                            R"("heroCards":"AK","source":"","importId":null})";
+  const std::string page = R"("page":0,"size":50)";
+  std::vector<ArgumentSet> sets = {
+      {"hands_page", "first", list(first, "newest", page)},
+      {"hands_page", "all time", list(all, "newest", page)},
+      {"hands_page", "all time, biggest wins", list(all, "biggestWins", page)},
+      {"hands_page", "all time, flop highest", list(all, "flopHighest", page)},
+      {"hands_page", "one site for a year", list(site_year, "newest", page)},
+      {"hands_page", "tight filter", list(tight, "newest", page)},
+      {"hands_page", "deep page", list(all, "newest", R"("page":4000,"size":50)")},
+      {"hand_ids", "first", list(first, "newest", R"("limit":1000)")},
+      {"hand_ids", "all time", list(all, "biggestLosses", R"("limit":1000)")},
+      {"hand_ids", "one site for a year", list(site_year, "newest", R"("limit":1000)")},
+      {"hand_ids", "tight filter", list(tight, "newest", R"("limit":1000)")},
+      {"hand_matrix", "first", R"({"game":"all","position":"all"})"},
+      {"hand_matrix", "one site", R"({"game":"cash","position":"all","site":"pokerstars"})"},
+      {"hand_matrix", "tight", R"({"game":"tournament","position":"ep","sites":["ggpoker"]})"},
+      {"shown_rate", "newest hand", R"({"id":)" + std::to_string(newest_id) + "}"},
+      {"shown_rate", "no such hand", R"({"id":-1})"},
+  };
+  return sets;
+}
+
+// Calls the command's body here and now; answers whether it succeeded and its text.
+tarvo::CommandAnswer call_body(const tarvo::CommandContext& context, const ArgumentSet& set) {
+  const tarvo::CommandEntry* entry = tarvo::find_command(set.command);
+  tarvo::CommandAnswer answer;
+  tarvo::CommandCall call(set.command, "main", set.payload,
+                          tarvo::Responder([&answer](tarvo::CommandAnswer a) { answer = a; }),
+                          context);
+  entry->body(call);
+  return answer;
+}
+
+// The statements a body runs, as SQLite expands them with their values, caught on every
+// connection this process opens while `capture` is on.
+std::vector<std::string>* captured = nullptr;
+
+int trace_statement(unsigned, void*, void* statement, void*) {
+  if (!captured) return 0;
+  char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
+  if (sql) {
+    std::string text(sql);
+    if (!text.starts_with("BEGIN") && !text.starts_with("COMMIT")) captured->push_back(text);
+    sqlite3_free(sql);
+  }
+  return 0;
+}
+
+void trace_connections(sqlite3* db, const char**, const void*) {
+  sqlite3_trace_v2(db, SQLITE_TRACE_STMT, trace_statement, nullptr);
+}
+
+void print_plans(const fs::path& path, const std::vector<std::string>& statements) {
+  auto connection = tarvo::sqlite::Connection::open(path, tarvo::sqlite::OPEN_READONLY);
+  if (!connection || !tarvo::register_money_functions(*connection, std::nullopt)) return;
+  for (const std::string& sql : statements) {
+    std::printf("  plan of: %s\n", sql.substr(0, 400).c_str());
+    auto plan = connection->prepare("EXPLAIN QUERY PLAN " + sql);
+    if (!plan) {
+      std::printf("    (no plan: %s)\n", plan.error().message.c_str());
+      continue;
+    }
+    while (plan->step().value_or(false)) {
+      std::printf("    %s\n", plan->get<std::string>(3).value_or("?").c_str());
+    }
+  }
+}
+
+int usage() {
+  std::cerr << "usage: page_queries --db PATH [--only NAME...] [--repeat K] [--plans]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  tarvo::logging::Filter quiet(tarvo::logging::Level::warn);
+  tarvo::logging::set_filter(quiet);
+  fs::path db_path;
+  std::vector<std::string> only;
+  int repeat = 5;
+  bool plans = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--db" && i + 1 < argc) {
+      db_path = argv[++i];
+    } else if (arg == "--repeat" && i + 1 < argc) {
+      repeat = std::max(1, std::atoi(argv[++i]));
+    } else if (arg == "--plans") {
+      plans = true;
+    } else if (arg == "--only") {
+      while (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--")) {
+        only.emplace_back(argv[++i]);
+      }
+    } else {
+      return usage();
+    }
+  }
+  if (db_path.empty() || !fs::exists(db_path)) return usage();
+  if (plans) sqlite3_auto_extension(reinterpret_cast<void (*)()>(trace_connections));
+
+  const tarvo::UserZone zone = *tarvo::UserZone::named("UTC");
+  auto database = std::make_shared<tarvo::Database>(db_path, tarvo::open_database(db_path), zone);
+  if (!database->is_open()) {
+    std::cerr << "the database " << db_path << " did not open\n";
+    return 1;
+  }
+  struct Newest {
+    std::int64_t ms = 0;
+    std::int64_t id = 0;
+  };
+  auto newest = database->read([](const tarvo::sqlite::Connection& c) -> tarvo::Result<Newest> {
+    TARVO_ASSIGN_OR_RETURN(
+        auto row, (tarvo::sqlite::query_tuple<std::tuple<std::int64_t, std::int64_t>>(
+                      c, "SELECT played_at_ms, id FROM hands ORDER BY played_at_ms DESC LIMIT 1")));
+    if (!row) return Newest{};
+    return Newest{std::get<0>(*row), std::get<1>(*row)};
+  });
+  if (!newest) {
+    std::cerr << "the database could not be read\n";
+    return 1;
+  }
+  const std::string today = tarvo::local_time_parts(newest->ms, zone).day;
+  const std::string clock =
+      R"({"nowMs":)" + std::to_string(newest->ms + 60'000) + R"(,"today":")" + today + R"("})";
+
+  const fs::path settings_folder = fs::temp_directory_path() / "tarvo-page-queries-settings";
+  fs::create_directories(settings_folder);
+  auto store = std::make_shared<tarvo::SettingsStore>(settings_folder,
+                                                      std::make_shared<std::atomic<bool>>());
+  (void)store->update([](tarvo::Settings& s) {
+    s.time_zone_picked = "UTC";
+    s.money = nlohmann::json{{"currency", "eur"}};
+  });
+  // Rates for every day from 2000 on would be the real table; a few are enough to convert.
+  auto rates = std::make_shared<tarvo::ExchangeRates>(
+      tarvo::ExchangeRateTable{{"2000-01-03", {1.0, 0.6, 1.5}},
+                               {"2020-01-02", {1.12, 0.85, 1.46}},
+                               {"2025-06-30", {1.17, 0.85, 1.6}}});
+  tarvo::ManagedState state;
+  NoEvents events;
+  state.manage(database);
+  state.manage(store);
+  state.manage(rates);
+  const tarvo::CommandContext context{state, events};
+
+  for (const ArgumentSet& set : argument_sets(clock, newest->id)) {
+    if (!only.empty() && std::find(only.begin(), only.end(), set.command) == only.end()) continue;
+    if (plans) {
+      std::vector<std::string> statements;
+      captured = &statements;
+      call_body(context, set);
+      captured = nullptr;
+      std::printf("%s, %s:\n", set.command.c_str(), set.name.c_str());
+      print_plans(db_path, statements);
+    }
+    const tarvo::CommandAnswer warm = call_body(context, set);
+    if (!warm.ok) std::fprintf(stderr, "%s: %s\n", set.command.c_str(), warm.text.c_str());
+    std::vector<double> times;
+    for (int i = 0; i < repeat; ++i) {
+      const auto start = Steady::now();
+      (void)call_body(context, set);
+      times.push_back(std::chrono::duration<double, std::milli>(Steady::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    std::printf(
+        "{\"command\":\"%s\",\"set\":\"%s\",\"medianMs\":%.1f,\"worstMs\":%.1f,\"bytes\":%zu}\n",
+        set.command.c_str(), set.name.c_str(), times[times.size() / 2], times.back(),
+        warm.text.size());
+    std::fflush(stdout);
+  }
+  return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The conditions of the hands list's filter (`HandFilter`) on the `hands` table, pushed in a
+// fixed order so that the placeholder numbers are always the same for the same filter. Every
+// unusable field value adds no condition (or one that matches nothing where said).
+
+#include <string>
+
+#include "db/hand_filter.h"
+#include "db/queries/query_clock.h"
+#include "db/queries/where_builder.h"
+
+namespace tarvo {
+
+// Period, game, stakes, position, players, seats, result, showdown, hero cards, source,
+// import, tournament, report slice, money, habit slice and sites, in that order. The
+// filter's `player` adds nothing here (the hand lists join `hand_players` for it). The site
+// list also narrows the worst-hands pick of a habit slice.
+WhereBuilder hand_filter_where(const HandFilter& filter, const QueryClock& clock);
+
+// The two rank characters with the stronger one first ("AKQJT98765432" order); equal ranks
+// stay as given.
+std::string order_ranks(char first, char second);
+
+}  // namespace tarvo
