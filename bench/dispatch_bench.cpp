@@ -7,9 +7,15 @@
 //            worker thread, and the caller, which a loaded machine makes slow: compare the
 //            figures with the machine's load. async_handover is the event loop's part alone:
 //            the time until `dispatch` returns with the task handed over.
+//            async_echo_16_waiting: async_echo_argument while 16 calls of a command that
+//            waits on the network are in flight (goal: within 10 % of it).
 // Usage: dispatch_bench [Google Benchmark options]
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <stop_token>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -37,9 +43,24 @@ void nothing(CommandCall& call) {
   call.resolve_null();
 }
 
+// A call that waits as a transfer does, asleep, until it is let go or the application leaves.
+struct Transfers {
+  std::mutex mutex;
+  std::condition_variable_any changed;
+  bool done = false;
+};
+Transfers transfers;
+void wait_like_a_transfer(CommandCall& call) {
+  std::unique_lock lock(transfers.mutex);
+  transfers.changed.wait_for(lock, call.stop_token(), std::chrono::minutes(10),
+                             [] { return transfers.done; });
+  call.resolve_null();
+}
+
 constexpr CommandEntry TABLE[] = {
     {"async_echo", PATTERN_MAIN, CommandRun::task, &echo},
     {"async_nothing", PATTERN_MAIN | PATTERN_OVERLAY, CommandRun::task, &nothing},
+    {"network_wait", PATTERN_MAIN, CommandRun::waiting, &wait_like_a_transfer, "Could not wait"},
     {"sync_echo", PATTERN_MAIN, CommandRun::on_event_loop, &echo},
     {"sync_nothing", PATTERN_MAIN | PATTERN_OVERLAY, CommandRun::on_event_loop, &nothing},
 };
@@ -53,8 +74,12 @@ struct Fixture {
 // The caller sleeps until the answer wakes it (`spin` false), as an idle event loop does, or
 // stays awake looking for it, as a busy one does.
 void dispatch_and_wait(benchmark::State& run, const char* window, const char* command,
-                       const char* payload, bool spin = false) {
-  static Fixture fixture;
+                       const char* payload, bool spin = false, std::size_t waiting = 0) {
+  Fixture fixture;
+  for (std::size_t i = 0; i < waiting; ++i)
+    fixture.core.dispatch("main", "network_wait", std::string("{}"),
+                          Responder([](CommandAnswer) {}));
+  if (fixture.core.waiting_calls() != waiting) run.SkipWithError("the waiting calls did not start");
   std::atomic<bool> answered{false};
   std::size_t bytes = 0;
   for (auto _ : run) {
@@ -73,6 +98,7 @@ void dispatch_and_wait(benchmark::State& run, const char* window, const char* co
     }
   }
   benchmark::DoNotOptimize(bytes);
+  // The waiting calls end with the fixture: the application leaves.
 }
 
 void sync_nothing(benchmark::State& run) {
@@ -92,6 +118,10 @@ void async_nothing(benchmark::State& run) {
 }
 void async_echo_argument(benchmark::State& run) {
   dispatch_and_wait(run, "main", "async_echo", R"({"text":"a page's text","other":[1,2,3]})");
+}
+void async_echo_16_waiting(benchmark::State& run) {
+  dispatch_and_wait(run, "main", "async_echo", R"({"text":"a page's text","other":[1,2,3]})", false,
+                    16);
 }
 void async_echo_awake_caller(benchmark::State& run) {
   dispatch_and_wait(run, "main", "async_echo", R"({"text":"a page's text","other":[1,2,3]})", true);
@@ -138,6 +168,7 @@ BENCHMARK(sync_check_permissions)->Unit(benchmark::kMicrosecond);
 BENCHMARK(async_handover)->Unit(benchmark::kMicrosecond);
 BENCHMARK(async_nothing)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(async_echo_argument)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(async_echo_16_waiting)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(async_echo_awake_caller)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -20,7 +20,8 @@ struct Transfer {
   const BodySink* sink = nullptr;
   std::uint64_t limit = 0;
   std::uint64_t received = 0;
-  std::optional<Error> failure;  // why the write callback stopped the transfer
+  std::stop_token stop;
+  std::optional<Error> failure;  // why a callback stopped the transfer
 };
 
 std::optional<std::uint64_t> announced_length(CURL* curl) {
@@ -46,6 +47,14 @@ std::size_t take_body(char* data, std::size_t size, std::size_t count, void* con
     return 0;
   }
   return bytes;
+}
+
+// Called by libcurl about once a second at least, waiting or not: a set stop token ends it.
+int watch_stop(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  auto& transfer = *static_cast<Transfer*>(context);
+  if (!transfer.stop.stop_requested()) return 0;
+  transfer.failure = Error{"the transfer was cancelled"};
+  return 1;
 }
 
 bool is_https(std::string_view url) {
@@ -76,7 +85,7 @@ Result<GetResponse> get(const GetRequest& request, const BodySink& sink) {
   for (const auto& [name, value] : request.headers)
     headers = curl_slist_append(headers, (name + ": " + value).c_str());
 
-  Transfer transfer{curl, &sink, request.max_body_bytes, 0, std::nullopt};
+  Transfer transfer{curl, &sink, request.max_body_bytes, 0, request.stop, std::nullopt};
   char detail[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, loopback ? "http" : "https");
@@ -94,6 +103,11 @@ Result<GetResponse> get(const GetRequest& request, const BodySink& sink) {
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &take_body);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
+  if (request.stop.stop_possible()) {
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &watch_stop);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+  }
 
   const CURLcode code = curl_easy_perform(curl);
   long status = 0;

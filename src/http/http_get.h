@@ -3,13 +3,15 @@
 // arrives. Only https addresses are fetched, and redirects are followed only to https; a
 // caller may also allow plain http to 127.0.0.1 (the test build's loopback servers). A body
 // larger than the caller's limit, or a transfer that receives nothing for the stall limit,
-// fails. A status of 400 or more is answered as the status, with no body handed over.
+// fails. A status of 400 or more is answered as the status, with no body handed over. A
+// transfer whose stop token is set ends within about a second ("the transfer was cancelled").
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +27,7 @@ struct GetRequest {
   std::chrono::seconds stall_limit{60};
   std::chrono::seconds connect_limit{30};
   bool allow_loopback_http = false;
+  std::stop_token stop{};
 };
 
 struct GetResponse {

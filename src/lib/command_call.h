@@ -25,6 +25,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -126,6 +127,11 @@ class CommandCall {
   // For a body that answers later, elsewhere.
   Responder take_responder() { return std::move(responder_); }
 
+  // Set when the application leaves while the call waits (only a waiting command's call has a
+  // token that can be set): its transfers watch it and end early.
+  std::stop_token stop_token() const { return stop_; }
+  void watch_stop(std::stop_token stop) { stop_ = std::move(stop); }
+
  private:
   std::string invalid(std::string_view key, std::string_view cause) const {
     return json::message::invalid_argument(name_, key, cause);
@@ -138,6 +144,7 @@ class CommandCall {
   CommandPayload payload_;
   Responder responder_;
   CommandContext context_;
+  std::stop_token stop_;
   std::optional<nlohmann::json> parsed_;
   std::optional<std::string> parse_error_;
 };

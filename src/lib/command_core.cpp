@@ -8,6 +8,7 @@
 #include <asio/post.hpp>
 
 #include "lib/command_permissions.h"
+#include "lib/error_sentence.h"
 
 namespace tarvo {
 
@@ -25,6 +26,7 @@ CommandCore::CommandCore(ManagedState& state, EventEmitter& events, std::size_t 
 }
 
 CommandCore::~CommandCore() {
+  waiting_.abandon();
   // The pool's outstanding work ends with the tasks queued: the workers then leave it.
   pool_.wait();
   for (std::thread& worker : workers_) worker.join();
@@ -42,6 +44,14 @@ void CommandCore::dispatch(std::string window_label, std::string command, Comman
   CommandCall call(std::move(command), std::move(window_label), std::move(payload),
                    std::move(responder), context_);
   if (entry->run == CommandRun::on_event_loop) return entry->body(call);
+  if (entry->run == CommandRun::waiting) {
+    if (!waiting_.reserve())
+      return call.reject(log_failure(entry->action, "too many requests are waiting"));
+    return waiting_.run([body = entry->body, call = std::move(call)](std::stop_token stop) mutable {
+      call.watch_stop(std::move(stop));
+      body(call);
+    });
+  }
   asio::post(pool_, [body = entry->body, call = std::move(call)]() mutable { body(call); });
 }
 

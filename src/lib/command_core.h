@@ -8,6 +8,10 @@
 //   4. any other command is moved, whole, into a task on the command thread pool, and
 //      `dispatch` returns at once: nothing waits for the task and nothing cancels it; its
 //      answer is its only trace. Tasks run side by side and answer in the order they finish.
+//      A command that waits on the network or on the user runs the same way on a thread of
+//      the waiting calls (lib/waiting_calls.h) instead, never on the pool; when 16 such calls
+//      are in flight, another is answered at once with its error sentence and the cause "too
+//      many requests are waiting".
 // The dispatcher decodes no argument itself: each body reads its own (lib/command_call.h).
 
 #include <cstddef>
@@ -23,6 +27,7 @@
 #include "lib/command_dispatcher.h"
 #include "lib/command_table.h"
 #include "lib/managed_state.h"
+#include "lib/waiting_calls.h"
 
 namespace tarvo {
 
@@ -33,7 +38,8 @@ class CommandCore final : public CommandDispatcher {
   // application's command table unless a test or benchmark brings its own (sorted by name).
   CommandCore(ManagedState& state, EventEmitter& events, std::size_t workers = 0,
               std::span<const CommandEntry> table = command_table());
-  // Waits for the tasks that were started to answer.
+  // Abandons the waiting calls (their transfers are cancelled), then waits for the pool's
+  // tasks to answer.
   ~CommandCore() override;
   CommandCore(const CommandCore&) = delete;
   CommandCore& operator=(const CommandCore&) = delete;
@@ -41,11 +47,15 @@ class CommandCore final : public CommandDispatcher {
   void dispatch(std::string window_label, std::string command, CommandPayload payload,
                 Responder responder) override;
 
+  // The waiting commands' calls in flight.
+  std::size_t waiting_calls() const { return waiting_.in_flight(); }
+
  private:
   CommandContext context_;
   std::span<const CommandEntry> table_;
   asio::thread_pool pool_;
   std::vector<std::thread> workers_;
+  WaitingCalls waiting_;
 };
 
 }  // namespace tarvo

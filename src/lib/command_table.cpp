@@ -31,15 +31,17 @@ constexpr std::uint8_t OVERLAY = PATTERN_OVERLAY;
 constexpr std::uint8_t REPLAY = PATTERN_REPLAY;
 constexpr CommandRun INLINE = CommandRun::on_event_loop;
 constexpr CommandRun TASK = CommandRun::task;
+constexpr CommandRun WAITING = CommandRun::waiting;
 
 // Sorted by name. A row without a body is a command whose body comes with a later piece.
 constexpr CommandEntry COMMANDS[] = {
     {"add_screen_name", MAIN, TASK, &commands::add_screen_name},
     {"all_ins_pending", MAIN, TASK, &commands::all_ins_pending},
     {"answer_restored_account", MAIN, TASK, &commands::answer_restored_account},
-    {"back_up_data", MAIN, TASK, &commands::back_up_data},
+    {"back_up_data", MAIN, WAITING, &commands::back_up_data, "Could not back up the data"},
     {"cancel_import", MAIN, INLINE, &commands::cancel_import},
-    {"check_for_update", MAIN, TASK, &commands::check_for_update},
+    {"check_for_update", MAIN, WAITING, &commands::check_for_update,
+     "Could not look for an update"},
     {"check_permissions", MAIN, INLINE, &commands::check_permissions},
     {"clear_practice_hands", MAIN, TASK, &commands::clear_practice_hands},
     {"count_pots", MAIN | REPLAY, TASK, &commands::count_pots},
@@ -53,7 +55,7 @@ constexpr CommandEntry COMMANDS[] = {
     {"delete_practice_hand", MAIN, TASK, &commands::delete_practice_hand},
     {"delete_site_data", MAIN, TASK, &commands::delete_site_data},
     {"detect_sites", MAIN, TASK, &commands::detect_sites},
-    {"download_update", MAIN, TASK, &commands::download_update},
+    {"download_update", MAIN, WAITING, &commands::download_update, "Could not download the update"},
     {"email_an_idea", MAIN, INLINE, &commands::email_an_idea},
     {"finish_table_video", MAIN | REPLAY, TASK, &commands::finish_table_video},
     {"get_flags", MAIN, INLINE, nullptr},
@@ -84,11 +86,12 @@ constexpr CommandEntry COMMANDS[] = {
     {"ideas_set_name", MAIN, TASK, nullptr},
     {"ideas_similar", MAIN, TASK, nullptr},
     {"import_hands", MAIN, TASK, &commands::import_hands},
-    {"install_update", MAIN, TASK, &commands::install_update},
+    {"install_update", MAIN, WAITING, &commands::install_update, "Could not install the update"},
     {"keep_all_in_ev", MAIN, TASK, &commands::keep_all_in_ev},
     {"list_imports", MAIN, TASK, &commands::list_imports},
-    {"locate_hand_history", MAIN, TASK, &commands::locate_hand_history},
-    {"locate_site", MAIN, TASK, &commands::locate_site},
+    {"locate_hand_history", MAIN, WAITING, &commands::locate_hand_history,
+     "Could not keep where the hand histories are"},
+    {"locate_site", MAIN, WAITING, &commands::locate_site, "Could not keep where the client is"},
     {"log_from_frontend", EVERY_WINDOW, INLINE, &commands::log_from_frontend},
     {"open_data_folder", MAIN, TASK, &commands::open_data_folder},
     {"open_lab", LAB, TASK, nullptr},
@@ -113,7 +116,8 @@ constexpr CommandEntry COMMANDS[] = {
     {"overlay_state", MAIN | OVERLAY, TASK, nullptr},
     {"overlay_status", MAIN, INLINE, nullptr},
     {"overlay_table_only_positions", MAIN | OVERLAY, TASK, nullptr},
-    {"pick_hand_histories", MAIN, TASK, &commands::pick_hand_histories},
+    {"pick_hand_histories", MAIN, WAITING, &commands::pick_hand_histories,
+     "Could not choose the hand histories"},
     {"place_panel", MAIN, TASK, nullptr},
     {"place_panels", MAIN, TASK, nullptr},
     {"played_together", MAIN, TASK, nullptr},
@@ -131,12 +135,13 @@ constexpr CommandEntry COMMANDS[] = {
     {"request_permission", MAIN, INLINE, &commands::request_permission},
     {"reset_panel_positions", MAIN, TASK, nullptr},
     {"reset_table_positions", MAIN, TASK, nullptr},
-    {"restore_backup", MAIN, TASK, &commands::restore_backup},
+    {"restore_backup", MAIN, WAITING, &commands::restore_backup, "Could not restore the backup"},
     {"restore_practice_hand", MAIN, TASK, &commands::restore_practice_hand},
     {"results_chart", MAIN, TASK, nullptr},
     {"save_label_color", MAIN, TASK, &commands::save_label_color},
     {"save_practice_hand", MAIN, TASK, &commands::save_practice_hand},
-    {"save_shared_file", MAIN | REPLAY, TASK, &commands::save_shared_file},
+    {"save_shared_file", MAIN | REPLAY, WAITING, &commands::save_shared_file,
+     "Could not save the file"},
     {"screen_name_suggestions", MAIN, TASK, &commands::screen_name_suggestions},
     {"send_bug_report", MAIN, TASK, nullptr},
     {"session_hand_histories", MAIN, TASK, nullptr},
@@ -146,7 +151,8 @@ constexpr CommandEntry COMMANDS[] = {
     {"set_player_label", MAIN, TASK, &commands::set_player_label},
     {"set_player_note", MAIN | OVERLAY | REPLAY, TASK, &commands::set_player_note},
     {"set_site_hud", MAIN, TASK, nullptr},
-    {"share_table_picture", MAIN | REPLAY, TASK, &commands::share_table_picture},
+    {"share_table_picture", MAIN | REPLAY, WAITING, &commands::share_table_picture,
+     "Could not share the picture"},
     {"shown_rate", MAIN | REPLAY, TASK, commands::shown_rate},
     {"simulator_running", MAIN | LAB, INLINE, nullptr},
     {"sites_played", MAIN, TASK, nullptr},
@@ -159,6 +165,12 @@ constexpr CommandEntry COMMANDS[] = {
 
 static_assert(std::size(COMMANDS) == 121);
 static_assert(std::ranges::is_sorted(COMMANDS, {}, &CommandEntry::name));
+static_assert(std::ranges::all_of(COMMANDS,
+                                  [](const CommandEntry& entry) {
+                                    return (entry.run == CommandRun::waiting) ==
+                                           !entry.action.empty();
+                                  }),
+              "a waiting command, and only one, names the action of its error sentence");
 
 // The lengths that names have, as bits: a name of another length is unknown at once.
 constexpr std::uint64_t name_lengths() {

@@ -31,6 +31,7 @@ Result<Package> download_package(const UpdateFeed& feed, const Release& release,
   request.max_body_bytes = MAX_PACKAGE_BYTES;
   request.stall_limit = feed.stall_limit;
   request.allow_loopback_http = feed.allow_loopback_http;
+  request.stop = feed.stop;
   auto bytes = std::make_shared<std::vector<std::uint8_t>>();
   ProgressSteps steps;
   TARVO_ASSIGN_OR_RETURN(const http::GetResponse response,

@@ -67,6 +67,7 @@ Result<FeedAnswer> check_update_feed(const UpdateFeed& feed, std::string_view ru
   request.max_body_bytes = MAX_MANIFEST_BYTES;
   request.stall_limit = feed.stall_limit;
   request.allow_loopback_http = feed.allow_loopback_http;
+  request.stop = feed.stop;
   TARVO_ASSIGN_OR_RETURN(const http::TextResponse response, http::get_text(request));
   if (response.status == 404) return FeedAnswer{FeedAnswer::Kind::nothing_published, {}};
   if (response.status >= 400)

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,7 @@ struct UpdateFeed {
   std::string key_base64;
   bool allow_loopback_http = false;  // the test build's feeds on 127.0.0.1
   std::chrono::seconds stall_limit{60};
+  std::stop_token stop{};  // set: the feed's transfers end early (the application leaves)
 };
 
 struct Release {

@@ -1,10 +1,13 @@
 // The HTTP client against a server on 127.0.0.1: what it fetches and refuses, the request it
 // sends, bodies with and without their size, statuses, limits, a reset mid-body, a server
-// that hangs, and redirects that would leave https.
+// that hangs, a transfer cancelled while it waits, and redirects that would leave https.
 
 #include "http/http_get.h"
 
+#include <chrono>
+#include <stop_token>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +129,27 @@ TEST(HttpGet, LimitsResetsHangsAndRedirectsFail) {
   ASSERT_FALSE(redirected);
   EXPECT_TRUE(redirected.error().message.starts_with("the address led off https"))
       << redirected.error().message;
+}
+
+TEST(HttpGet, ASetStopTokenEndsAWaitingTransferEarly) {
+  LoopbackServer server([](const LoopbackRequest&) { return LoopbackReply{.hang = true}; });
+  std::stop_source stop;
+  http::GetRequest request = loopback(server.url("/hang"));
+  request.stall_limit = std::chrono::seconds(60);
+  request.stop = stop.get_token();
+  std::jthread cancel([&stop] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    stop.request_stop();
+  });
+  const auto started = std::chrono::steady_clock::now();
+  const auto got = http::get_text(request);
+  ASSERT_FALSE(got);
+  EXPECT_EQ(got.error().message, "the transfer was cancelled");
+  // Far from the 60 seconds of its stall limit.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+
+  // Already set: the transfer does not start waiting.
+  EXPECT_EQ(http::get_text(request).error().message, "the transfer was cancelled");
 }
 
 }  // namespace

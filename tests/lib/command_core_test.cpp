@@ -1,10 +1,14 @@
 // The dispatcher: the window's permissions first, then the command's row; synchronous bodies
-// answer before `dispatch` returns, the others on the pool's "commands" threads.
+// answer before `dispatch` returns, the others on the pool's "commands" threads, and those
+// that wait on the network or the user on "waiting" threads of their own, 16 at most.
 
 #include <pthread.h>
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <stop_token>
 #include <string>
 #include <thread>
 
@@ -70,10 +74,86 @@ void slow_echo(CommandCall& call) {
   call.resolve(json::to_compact(*text));
 }
 
+// Waits until the test lets it go or the application leaves; answers which of the two, and
+// the thread it ran on.
+struct Gate {
+  std::mutex mutex;
+  std::condition_variable_any changed;
+  bool open = false;
+};
+Gate gate;
+
+void wait_at_gate(CommandCall& call) {
+  char name[16] = {};
+  ::pthread_getname_np(::pthread_self(), name, sizeof name);
+  std::stop_token stop = call.stop_token();
+  std::unique_lock lock(gate.mutex);
+  gate.changed.wait_for(lock, stop, std::chrono::seconds(10), [] { return gate.open; });
+  call.resolve(json::to_compact(std::string(name) + (gate.open ? " let go" : " stopped")));
+}
+
 constexpr CommandEntry TEST_TABLE[] = {
     {"slow_echo", PATTERN_MAIN, CommandRun::task, &slow_echo},
     {"thread_name", PATTERN_MAIN, CommandRun::task, &thread_name},
+    {"wait_at_gate", PATTERN_MAIN, CommandRun::waiting, &wait_at_gate, "Could not wait"},
 };
+
+void set_gate(bool open) {
+  {
+    std::lock_guard lock(gate.mutex);
+    gate.open = open;
+  }
+  gate.changed.notify_all();
+}
+
+TEST(CommandCore, WaitingCommandsRunOffThePoolSixteenAtMost) {
+  set_gate(false);
+  ManagedState state;
+  testing::RecordingEventEmitter events;
+  CommandCore core(state, events, 2, TEST_TABLE);
+  std::vector<PendingAnswer> waiting(16);
+  for (auto& answer : waiting) core.dispatch("main", "wait_at_gate", "{}", answer.responder());
+  EXPECT_EQ(core.waiting_calls(), 16u);
+  // The pool's two threads are free.
+  PendingAnswer name;
+  core.dispatch("main", "thread_name", "{}", name.responder());
+  EXPECT_EQ(name.get().text, "\"commands\"");
+
+  PendingAnswer refused;
+  core.dispatch("main", "wait_at_gate", "{}", refused.responder());
+  ASSERT_TRUE(refused.ready());
+  const CommandAnswer answer = refused.get();
+  EXPECT_FALSE(answer.ok);
+  EXPECT_EQ(answer.text, "Could not wait: too many requests are waiting");
+
+  set_gate(true);
+  for (auto& pending : waiting) EXPECT_EQ(pending.get().text, "\"waiting let go\"");
+  // Their places are given back as they end.
+  for (int i = 0; i < 200 && core.waiting_calls() > 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(core.waiting_calls(), 0u);
+  PendingAnswer again;
+  core.dispatch("main", "wait_at_gate", "{}", again.responder());
+  EXPECT_EQ(again.get().text, "\"waiting let go\"");
+}
+
+TEST(CommandCore, WaitingCallsAreAbandonedWhenTheDispatcherGoes) {
+  set_gate(false);
+  ManagedState state;
+  testing::RecordingEventEmitter events;
+  std::vector<PendingAnswer> answers(4);
+  const auto started = std::chrono::steady_clock::now();
+  {
+    CommandCore core(state, events, 2, TEST_TABLE);
+    for (auto& answer : answers) core.dispatch("main", "wait_at_gate", "{}", answer.responder());
+  }
+  // Told to stop, they answered at once, long before their 10 seconds.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  for (auto& answer : answers) {
+    ASSERT_TRUE(answer.ready());
+    EXPECT_EQ(answer.get().text, "\"waiting stopped\"");
+  }
+}
 
 TEST(CommandCore, TasksRunOnTheCommandThreadsAndAnswerAsTheyFinish) {
   ManagedState state;

@@ -194,6 +194,23 @@ TEST(CommandTable, FourteenRunOnTheEventLoop) {
   EXPECT_EQ(inline_commands, expected);
 }
 
+TEST(CommandTable, WhatWaitsOnTheNetworkOrTheUserIsMarked) {
+  std::set<std::string> waiting;
+  for (const CommandEntry& entry : command_table()) {
+    if (entry.run == CommandRun::waiting) {
+      waiting.emplace(entry.name);
+      EXPECT_TRUE(entry.action.starts_with("Could not ")) << entry.name;
+    }
+  }
+  const std::set<std::string> expected = {// the network
+                                          "check_for_update", "download_update", "install_update",
+                                          // a file dialog
+                                          "back_up_data", "locate_hand_history", "locate_site",
+                                          "pick_hand_histories", "restore_backup",
+                                          "save_shared_file", "share_table_picture"};
+  EXPECT_EQ(waiting, expected);
+}
+
 TEST(CommandTable, NamesMatchExactly) {
   for (const CommandEntry& entry : command_table()) {
     EXPECT_EQ(find_command(entry.name), &entry);

@@ -28,11 +28,18 @@ std::string warn_failure(std::string_view what, const Error& cause) {
   return sentence;
 }
 
+// The feed as this call fetches from it: its transfers end when the application leaves.
+UpdateFeed feed_of_call(const CommandCall& call, const UpdateFeed& feed) {
+  UpdateFeed watched = feed;
+  watched.stop = call.stop_token();
+  return watched;
+}
+
 // Downloads the release's package, telling every window of the progress.
 Result<Package> download_with_progress(const CommandCall& call, const Updater& updater,
                                        const Release& release) {
   if (!updater.feed) return fail("this build has no update feed");
-  return download_package(*updater.feed, release,
+  return download_package(feed_of_call(call, *updater.feed), release,
                           [&call](std::uint64_t downloaded, std::optional<std::uint64_t> total) {
                             call.events().emit_all(
                                 "update-progress",
@@ -51,8 +58,8 @@ void check_for_update(CommandCall& call) {
     log_info("This build has no update feed");
     return call.resolve_null();
   }
-  const auto answer =
-      check_update_feed(*updater->feed, updater->running_version, updater->platform_key);
+  const auto answer = check_update_feed(feed_of_call(call, *updater->feed),
+                                        updater->running_version, updater->platform_key);
   if (!answer) return call.reject(warn_failure(LOOK, answer.error()));
   if (answer->kind == FeedAnswer::Kind::nothing_published)
     log_info("No version is published for updates yet");

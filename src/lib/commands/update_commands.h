@@ -6,7 +6,8 @@
 // `minimumVersion` is above the running version is required: the HUD then waits for it.
 // Failed checks and downloads are expected without a network and are logged as warnings.
 //
-// Each step is a plain call that waits for the network in the caller's thread.
+// Each step is a plain call that waits for the network in the caller's thread (a thread of
+// the waiting calls, not the command pool); its transfers end when the application leaves.
 
 #include "lib/command_call.h"
 
