@@ -38,9 +38,9 @@ TEST(CommandCore, RefusesWhatTheWindowMayNotCall) {
 
 TEST(CommandCore, ACommandWithoutItsBodyIsNotFound) {
   CommandHarness harness;
-  const CommandAnswer answer = harness.call("main", "dashboard", R"({"period":"all"})");
+  const CommandAnswer answer = harness.call("main", "check_for_update", "{}");
   EXPECT_FALSE(answer.ok);
-  EXPECT_EQ(answer.text, "command dashboard not found");
+  EXPECT_EQ(answer.text, "command check_for_update not found");
 }
 
 TEST(CommandCore, SynchronousCommandsAnswerBeforeDispatchReturns) {
