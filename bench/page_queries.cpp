@@ -317,9 +317,10 @@ int main(int argc, char** argv) {
   auto facts = database->read([&](const tarvo::sqlite::Connection& c) -> tarvo::Result<Facts> {
     Facts f;
     f.newest_id = newest->id;
-    TARVO_ASSIGN_OR_RETURN(auto largest,
-                           tarvo::sqlite::query_row<std::int64_t>(
-                               c, "SELECT id FROM sessions ORDER BY hands DESC LIMIT 1"));
+    TARVO_ASSIGN_OR_RETURN(auto largest, tarvo::sqlite::query_row<std::int64_t>(
+                                             c,
+                                             "SELECT id FROM sessions WHERE site NOT IN "
+                                             "('winamax', 'ggpoker') ORDER BY hands DESC LIMIT 1"));
     f.largest_session = largest.value_or(0);
     TARVO_ASSIGN_OR_RETURN(auto busy,
                            (tarvo::sqlite::query_tuple<std::tuple<std::string, std::string>>(

@@ -39,8 +39,7 @@ TEST_F(SessionQueryCommands, PagesOfStoredHands) {
   EXPECT_TRUE(sessions["anyCash"]);
   EXPECT_TRUE(sessions["anyTournament"]);
   const auto id = sessions["sessions"][1]["id"].get<std::int64_t>();
-  EXPECT_EQ(answer("get_session", R"({"id":)" + std::to_string(id) + "}"),
-            sessions["sessions"][1]);
+  EXPECT_EQ(answer("get_session", R"({"id":)" + std::to_string(id) + "}"), sessions["sessions"][1]);
   EXPECT_TRUE(answer("get_session", R"({"id":999})").is_null());
 
   const nlohmann::json tournaments = answer("tournaments", R"({"period":"all","site":null})");
@@ -53,10 +52,9 @@ TEST_F(SessionQueryCommands, PagesOfStoredHands) {
   EXPECT_EQ(answer("currencies_played"),
             nlohmann::json::parse(R"([{"currency":"usd","cashHands":2,"tournaments":1}])"));
 
-  const nlohmann::json players =
-      answer("players_page",
-             R"({"query":{"sort":"hands","search":"","minHands":0,"descending":true},)"
-             R"("page":0,"size":10})");
+  const nlohmann::json players = answer(
+      "players_page", R"({"query":{"sort":"hands","search":"","minHands":0,"descending":true},)"
+                      R"("page":0,"size":10})");
   EXPECT_EQ(players["total"], 3);
   EXPECT_EQ(players["players"][0]["counters"]["hands"], 3);
   const nlohmann::json moth = answer("get_player", R"({"site":"pokerstars","name":"Moth"})");

@@ -94,9 +94,9 @@ class PlayerQueriesTest : public testing::StoredHandsTest {
     const std::string conditions = joined_conditions(set.where.conditions);
     const std::string limit = set.where.push_value(std::int64_t{size});
     const std::string offset = set.where.push_value(std::int64_t{size} * number);
-    auto statement = db().prepare(listed_with(set.with) + " SELECT * FROM listed WHERE " +
-                                  conditions + " ORDER BY " + player_order_sql(q) + " LIMIT " +
-                                  limit + " OFFSET " + offset);
+    auto statement =
+        db().prepare(listed_with(set.with) + " SELECT * FROM listed WHERE " + conditions +
+                     " ORDER BY " + player_order_sql(q) + " LIMIT " + limit + " OFFSET " + offset);
     EXPECT_TRUE(statement) << statement.error().message;
     EXPECT_TRUE(bind_values(*statement, set.where.params));
     std::vector<PlayerRow> rows;
@@ -248,20 +248,21 @@ TEST_F(PlayerQueriesTest, OnePlayerAndPlayedTogether) {
   EXPECT_NE(text.find(R"("lastSeen":{"local":"2024-03-01 10:00:00","zone":"ET"}})"),
             std::string::npos);
 
-  exec(
-      "INSERT INTO counters (site, format, max_seats, player, " +
-      stat_columns() + ") SELECT site, 'tournament', 6, player, " + stat_columns() +
-      " FROM counters WHERE player = 'Alder' AND max_seats = 9;"
-      "INSERT INTO player_tournaments (site, player, tournament_id, hands) VALUES "
-      "('pokerstars', 'Alder', 1, 4), ('pokerstars', 'Alder', 2, 3), ('pokerstars', 'Alder', 3, "
-      "2), ('pokerstars', 'Alder', 4, 0), ('winamax', 'Alder', 5, 9);"
-      "INSERT INTO tournament_summaries (site, tournament_id, hero, name, game, buy_in, players) "
-      "VALUES ('pokerstars', 2, 'Lark', 'Two', 'Hold''em', '$5', 80);");
-  for (const auto& [id, started] : std::vector<std::pair<int, std::int64_t>>{{1, 5000}, {2, 5000}}) {
-    exec("INSERT INTO sessions (site, format, tournament_id, started_ms, ended_ms, hands, net, "
-         "net_bb, tables, stakes, max_seats, buy_in) VALUES ('pokerstars', 'tournament', " +
-         std::to_string(id) + ", " + std::to_string(started) +
-         ", 9000, 3, 0, 0, '[]', '[]', '[9]', '$5')");
+  exec("INSERT INTO counters (site, format, max_seats, player, " + stat_columns() +
+       ") SELECT site, 'tournament', 6, player, " + stat_columns() +
+       " FROM counters WHERE player = 'Alder' AND max_seats = 9;"
+       "INSERT INTO player_tournaments (site, player, tournament_id, hands) VALUES "
+       "('pokerstars', 'Alder', 1, 4), ('pokerstars', 'Alder', 2, 3), ('pokerstars', 'Alder', 3, "
+       "2), ('pokerstars', 'Alder', 4, 0), ('winamax', 'Alder', 5, 9);"
+       "INSERT INTO tournament_summaries (site, tournament_id, hero, name, game, buy_in, players) "
+       "VALUES ('pokerstars', 2, 'Lark', 'Two', 'Hold''em', '$5', 80);");
+  for (const auto& [id, started] :
+       std::vector<std::pair<int, std::int64_t>>{{1, 5000}, {2, 5000}}) {
+    exec(
+        "INSERT INTO sessions (site, format, tournament_id, started_ms, ended_ms, hands, net, "
+        "net_bb, tables, stakes, max_seats, buy_in) VALUES ('pokerstars', 'tournament', " +
+        std::to_string(id) + ", " + std::to_string(started) +
+        ", 9000, 3, 0, 0, '[]', '[]', '[9]', '$5')");
   }
   auto together = read_played_together(db(), SiteId::pokerstars, "Alder");
   ASSERT_TRUE(together) << together.error().message;

@@ -66,9 +66,8 @@ class SessionQueriesTest : public testing::StoredHandsTest {
         "net, net_bb, tables, stakes, max_seats, finishes, bounties, buy_in, buy_in_cents, "
         "buy_in_currency) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 0.5, '[\"T\"]', ?9, ?10, ?11, "
         "?12, ?13, ?14, ?15)",
-        r.site, r.format, r.currency, r.tournament_id, r.started, r.ended, r.hands, r.net,
-        r.stakes, r.max_seats, r.finishes, r.bounties, r.buy_in, r.buy_in_cents,
-        r.buy_in_currency);
+        r.site, r.format, r.currency, r.tournament_id, r.started, r.ended, r.hands, r.net, r.stakes,
+        r.max_seats, r.finishes, r.bounties, r.buy_in, r.buy_in_cents, r.buy_in_currency);
     EXPECT_TRUE(id) << id.error().message;
     return count("SELECT max(id) FROM sessions");
   }
@@ -308,16 +307,16 @@ TEST_F(SessionQueriesTest, OneSessionItsMoneyAndItsTitle) {
     }
   }
   const std::string text = json::to_compact(*one(stars));
-  EXPECT_NE(text.find(R"("tournament":{"id":500,"buyIn":"$10","buyInCents":1000,"currency":"usd",)"
-                      R"("level":0,"title":{"name":"Stars Sunday","game":"Hold'em","players":null}})"),
-            std::string::npos)
+  EXPECT_NE(
+      text.find(R"("tournament":{"id":500,"buyIn":"$10","buyInCents":1000,"currency":"usd",)"
+                R"("level":0,"title":{"name":"Stars Sunday","game":"Hold'em","players":null}})"),
+      std::string::npos)
       << text;
 }
 
 TEST_F(SessionQueriesTest, TournamentEntriesPrizesAndNet) {
   Row two = tournament(10);
-  two.finishes =
-      R"([{"ms":100,"place":40,"prize":null},{"ms":200,"place":3,"prize":5000}])";
+  two.finishes = R"([{"ms":100,"place":40,"prize":null},{"ms":200,"place":3,"prize":5000}])";
   two.started = 50;
   two.ended = 200;
   two.bounties = 250;

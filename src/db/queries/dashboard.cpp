@@ -25,8 +25,9 @@ Result<bool> recent_sessions_exist(const sqlite::Connection& connection, std::st
   TARVO_ASSIGN_OR_RETURN(
       auto found,
       sqlite::query_value<std::int64_t>(
-          connection, "SELECT EXISTS (SELECT 1 FROM sessions WHERE format = ?1 AND started_ms >= ?2)",
-          format, since));
+          connection,
+          "SELECT EXISTS (SELECT 1 FROM sessions WHERE format = ?1 AND started_ms >= ?2)", format,
+          since));
   return found != 0;
 }
 
@@ -43,8 +44,8 @@ Result<DashboardPage> read_dashboard(const sqlite::Connection& connection, const
   DashboardPage page;
   page.cash.reserve(rows.size());
   for (const SessionRow& row : rows) page.cash.push_back(session_summary_of_row(row, money));
-  TARVO_ASSIGN_OR_RETURN(page.tournaments,
-                         tournaments_in_snapshot(connection, period, std::nullopt, {}, clock, money));
+  TARVO_ASSIGN_OR_RETURN(page.tournaments, tournaments_in_snapshot(connection, period, std::nullopt,
+                                                                   {}, clock, money));
   TARVO_ASSIGN_OR_RETURN(page.any_cash, any_hand_where(connection, HandScope{}, HandMark::cash));
   TARVO_ASSIGN_OR_RETURN(page.any_tournaments,
                          any_hand_where(connection, HandScope{}, HandMark::tournament));

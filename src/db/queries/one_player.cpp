@@ -19,9 +19,9 @@ constexpr auto TOURNAMENT_TOGETHER = json::record<TournamentTogether>(
     json::field("startedAt", &TournamentTogether::started_at),
     json::field("hands", &TournamentTogether::hands),
     json::field("title", &TournamentTogether::title));
-constexpr auto PLAYED_TOGETHER = json::record<PlayedTogether>(
-    "PlayedTogether", json::field("tables", &PlayedTogether::tables),
-    json::field("tournaments", &PlayedTogether::tournaments));
+constexpr auto PLAYED_TOGETHER =
+    json::record<PlayedTogether>("PlayedTogether", json::field("tables", &PlayedTogether::tables),
+                                 json::field("tournaments", &PlayedTogether::tournaments));
 
 constexpr std::string_view TABLES_TOGETHER =
     "SELECT format, max_seats, sum(hands) AS together FROM counters WHERE player = ?1 AND site = "
@@ -56,10 +56,9 @@ Result<std::optional<PlayerRow>> read_player(const sqlite::Connection& connectio
   PlayerSet set = read_counters_stats(format, seats);
   const std::string site_placeholder = set.where.push_value(std::string(site_name(site)));
   const std::string name_placeholder = set.where.push_value(std::string(name));
-  TARVO_ASSIGN_OR_RETURN(auto statement,
-                         connection.prepare(set.with + " SELECT * FROM players WHERE site = " +
-                                            site_placeholder + " AND player = " +
-                                            name_placeholder));
+  TARVO_ASSIGN_OR_RETURN(
+      auto statement, connection.prepare(set.with + " SELECT * FROM players WHERE site = " +
+                                         site_placeholder + " AND player = " + name_placeholder));
   TARVO_TRY(bind_values(statement, set.where.params));
   TARVO_ASSIGN_OR_RETURN(auto row, statement.step());
   if (!row) return std::optional<PlayerRow>{};
@@ -80,7 +79,8 @@ Result<PlayedTogether> read_played_together(const sqlite::Connection& connection
                            (tables.get_row<std::string, std::int64_t, std::int64_t>()));
     together.tables.push_back(TableTogether{
         std::get<0>(values) == "tournament" ? GameFormat::tournament : GameFormat::cash,
-        static_cast<std::uint8_t>(std::get<1>(values) & 0xFF), unsigned_count(std::get<2>(values))});
+        static_cast<std::uint8_t>(std::get<1>(values) & 0xFF),
+        unsigned_count(std::get<2>(values))});
   }
   tables.reset();
   TARVO_ASSIGN_OR_RETURN(auto tournaments, connection.prepare_cached(TOURNAMENTS_TOGETHER));

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <span>
+#include <tuple>
 #include <utility>
 
 #include "core/unicode_text.h"
@@ -22,15 +23,16 @@ constexpr auto SEAT_HANDS = json::record<SeatHands>(
 constexpr auto LABEL_SHELF =
     json::record<LabelShelf>("LabelShelf", json::field("label", &LabelShelf::label),
                              json::field("players", &LabelShelf::players));
-constexpr auto SHELVES = json::record<Shelves>(
-    "Shelves", json::field("everyone", &Shelves::everyone),
-    json::field("withNotes", &Shelves::with_notes),
-    json::field("recentlyNoted", &Shelves::recently_noted), json::field("labels", &Shelves::labels));
-constexpr auto PLAYERS_PAGE = json::record<PlayersPage>(
-    "PlayersPage", json::field("total", &PlayersPage::total),
-    json::field("players", &PlayersPage::players),
-    json::field("handsBySeats", &PlayersPage::hands_by_seats),
-    json::field("shelves", &PlayersPage::shelves));
+constexpr auto SHELVES =
+    json::record<Shelves>("Shelves", json::field("everyone", &Shelves::everyone),
+                          json::field("withNotes", &Shelves::with_notes),
+                          json::field("recentlyNoted", &Shelves::recently_noted),
+                          json::field("labels", &Shelves::labels));
+constexpr auto PLAYERS_PAGE =
+    json::record<PlayersPage>("PlayersPage", json::field("total", &PlayersPage::total),
+                              json::field("players", &PlayersPage::players),
+                              json::field("handsBySeats", &PlayersPage::hands_by_seats),
+                              json::field("shelves", &PlayersPage::shelves));
 
 constexpr std::string_view SEEN_COLUMNS =
     "         players AS (\n"
@@ -42,12 +44,19 @@ constexpr std::string_view SEEN_COLUMNS =
     "             FROM summed\n"
     "         )\n";
 
+// The narrow passes' `players`: when the player was last seen is looked up only where it is
+// sorted by.
+constexpr std::string_view UNSEEN_COLUMNS =
+    "         players AS (SELECT summed.*, NULL AS seen_at, NULL AS seen_zone FROM summed)\n";
+
 // The set's WITH text over the given counter columns, summed from the counters rows that
 // meet the condition.
-std::string set_with(std::string_view columns, std::string_view sums, std::string_view where) {
+std::string set_with(std::string_view columns, std::string_view sums, std::string_view where,
+                     bool seen = true) {
   return "WITH summed (site, player, " + std::string(columns) + ") AS (\n" +
          "             SELECT site, player, " + std::string(sums) + " FROM counters WHERE " +
-         std::string(where) + " GROUP BY site, player\n         ),\n" + std::string(SEEN_COLUMNS);
+         std::string(where) + " GROUP BY site, player\n         ),\n" +
+         std::string(seen ? SEEN_COLUMNS : UNSEEN_COLUMNS);
 }
 
 WhereBuilder set_builder(std::optional<GameFormat> format, std::optional<std::uint8_t> seats) {
@@ -85,24 +94,33 @@ std::pair<std::string, std::string> narrow_columns(const PlayerQuery& query) {
   return {columns, sums};
 }
 
-Result<Shelves> read_shelves(const sqlite::Connection& connection, const std::string& listed,
-                             const WhereBuilder& base, const PlayerQuery& query) {
-  // `notedSince` takes the number after the base values; absent, it is bound as NULL and
+// The shelves over the base conditions, and the number of those players that also meet the
+// search, label and notes conditions (the page's total), in one pass over the sums.
+Result<std::pair<Shelves, std::uint64_t>> read_shelves(const sqlite::Connection& connection,
+                                                       const std::string& listed,
+                                                       const WhereBuilder& where,
+                                                       std::size_t base_conditions,
+                                                       const PlayerQuery& query) {
+  const std::span<const std::string> all = where.conditions;
+  // `notedSince` takes the number after every other value; absent, it is bound as NULL and
   // nothing is recent.
-  const int since = static_cast<int>(base.params.size()) + 1;
+  const int since = static_cast<int>(where.params.size()) + 1;
   TARVO_ASSIGN_OR_RETURN(
       auto statement,
       connection.prepare(listed +
                          " SELECT label_id, count(*), count(noted_at), count(CASE WHEN "
                          "noted_at >= ?" +
-                         std::to_string(since) + " THEN 1 END)\n         FROM listed WHERE " +
-                         joined_conditions(base.conditions) + " GROUP BY label_id"));
+                         std::to_string(since) + " THEN 1 END), count(CASE WHEN " +
+                         joined_conditions(all.subspan(base_conditions)) +
+                         " THEN 1 END)\n         FROM listed WHERE " +
+                         joined_conditions(all.first(base_conditions)) + " GROUP BY label_id"));
   TARVO_TRY(statement.check_parameter_count(since));
   for (int i = 1; i < since; ++i) {
     TARVO_TRY(std::visit([&](const auto& value) { return statement.bind(i, value); },
-                         base.params[static_cast<std::size_t>(i - 1)]));
+                         where.params[static_cast<std::size_t>(i - 1)]));
   }
   TARVO_TRY(statement.bind(since, query.noted_since));
+  std::uint64_t total = 0;
   Shelves shelves;
   while (true) {
     TARVO_ASSIGN_OR_RETURN(auto row, statement.step());
@@ -115,9 +133,11 @@ Result<Shelves> read_shelves(const sqlite::Connection& connection, const std::st
     shelves.everyone += players;
     shelves.with_notes += unsigned_count(noted);
     shelves.recently_noted += unsigned_count(recent);
+    TARVO_ASSIGN_OR_RETURN(auto matching, statement.get<std::int64_t>(4));
+    total += unsigned_count(matching);
     if (label) shelves.labels.push_back(LabelShelf{*label, players});
   }
-  return shelves;
+  return std::pair{std::move(shelves), total};
 }
 
 using PlayerKey = std::pair<std::string, std::string>;  // site, player
@@ -164,11 +184,10 @@ Result<std::vector<PlayerRow>> read_picked(const sqlite::Connection& connection,
   }
   names += ']';
   where.push_bound("player IN (SELECT value FROM json_each({}))", names);
-  TARVO_ASSIGN_OR_RETURN(
-      auto statement,
-      connection.prepare(set_with(stat_columns(), counter_sum_columns(),
-                                  joined_conditions(where.conditions)) +
-                         " SELECT * FROM players"));
+  TARVO_ASSIGN_OR_RETURN(auto statement,
+                         connection.prepare(set_with(stat_columns(), counter_sum_columns(),
+                                                     joined_conditions(where.conditions)) +
+                                            " SELECT * FROM players"));
   TARVO_TRY(bind_values(statement, where.params));
   std::map<PlayerKey, PlayerRow> found;
   while (true) {
@@ -196,7 +215,8 @@ TARVO_JSON_DEFINE_WRITER(PlayersPage, PLAYERS_PAGE)
 PlayerSet read_counters_stats(std::optional<GameFormat> format, std::optional<std::uint8_t> seats) {
   PlayerSet set;
   set.where = set_builder(format, seats);
-  set.with = set_with(stat_columns(), counter_sum_columns(), joined_conditions(set.where.conditions));
+  set.with =
+      set_with(stat_columns(), counter_sum_columns(), joined_conditions(set.where.conditions));
   set.where.conditions.clear();
   return set;
 }
@@ -224,8 +244,7 @@ void push_player_base(WhereBuilder& where, const PlayerQuery& query) {
   push_site_list(where, "site", chosen_sites(query.site, query.sites));
 }
 
-bool push_player_filters(WhereBuilder& where, const PlayerQuery& query) {
-  bool counted = false;
+void push_player_filters(WhereBuilder& where, const PlayerQuery& query) {
   const std::string search = to_lower_unicode(trim(query.search));
   if (!search.empty()) {
     where.push_bound_pair(
@@ -233,12 +252,8 @@ bool push_player_filters(WhereBuilder& where, const PlayerQuery& query) {
         "              OR (site, player) IN (SELECT site, player FROM player_notes WHERE "
         "instr(lower(note), {}) > 0))",
         search, search);
-    counted = true;
   }
-  if (query.label) {
-    where.push_bound("label_id = {}", *query.label);
-    counted = true;
-  }
+  if (query.label) where.push_bound("label_id = {}", *query.label);
   if (query.notes == "with") where.push_condition("noted_at IS NOT NULL");
   if (query.notes == "without") where.push_condition("noted_at IS NULL");
   if (query.notes == "recent") {
@@ -248,7 +263,6 @@ bool push_player_filters(WhereBuilder& where, const PlayerQuery& query) {
       where.push_condition("0 = 1");
     }
   }
-  return counted;
 }
 
 std::string player_order_sql(const PlayerQuery& query) {
@@ -279,25 +293,19 @@ Result<PlayersPage> read_players_page(const sqlite::Connection& connection,
   const std::string set_conditions = joined_conditions(where.conditions);
   where.conditions.clear();
   const std::string counted =
-      listed_with(set_with("hands", "coalesce(sum(hands), 0)", set_conditions));
+      listed_with(set_with("hands", "coalesce(sum(hands), 0)", set_conditions, false));
   const auto [columns, sums] = narrow_columns(query);
-  const std::string ordered = listed_with(set_with(columns, sums, set_conditions));
+  const std::string ordered =
+      listed_with(set_with(columns, sums, set_conditions, query.sort == "lastSeen"));
 
   TARVO_ASSIGN_OR_RETURN(auto snapshot, connection.begin());
   PlayersPage result;
   push_player_base(where, query);
-  TARVO_ASSIGN_OR_RETURN(result.shelves, read_shelves(connection, counted, where, query));
-  if (push_player_filters(where, query)) {
-    TARVO_ASSIGN_OR_RETURN(result.total, count_of(connection, counted + " SELECT count(*) FROM listed WHERE " + joined_conditions(where.conditions), where.params));
-  } else if (query.notes == "with") {
-    result.total = result.shelves.with_notes;
-  } else if (query.notes == "without") {
-    result.total = result.shelves.everyone - result.shelves.with_notes;
-  } else if (query.notes == "recent") {
-    result.total = result.shelves.recently_noted;
-  } else {
-    result.total = result.shelves.everyone;
-  }
+  const std::size_t base_conditions = where.conditions.size();
+  push_player_filters(where, query);
+  TARVO_ASSIGN_OR_RETURN(auto shelves_total,
+                         read_shelves(connection, counted, where, base_conditions, query));
+  std::tie(result.shelves, result.total) = std::move(shelves_total);
   TARVO_ASSIGN_OR_RETURN(auto keys, pick_page(connection, ordered, where, query, page, size));
   TARVO_ASSIGN_OR_RETURN(result.players, read_picked(connection, keys, format, seats));
   TARVO_ASSIGN_OR_RETURN(result.hands_by_seats, read_hands_by_seats(connection));

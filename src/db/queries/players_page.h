@@ -7,7 +7,8 @@
 //
 // Summing the 87 counter columns of every player costs most of a call, so the counts and the
 // choice of the page's players read narrow sums (the hands, and the sorted statistic's pair),
-// and only the page's players are summed whole.
+// and only the page's players are summed whole. The shelves and the total are counted in one
+// pass; when players were last seen is looked up only to sort by it.
 
 #include <cstdint>
 #include <optional>
@@ -84,8 +85,8 @@ std::string listed_with(std::string_view player_set_with);
 
 // The base conditions (minimum hands, sites) pushed onto the set's builder.
 void push_player_base(WhereBuilder& where, const PlayerQuery& query);
-// The search, label and notes conditions; answers whether a count statement is needed.
-bool push_player_filters(WhereBuilder& where, const PlayerQuery& query);
+// The search, label and notes conditions.
+void push_player_filters(WhereBuilder& where, const PlayerQuery& query);
 // The ORDER BY text of the query's sort; the statistic is found in STATS, never written from
 // the sort text.
 std::string player_order_sql(const PlayerQuery& query);

@@ -12,13 +12,13 @@
 namespace tarvo {
 namespace {
 
-constexpr auto SESSION_TOURNAMENT = json::record<SessionTournament>(
-    "SessionTournament", json::field("id", &SessionTournament::id),
-    json::field("buyIn", &SessionTournament::buy_in),
-    json::field("buyInCents", &SessionTournament::buy_in_cents),
-    json::field("currency", &SessionTournament::currency),
-    json::field("level", &SessionTournament::level),
-    json::field("title", &SessionTournament::title));
+constexpr auto SESSION_TOURNAMENT =
+    json::record<SessionTournament>("SessionTournament", json::field("id", &SessionTournament::id),
+                                    json::field("buyIn", &SessionTournament::buy_in),
+                                    json::field("buyInCents", &SessionTournament::buy_in_cents),
+                                    json::field("currency", &SessionTournament::currency),
+                                    json::field("level", &SessionTournament::level),
+                                    json::field("title", &SessionTournament::title));
 
 constexpr auto SESSION_SUMMARY = json::record<SessionSummary>(
     "SessionSummary", json::field("id", &SessionSummary::id),
@@ -71,12 +71,11 @@ Result<std::vector<SessionRow>> read_sessions(const sqlite::Connection& connecti
 
 Result<std::vector<SessionRow>> read_sessions_where(const sqlite::Connection& connection,
                                                     const WhereBuilder& where,
-                                                    std::string_view order,
-                                                    std::string_view tail) {
+                                                    std::string_view order, std::string_view tail) {
   return read_sessions(connection,
                        "SELECT " + std::string(SESSION_COLUMNS) + " FROM sessions WHERE " +
-                           joined_conditions(where.conditions) + " ORDER BY " +
-                           std::string(order) + std::string(tail),
+                           joined_conditions(where.conditions) + " ORDER BY " + std::string(order) +
+                           std::string(tail),
                        where.params);
 }
 

@@ -103,8 +103,7 @@ Status attach_tournament_titles(const sqlite::Connection& connection,
 
 // The stored summaries of the site's tournaments by id (no statement for no ids).
 Result<std::map<std::int64_t, StoredTournamentSummary>> tournament_summaries_by_ids(
-    const sqlite::Connection& connection, std::string_view site,
-    std::span<const std::int64_t> ids);
+    const sqlite::Connection& connection, std::string_view site, std::span<const std::int64_t> ids);
 
 // The thirteen summary columns from `first` on.
 Result<StoredTournamentSummary> read_tournament_summary_row(const sqlite::Statement& row,

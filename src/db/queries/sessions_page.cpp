@@ -68,8 +68,7 @@ std::string session_order_sql(const SessionOrder& order) {
   const std::string currency(SESSION_CURRENCY);
   constexpr std::string_view TIE = ", started_ms DESC, id DESC";
   switch (order.sort) {
-    case SessionSort::when:
-      return "started_ms " + direction + ", id " + direction;
+    case SessionSort::when: return "started_ms " + direction + ", id " + direction;
     case SessionSort::result:
       return "format = 'tournament', currency IS NULL, CASE currency WHEN 'eur' THEN 0 WHEN "
              "'usd' THEN 1 WHEN 'gbp' THEN 2 ELSE 3 END, net " +
@@ -80,10 +79,8 @@ std::string session_order_sql(const SessionOrder& order) {
              "format = 'tournament' THEN coalesce(buy_in_cents, 0) ELSE (SELECT "
              "max(json_extract(value, '$.bigBlind')) FROM json_each(sessions.stakes)) END " +
              direction + std::string(TIE);
-    case SessionSort::hands:
-      return "hands " + direction + std::string(TIE);
-    case SessionSort::time:
-      return "ended_ms - started_ms " + direction + std::string(TIE);
+    case SessionSort::hands: return "hands " + direction + std::string(TIE);
+    case SessionSort::time: return "ended_ms - started_ms " + direction + std::string(TIE);
   }
   return "started_ms DESC, id DESC";
 }
@@ -103,11 +100,9 @@ Result<SessionsPage> read_sessions_page(const sqlite::Connection& connection,
   const std::string limit = where.push_value(static_cast<std::int64_t>(size));
   const std::string offset =
       where.push_value(static_cast<std::int64_t>(size) * static_cast<std::int64_t>(page));
-  TARVO_ASSIGN_OR_RETURN(auto rows,
-                         read_sessions_where(connection, where, session_order_sql(order),
-                                             " LIMIT " + limit + " OFFSET " + offset));
-  TARVO_ASSIGN_OR_RETURN(result.all,
-                         count_of(connection, "SELECT count(*) FROM sessions", {}));
+  TARVO_ASSIGN_OR_RETURN(auto rows, read_sessions_where(connection, where, session_order_sql(order),
+                                                        " LIMIT " + limit + " OFFSET " + offset));
+  TARVO_ASSIGN_OR_RETURN(result.all, count_of(connection, "SELECT count(*) FROM sessions", {}));
   result.sessions.reserve(rows.size());
   for (const SessionRow& row : rows) result.sessions.push_back(session_summary_of_row(row, money));
   TARVO_TRY(attach_tournament_titles(connection, result.sessions));
@@ -125,11 +120,10 @@ Result<std::optional<SessionSummary>> read_session(const sqlite::Connection& con
                                                    const std::optional<MoneyView>& money) {
   TARVO_ASSIGN_OR_RETURN(auto snapshot, connection.begin());
   const BoundValue values[] = {id};
-  TARVO_ASSIGN_OR_RETURN(
-      auto rows,
-      read_sessions(connection,
-                    "SELECT " + std::string(SESSION_COLUMNS) + " FROM sessions WHERE id = ?1",
-                    values));
+  TARVO_ASSIGN_OR_RETURN(auto rows, read_sessions(connection,
+                                                  "SELECT " + std::string(SESSION_COLUMNS) +
+                                                      " FROM sessions WHERE id = ?1",
+                                                  values));
   std::optional<SessionSummary> session;
   if (!rows.empty()) {
     std::vector<SessionSummary> one{session_summary_of_row(rows.front(), money)};

@@ -62,7 +62,7 @@ void recount(TournamentResult& result) {
 
 // The amount in the display currency, never below 0.
 std::uint64_t shown_not_negative(const MoneyView& money, std::uint64_t cents, Currency from,
-                          const std::string& day) {
+                                 const std::string& day) {
   const std::int64_t shown =
       shown_amount(money, static_cast<std::int64_t>(std::min(cents, INT64_TOP)), from, day);
   return shown < 0 ? 0 : static_cast<std::uint64_t>(shown);
@@ -145,12 +145,9 @@ TournamentResult shown_tournament_money(TournamentResult result,
   return result;
 }
 
-Result<std::vector<TournamentResult>> read_tournaments(const sqlite::Connection& connection,
-                                                       const Period& period,
-                                                       std::optional<std::uint8_t> seats,
-                                                       std::span<const SiteId> sites,
-                                                       const QueryClock& clock,
-                                                       const std::optional<MoneyView>& money) {
+Result<std::vector<TournamentResult>> read_tournaments(
+    const sqlite::Connection& connection, const Period& period, std::optional<std::uint8_t> seats,
+    std::span<const SiteId> sites, const QueryClock& clock, const std::optional<MoneyView>& money) {
   TARVO_ASSIGN_OR_RETURN(auto snapshot, connection.begin());
   TARVO_ASSIGN_OR_RETURN(auto results,
                          tournaments_in_snapshot(connection, period, seats, sites, clock, money));
@@ -160,8 +157,7 @@ Result<std::vector<TournamentResult>> read_tournaments(const sqlite::Connection&
 
 Result<std::vector<TournamentResult>> tournaments_in_snapshot(
     const sqlite::Connection& connection, const Period& period, std::optional<std::uint8_t> seats,
-    std::span<const SiteId> sites, const QueryClock& clock,
-    const std::optional<MoneyView>& money) {
+    std::span<const SiteId> sites, const QueryClock& clock, const std::optional<MoneyView>& money) {
   WhereBuilder where;
   where.push_condition("format = 'tournament'");
   push_period(where, "started_ms", "started_ms", period, clock);

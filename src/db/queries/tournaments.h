@@ -60,12 +60,9 @@ TournamentResult shown_tournament_money(TournamentResult result,
 
 // The tournaments that started in the period, of the sites (empty: all) and, with `seats`,
 // met at that table size; newest first.
-Result<std::vector<TournamentResult>> read_tournaments(const sqlite::Connection& connection,
-                                                       const Period& period,
-                                                       std::optional<std::uint8_t> seats,
-                                                       std::span<const SiteId> sites,
-                                                       const QueryClock& clock,
-                                                       const std::optional<MoneyView>& money);
+Result<std::vector<TournamentResult>> read_tournaments(
+    const sqlite::Connection& connection, const Period& period, std::optional<std::uint8_t> seats,
+    std::span<const SiteId> sites, const QueryClock& clock, const std::optional<MoneyView>& money);
 // The same inside the caller's transaction.
 Result<std::vector<TournamentResult>> tournaments_in_snapshot(
     const sqlite::Connection& connection, const Period& period, std::optional<std::uint8_t> seats,

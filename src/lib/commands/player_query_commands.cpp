@@ -12,10 +12,7 @@
 #include "lib/commands/query_frame.h"
 
 namespace tarvo::commands {
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void players_page(CommandCall& call) {
   auto query = call.argument<PlayerQuery>("query");
@@ -28,9 +25,10 @@ void players_page(CommandCall& call) {
   if (!page) return call.reject(page.error());
   auto size = call.argument<std::uint32_t>("size");
   if (!size) return call.reject(size.error());
-  answer_database_read(call, "Could not list the players", [&](const sqlite::Connection& connection) {
-    return read_players_page(connection, *query, *format, *seats, *page, *size);
-  });
+  answer_database_read(
+      call, "Could not list the players", [&](const sqlite::Connection& connection) {
+        return read_players_page(connection, *query, *format, *seats, *page, *size);
+      });
 }
 
 void get_player(CommandCall& call) {
@@ -42,9 +40,10 @@ void get_player(CommandCall& call) {
   if (!format) return call.reject(format.error());
   auto seats = call.optional_argument<std::uint8_t>("seats");
   if (!seats) return call.reject(seats.error());
-  answer_database_read(call, "Could not read the player", [&](const sqlite::Connection& connection) {
-    return read_player(connection, *site, *name, *format, *seats);
-  });
+  answer_database_read(call, "Could not read the player",
+                       [&](const sqlite::Connection& connection) {
+                         return read_player(connection, *site, *name, *format, *seats);
+                       });
 }
 
 void played_together(CommandCall& call) {
@@ -53,9 +52,9 @@ void played_together(CommandCall& call) {
   auto player = call.argument<std::string>("player");
   if (!player) return call.reject(player.error());
   answer_database_read(call, "Could not read where you played together",
-               [&](const sqlite::Connection& connection) {
-                 return read_played_together(connection, *site, *player);
-               });
+                       [&](const sqlite::Connection& connection) {
+                         return read_played_together(connection, *site, *player);
+                       });
 }
 
 void players_counters(CommandCall& call) {
@@ -72,8 +71,8 @@ void players_counters(CommandCall& call) {
   auto database = call.managed<Database>("database");
   if (!database) return call.reject(database.error());
   answer_read(call,
-              db_read_players_counters(**database, *players,
-                                       CounterFilter{*format, *seats, *site}, *tournament),
+              db_read_players_counters(**database, *players, CounterFilter{*format, *seats, *site},
+                                       *tournament),
               "Could not read the players' stats");
 }
 

@@ -29,7 +29,6 @@ void read_dated(CommandCall& call, const std::optional<Clock>& clock, std::strin
               what);
 }
 
-
 }  // namespace
 
 void sessions_page(CommandCall& call) {
@@ -89,13 +88,15 @@ void dashboard(CommandCall& call) {
 }
 
 void sites_played(CommandCall& call) {
-  answer_database_read(call, "Could not read the sites played",
-             [](const sqlite::Connection& connection) { return read_sites_played(connection); });
+  answer_database_read(
+      call, "Could not read the sites played",
+      [](const sqlite::Connection& connection) { return read_sites_played(connection); });
 }
 
 void currencies_played(CommandCall& call) {
-  answer_database_read(call, "Could not read the currencies played",
-             [](const sqlite::Connection& connection) { return read_currencies_played(connection); });
+  answer_database_read(
+      call, "Could not read the currencies played",
+      [](const sqlite::Connection& connection) { return read_currencies_played(connection); });
 }
 
 }  // namespace tarvo::commands
