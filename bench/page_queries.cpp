@@ -9,10 +9,13 @@
 //   --only   the commands to time (default: all); --repeat K runs per set (default 5);
 //   --plans  prints SQLite's plan of each statement a set runs, before its figures.
 //
-// The bench database: build/bench/import_hands --db PATH --hero Hero --renumber 21 over the
-// corpus's ggpoker/ (305,361 hands), then into the same file build/bench/import_hands --db
-// PATH --hero <the "Dealt to" names of the files> --renumber 2900 --days-per-copy 1 over the
-// twelve PokerStars files of pokerstars/cash/ that store hands, and pokerstars/summaries/.
+// The bench database (about 500,000 hands, 1.4 GB): into a fresh file,
+//   build/bench/import_hands --db PATH --hero Hero --renumber 34 CORPUS/ggpoker
+// (about 494,000 hands), then into the same file
+//   build/bench/import_hands --db PATH --hero Hero PS_Hero --renumber 2900 --days-per-copy 1
+//     FILES CORPUS/pokerstars/summaries
+// where FILES are the files of pokerstars/cash/ whose hands are stored for their "Dealt to"
+// names (four in the corpus of this machine: 11,600 hands).
 
 #include <sqlite3.h>
 
