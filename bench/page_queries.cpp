@@ -3,7 +3,9 @@
 // fixed clock (the newest hand's instant) and euros as the display currency, over a few
 // argument sets per command (the page's first call, all time, one site for a year, a tight
 // filter, a deep page). Per set: the median and the worst of K warm runs (after one run that
-// is not counted), printed as one JSON line:
+// is not counted), printed as one JSON line (the session and player sets name the largest
+// session, the player of the most counters rows, the nine players of the most hands and the
+// newest summarised tournament the database holds):
 //   {"command":"hands_page","set":"first","medianMs":M,"worstMs":W,"bytes":B}
 // Usage: page_queries --db PATH [--only NAME...] [--repeat K] [--plans]
 //   --only   the commands to time (default: all); --repeat K runs per set (default 5);
