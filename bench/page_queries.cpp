@@ -3,7 +3,9 @@
 // fixed clock (the newest hand's instant) and euros as the display currency, over a few
 // argument sets per command (the page's first call, all time, one site for a year, a tight
 // filter, a deep page). Per set: the median and the worst of K warm runs (after one run that
-// is not counted), printed as one JSON line:
+// is not counted), printed as one JSON line (the session and player sets name the largest
+// session, the player of the most counters rows, the nine players of the most hands and the
+// newest summarised tournament the database holds):
 //   {"command":"hands_page","set":"first","medianMs":M,"worstMs":W,"bytes":B}
 // Usage: page_queries --db PATH [--only NAME...] [--repeat K] [--plans]
 //   --only   the commands to time (default: all); --repeat K runs per set (default 5);
@@ -27,7 +29,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "db/database.h"
 #include "db/money_functions.h"
@@ -65,7 +70,96 @@ std::string filter(std::string_view period, std::string_view extra = "") {
          std::string(extra) + "}";
 }
 
-std::vector<ArgumentSet> argument_sets(const std::string& clock, std::int64_t newest_id) {
+// What the sets of the session and player commands name, read from the database.
+struct Facts {
+  std::int64_t newest_id = 0;
+  std::int64_t largest_session = 0;    // the session of the most hands
+  std::string busy_site, busy_player;  // the player of the most counters rows
+  std::vector<std::string> nine;       // the nine players of the most hands
+  std::string tournament;              // {"site","id","player"} of the newest tournament, or ""
+};
+
+std::string json_text(std::string_view text) {
+  return nlohmann::json(std::string(text)).dump();
+}
+
+std::string sessions_args(std::string_view period, std::string_view extra, std::string_view sort,
+                          std::string_view paging, const std::string& clock) {
+  return R"({"filter":{"period":)" + std::string(period) +
+         R"(,"game":"all","stakes":"all","players":"any","result":"any","buyIn":"all")" +
+         std::string(extra) + R"(},"order":{"sort":")" + std::string(sort) +
+         R"(","descending":true},)" + std::string(paging) + R"(,"clock":)" + clock + "}";
+}
+
+std::string players_args(std::string_view sort, std::string_view extra, std::string_view paging) {
+  return R"({"query":{"sort":")" + std::string(sort) +
+         R"(","search":"","minHands":0,"descending":true)" + std::string(extra) + "}," +
+         std::string(paging) + "}";
+}
+
+void add_session_sets(std::vector<ArgumentSet>& sets, const std::string& clock,
+                      const Facts& facts) {
+  const std::string first = R"("page":0,"size":20)";
+  sets.push_back({"sessions_page", "first", sessions_args(R"("all")", "", "when", first, clock)});
+  sets.push_back({"sessions_page", "deep page",
+                  sessions_args(R"("all")", "", "when", R"("page":500,"size":20)", clock)});
+  sets.push_back({"sessions_page", "players 6",
+                  sessions_args(R"("all")", R"(,"players":"6")", "when", first, clock)});
+  for (const char* sort : {"result", "stakes", "hands", "time"}) {
+    sets.push_back({"sessions_page", std::string("sort ") + sort,
+                    sessions_args(R"("all")", "", sort, first, clock)});
+  }
+  sets.push_back(
+      {"get_session", "largest", R"({"id":)" + std::to_string(facts.largest_session) + "}"});
+  for (const char* period : {"30d", "year", "all"}) {
+    const std::string p = std::string(R"({"period":")") + period + R"(","clock":)" + clock + "}";
+    sets.push_back({"tournaments", period, p});
+    sets.push_back({"dashboard", period, p});
+  }
+  sets.push_back({"session_hand_histories", "largest session",
+                  R"({"sessions":[)" + std::to_string(facts.largest_session) + "]}"});
+  sets.push_back({"sites_played", "all", "{}"});
+  sets.push_back({"currencies_played", "all", "{}"});
+}
+
+void add_player_sets(std::vector<ArgumentSet>& sets, const Facts& facts) {
+  const std::string first = R"("page":0,"size":50)";
+  for (const char* sort : {"hands", "name", "lastSeen", "noted", "vpip", "af"}) {
+    sets.push_back({"players_page", std::string("sort ") + sort, players_args(sort, "", first)});
+  }
+  sets.push_back({"players_page", "cash 6 seats",
+                  R"({"query":{"sort":"vpip","search":"","minHands":0,"descending":false},)"
+                  R"("format":"cash","seats":6,"page":0,"size":50})"});
+  sets.push_back({"players_page", "search", players_args("hands", R"(,"search":" ab ")", first)});
+  sets.push_back({"players_page", "label", players_args("hands", R"(,"label":1)", first)});
+  for (const char* notes : {"with", "without", "recent"}) {
+    sets.push_back({"players_page", std::string("notes ") + notes,
+                    players_args("hands",
+                                 std::string(R"(,"notes":")") + notes +
+                                     R"(","notedSince":"2024-01-01T00:00:00Z")",
+                                 first)});
+  }
+  sets.push_back(
+      {"players_page", "deep page", players_args("hands", "", R"("page":900,"size":50)")});
+  const std::string busy = R"({"site":)" + json_text(facts.busy_site) + R"(,"name":)" +
+                           json_text(facts.busy_player) + "}";
+  sets.push_back({"get_player", "many rows", busy});
+  sets.push_back({"played_together", "many rows",
+                  R"({"site":)" + json_text(facts.busy_site) + R"(,"player":)" +
+                      json_text(facts.busy_player) + "}"});
+  std::string names = "[";
+  for (const std::string& name : facts.nine)
+    names += (names.size() > 1 ? "," : "") + json_text(name);
+  names += "]";
+  sets.push_back({"players_counters", "nine names", R"({"players":)" + names + "}"});
+  if (!facts.tournament.empty()) {
+    sets.push_back({"players_counters", "nine names, a tournament",
+                    R"({"players":)" + names + R"(,"tournament":)" + facts.tournament + "}"});
+  }
+}
+
+std::vector<ArgumentSet> argument_sets(const std::string& clock, const Facts& facts) {
+  const std::int64_t newest_id = facts.newest_id;
   const std::string c = R"(,"clock":)" + clock + "}";
   const auto list = [&](std::string_view f, std::string_view order, std::string_view paging) {
     return R"({"filter":)" + std::string(f) + R"(,"order":")" + std::string(order) + R"(",)" +
@@ -96,6 +190,8 @@ std::vector<ArgumentSet> argument_sets(const std::string& clock, std::int64_t ne
       {"shown_rate", "newest hand", R"({"id":)" + std::to_string(newest_id) + "}"},
       {"shown_rate", "no such hand", R"({"id":-1})"},
   };
+  add_session_sets(sets, clock, facts);
+  add_player_sets(sets, facts);
   return sets;
 }
 
@@ -223,7 +319,40 @@ int main(int argc, char** argv) {
   state.manage(rates);
   const tarvo::CommandContext context{state, events};
 
-  for (const ArgumentSet& set : argument_sets(clock, newest->id)) {
+  auto facts = database->read([&](const tarvo::sqlite::Connection& c) -> tarvo::Result<Facts> {
+    Facts f;
+    f.newest_id = newest->id;
+    TARVO_ASSIGN_OR_RETURN(auto largest, tarvo::sqlite::query_row<std::int64_t>(
+                                             c,
+                                             "SELECT id FROM sessions WHERE site NOT IN "
+                                             "('winamax', 'ggpoker') ORDER BY hands DESC LIMIT 1"));
+    f.largest_session = largest.value_or(0);
+    TARVO_ASSIGN_OR_RETURN(auto busy,
+                           (tarvo::sqlite::query_tuple<std::tuple<std::string, std::string>>(
+                               c,
+                               "SELECT site, player FROM counters GROUP BY site, player ORDER BY "
+                               "count(*) DESC, sum(hands) DESC LIMIT 1")));
+    if (busy) std::tie(f.busy_site, f.busy_player) = *busy;
+    TARVO_ASSIGN_OR_RETURN(auto top, c.prepare("SELECT player FROM counters GROUP BY player "
+                                               "ORDER BY sum(hands) DESC LIMIT 9"));
+    while (top.step().value_or(false)) f.nine.push_back(top.get<std::string>(0).value_or(""));
+    TARVO_ASSIGN_OR_RETURN(
+        auto own, (tarvo::sqlite::query_tuple<std::tuple<std::string, std::int64_t, std::string>>(
+                      c,
+                      "SELECT site, tournament_id, hero FROM tournament_summaries ORDER BY "
+                      "started_ms DESC LIMIT 1")));
+    if (own) {
+      f.tournament = R"({"site":)" + json_text(std::get<0>(*own)) + R"(,"id":)" +
+                     std::to_string(std::get<1>(*own)) + R"(,"player":)" +
+                     json_text(std::get<2>(*own)) + "}";
+    }
+    return f;
+  });
+  if (!facts) {
+    std::cerr << "the database could not be read\n";
+    return 1;
+  }
+  for (const ArgumentSet& set : argument_sets(clock, *facts)) {
     if (!only.empty() && std::find(only.begin(), only.end(), set.command) == only.end()) continue;
     if (plans) {
       std::vector<std::string> statements;

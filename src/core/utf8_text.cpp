@@ -3,6 +3,8 @@
 #include <locale.h>
 #include <wctype.h>
 
+#include <vector>
+
 namespace tarvo {
 namespace {
 
@@ -51,6 +53,51 @@ locale_t utf8_ctype_locale() {
   return locale;
 }
 
+constexpr char32_t CAPITAL_I_WITH_DOT = 0x0130;
+constexpr char32_t COMBINING_DOT_ABOVE = 0x0307;
+constexpr char32_t CAPITAL_SIGMA = 0x03A3;
+constexpr char32_t SMALL_SIGMA = 0x03C3;
+constexpr char32_t SMALL_FINAL_SIGMA = 0x03C2;
+
+char32_t lower_code_point(char32_t c);
+
+// A letter that has a case (it changes under lower or upper case, or is a letter that is
+// lower or upper itself).
+bool is_cased(char32_t c) {
+  if (c < 0x80) return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  const locale_t locale = utf8_ctype_locale();
+  if (locale == static_cast<locale_t>(0)) return false;
+  const auto w = static_cast<wint_t>(c);
+  return iswupper_l(w, locale) || iswlower_l(w, locale) || towlower_l(w, locale) != w ||
+         towupper_l(w, locale) != w;
+}
+
+// Characters a word's case looks through: apostrophes, dots, colons and combining marks.
+bool is_case_ignorable(char32_t c) {
+  return c == '\'' || c == '.' || c == ':' || c == '^' || c == '`' || c == 0x00AD || c == 0x00B7 ||
+         c == 0x0387 || (c >= 0x0300 && c <= 0x036F) || c == 0x2018 || c == 0x2019 || c == 0x2024 ||
+         c == 0x2027;
+}
+
+// Capital sigma at the end of a word (after a cased letter, before none) lowers to the
+// final form.
+bool final_sigma(const std::vector<char32_t>& points, std::size_t at) {
+  std::size_t i = at;
+  bool before = false;
+  while (i > 0) {
+    --i;
+    if (is_case_ignorable(points[i])) continue;
+    before = is_cased(points[i]);
+    break;
+  }
+  if (!before) return false;
+  for (std::size_t j = at + 1; j < points.size(); ++j) {
+    if (is_case_ignorable(points[j])) continue;
+    return !is_cased(points[j]);
+  }
+  return true;
+}
+
 char32_t lower_code_point(char32_t c) {
   if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
   const locale_t locale = utf8_ctype_locale();
@@ -91,9 +138,27 @@ std::string lossy_utf8(std::string_view bytes) {
 }
 
 std::string to_lower_unicode(std::string_view text) {
-  return rebuild_utf8(text, [](std::string& out, std::string_view, char32_t cp) {
-    append_utf8(out, lower_code_point(cp));
-  });
+  // Invalid sequences become U+FFFD first; the code points are then lowered one by one,
+  // but for the capital I with dot (two code points) and capital sigma, whose small form
+  // depends on its place in the word.
+  const std::string clean = lossy_utf8(text);
+  std::vector<char32_t> points;
+  points.reserve(clean.size());
+  rebuild_utf8(clean, [&](std::string&, std::string_view, char32_t cp) { points.push_back(cp); });
+  std::string out;
+  out.reserve(clean.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const char32_t cp = points[i];
+    if (cp == CAPITAL_I_WITH_DOT) {
+      out += 'i';
+      append_utf8(out, COMBINING_DOT_ABOVE);
+    } else if (cp == CAPITAL_SIGMA) {
+      append_utf8(out, final_sigma(points, i) ? SMALL_FINAL_SIGMA : SMALL_SIGMA);
+    } else {
+      append_utf8(out, lower_code_point(cp));
+    }
+  }
+  return out;
 }
 
 }  // namespace tarvo

@@ -12,7 +12,9 @@ namespace tarvo {
 // The bytes as UTF-8 text, each maximal invalid sequence replaced by one U+FFFD.
 std::string lossy_utf8(std::string_view bytes);
 
-// Unicode (simple) lower case of UTF-8 text; invalid sequences become U+FFFD first.
+// Unicode full lower case of UTF-8 text (U+0130 becomes "i" and U+0307; capital sigma ending
+// a word becomes the final sigma; no language's own rules); invalid sequences become U+FFFD
+// first.
 std::string to_lower_unicode(std::string_view text);
 
 }  // namespace tarvo

@@ -12,9 +12,11 @@
 #include "lib/commands/log_commands.h"
 #include "lib/commands/permission_commands.h"
 #include "lib/commands/player_commands.h"
+#include "lib/commands/player_query_commands.h"
 #include "lib/commands/practice_commands.h"
 #include "lib/commands/query_commands.h"
 #include "lib/commands/screen_name_commands.h"
+#include "lib/commands/session_query_commands.h"
 #include "lib/commands/settings_commands.h"
 #include "lib/commands/share_commands.h"
 #include "lib/commands/site_commands.h"
@@ -45,8 +47,8 @@ constexpr CommandEntry COMMANDS[] = {
     {"check_permissions", MAIN, INLINE, &commands::check_permissions},
     {"clear_practice_hands", MAIN, TASK, &commands::clear_practice_hands},
     {"count_pots", MAIN | REPLAY, TASK, &commands::count_pots},
-    {"currencies_played", MAIN, TASK, nullptr},
-    {"dashboard", MAIN, TASK, nullptr},
+    {"currencies_played", MAIN, TASK, &commands::currencies_played},
+    {"dashboard", MAIN, TASK, &commands::dashboard},
     {"data_summary", MAIN, TASK, &commands::data_summary},
     {"data_version", MAIN, TASK, &commands::data_version},
     {"database_problem", MAIN, INLINE, &commands::database_problem},
@@ -62,16 +64,16 @@ constexpr CommandEntry COMMANDS[] = {
     {"get_hand", MAIN | REPLAY, TASK, &commands::get_hand},
     {"get_hand_history", REPLAY, TASK, &commands::get_hand_history},
     {"get_mucked", MAIN | REPLAY, TASK, &commands::get_mucked},
-    {"get_player", MAIN, TASK, nullptr},
+    {"get_player", MAIN, TASK, &commands::get_player},
     {"get_player_notes", MAIN | OVERLAY | REPLAY, TASK, &commands::get_player_notes},
-    {"get_session", MAIN, TASK, nullptr},
+    {"get_session", MAIN, TASK, &commands::get_session},
     {"get_settings", MAIN | HUD | REPLAY, INLINE, &commands::get_settings},
     {"get_shown_hands", MAIN | REPLAY, TASK, &commands::get_shown_hands},
     {"habits", MAIN, TASK, nullptr},
-    {"hand_ids", MAIN, TASK, commands::hand_ids},
-    {"hand_matrix", MAIN, TASK, commands::hand_matrix},
+    {"hand_ids", MAIN, TASK, &commands::hand_ids},
+    {"hand_matrix", MAIN, TASK, &commands::hand_matrix},
     {"hands_by_site", MAIN, TASK, &commands::hands_by_site},
-    {"hands_page", MAIN, TASK, commands::hands_page},
+    {"hands_page", MAIN, TASK, &commands::hands_page},
     {"hero_statistics", MAIN, TASK, nullptr},
     {"idea_attach", MAIN, TASK, nullptr},
     {"idea_follow", MAIN, TASK, nullptr},
@@ -120,10 +122,10 @@ constexpr CommandEntry COMMANDS[] = {
      "Could not choose the hand histories"},
     {"place_panel", MAIN, TASK, nullptr},
     {"place_panels", MAIN, TASK, nullptr},
-    {"played_together", MAIN, TASK, nullptr},
+    {"played_together", MAIN, TASK, &commands::played_together},
     {"player_labels", MAIN | REPLAY, TASK, &commands::player_labels},
-    {"players_counters", MAIN | REPLAY, TASK, nullptr},
-    {"players_page", MAIN, TASK, nullptr},
+    {"players_counters", MAIN | REPLAY, TASK, &commands::players_counters},
+    {"players_page", MAIN, TASK, &commands::players_page},
     {"poker_clients_running", MAIN | HUD | REPLAY, TASK, &commands::poker_clients_running},
     {"practice_hands", MAIN, TASK, &commands::practice_hands},
     {"read_site_again", MAIN, TASK, &commands::read_site_again},
@@ -144,8 +146,8 @@ constexpr CommandEntry COMMANDS[] = {
      "Could not save the file"},
     {"screen_name_suggestions", MAIN, TASK, &commands::screen_name_suggestions},
     {"send_bug_report", MAIN, TASK, nullptr},
-    {"session_hand_histories", MAIN, TASK, nullptr},
-    {"sessions_page", MAIN, TASK, nullptr},
+    {"session_hand_histories", MAIN, TASK, &commands::session_hand_histories},
+    {"sessions_page", MAIN, TASK, &commands::sessions_page},
     {"set_hero_seat", MAIN, TASK, nullptr},
     {"set_hud", MAIN, TASK, nullptr},
     {"set_player_label", MAIN, TASK, &commands::set_player_label},
@@ -153,13 +155,13 @@ constexpr CommandEntry COMMANDS[] = {
     {"set_site_hud", MAIN, TASK, nullptr},
     {"share_table_picture", MAIN | REPLAY, WAITING, &commands::share_table_picture,
      "Could not share the picture"},
-    {"shown_rate", MAIN | REPLAY, TASK, commands::shown_rate},
+    {"shown_rate", MAIN | REPLAY, TASK, &commands::shown_rate},
     {"simulator_running", MAIN | LAB, INLINE, nullptr},
-    {"sites_played", MAIN, TASK, nullptr},
+    {"sites_played", MAIN, TASK, &commands::sites_played},
     {"start_table_video", MAIN | REPLAY, TASK, &commands::start_table_video},
     {"table_video_header", MAIN | REPLAY, TASK, &commands::table_video_header},
     {"toggle_simulator", MAIN | LAB, TASK, nullptr},
-    {"tournaments", MAIN, TASK, nullptr},
+    {"tournaments", MAIN, TASK, &commands::tournaments},
     {"update_settings", MAIN | HUD | REPLAY, TASK, &commands::update_settings},
 };
 

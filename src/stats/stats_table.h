@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "json/fwd.h"
+
 namespace tarvo {
 
 // One statistic of one player: how often the event happened over how often the player had
@@ -108,5 +110,10 @@ Stats stats_from_column_values(const std::array<std::int64_t, COUNTER_COLUMN_COU
 
 // Adds every field of `more` into `into` (32-bit unsigned, wrapping).
 void add_stat_counters(Stats& into, const Stats& more);
+
+// {"count", "total"}.
+TARVO_JSON_WRITER(CountTotal);
+// {"hands", then one {"count", "total"} per statistic under its JSON key, in STATS order}.
+TARVO_JSON_WRITER(Stats);
 
 }  // namespace tarvo

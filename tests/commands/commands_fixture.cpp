@@ -2,9 +2,11 @@
 
 #include <thread>
 
+#include "db/hand_store.h"
 #include "db/open_database.h"
 #include "db/rebuild/rebuild_derived.h"
 #include "db/sqlite_connection.h"
+#include "fakes/recording_refusal_reporter.h"
 #include "hands/ipoker_fixture.h"
 #include "lib/all_in_sites.h"
 #include "lib/last_detection.h"
@@ -140,6 +142,19 @@ std::int64_t CommandsTest::count(std::string_view sql) const {
   auto n = database->read(
       [&](const sqlite::Connection& c) { return sqlite::query_value<std::int64_t>(c, sql); });
   return n.value_or(-1);
+}
+
+void CommandsTest::store_pokerstars_hands(const std::vector<std::string>& hands) {
+  std::string file;
+  for (const std::string& hand : hands) file += hand + "\n\n";
+  RecordingRefusalReporter reporter;
+  const std::vector<std::string> names = {"Lark"};
+  auto stored = database->write([&](const sqlite::Connection& connection) {
+    return store_file_hands(connection, file, SiteId::pokerstars, names, *UserZone::named("UTC"),
+                            FileSource::folder(), reporter);
+  });
+  ASSERT_TRUE(stored);
+  ASSERT_EQ(stored->stored, hands.size());
 }
 
 void CommandsTest::set_screen_names(std::vector<std::string> names) {

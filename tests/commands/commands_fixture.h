@@ -75,6 +75,8 @@ class CommandsTest : public ::testing::Test {
   std::int64_t count(std::string_view sql) const;
   Settings settings() const { return settings_snapshot(*store); }
   void set_screen_names(std::vector<std::string> names);
+  // Stores the hands as one PokerStars file of the user Lark, in UTC.
+  void store_pokerstars_hands(const std::vector<std::string>& hands);
 
   // A PokerStars client installed in the prefix with the player's folder in its
   // hand-history folder; the hand-history folder.

@@ -28,19 +28,8 @@ std::string list_args(std::string_view rest, std::string_view period = R"("all")
 class QueryCommands : public testing::CommandsTest {
  protected:
   void store_hands() {
-    std::string file;
-    for (const std::string& hand : {showdown_hand(1), quiet_hand(2, "2024/03/07 9:06:00"),
-                                    tournament_hand(3, 3001, "2024/03/07 21:15:30")}) {
-      file += hand + "\n\n";
-    }
-    testing::RecordingRefusalReporter reporter;
-    const std::vector<std::string> names = {"Lark"};
-    auto stored = database->write([&](const sqlite::Connection& connection) {
-      return store_file_hands(connection, file, SiteId::pokerstars, names, *UserZone::named("UTC"),
-                              FileSource::folder(), reporter);
-    });
-    ASSERT_TRUE(stored);
-    ASSERT_EQ(stored->stored, 3u);
+    store_pokerstars_hands({showdown_hand(1), quiet_hand(2, "2024/03/07 9:06:00"),
+                            tournament_hand(3, 3001, "2024/03/07 21:15:30")});
   }
   void show_in(std::string_view currency) {
     ASSERT_TRUE(store->update(

@@ -1,5 +1,8 @@
 #include "core/utf8_text.h"
 
+#include <string_view>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace tarvo {
@@ -30,6 +33,22 @@ TEST(Utf8Text, LowerCaseCoversUnicodeLetters) {
                              "ER"),
             "partypoker");  // KELVIN SIGN
   EXPECT_EQ(to_lower_unicode("A\xFF"), "a" + std::string(FFFD));
+}
+
+TEST(Utf8Text, LowerCaseUsesTheFullMappings) {
+  struct Case {
+    std::string_view text, lower;
+  };
+  const std::vector<Case> cases = {
+      {"\xC4\xB0STANBUL", "i\xCC\x87stanbul"},  // capital I with dot: i and the dot above
+      // Sigma ending a word takes the final form; inside a word or alone, the plain one.
+      {"\xCE\x9F\xCE\x94\xCE\x9F\xCE\xA3", "\xCE\xBF\xCE\xB4\xCE\xBF\xCF\x82"},
+      {"\xCE\x9F\xCE\xA3\xCE\x9F", "\xCE\xBF\xCF\x83\xCE\xBF"},
+      {"\xCE\xA3", "\xCF\x83"},
+      {"\xCE\x91\xCE\xA3 X", "\xCE\xB1\xCF\x82 x"},
+      {"\xCE\x91\xCE\xA3'", "\xCE\xB1\xCF\x82'"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(to_lower_unicode(c.text), c.lower) << c.text;
 }
 
 }  // namespace

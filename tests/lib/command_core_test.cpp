@@ -42,9 +42,9 @@ TEST(CommandCore, RefusesWhatTheWindowMayNotCall) {
 
 TEST(CommandCore, ACommandWithoutItsBodyIsNotFound) {
   CommandHarness harness;
-  const CommandAnswer answer = harness.call("main", "dashboard", R"({"period":"all"})");
+  const CommandAnswer answer = harness.call("main", "habits", "{}");
   EXPECT_FALSE(answer.ok);
-  EXPECT_EQ(answer.text, "command dashboard not found");
+  EXPECT_EQ(answer.text, "command habits not found");
 }
 
 TEST(CommandCore, SynchronousCommandsAnswerBeforeDispatchReturns) {

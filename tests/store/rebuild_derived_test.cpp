@@ -224,7 +224,8 @@ TEST_F(RebuildTest, ARunThatFailsPartWayStartsOverNextTime) {
   ASSERT_FALSE(failed);
   EXPECT_NE(failed.error().message.find("stopped"), std::string::npos) << failed.error().message;
   EXPECT_FALSE(db().in_transaction());
-  EXPECT_EQ(events_.sent(), std::vector<Sent>{progress(1000, 1001)});
+  // The last event closes the rebuild in the windows although it failed.
+  EXPECT_EQ(events_.sent(), (std::vector<Sent>{progress(1000, 1001), progress(1001, 1001)}));
   EXPECT_EQ(count("SELECT hands FROM counters WHERE player = 'Lark'"), 1000);
   EXPECT_EQ(count("SELECT count(*) FROM sessions"), 0);
   EXPECT_EQ(count("SELECT count(*) FROM hands WHERE session_id IS NOT NULL"), 0);

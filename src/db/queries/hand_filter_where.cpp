@@ -10,11 +10,6 @@
 #include "stats/habit_names.h"
 
 namespace tarvo {
-namespace {
-
-constexpr std::string_view RANK_ORDER = "AKQJT98765432";
-
-// A signed 64-bit decimal: an optional sign, then digits only (at least one), no overflow.
 std::optional<std::int64_t> whole_number(std::string_view text) {
   std::string_view digits = text;
   if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) digits.remove_prefix(1);
@@ -30,22 +25,33 @@ std::optional<std::int64_t> whole_number(std::string_view text) {
   return value;
 }
 
+std::optional<StakeKey> read_stake_key(std::string_view key) {
+  if (key == "all") return std::nullopt;
+  const auto colon = key.find(':');
+  const std::string_view blind = colon == std::string_view::npos ? key : key.substr(colon + 1);
+  const auto big_blind = whole_number(blind);
+  if (!big_blind) return std::nullopt;
+  StakeKey parts{*big_blind, std::nullopt};
+  if (colon != std::string_view::npos) parts.currency = std::string(key.substr(0, colon));
+  return parts;
+}
+
+namespace {
+
+constexpr std::string_view RANK_ORDER = "AKQJT98765432";
+
 bool is_rank(char c) {
   return RANK_ORDER.find(c) != std::string_view::npos;
 }
 
 void push_stakes(WhereBuilder& where, const std::string& stakes) {
-  if (stakes == "all") return;
-  const auto colon = stakes.find(':');
-  const std::string_view text = stakes;
-  const std::string_view blind = colon == std::string::npos ? text : text.substr(colon + 1);
-  const auto big_blind = whole_number(blind);
-  if (!big_blind) return;
-  where.push_bound("format = 'cash' AND big_blind = {}", *big_blind);
-  if (colon == std::string::npos) {
+  const auto key = read_stake_key(stakes);
+  if (!key) return;
+  where.push_bound("format = 'cash' AND big_blind = {}", key->big_blind);
+  if (!key->currency) {
     where.push_condition("currency IS NULL");
   } else {
-    where.push_bound("currency = {}", std::string(text.substr(0, colon)));
+    where.push_bound("currency = {}", *key->currency);
   }
 }
 

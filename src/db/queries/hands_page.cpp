@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "db/queries/count_reads.h"
 #include "db/queries/hand_filter_where.h"
 #include "db/queries/hand_orders.h"
 #include "json/json.h"
@@ -69,16 +70,6 @@ Selection select(const HandSelection& selection) {
   built.conditions = joined_conditions(built.where.conditions);
   built.order = hand_order_sql(selection.order, built.player);
   return built;
-}
-
-Result<std::uint64_t> count_of(const sqlite::Connection& connection, const std::string& sql,
-                               std::span<const BoundValue> values) {
-  TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare(sql));
-  TARVO_TRY(bind_values(statement, values));
-  TARVO_ASSIGN_OR_RETURN(auto row, statement.step());
-  if (!row) return std::unexpected(sqlite::no_rows_error());
-  TARVO_ASSIGN_OR_RETURN(auto n, statement.get<std::int64_t>(0));
-  return static_cast<std::uint64_t>(n < 0 ? 0 : n);
 }
 
 Result<std::uint64_t> count_total(const sqlite::Connection& connection, const Selection& built,

@@ -129,12 +129,12 @@ class FullRebuild {
     TARVO_ASSIGN_OR_RETURN(
         auto total, sqlite::query_value<std::int64_t>(connection_, "SELECT count(*) FROM hands"));
     total_ = static_cast<std::uint64_t>(total);
-    if (auto s = clear(); !s) return s;
-    while (true) {
-      TARVO_ASSIGN_OR_RETURN(auto more, batch());
-      if (!more) break;
+    if (auto s = remake(name); !s) {
+      // Windows take done equal to total as the end: a failed run must not leave them
+      // showing a rebuild. The next start rebuilds again.
+      emit_data_rebuilding(events_, total_, total_);
+      return s;
     }
-    if (auto s = finish(name); !s) return s;
     logging::event(logging::Level::info, TARGET_REBUILD,
                    "Everything derived made again from every hand kept",
                    {{"hands", std::to_string(total_)}, {"ms", std::to_string(elapsed_ms(start))}});
@@ -142,6 +142,15 @@ class FullRebuild {
   }
 
  private:
+  Status remake(std::string_view name) {
+    if (auto s = clear(); !s) return s;
+    while (true) {
+      TARVO_ASSIGN_OR_RETURN(auto more, batch());
+      if (!more) break;
+    }
+    return finish(name);
+  }
+
   Status clear() {
     TARVO_ASSIGN_OR_RETURN(auto transaction, connection_.begin());
     for (std::string_view table : DERIVED_TABLES) {
@@ -231,7 +240,7 @@ class FullRebuild {
 Result<std::optional<std::int64_t>> read_meta_value(const sqlite::Connection& connection,
                                                     std::string_view key) {
   TARVO_ASSIGN_OR_RETURN(auto statement,
-                         connection.prepare("SELECT value FROM meta WHERE key = ?1"));
+                         connection.prepare_cached("SELECT value FROM meta WHERE key = ?1"));
   TARVO_TRY(statement.bind_all(key));
   TARVO_ASSIGN_OR_RETURN(auto row, statement.step());
   if (!row) return std::optional<std::int64_t>{};

@@ -43,4 +43,13 @@ void answer_read(CommandCall& call, const DbResult<T>& result, std::string_view 
   call.resolve(json::to_compact(*result));
 }
 
+// Reads through `read` (connection → result) on the managed database, reading no settings,
+// and answers as `answer_read` does.
+template <class Read>
+void answer_database_read(CommandCall& call, std::string_view what, Read read) {
+  auto database = call.managed<Database>("database");
+  if (!database) return call.reject(database.error());
+  answer_read(call, (*database)->read(read), what);
+}
+
 }  // namespace tarvo::commands
