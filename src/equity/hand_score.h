@@ -8,6 +8,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "equity/card_codes.h"
@@ -86,29 +87,24 @@ inline constexpr std::uint32_t RANK_BITS = 0x1FFF;
   return std::uint32_t{1} << (value - 1);
 }
 
-}  // namespace hand_score_detail
-
-// The score of exactly seven distinct cards.
-[[gnu::always_inline]] inline std::uint32_t hand_score(CardMasks cards) {
-  using namespace hand_score_detail;
+// The score of a flush: the five highest ranks of a suit holding five or more of them, or
+// the straight flush they make.
+[[gnu::always_inline]] inline std::uint32_t flush_score(std::uint32_t ranks) {
   using enum HandCategory;
-
-  // A suit with five or more cards: its byte reaches bit 3 once 3 is added.
-  const std::uint32_t flush_suits = (cards.suit_counts + 0x03030303u) & 0x08080808u;
-  if (flush_suits != 0) [[unlikely]] {
-    const int suit = std::countr_zero(flush_suits) / 8;
-    const std::uint32_t ranks =
-        static_cast<std::uint32_t>(cards.ranks_by_suit >> (16 * suit)) & RANK_BITS;
-    if (const std::uint32_t top = straight_top(ranks); top != 0) {
-      return pad(start(straightFlush) * 15 + top, 4);
-    }
-    return put_top(start(flush), ranks, 5);
+  if (const std::uint32_t top = straight_top(ranks); top != 0) {
+    return pad(start(straightFlush) * 15 + top, 4);
   }
+  return put_top(start(flush), ranks, 5);
+}
 
-  const auto s0 = static_cast<std::uint32_t>(cards.ranks_by_suit) & RANK_BITS;
-  const auto s1 = static_cast<std::uint32_t>(cards.ranks_by_suit >> 16) & RANK_BITS;
-  const auto s2 = static_cast<std::uint32_t>(cards.ranks_by_suit >> 32) & RANK_BITS;
-  const auto s3 = static_cast<std::uint32_t>(cards.ranks_by_suit >> 48) & RANK_BITS;
+// The score of seven cards that hold no flush, from their ranks in four masks that each hold a
+// rank at most once (the suits, or any other spread of the counts).
+[[gnu::always_inline]] inline std::uint32_t score_without_flush(std::uint64_t ranks_by_suit) {
+  using enum HandCategory;
+  const auto s0 = static_cast<std::uint32_t>(ranks_by_suit) & RANK_BITS;
+  const auto s1 = static_cast<std::uint32_t>(ranks_by_suit >> 16) & RANK_BITS;
+  const auto s2 = static_cast<std::uint32_t>(ranks_by_suit >> 32) & RANK_BITS;
+  const auto s3 = static_cast<std::uint32_t>(ranks_by_suit >> 48) & RANK_BITS;
   const std::uint32_t any = s0 | s1 | s2 | s3;
 
   // The count of each rank, bit-sliced: bit 0 and bit 1 of the count per rank.
@@ -146,6 +142,27 @@ inline constexpr std::uint32_t RANK_BITS = 0x1FFF;
   const std::uint32_t low_pair = top_value(lower_pairs);
   const std::uint32_t kickers = any ^ bit_of(high_pair) ^ bit_of(low_pair);
   return pad(put_top((start(twoPair) * 15 + high_pair) * 15 + low_pair, kickers, 1), 2);
+}
+
+// The suit with five or more of the cards, or none. Seven cards hold at most one, and a flush
+// among seven cards leaves too few cards for a full house or four of a kind.
+[[gnu::always_inline]] inline std::optional<int> flush_suit(std::uint32_t suit_counts) {
+  // A suit's byte reaches bit 3 once 3 is added.
+  const std::uint32_t flush_suits = (suit_counts + 0x03030303u) & 0x08080808u;
+  if (flush_suits == 0) [[likely]]
+    return std::nullopt;
+  return std::countr_zero(flush_suits) / 8;
+}
+
+}  // namespace hand_score_detail
+
+// The score of exactly seven distinct cards.
+[[gnu::always_inline]] inline std::uint32_t hand_score(CardMasks cards) {
+  using namespace hand_score_detail;
+  if (const auto suit = flush_suit(cards.suit_counts)) [[unlikely]] {
+    return flush_score(static_cast<std::uint32_t>(cards.ranks_by_suit >> (16 * *suit)) & RANK_BITS);
+  }
+  return score_without_flush(cards.ranks_by_suit);
 }
 
 // The score of seven distinct card codes.
