@@ -18,6 +18,7 @@ struct DealPlan {
   std::array<CardMasks, MAX_PLAYERS> hands{};
   int players = 0;
   PotEntries pots;
+  const ScoreTables* tables = &score_tables();
   std::vector<std::uint64_t> win_units;  // pot × players + player
 };
 
@@ -47,7 +48,7 @@ DealPlan plan_deals(const AllInSpot& spot, std::span<const std::vector<std::size
   std::array<std::uint32_t, MAX_PLAYERS> scores;
   for (int player = 0; player < plan.players; ++player) {
     scores[static_cast<std::size_t>(player)] =
-        hand_score(board + plan.hands[static_cast<std::size_t>(player)]);
+        hand_score(*plan.tables, board + plan.hands[static_cast<std::size_t>(player)]);
   }
   add_pot_wins(plan.pots, scores.data(), std::uint64_t{1}, plan.win_units.data());
 }

@@ -39,9 +39,8 @@ inline constexpr auto UNITS_PER_TIED_ENTRY = [] {
 // Adds `weight` times each pot's win units to `wins` (pot × players + player), by `scores`
 // (one per player).
 template <typename Units>
-[[gnu::always_inline]] inline void add_pot_wins(const PotEntries& pots,
-                                                const std::uint32_t* scores, Units weight,
-                                                Units* wins) {
+[[gnu::always_inline]] inline void add_pot_wins(const PotEntries& pots, const std::uint32_t* scores,
+                                                Units weight, Units* wins) {
   std::uint32_t begin = 0;
   for (const std::uint32_t end : pots.pot_ends) {
     if (begin != end) {
@@ -68,8 +67,7 @@ template <typename Units>
 
 // The shares of the win units counted over `boards` boards.
 template <typename Units>
-PotShares shares_of_wins(std::span<const Units> wins, const PotEntries& pots,
-                         std::size_t boards) {
+PotShares shares_of_wins(std::span<const Units> wins, const PotEntries& pots, std::size_t boards) {
   const double units_dealt = static_cast<double>(UNITS_PER_POT * boards);
   PotShares shares(pots.pot_ends.size(), std::vector<double>(pots.players, 0.0));
   for (std::size_t pot = 0; pot < shares.size(); ++pot) {
