@@ -185,7 +185,7 @@ inline constexpr std::uint32_t RANK_BITS = 0x1FFF;
   return score_without_flush(cards.ranks_by_suit);
 }
 
-// The evaluator's tables, built once (a few milliseconds) and never changed.
+// The evaluator's tables, built on first use (some 30 ms) and never changed.
 class ScoreTables {
  public:
   static constexpr int BUCKET_BITS = 14;

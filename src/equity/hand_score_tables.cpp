@@ -66,9 +66,8 @@ bool place_keys(const std::vector<KeyedScore>& keyed, std::uint64_t bucket_multi
   }
   std::vector<std::size_t> order(BUCKETS);
   for (std::size_t b = 0; b < BUCKETS; ++b) order[b] = b;
-  std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) {
-    return buckets[a].size() > buckets[b].size();
-  });
+  std::ranges::stable_sort(
+      order, [&](std::size_t a, std::size_t b) { return buckets[a].size() > buckets[b].size(); });
 
   displacements.assign(BUCKETS, 0);
   scores.assign(SLOTS, 0);
