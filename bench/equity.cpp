@@ -1,16 +1,22 @@
 // Exact all-in equity before the flop: a heads-up spot (1,712,304 boards) and a ten-player
-// one (201,376 boards). Prints seven-card evaluations per second and milliseconds per spot,
-// the best of several runs on one core.
+// one (201,376 boards), valued by board classes (as the application does) and board by board;
+// then the seven-card evaluator alone on every one of the C(52, 7) hands. Prints the median
+// of several runs on one core: milliseconds per spot, showdowns valued, and seven-card
+// evaluations per second.
 //   equity [runs]   (default 5)
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "equity/board_classes.h"
 #include "equity/equity_of_pots.h"
+#include "equity/hand_score.h"
 
 namespace {
 
@@ -20,6 +26,26 @@ struct Spot {
   std::vector<std::vector<std::size_t>> pots;
 };
 
+template <typename Run>
+double median_ms(int runs, Run&& run) {
+  std::vector<double> times;
+  run();  // warm-up: tables built, caches filled
+  for (int i = 0; i < runs; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    const auto stop = std::chrono::steady_clock::now();
+    times.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+  }
+  std::ranges::sort(times);
+  return times[times.size() / 2];
+}
+
+void print_shares(const tarvo::PotShares& shares) {
+  std::printf("  first pot shares:");
+  for (const double share : shares.front()) std::printf(" %.6f", share);
+  std::printf("\n");
+}
+
 int run_spot(const Spot& spot, int runs) {
   const std::vector<std::string> board;
   auto read = tarvo::read_all_in_spot(spot.holdings, board, spot.pots);
@@ -27,28 +53,65 @@ int run_spot(const Spot& spot, int runs) {
     std::fprintf(stderr, "%s: %s\n", spot.name, read.error().message.c_str());
     return 1;
   }
-  const double evaluations = static_cast<double>(tarvo::boards_to_deal(*read) * read->players());
+  const std::size_t boards = tarvo::boards_to_deal(*read);
+  const double evaluations = static_cast<double>(boards * read->players());
 
-  double best_ms = 1e300;
-  tarvo::PotShares shares;
-  for (int run = 0; run < runs; ++run) {
-    const auto start = std::chrono::steady_clock::now();
+  tarvo::PotShares by_classes;
+  const double classes_ms = median_ms(runs, [&] {
     auto result = tarvo::equity_of_pots(spot.holdings, board, spot.pots);
-    const auto stop = std::chrono::steady_clock::now();
-    if (!result) {
-      std::fprintf(stderr, "%s: %s\n", spot.name, result.error().message.c_str());
-      return 1;
-    }
-    shares = std::move(*result);
-    best_ms = std::min(best_ms, std::chrono::duration<double, std::milli>(stop - start).count());
+    if (result) by_classes = std::move(*result);
+  });
+  const std::size_t showdowns = tarvo::share_pots_over_board_classes(*read, spot.pots).showdowns;
+
+  tarvo::PotShares by_boards;
+  const double boards_ms =
+      median_ms(runs, [&] { by_boards = tarvo::share_pots_over_every_board(*read, spot.pots); });
+
+  std::printf("%s\n", spot.name);
+  std::printf("  by board classes: %8.3f ms/spot  %9zu showdowns\n", classes_ms, showdowns);
+  std::printf("  board by board:   %8.3f ms/spot  %9zu boards  %7.1f M evaluations/s\n", boards_ms,
+              boards, evaluations / boards_ms / 1e3);
+  print_shares(by_classes);
+  if (by_classes != by_boards) {
+    std::fprintf(stderr, "%s: the two ways give different shares\n", spot.name);
+    return 1;
   }
-  std::printf("%-24s %9zu boards %10.0f evaluations  %8.2f ms/spot  %7.1f M evaluations/s\n",
-              spot.name, tarvo::boards_to_deal(*read), evaluations, best_ms,
-              evaluations / best_ms / 1e3);
-  std::printf("  first pot shares:");
-  for (const double share : shares.front()) std::printf(" %.6f", share);
-  std::printf("\n");
   return 0;
+}
+
+// Every seven-card hand once, the cards added one at a time as a dealing loop does.
+void run_evaluator(int runs) {
+  std::array<tarvo::CardMasks, tarvo::CARDS_IN_DECK> deck{};
+  for (tarvo::CardCode code = 0; code < tarvo::CARDS_IN_DECK; ++code) {
+    deck[code] = tarvo::card_masks(code);
+  }
+  std::uint64_t checksum = 0;
+  const double ms = median_ms(runs, [&] {
+    std::uint64_t sum = 0;
+    constexpr int N = tarvo::CARDS_IN_DECK;
+    for (int a = 0; a < N; ++a) {
+      for (int b = a + 1; b < N; ++b) {
+        const auto ab = deck[a] + deck[b];
+        for (int c = b + 1; c < N; ++c) {
+          const auto abc = ab + deck[c];
+          for (int d = c + 1; d < N; ++d) {
+            const auto abcd = abc + deck[d];
+            for (int e = d + 1; e < N; ++e) {
+              const auto abcde = abcd + deck[e];
+              for (int f = e + 1; f < N; ++f) {
+                const auto abcdef = abcde + deck[f];
+                for (int g = f + 1; g < N; ++g) sum += tarvo::hand_score(abcdef + deck[g]);
+              }
+            }
+          }
+        }
+      }
+    }
+    checksum = sum;
+  });
+  constexpr double HANDS = 133'784'560;
+  std::printf("evaluator on every seven-card hand: %8.1f ms  %7.1f M evaluations/s  (sum %llu)\n",
+              ms, HANDS / ms / 1e3, static_cast<unsigned long long>(checksum));
 }
 
 }  // namespace
@@ -73,5 +136,6 @@ int main(int argc, char** argv) {
   for (const Spot& spot : spots) {
     if (int failed = run_spot(spot, runs); failed != 0) return failed;
   }
+  run_evaluator(std::max(1, runs / 2));
   return 0;
 }

@@ -5,17 +5,10 @@
 #include <cstdint>
 
 #include "equity/hand_score.h"
+#include "equity/pot_wins.h"
 
 namespace tarvo {
 namespace {
-
-// Wins are counted in whole units so that every tie (of 1 to 10 entries) splits exactly.
-constexpr std::uint64_t UNITS_PER_POT = 2520;
-constexpr auto UNITS_PER_TIED_ENTRY = [] {
-  std::array<std::uint32_t, MAX_PLAYERS + 1> units{};
-  for (std::size_t ties = 1; ties <= MAX_PLAYERS; ++ties) units[ties] = UNITS_PER_POT / ties;
-  return units;
-}();
 
 // Everything the board loop reads, flat, and the win units it adds to.
 struct DealPlan {
@@ -24,8 +17,8 @@ struct DealPlan {
   CardMasks board;
   std::array<CardMasks, MAX_PLAYERS> hands{};
   int players = 0;
-  std::vector<std::uint8_t> entries;     // every pot's entries, pot after pot
-  std::vector<std::uint32_t> pot_ends;   // end of each pot's entries in `entries`
+  PotEntries pots;
+  const ScoreTables* tables = &score_tables();
   std::vector<std::uint64_t> win_units;  // pot × players + player
 };
 
@@ -45,44 +38,19 @@ DealPlan plan_deals(const AllInSpot& spot, std::span<const std::vector<std::size
     plan.hands[player] =
         card_masks(spot.hole_cards[2 * player]) + card_masks(spot.hole_cards[2 * player + 1]);
   }
-  for (const auto& pot : pots) {
-    for (const std::size_t player : pot) plan.entries.push_back(static_cast<std::uint8_t>(player));
-    plan.pot_ends.push_back(static_cast<std::uint32_t>(plan.entries.size()));
-  }
+  plan.pots = pot_entries(pots, spot.players());
   plan.win_units.assign(pots.size() * spot.players(), 0);
   return plan;
 }
 
-// Scores every player on one full board and adds each pot's win units to its best entries.
+// Scores every player on one full board and shares the pots.
 [[gnu::always_inline]] inline void share_board(DealPlan& plan, CardMasks board) {
   std::array<std::uint32_t, MAX_PLAYERS> scores;
   for (int player = 0; player < plan.players; ++player) {
     scores[static_cast<std::size_t>(player)] =
-        hand_score(board + plan.hands[static_cast<std::size_t>(player)]);
+        hand_score(*plan.tables, board + plan.hands[static_cast<std::size_t>(player)]);
   }
-  std::uint32_t begin = 0;
-  std::uint64_t* wins = plan.win_units.data();
-  for (const std::uint32_t end : plan.pot_ends) {
-    if (begin != end) {
-      std::uint32_t best = 0;
-      std::uint32_t ties = 0;
-      for (std::uint32_t e = begin; e < end; ++e) {
-        const std::uint32_t score = scores[plan.entries[e]];
-        if (score > best) {
-          best = score;
-          ties = 1;
-        } else if (score == best) {
-          ++ties;
-        }
-      }
-      const std::uint32_t units = UNITS_PER_TIED_ENTRY[ties];
-      for (std::uint32_t e = begin; e < end; ++e) {
-        if (scores[plan.entries[e]] == best) wins[plan.entries[e]] += units;
-      }
-    }
-    begin = end;
-    wins += plan.players;
-  }
+  add_pot_wins(plan.pots, scores.data(), std::uint64_t{1}, plan.win_units.data());
 }
 
 // Deals the remaining `Left` cards from deck index `from` on, in lexicographic order.
@@ -126,15 +94,8 @@ PotShares share_pots_over_every_board(const AllInSpot& spot,
   DealPlan plan = plan_deals(spot, pots);
   deal_every_board(plan, MAX_BOARD_CARDS - spot.board.size());
 
-  const double units_dealt = static_cast<double>(UNITS_PER_POT * boards_to_deal(spot));
-  PotShares shares(pots.size(), std::vector<double>(spot.players(), 0.0));
-  for (std::size_t pot = 0; pot < pots.size(); ++pot) {
-    for (std::size_t player = 0; player < spot.players(); ++player) {
-      shares[pot][player] =
-          static_cast<double>(plan.win_units[pot * spot.players() + player]) / units_dealt;
-    }
-  }
-  return shares;
+  return shares_of_wins(std::span<const std::uint64_t>(plan.win_units), plan.pots,
+                        boards_to_deal(spot));
 }
 
 }  // namespace tarvo

@@ -14,6 +14,8 @@ namespace tarvo {
 using CardCode = std::uint8_t;
 
 inline constexpr CardCode CARDS_IN_DECK = 52;
+inline constexpr int RANKS_IN_DECK = 13;
+inline constexpr int SUITS_IN_DECK = 4;
 
 inline constexpr CardCode rank_index(CardCode code) {
   return code / 4;

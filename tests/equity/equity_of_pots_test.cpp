@@ -12,7 +12,8 @@ using Holdings = std::vector<std::vector<std::string>>;
 using Board = std::vector<std::string>;
 using Pots = std::vector<std::vector<std::size_t>>;
 
-// Figures checked against a separate best-of-21 five-card enumeration, to nine places.
+// Figures checked against a separate best-of-21 five-card enumeration, to nine places. The
+// board classes give exactly the shares of dealing every board.
 TEST(EquityOfPots, KnownResults) {
   struct Case {
     const char* what;
@@ -93,6 +94,9 @@ TEST(EquityOfPots, KnownResults) {
     SCOPED_TRACE(c.what);
     const auto shares = equity_of_pots(c.holdings, c.board, c.pots);
     ASSERT_TRUE(shares) << shares.error().message;
+    const auto spot = read_all_in_spot(c.holdings, c.board, c.pots);
+    ASSERT_TRUE(spot);
+    EXPECT_EQ(*shares, share_pots_over_every_board(*spot, c.pots)) << "valued board by board";
     ASSERT_EQ(shares->size(), c.shares.size());
     for (std::size_t pot = 0; pot < c.shares.size(); ++pot) {
       ASSERT_EQ((*shares)[pot].size(), c.holdings.size()) << "pot " << pot;

@@ -85,16 +85,19 @@ TEST(HandScore, OrderOfCategoriesAtTheirEdges) {
 }
 
 // Every one of the C(52, 7) seven-card hands: the number in each category, and the number
-// of different scores, are the known figures of the game.
+// of different scores, are the known figures of the game; the tables give the score that the
+// bit masks give.
 TEST(HandScore, EverySevenCardHand) {
   std::array<std::uint64_t, 9> per_category{};
   std::vector<bool> seen(9 * P5, false);
+  std::uint64_t differing = 0;
   std::array<CardMasks, CARDS_IN_DECK> deck{};
   for (CardCode code = 0; code < CARDS_IN_DECK; ++code) deck[code] = card_masks(code);
   CardMasks hand[8];
   auto deal = [&](auto& self, int depth, int from) -> void {
     if (depth == 7) {
       const std::uint32_t score = hand_score(hand[7]);
+      differing += score != hand_score_by_bits(hand[7]);
       ++per_category[score / P5];
       seen[score] = true;
       return;
@@ -110,6 +113,7 @@ TEST(HandScore, EverySevenCardHand) {
                                               6'461'620,  6'180'020,  4'047'644,
                                               3'473'184,  224'848,    41'584};
   EXPECT_EQ(per_category, known);
+  EXPECT_EQ(differing, 0u);
   EXPECT_EQ(std::count(seen.begin(), seen.end(), true), 4'824);
 }
 
