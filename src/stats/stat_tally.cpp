@@ -491,6 +491,7 @@ std::vector<RaiseOptions> preflop_raise_options(const ParsedHand& hand) {
     bool folded = false;
   };
   std::vector<Player> players;
+  players.reserve(hand.seats.size());
   for (const HandSeat& seat : hand.seats) {
     players.push_back({seat.player, true, has_action(hand, seat.player), seat.stack, 0, false});
   }

@@ -145,7 +145,10 @@ describe('the page-drawn frame', () => {
     const restored = geometry(id);
     x('mousemove', String(restored.x + 600), String(restored.y + 16), 'click', '--repeat', '2', '--delay', '80', '1');
     assert.deepEqual(await waitFor(maximized, (m) => m.value === true), { ok: true, value: true });
-    const full = geometry(id);
+    // The maximised frame, once the window manager has placed it: its title bar is elsewhere.
+    const full = await waitFor(() => geometry(id), (g) => g.width > restored.width);
+    // The page lays its title bar out again at the new size before it takes the next click.
+    await new Promise((resolve) => setTimeout(resolve, 600));
     x('mousemove', String(full.x + 600), String(full.y + 16), 'click', '--repeat', '2', '--delay', '80', '1');
     assert.deepEqual(await waitFor(maximized, (m) => m.value === false), { ok: true, value: false });
   });
