@@ -1,11 +1,12 @@
 // Time of every page query as the pages call it, on a large database: each command's body is
 // called on this thread as the dispatcher would call it (JSON arguments in, JSON out), with a
-// fixed clock (the newest hand's instant) and euros as the display currency, over a few
-// argument sets per command (the page's first call, all time, one site for a year, a tight
-// filter, a deep page). Per set: the median and the worst of K warm runs (after one run that
-// is not counted), printed as one JSON line (the session and player sets name the largest
-// session, the player of the most counters rows, the nine players of the most hands and the
-// newest summarised tournament the database holds):
+// fixed clock (the newest hand's instant) and euros as the display currency (none for the sets
+// named "no display currency"), over a few argument sets per command (the page's first call,
+// all time, one site for a year, a tight filter, a deep page). Per set: the median and the
+// worst of K warm runs (after one run that is not counted), printed as one JSON line (the
+// session and player sets name the largest session, the player of the most counters rows, the
+// nine players of the most hands and the newest summarised tournament the database holds; the
+// habits' stretches are the last 30 days and every day before them):
 //   {"command":"hands_page","set":"first","medianMs":M,"worstMs":W,"bytes":B}
 // Usage: page_queries --db PATH [--only NAME...] [--repeat K] [--plans]
 //   --only   the commands to time (default: all); --repeat K runs per set (default 5);
@@ -60,6 +61,7 @@ struct ArgumentSet {
   std::string command;
   std::string name;
   std::string payload;
+  bool unconverted = false;  // called with no display currency set
 };
 
 // The filter of every hand of the period, with `extra` members added.
@@ -158,7 +160,47 @@ void add_player_sets(std::vector<ArgumentSet>& sets, const Facts& facts) {
   }
 }
 
-std::vector<ArgumentSet> argument_sets(const std::string& clock, const Facts& facts) {
+// The statistics page, the results chart and the habits, for all time, a year and (the
+// statistics) today, with and without a display currency.
+// The habits' stretches: the last 30 days, and every day before them.
+struct Stretches {
+  std::string recent_from, recent_to, earlier_to;
+};
+
+void add_statistics_sets(std::vector<ArgumentSet>& sets, const std::string& clock,
+                         const Stretches& days) {
+  const std::string c = R"(,"clock":)" + clock + "}";
+  for (const bool unconverted : {false, true}) {
+    const std::string money = unconverted ? ", no display currency" : "";
+    for (const char* period : {"all", "today", "year"}) {
+      const std::string p = std::string(R"("period":")") + period + R"(")";
+      sets.push_back({"hero_statistics", std::string(period) + money,
+                      R"({"game":"all","most":false,)" + p + c, unconverted});
+      sets.push_back({"hero_statistics", std::string(period) + ", cash, most" + money,
+                      R"({"game":"cash","most":true,)" + p + c, unconverted});
+    }
+  }
+  const std::string stretches = R"("stretches":{"recent":{"from":")" + days.recent_from +
+                                R"(","to":")" + days.recent_to +
+                                R"("},"earlier":{"from":null,"to":")" + days.earlier_to + R"("}})";
+  for (const char* period : {"all", "year"}) {
+    const std::string p = std::string(R"("period":")") + period + R"(")";
+    sets.push_back({"results_chart", std::string(period) + ", cash",
+                    R"({"scope":{"game":"cash",)" + p + R"(,"seats":null,"money":null})" + c});
+    sets.push_back(
+        {"results_chart", std::string(period) + ", tournament",
+         R"({"scope":{"game":"tournament",)" + p + R"(,"seats":null,"money":null})" + c});
+    sets.push_back(
+        {"habits", std::string(period) + ", cash, stretches",
+         R"({"scope":{"game":"cash",)" + p + R"(,"money":null,"position":null},)" + stretches + c});
+    sets.push_back({"habits", std::string(period) + ", tournament",
+                    R"({"scope":{"game":"tournament",)" + p +
+                        R"(,"money":null,"position":null},"stretches":null)" + c});
+  }
+}
+
+std::vector<ArgumentSet> argument_sets(const std::string& clock, const Facts& facts,
+                                       const Stretches& days) {
   const std::int64_t newest_id = facts.newest_id;
   const std::string c = R"(,"clock":)" + clock + "}";
   const auto list = [&](std::string_view f, std::string_view order, std::string_view paging) {
@@ -192,6 +234,7 @@ std::vector<ArgumentSet> argument_sets(const std::string& clock, const Facts& fa
   };
   add_session_sets(sets, clock, facts);
   add_player_sets(sets, facts);
+  add_statistics_sets(sets, clock, days);
   return sets;
 }
 
@@ -317,7 +360,24 @@ int main(int argc, char** argv) {
   state.manage(database);
   state.manage(store);
   state.manage(rates);
-  const tarvo::CommandContext context{state, events};
+  const tarvo::CommandContext money_context{state, events};
+  // The same without a display currency.
+  const fs::path plain_folder = fs::temp_directory_path() / "tarvo-page-queries-plain-settings";
+  fs::create_directories(plain_folder);
+  auto plain_store =
+      std::make_shared<tarvo::SettingsStore>(plain_folder, std::make_shared<std::atomic<bool>>());
+  (void)plain_store->update([](tarvo::Settings& s) {
+    s.time_zone_picked = "UTC";
+    s.money = nlohmann::json::object();
+  });
+  tarvo::ManagedState plain_state;
+  plain_state.manage(database);
+  plain_state.manage(plain_store);
+  plain_state.manage(rates);
+  const tarvo::CommandContext plain_context{plain_state, events};
+  constexpr std::int64_t DAY_MS = 86'400'000;
+  const Stretches days{tarvo::local_time_parts(newest->ms - 29 * DAY_MS, zone).day, today,
+                       tarvo::local_time_parts(newest->ms - 30 * DAY_MS, zone).day};
 
   auto facts = database->read([&](const tarvo::sqlite::Connection& c) -> tarvo::Result<Facts> {
     Facts f;
@@ -352,8 +412,9 @@ int main(int argc, char** argv) {
     std::cerr << "the database could not be read\n";
     return 1;
   }
-  for (const ArgumentSet& set : argument_sets(clock, *facts)) {
+  for (const ArgumentSet& set : argument_sets(clock, *facts, days)) {
     if (!only.empty() && std::find(only.begin(), only.end(), set.command) == only.end()) continue;
+    const tarvo::CommandContext& context = set.unconverted ? plain_context : money_context;
     if (plans) {
       std::vector<std::string> statements;
       captured = &statements;

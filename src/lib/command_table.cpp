@@ -20,6 +20,7 @@
 #include "lib/commands/settings_commands.h"
 #include "lib/commands/share_commands.h"
 #include "lib/commands/site_commands.h"
+#include "lib/commands/statistics_commands.h"
 #include "lib/commands/update_commands.h"
 #include "lib/shell_permissions.h"
 
@@ -69,12 +70,12 @@ constexpr CommandEntry COMMANDS[] = {
     {"get_session", MAIN, TASK, &commands::get_session},
     {"get_settings", MAIN | HUD | REPLAY, INLINE, &commands::get_settings},
     {"get_shown_hands", MAIN | REPLAY, TASK, &commands::get_shown_hands},
-    {"habits", MAIN, TASK, nullptr},
+    {"habits", MAIN, TASK, &commands::habits},
     {"hand_ids", MAIN, TASK, &commands::hand_ids},
     {"hand_matrix", MAIN, TASK, &commands::hand_matrix},
     {"hands_by_site", MAIN, TASK, &commands::hands_by_site},
     {"hands_page", MAIN, TASK, &commands::hands_page},
-    {"hero_statistics", MAIN, TASK, nullptr},
+    {"hero_statistics", MAIN, TASK, &commands::hero_statistics},
     {"idea_attach", MAIN, TASK, nullptr},
     {"idea_follow", MAIN, TASK, nullptr},
     {"idea_get", MAIN, TASK, nullptr},
@@ -139,7 +140,7 @@ constexpr CommandEntry COMMANDS[] = {
     {"reset_table_positions", MAIN, TASK, nullptr},
     {"restore_backup", MAIN, WAITING, &commands::restore_backup, "Could not restore the backup"},
     {"restore_practice_hand", MAIN, TASK, &commands::restore_practice_hand},
-    {"results_chart", MAIN, TASK, nullptr},
+    {"results_chart", MAIN, TASK, &commands::results_chart},
     {"save_label_color", MAIN, TASK, &commands::save_label_color},
     {"save_practice_hand", MAIN, TASK, &commands::save_practice_hand},
     {"save_shared_file", MAIN | REPLAY, WAITING, &commands::save_shared_file,

@@ -42,9 +42,9 @@ TEST(CommandCore, RefusesWhatTheWindowMayNotCall) {
 
 TEST(CommandCore, ACommandWithoutItsBodyIsNotFound) {
   CommandHarness harness;
-  const CommandAnswer answer = harness.call("main", "habits", "{}");
+  const CommandAnswer answer = harness.call("main", "send_bug_report", "{}");
   EXPECT_FALSE(answer.ok);
-  EXPECT_EQ(answer.text, "command habits not found");
+  EXPECT_EQ(answer.text, "command send_bug_report not found");
 }
 
 TEST(CommandCore, SynchronousCommandsAnswerBeforeDispatchReturns) {

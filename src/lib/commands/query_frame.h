@@ -17,6 +17,7 @@
 #include "lib/error_sentence.h"
 #include "rates/exchange_rates.h"
 #include "settings/settings.h"
+#include "settings/settings_store.h"
 
 namespace tarvo::commands {
 
@@ -41,6 +42,22 @@ template <class T>
 void answer_read(CommandCall& call, const DbResult<T>& result, std::string_view what) {
   if (!result) return call.reject(log_failure(what, result.error()));
   call.resolve(json::to_compact(*result));
+}
+
+// Reads through `read` (connection, DatedQuery → result) with the managed database and the
+// clock and money view of the call, and answers as `answer_read` does.
+template <class Read>
+void answer_dated_read(CommandCall& call, const std::optional<Clock>& clock, std::string_view what,
+                       Read read) {
+  auto states =
+      call.managed_all<Database, SettingsStore, ExchangeRates>({"database", "store", "rates"});
+  if (!states) return call.reject(states.error());
+  auto& [database, store, rates] = *states;
+  const DatedQuery dated = dated_query(settings_snapshot(*store), *rates, clock);
+  answer_read(call, database->read([&](const sqlite::Connection& connection) {
+    return read(connection, dated);
+  }),
+              what);
 }
 
 // Reads through `read` (connection → result) on the managed database, reading no settings,
