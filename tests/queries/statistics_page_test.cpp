@@ -82,9 +82,8 @@ class StatisticsPageTest : public testing::StoredHandsTest {
 
 TEST_F(StatisticsPageTest, CommonestTableSizeAsFilterAndAsReported) {
   std::vector<std::string> hands;
-  for (int i = 0; i < 1000; ++i) {
-    hands.push_back(
-        won_blinds(static_cast<std::uint64_t>(i + 1), march_7(i * 10), i < 500 ? 6 : 9));
+  for (std::uint64_t i = 0; i < 1000; ++i) {
+    hands.push_back(won_blinds(i + 1, march_7(static_cast<int>(i) * 10), i < 500 ? 6 : 9));
   }
   store(hands);
   StatisticsQuery query;

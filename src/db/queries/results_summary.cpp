@@ -135,6 +135,7 @@ StatisticsSummary summarize_results(const MoneyTotals& cash, const MoneyTotals& 
               static_cast<double>(flops));
 
   std::vector<std::pair<std::string, std::int64_t>> kinds;
+  kinds.reserve(cash.by_money.size());
   for (const auto& [key, entry] : cash.by_money) kinds.emplace_back(key, entry.first);
   std::optional<std::string> preferred_key;
   if (preferred) preferred_key = std::string(currency_name(*preferred));
