@@ -6,8 +6,8 @@
 
 #include "http/http_request.h"
 
-#include <chrono>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <stop_token>
 #include <string>
@@ -102,7 +102,9 @@ TEST(HttpRequest, AnswersAndNoAnswers) {
       {"", "/past-ten-mib-unsized", {.body = ten_mib + "b", .content_length = false}},
       {"", "/reset-after-headers", {.body = "never", .reset_after = 0}},
       {"", "/reset-mid-body", {.body = std::string(5000, 'r'), .reset_after = 1000}},
-      {"", "/cut-short", {.headers = {{"Content-Length", "100"}}, .body = "short", .content_length = false}},
+      {"",
+       "/cut-short",
+       {.headers = {{"Content-Length", "100"}}, .body = "short", .content_length = false}},
       {"", "/moved", {.status = 302, .headers = {{"Location", "/ok"}}}},
       {"", "/no-status-line", {.body = "{}", .no_status_line = true}},
       {"", "/late", {.body = "{}", .delay = milliseconds(3000)}},
@@ -243,7 +245,8 @@ TEST(ServiceHosts, TheTestBuildTakesTheHostsFromTheEnvironment) {
     } else {
       unsetenv("TARVO_HUD_TEST_HOST");
     }
-    const http::ServiceOrigin origin = http::service_origin("built.in.invalid", "TARVO_HUD_TEST_HOST");
+    const http::ServiceOrigin origin =
+        http::service_origin("built.in.invalid", "TARVO_HUD_TEST_HOST");
     EXPECT_EQ(origin.origin, c.origin) << (c.value ? c.value : "unset");
     EXPECT_TRUE(origin.allow_loopback_http);
     EXPECT_EQ(origin.empty(), std::string_view(c.origin).empty());

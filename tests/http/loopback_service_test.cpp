@@ -2,6 +2,9 @@
 // answers by its routes file, read again for each request, records every request as a JSON
 // line, and ends when its standard input closes.
 
+#include <spawn.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -10,10 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include "http/http_request.h"
 #include "support/temp_folder.h"
@@ -26,7 +26,7 @@ namespace {
 
 struct Program {
   pid_t pid = -1;
-  int input = -1;      // its standard input, ours to close
+  int input = -1;               // its standard input, ours to close
   std::FILE* output = nullptr;  // its standard output
 };
 
@@ -80,7 +80,8 @@ TEST(LoopbackService, AnswersByItsRoutesFileAndRecordsTheRequests) {
       {http::Method::post, "/flags", 404, "no route"},
   };
   for (const Case& c : cases) {
-    http::Request request{.method = c.method, .url = origin + c.target, .allow_loopback_http = true};
+    http::Request request{
+        .method = c.method, .url = origin + c.target, .allow_loopback_http = true};
     if (c.method == http::Method::post) request.body = "sent";
     const auto answer = http::send(request);
     ASSERT_TRUE(answer) << answer.error().message;
@@ -101,7 +102,8 @@ TEST(LoopbackService, AnswersByItsRoutesFileAndRecordsTheRequests) {
 
   std::ifstream recorded(requests);
   std::vector<nlohmann::json> lines;
-  for (std::string text; std::getline(recorded, text);) lines.push_back(nlohmann::json::parse(text));
+  for (std::string text; std::getline(recorded, text);)
+    lines.push_back(nlohmann::json::parse(text));
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0]["method"], "GET");
   EXPECT_EQ(lines[0]["target"], "/flags?id=a%20b&os=linux");
