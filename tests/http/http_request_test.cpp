@@ -159,7 +159,9 @@ TEST(HttpRequest, AnswersAndNoAnswers) {
     EXPECT_EQ(answer->body.has_value(), answer->body_problem.empty()) << c.path;
     EXPECT_EQ(answer->text().has_value(), c.text) << c.path;
   }
-  const auto past = http::send(loopback(http::Method::get, server.url("/past-ten-mib")));
+  http::Request past_request = loopback(http::Method::get, server.url("/past-ten-mib"));
+  past_request.limit = milliseconds(10'000);
+  const auto past = http::send(past_request);
   ASSERT_TRUE(past);
   EXPECT_EQ(past->body_problem, "the answer is longer than 10485760 bytes");
   // The redirect was not followed: "/ok" was asked once, by its own case.

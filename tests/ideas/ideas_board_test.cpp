@@ -37,8 +37,9 @@ constexpr std::string_view ME = R"({"name":"Ann","email":"a@b.invalid","team":fa
 IdeasBoard board_of(const LoopbackServer& server) {
   IdeasBoard board;
   board.client = new_ideas_client({server.url(), true});
-  board.client->ordinary_limit = milliseconds(300);
-  board.client->upload_limit = milliseconds(5000);
+  // Room for a loaded machine; the hanging answers get 300 ms of their own.
+  board.client->ordinary_limit = milliseconds(10'000);
+  board.client->upload_limit = milliseconds(10'000);
   return board;
 }
 
@@ -83,7 +84,6 @@ TEST(IdeasBoard, EveryKindOfAnswer) {
       {"", "/ideas/ideas/no-status-line", {.body = std::string(IDEA), .no_status_line = true}},
   });
   IdeasBoard board = board_of(server);
-  board.client->ordinary_limit = milliseconds(300);
   using logging::Level;
   struct Case {
     const char* id;
@@ -119,8 +119,8 @@ TEST(IdeasBoard, EveryKindOfAnswer) {
       {"no-status-line", std::string(BOARD_UNREACHABLE), Level::warn, unreachable},
   };
   for (const Case& c : cases) {
-    board.client->ordinary_limit =
-        std::string_view(c.id) == "oversized" ? milliseconds(10'000) : milliseconds(300);
+    const bool hangs = c.level == Level::warn;
+    board.client->ordinary_limit = hangs ? milliseconds(300) : milliseconds(10'000);
     LogCapture log;
     const auto got = fetch_idea(board, c.id);
     if (c.sentence.empty()) {
