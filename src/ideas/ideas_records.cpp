@@ -16,8 +16,8 @@ constexpr auto ATTACHMENT = json::record<Attachment>(
 
 constexpr auto UPDATE = json::tagged<Update>(
     "Update", &Update::kind,
-    std::array{json::variant("reply", "Update::Reply", {"author", "atMs", "text", "emailed"}),
-               json::variant("status", "Update::Status", {"author", "atMs", "to", "fixedIn"})},
+    std::array{json::variant("reply", "Reply", {"author", "atMs", "text", "emailed"}),
+               json::variant("status", "Status", {"author", "atMs", "to", "fixedIn"})},
     json::field("author", &Update::author), json::field("atMs", &Update::at_ms),
     json::field("text", &Update::text), json::field("emailed", &Update::emailed),
     json::field("to", &Update::to), json::field("fixedIn", &Update::fixed_in));
@@ -33,7 +33,7 @@ constexpr auto SEEN_ON = json::record<SeenOn>("SeenOn", json::field("os", &SeenO
                                               json::field("versions", &SeenOn::versions));
 
 constexpr auto IDEA = json::record<Idea>(
-    "Idea", json::field("id", &Idea::id), json::field("kind", &Idea::kind),
+    "Idea", json::field("id", &Idea::id), json::field("kind", &Idea::kind).defaulted(),
     json::field("title", &Idea::title), json::field("description", &Idea::description),
     json::field("author", &Idea::author), json::field("createdMs", &Idea::created_ms),
     json::field("votes", &Idea::votes), json::field("voted", &Idea::voted),
@@ -44,26 +44,28 @@ constexpr auto IDEA = json::record<Idea>(
     json::field("seenOn", &Idea::seen_on));
 
 constexpr auto IDEA_SUMMARY = json::record<IdeaSummary>(
-    "IdeaSummary", json::field("id", &IdeaSummary::id), json::field("kind", &IdeaSummary::kind),
-    json::field("title", &IdeaSummary::title), json::field("excerpt", &IdeaSummary::excerpt),
-    json::field("author", &IdeaSummary::author), json::field("createdMs", &IdeaSummary::created_ms),
-    json::field("votes", &IdeaSummary::votes), json::field("voted", &IdeaSummary::voted),
-    json::field("following", &IdeaSummary::following), json::field("status", &IdeaSummary::status),
-    json::field("fixedIn", &IdeaSummary::fixed_in),
+    "IdeaSummary", json::field("id", &IdeaSummary::id),
+    json::field("kind", &IdeaSummary::kind).defaulted(), json::field("title", &IdeaSummary::title),
+    json::field("excerpt", &IdeaSummary::excerpt), json::field("author", &IdeaSummary::author),
+    json::field("createdMs", &IdeaSummary::created_ms), json::field("votes", &IdeaSummary::votes),
+    json::field("voted", &IdeaSummary::voted), json::field("following", &IdeaSummary::following),
+    json::field("status", &IdeaSummary::status), json::field("fixedIn", &IdeaSummary::fixed_in),
     json::field("attachments", &IdeaSummary::attachments),
     json::field("thumbnailUrl", &IdeaSummary::thumbnail_url),
     json::field("teamReplies", &IdeaSummary::team_replies),
     json::field("lastTeamReplyMs", &IdeaSummary::last_team_reply_ms));
 
 constexpr auto STATUS_COUNTS = json::record<StatusCounts>(
-    "StatusCounts", json::field("all", &StatusCounts::all),
-    json::field("review", &StatusCounts::review), json::field("planned", &StatusCounts::planned),
-    json::field("progress", &StatusCounts::progress),
-    json::field("shipped", &StatusCounts::shipped),
-    json::field("declined", &StatusCounts::declined),
-    json::field("confirmed", &StatusCounts::confirmed), json::field("fixed", &StatusCounts::fixed),
-    json::field("cantReproduce", &StatusCounts::cant_reproduce),
-    json::field("notBug", &StatusCounts::not_bug));
+    "StatusCounts", json::field("all", &StatusCounts::all).defaulted(),
+    json::field("review", &StatusCounts::review).defaulted(),
+    json::field("planned", &StatusCounts::planned).defaulted(),
+    json::field("progress", &StatusCounts::progress).defaulted(),
+    json::field("shipped", &StatusCounts::shipped).defaulted(),
+    json::field("declined", &StatusCounts::declined).defaulted(),
+    json::field("confirmed", &StatusCounts::confirmed).defaulted(),
+    json::field("fixed", &StatusCounts::fixed).defaulted(),
+    json::field("cantReproduce", &StatusCounts::cant_reproduce).defaulted(),
+    json::field("notBug", &StatusCounts::not_bug).defaulted());
 
 constexpr auto IDEAS_PAGE = json::record<IdeasPage>(
     "IdeasPage", json::field("ideas", &IdeasPage::ideas), json::field("counts", &IdeasPage::counts),

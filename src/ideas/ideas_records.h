@@ -2,7 +2,8 @@
 // The ideas board's records as the service answers them and as the pages receive them: an
 // idea or bug report with its history, one row of the list, a page of the list with its
 // counts, the user's vote and account, and an uploaded attachment. Every key is written, an
-// absent value as null, in the order below.
+// absent value as null, in the order below. A missing "kind" of an idea or a row reads as
+// "idea" (null is refused); a missing count reads 0, also at the end of the array form.
 
 #include <cstdint>
 #include <optional>

@@ -5,6 +5,8 @@
 #include "data/app_folders.h"
 #include "db/database.h"
 #include "db/open_database.h"
+#include "http/http_lifetime.h"
+#include "ideas/ideas_client.h"
 #include "lib/all_in_sites.h"
 #include "lib/app_context.h"
 #include "lib/app_watcher.h"
@@ -82,7 +84,9 @@ Status setup_app(ShellAccess& shell, ManagedState& state, const LoggingSetUp& se
   state.manage(settings_store);
   // 12-13. TODO(feature flags): `load_feature_flags(folders->config)`; register the FlagStore;
   //     `start_flags_refresh`.
-  // 14. TODO(ideas board): `new_ideas_client()`; register it as IdeasBoard.
+  // 14. The ideas board: a client of the maker's service, or none when this build names no
+  //     service host.
+  state.manage(std::make_shared<IdeasBoard>(new_ideas_board()));
   // 15. LastDetection, the hand library, Importing, and what the site searches keep for
   //     the life of the process (the watcher's and the commands' alike), all empty.
   //     The updater's PendingUpdate and UpdateRequired, with the feed this build reads.
@@ -115,6 +119,8 @@ Status setup_app(ShellAccess& shell, ManagedState& state, const LoggingSetUp& se
 }
 
 void handle_exit(ManagedState& state) {
+  // Every request under way ends now, so that no thread waits on the network past the exit.
+  http::abort_transfers();
   // 1. TODO(simulator): `stop_simulator` on the Started state when it is registered.
   auto flushed = state.find<FlushedOnExit>();
   if (!flushed) return;

@@ -82,7 +82,7 @@ constexpr CommandEntry COMMANDS[] = {
     {"idea_post", MAIN, TASK, nullptr},
     {"idea_reply", MAIN, TASK, nullptr},
     {"idea_vote", MAIN, TASK, nullptr},
-    {"ideas_available", MAIN, INLINE, nullptr},
+    {"ideas_available", MAIN, INLINE, &commands::ideas_available},
     {"ideas_list", MAIN, TASK, nullptr},
     {"ideas_me", MAIN, TASK, nullptr},
     {"ideas_os", MAIN, INLINE, &commands::ideas_os},

@@ -11,6 +11,7 @@
 #include "fakes/fake_fs_watch.h"
 #include "fakes/fake_processes.h"
 #include "fakes/fake_registry.h"
+#include "ideas/ideas_client.h"
 #include "lib/hand_library_state.h"
 #include "lib/importing.h"
 #include "lib/last_detection.h"
@@ -57,6 +58,7 @@ TEST(AppSetupTest, LogsTheStartFirstAndGivesMainItsTitleBar) {
   ASSERT_NE(state.find<Database>(), nullptr);
   EXPECT_TRUE(state.find<Database>()->is_open());
   EXPECT_TRUE(std::filesystem::exists(shell.folder / "config" / "tarvo-hud.sqlite"));
+  EXPECT_NE(state.find<IdeasBoard>(), nullptr);
   const auto records = capture.records();
   ASSERT_FALSE(records.empty());
   EXPECT_EQ(records[0].target, "tarvo_hud_lib");

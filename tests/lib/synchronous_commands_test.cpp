@@ -1,5 +1,6 @@
 // The synchronous commands whose state is there: permissions, the three links, the system's
-// text for the ideas board, the pages' log, the database's problem and stopping an import.
+// text for the ideas board and whether there is one, the pages' log, the database's problem and
+// stopping an import.
 
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 
 #include "db/database.h"
 #include "db/open_database.h"
+#include "ideas/ideas_client.h"
 #include "ideas/ideas_os.h"
 #include "lib/command_test_support.h"
 #include "lib/commands/link_commands.h"
@@ -87,8 +89,14 @@ TEST(SynchronousCommands, TheSystemsTextForTheIdeasBoard) {
       {"Windows", "10.0.22000", "Windows 11 (22000)"},
       {"Windows", "10.0.19045", "Windows 10 (19045)"},
       {"Windows", "6.1.7601", "Windows 6.1.7601"},
-      {"Linux", "6.1.0-18-amd64", "Linux 6.1.0-18-amd64"},
+      {"Windows", "10.0.21999", "Windows 10 (21999)"},
+      {"Linux", "6.1.0-18-amd64", "Linux 6.1.0"},
+      {"Linux", "6.1", "Linux 6.1.0"},
+      {"Linux", "rolling", "Linux"},
       {"Linux", "", "Linux"},
+      {"macOS", "14.2.1", "macOS 14.2.1"},
+      {"macOS", "14.0.0", "macOS 14.0"},
+      {"macOS", "13.6", "macOS 13.6"},
   };
   for (const Case& c : cases) EXPECT_EQ(describe_os(c.name, c.version), c.text) << c.version;
 
@@ -96,6 +104,20 @@ TEST(SynchronousCommands, TheSystemsTextForTheIdeasBoard) {
   const CommandAnswer answer = harness.call("main", "ideas_os");
   EXPECT_EQ(answer.text, json::to_compact(ideas_os()));
   EXPECT_EQ(&ideas_os(), &ideas_os());
+}
+
+TEST(SynchronousCommands, WhetherThisBuildHasAnIdeasBoard) {
+  CommandHarness harness;
+  EXPECT_EQ(harness.call("main", "ideas_available").text, "false");  // not registered
+  CommandHarness with_none;
+  with_none.state().manage(std::make_shared<IdeasBoard>());
+  EXPECT_EQ(with_none.call("main", "ideas_available").text, "false");
+  CommandHarness with_board;
+  with_board.state().manage(std::make_shared<IdeasBoard>(
+      IdeasBoard{new_ideas_client({"https://api.example.invalid", false})}));
+  const CommandAnswer answer = with_board.call("main", "ideas_available");
+  EXPECT_TRUE(answer.ok);
+  EXPECT_EQ(answer.text, "true");
 }
 
 TEST(SynchronousCommands, APagesFailureIsLoggedCut) {

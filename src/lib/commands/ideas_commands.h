@@ -5,6 +5,9 @@
 
 namespace tarvo::commands {
 
+// Whether this build has an ideas board to ask (the managed `board` holds a client).
+void ideas_available(CommandCall& call);
+
 // The text that names this computer's system for the board (ideas/ideas_os.h).
 void ideas_os(CommandCall& call);
 
