@@ -17,6 +17,7 @@
 #include "lib/error_sentence.h"
 #include "rates/exchange_rates.h"
 #include "settings/settings.h"
+#include "settings/settings_store.h"
 
 namespace tarvo::commands {
 
@@ -50,6 +51,22 @@ void answer_database_read(CommandCall& call, std::string_view what, Read read) {
   auto database = call.managed<Database>("database");
   if (!database) return call.reject(database.error());
   answer_read(call, (*database)->read(read), what);
+}
+
+// Reads through `read` (connection, `DatedQuery` → result) on the managed database with the
+// call's clock and money view, and answers as `answer_read` does.
+template <class Read>
+void answer_dated_read(CommandCall& call, const std::optional<Clock>& clock, std::string_view what,
+                       Read read) {
+  auto states =
+      call.managed_all<Database, SettingsStore, ExchangeRates>({"database", "store", "rates"});
+  if (!states) return call.reject(states.error());
+  auto& [database, store, rates] = *states;
+  const DatedQuery dated = dated_query(settings_snapshot(*store), *rates, clock);
+  answer_read(call, database->read([&](const sqlite::Connection& connection) {
+    return read(connection, dated);
+  }),
+              what);
 }
 
 }  // namespace tarvo::commands

@@ -9,28 +9,8 @@
 #include "db/queries/sessions_page.h"
 #include "db/queries/tournaments.h"
 #include "lib/commands/query_frame.h"
-#include "settings/settings_store.h"
 
 namespace tarvo::commands {
-namespace {
-
-// Runs `read` with the database and the call's clock and money view.
-template <class Read>
-void read_dated(CommandCall& call, const std::optional<Clock>& clock, std::string_view what,
-                Read read) {
-  auto states =
-      call.managed_all<Database, SettingsStore, ExchangeRates>({"database", "store", "rates"});
-  if (!states) return call.reject(states.error());
-  auto& [database, store, rates] = *states;
-  const DatedQuery dated = dated_query(settings_snapshot(*store), *rates, clock);
-  answer_read(call, database->read([&](const sqlite::Connection& connection) {
-    return read(connection, dated);
-  }),
-              what);
-}
-
-}  // namespace
-
 void sessions_page(CommandCall& call) {
   auto filter = call.argument<SessionFilter>("filter");
   if (!filter) return call.reject(filter.error());
@@ -42,20 +22,20 @@ void sessions_page(CommandCall& call) {
   if (!size) return call.reject(size.error());
   auto clock = call.optional_argument<Clock>("clock");
   if (!clock) return call.reject(clock.error());
-  read_dated(call, *clock, "Could not list the sessions",
-             [&](const sqlite::Connection& connection, const DatedQuery& dated) {
-               return read_sessions_page(connection, *filter, *order, *page, *size, dated.clock,
-                                         dated.money);
-             });
+  answer_dated_read(call, *clock, "Could not list the sessions",
+                    [&](const sqlite::Connection& connection, const DatedQuery& dated) {
+                      return read_sessions_page(connection, *filter, *order, *page, *size,
+                                                dated.clock, dated.money);
+                    });
 }
 
 void get_session(CommandCall& call) {
   auto id = call.argument<std::int64_t>("id");
   if (!id) return call.reject(id.error());
-  read_dated(call, std::nullopt, "Could not read the session",
-             [&](const sqlite::Connection& connection, const DatedQuery& dated) {
-               return read_session(connection, *id, dated.money);
-             });
+  answer_dated_read(call, std::nullopt, "Could not read the session",
+                    [&](const sqlite::Connection& connection, const DatedQuery& dated) {
+                      return read_session(connection, *id, dated.money);
+                    });
 }
 
 void tournaments(CommandCall& call) {
@@ -69,11 +49,11 @@ void tournaments(CommandCall& call) {
   if (!clock) return call.reject(clock.error());
   std::vector<SiteId> sites;
   if (*site) sites.push_back(**site);
-  read_dated(call, *clock, "Could not list the tournaments",
-             [&](const sqlite::Connection& connection, const DatedQuery& dated) {
-               return read_tournaments(connection, *period, *seats, sites, dated.clock,
-                                       dated.money);
-             });
+  answer_dated_read(call, *clock, "Could not list the tournaments",
+                    [&](const sqlite::Connection& connection, const DatedQuery& dated) {
+                      return read_tournaments(connection, *period, *seats, sites, dated.clock,
+                                              dated.money);
+                    });
 }
 
 void dashboard(CommandCall& call) {
@@ -81,10 +61,10 @@ void dashboard(CommandCall& call) {
   if (!period) return call.reject(period.error());
   auto clock = call.optional_argument<Clock>("clock");
   if (!clock) return call.reject(clock.error());
-  read_dated(call, *clock, "Could not read the dashboard",
-             [&](const sqlite::Connection& connection, const DatedQuery& dated) {
-               return read_dashboard(connection, *period, dated.clock, dated.money);
-             });
+  answer_dated_read(call, *clock, "Could not read the dashboard",
+                    [&](const sqlite::Connection& connection, const DatedQuery& dated) {
+                      return read_dashboard(connection, *period, dated.clock, dated.money);
+                    });
 }
 
 void sites_played(CommandCall& call) {
