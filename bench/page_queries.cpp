@@ -38,6 +38,7 @@
 #include "db/database.h"
 #include "db/money_functions.h"
 #include "db/open_database.h"
+#include "db/query_enums.h"
 #include "db/sqlite_connection.h"
 #include "lib/command_call.h"
 #include "lib/command_table.h"
@@ -199,6 +200,41 @@ void add_statistics_sets(std::vector<ArgumentSet>& sets, const std::string& cloc
   }
 }
 
+std::string report_scope(std::string_view period, std::string_view extra = "") {
+  return R"({"game":"cash","period":")" + std::string(period) + R"(","seats":null,"money":null)" +
+         std::string(extra) + "}";
+}
+
+// The report by every grouping over all time, 30 days, one site and one money key; the
+// builder by position then session, day then stack depth, and hour alone.
+void add_report_sets(std::vector<ArgumentSet>& sets, const std::string& clock) {
+  const std::string c = R"(,"clock":)" + clock + "}";
+  const std::string all = report_scope("all");
+  const std::string scopes[][2] = {
+      {"all time", all},
+      {"30d", report_scope("30d")},
+      {"one site", report_scope("all", R"(,"site":"ggpoker")")},
+      {"money eur", R"({"game":"cash","period":"all","seats":null,"money":"eur"})"},
+  };
+  for (std::string_view grouping : tarvo::REPORT_GROUPING_NAMES) {
+    for (const auto& [name, scope] : scopes) {
+      sets.push_back(
+          {"report", std::string(grouping) + ", " + name,
+           R"({"scope":)" + scope + R"(,"grouping":")" + std::string(grouping) + "\"" + c});
+    }
+  }
+  const std::string builders[][2] = {
+      {"position then session", R"("grouping":"position","then":"session")"},
+      {"day then stackDepth", R"("grouping":"day","then":"stackDepth")"},
+      {"hour", R"("grouping":"hour","then":null)"},
+  };
+  for (const auto& [name, builder] : builders) {
+    sets.push_back({"report_builder", name,
+                    R"({"scope":)" + all + R"(,"builder":{)" + builder +
+                        R"(,"positions":[],"showdown":null})" + c});
+  }
+}
+
 std::vector<ArgumentSet> argument_sets(const std::string& clock, const Facts& facts,
                                        const Stretches& days) {
   const std::int64_t newest_id = facts.newest_id;
@@ -235,6 +271,7 @@ std::vector<ArgumentSet> argument_sets(const std::string& clock, const Facts& fa
   add_session_sets(sets, clock, facts);
   add_player_sets(sets, facts);
   add_statistics_sets(sets, clock, days);
+  add_report_sets(sets, clock);
   return sets;
 }
 

@@ -566,6 +566,23 @@ std::string migration_26() {
          add_pair_columns("hero_counters_by_quarter", THIRD_PAIRS);
 }
 
+// Every column the report and the report builder read, so that their one pass over a scope
+// reads the index alone: the scope's leading columns, then the group keys and the sums. It
+// replaces the narrower index of the same name, which covered neither.
+constexpr std::string_view REPORT_COLUMNS =
+    "format, played_at_ms, hero_position, site, max_seats, currency, small_blind, big_blind, "
+    "day, hour, weekday, session_id, tournament_id, hero_cards, hero_spot, hero_stack_bb, "
+    "hero_net, hero_net_bb, saw_flop, showdown, hero_collected, hero_all_in, hero_all_in_ev, "
+    "hero_preflop_raises, hero_first_move, hero_vpip, hero_pfr, hero_cbet, hero_flop_ip, "
+    "hero_river_cbet, hero_fold_to_xr, hero_aggressive, hero_passive, hero_pfr_chance, "
+    "hero_three_bet";
+
+std::string migration_27() {
+  return fmt::format(
+      "DROP INDEX IF EXISTS hands_report;\nCREATE INDEX hands_report ON hands ({});\n",
+      REPORT_COLUMNS);
+}
+
 std::vector<Migration> build_migrations() {
   std::vector<Migration> list = {
       {migration_1()},  {migration_2()},  {migration_3()},  {migration_4()},
@@ -574,7 +591,7 @@ std::vector<Migration> build_migrations() {
       {migration_13()}, {migration_14()}, {migration_15()}, {migration_16()},
       {migration_17()}, {migration_18()}, {migration_19()}, {migration_20()},
       {migration_21()}, {migration_22()}, {migration_23()}, {migration_24(), migration_24_kept},
-      {migration_25()}, {migration_26()},
+      {migration_25()}, {migration_26()}, {migration_27()},
   };
   return list;
 }

@@ -69,15 +69,12 @@ void shown_cents(sqlite3_context* context, int, sqlite3_value** args) {
     sqlite3_result_null(context);
     return;
   }
-  const std::int64_t cents = sqlite3_value_int64(args[0]);
   const auto* view = static_cast<const std::optional<MoneyView>*>(sqlite3_user_data(context));
   const std::optional<Currency> from =
       currency_type == SQLITE_TEXT ? currency_from_name(text_of(args[1])) : std::nullopt;
-  if (!*view || !from || day_type == SQLITE_NULL || *from == (*view)->display) {
-    sqlite3_result_int64(context, cents);
-    return;
-  }
-  sqlite3_result_int64(context, shown_amount(**view, cents, *from, text_of(args[2])));
+  const std::optional<std::string_view> day =
+      day_type == SQLITE_TEXT ? std::optional(text_of(args[2])) : std::nullopt;
+  sqlite3_result_int64(context, shown_cents_of(*view, sqlite3_value_int64(args[0]), from, day));
 }
 
 template <typename T>
@@ -99,6 +96,24 @@ double display_rate(const MoneyView& view, Currency from, std::string_view day) 
 std::int64_t shown_amount(const MoneyView& view, std::int64_t cents, Currency from,
                           std::string_view day) {
   return round_saturating(display_rate(view, from, day) * static_cast<double>(cents));
+}
+
+std::int64_t shown_cents_of(const std::optional<MoneyView>& view, std::int64_t cents,
+                            std::optional<Currency> from,
+                            const std::optional<std::string_view>& day) {
+  if (!view || !from || !day || *from == view->display) return cents;
+  return shown_amount(*view, cents, *from, *day);
+}
+
+std::int64_t ShownCents::operator()(std::int64_t cents, std::optional<Currency> from,
+                                    std::optional<std::string_view> day) {
+  if (!view_ || !from || !day || *from == view_->display) return cents;
+  if (from != last_from_ || *day != last_day_) {
+    last_from_ = from;
+    last_day_.assign(*day);
+    last_rate_ = display_rate(*view_, *from, *day);
+  }
+  return round_saturating(last_rate_ * static_cast<double>(cents));
 }
 
 Status register_money_functions(const sqlite::Connection& connection,

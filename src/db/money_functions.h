@@ -42,6 +42,27 @@ double display_rate(const MoneyView& view, Currency from, std::string_view day);
 std::int64_t shown_amount(const MoneyView& view, std::int64_t cents, Currency from,
                           std::string_view day);
 
+// What shown_cents answers for an amount: converted when there is a view, the currency is
+// one of the four and not the display currency, and the day is known; else as it is.
+std::int64_t shown_cents_of(const std::optional<MoneyView>& view, std::int64_t cents,
+                            std::optional<Currency> from,
+                            const std::optional<std::string_view>& day);
+
+// shown_cents_of over many amounts in a row, most of them of the day and currency before:
+// the rate of the last pair is kept.
+class ShownCents {
+ public:
+  explicit ShownCents(const std::optional<MoneyView>& view) : view_(view) {}
+  std::int64_t operator()(std::int64_t cents, std::optional<Currency> from,
+                          std::optional<std::string_view> day);
+
+ private:
+  const std::optional<MoneyView>& view_;
+  std::optional<Currency> last_from_;
+  std::string last_day_;
+  double last_rate_ = 1.0;
+};
+
 // Registers shown_money (1 argument) and shown_cents (3 arguments) on this connection as
 // deterministic UTF-8 functions that keep their own copy of the view (none: amounts stay in
 // their own currency).

@@ -330,6 +330,18 @@ bool Statement::column_is_null(int index) const {
   return sqlite3_column_type(stmt_, index) == SQLITE_NULL;
 }
 
+ColumnKind Statement::column_kind(int index) const {
+  static_assert(SQLITE_INTEGER == 1 && SQLITE_FLOAT == 2 && SQLITE_TEXT == 3 && SQLITE_BLOB == 4 &&
+                SQLITE_NULL == 5);
+  return static_cast<ColumnKind>(sqlite3_column_type(stmt_, index));
+}
+
+std::string_view Statement::text_in_place(int index) const {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
+  if (!text) return {};
+  return {text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, index))};
+}
+
 namespace {
 
 Error type_error(sqlite3_stmt* stmt, int index, int type) {

@@ -36,6 +36,9 @@ inline constexpr int BUSY_TIMEOUT_MS = 5000;
 
 struct ConnectionState;
 class Statement;
+
+// The storage class of one value, numbered as SQLite numbers them.
+enum class ColumnKind : std::uint8_t { integer = 1, real = 2, text = 3, blob = 4, null = 5 };
 class Transaction;
 
 class Connection {
@@ -146,6 +149,11 @@ class Statement {
 
   int column_count() const;
   bool column_is_null(int index) const;
+  // The storage class of the column's value in the current row (SQLite's numbering).
+  ColumnKind column_kind(int index) const;
+  // The column's value as text (SQLite's conversion), in place: valid until the statement
+  // steps again. For reading many rows without a copy each.
+  std::string_view text_in_place(int index) const;
 
   // Typed column reads. A value of another SQL type is a type error; an integer outside
   // the type's range is a range error; NULL is a type error unless the type is optional.

@@ -15,6 +15,7 @@
 #include "lib/commands/player_query_commands.h"
 #include "lib/commands/practice_commands.h"
 #include "lib/commands/query_commands.h"
+#include "lib/commands/report_commands.h"
 #include "lib/commands/screen_name_commands.h"
 #include "lib/commands/session_query_commands.h"
 #include "lib/commands/settings_commands.h"
@@ -133,8 +134,8 @@ constexpr CommandEntry COMMANDS[] = {
     {"remove_import", MAIN, TASK, &commands::remove_import},
     {"remove_screen_name", MAIN, TASK, &commands::remove_screen_name},
     {"rename_practice_hand", MAIN, TASK, &commands::rename_practice_hand},
-    {"report", MAIN, TASK, nullptr},
-    {"report_builder", MAIN, TASK, nullptr},
+    {"report", MAIN, TASK, &commands::report},
+    {"report_builder", MAIN, TASK, &commands::report_builder},
     {"request_permission", MAIN, INLINE, &commands::request_permission},
     {"reset_panel_positions", MAIN, TASK, nullptr},
     {"reset_table_positions", MAIN, TASK, nullptr},

@@ -31,7 +31,7 @@ void write_newer_database(const fs::path& path) {
   auto connection = sqlite::Connection::open(path, WRITE_CONNECTION_FLAGS);
   ASSERT_TRUE(connection);
   ASSERT_TRUE(
-      connection->execute_batch("CREATE TABLE hands (id INTEGER); PRAGMA user_version = 27"));
+      connection->execute_batch("CREATE TABLE hands (id INTEGER); PRAGMA user_version = 28"));
 }
 
 std::shared_ptr<Database> make_database(const fs::path& folder, DatabaseKind kind) {

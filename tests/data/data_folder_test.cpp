@@ -242,12 +242,12 @@ TEST_F(DataFolderTest, ARefusedRestoreChangesNothing) {
   write_file(damaged / "settings.json", "{not json");
   const fs::path newer = chosen() / "newer";
   fs::create_directories(newer);
-  testing::make_database_at(newer / "tarvo-hud.sqlite", 26);
-  testing::exec(testing::raw_connection(newer / "tarvo-hud.sqlite"), "PRAGMA user_version = 27");
+  testing::make_database_at(newer / "tarvo-hud.sqlite", 27);
+  testing::exec(testing::raw_connection(newer / "tarvo-hud.sqlite"), "PRAGMA user_version = 28");
   const Case cases[] = {
       {"empty", {BackupCheck::Kind::notABackup}},
       {"damaged", {BackupCheck::Kind::damaged}},
-      {"newer", {BackupCheck::Kind::newer, 27, 26}},
+      {"newer", {BackupCheck::Kind::newer, 28, 27}},
   };
   for (const Case& c : cases) {
     testing::LogCapture log;

@@ -90,8 +90,8 @@ TEST(MigrationsTest, AnEmptyFileBecomesTheNewestSchema) {
   ASSERT_TRUE(opened);
   const sqlite::Connection& c = *opened;
 
-  EXPECT_EQ(read_user_version(c).value(), 26u);
-  EXPECT_EQ(migrations().size(), 26u);
+  EXPECT_EQ(read_user_version(c).value(), 27u);
+  EXPECT_EQ(migrations().size(), 27u);
   const std::vector<std::string> tables =
       texts(c, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
   const std::vector<std::string> expected = {"counters",
@@ -214,6 +214,17 @@ TEST(MigrationsTest, TablesHaveTheirColumnsInOrder) {
   EXPECT_EQ(texts(c, "SELECT name FROM pragma_index_info('hands_habits')").size(), 14u);
   EXPECT_EQ(texts(c, "SELECT name FROM pragma_index_info('hands_habits') WHERE seqno = 13"),
             std::vector<std::string>{"id"});
+  // The reports read every column from their one index.
+  const std::vector<std::string> report_columns =
+      texts(c, "SELECT name FROM pragma_index_info('hands_report') ORDER BY seqno");
+  ASSERT_EQ(report_columns.size(), 35u);
+  EXPECT_EQ(report_columns.front(), "format");
+  EXPECT_EQ(report_columns[1], "played_at_ms");
+  for (const char* column : {"site", "small_blind", "hero_collected", "hero_spot", "hero_stack_bb",
+                             "tournament_id", "hero_three_bet"}) {
+    EXPECT_NE(std::find(report_columns.begin(), report_columns.end(), column), report_columns.end())
+        << column;
+  }
   EXPECT_EQ(
       texts(c,
             "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'hands' "
@@ -326,7 +337,7 @@ TEST_P(EveryOlderVersion, CarriesItsRowsToTheNewest) {
   }
   ASSERT_TRUE(opened);
   const sqlite::Connection& c = *opened;
-  EXPECT_EQ(read_user_version(c).value(), 26u);
+  EXPECT_EQ(read_user_version(c).value(), 27u);
 
   // The schema is the one a new file gets.
   TempFolder fresh_folder;
@@ -370,10 +381,10 @@ TEST_P(EveryOlderVersion, CarriesItsRowsToTheNewest) {
 
   // One backup of the old version, then a line per migration.
   EXPECT_TRUE(std::filesystem::exists(folder / "backups"));
-  EXPECT_EQ(updated, static_cast<int>(26 - v));
+  EXPECT_EQ(updated, static_cast<int>(27 - v));
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, EveryOlderVersion, ::testing::Range(1u, 26u),
+INSTANTIATE_TEST_SUITE_P(Versions, EveryOlderVersion, ::testing::Range(1u, 27u),
                          [](const auto& info) { return "v" + std::to_string(info.param); });
 
 TEST(MigrationsTest, Migration8LeavesDerivedColumnsToTheRebuild) {

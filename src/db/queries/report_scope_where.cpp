@@ -19,8 +19,16 @@ WhereBuilder report_scope_conditions(const ReportScope& scope, const QueryClock&
   if (scope.money && scope.game == ReportGame::cash) {
     where.push_bound("coalesce(shown_money(hands.currency), 'play') = {}", *scope.money);
   }
-  const std::vector<SiteId> sites = report_scope_sites(scope);
-  push_site_list(where, "hands.site", sites);
+  push_site_list(where, "hands.site", report_scope_sites(scope));
+  return where;
+}
+
+WhereBuilder report_scope_short_form(const ReportScope& scope, const QueryClock& clock) {
+  WhereBuilder where;
+  where.push_condition("hero_position IS NOT NULL");
+  push_report_game(where, scope.game);
+  push_period(where, "played_at_ms", "played_at_ms", scope.period, clock);
+  push_site_list(where, "site", report_scope_sites(scope));
   return where;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
-// The hands a `ReportScope` selects, as the conditions of a `WhereBuilder` over table-qualified
-// columns: the hero dealt in, the game, the period, the table size, the money kind (cash
-// only) and the sites. The reports, the report builder and the results chart start their
-// WHERE with it.
+// The conditions of a report scope, with its values bound. The full form (table-qualified
+// columns, every field of the scope) starts the WHERE of the report, the report builder and
+// the results chart; the short form (bare columns, game, period and sites only) keeps the
+// report's lists of table sizes and money kinds complete whatever size or money is picked.
+//
+//     full:  hands.hero_position IS NOT NULL AND hands.format = ?1 [AND period] [AND seats]
+//            [AND money, cash only] [AND hands.site IN (...)]
+//     short: hero_position IS NOT NULL AND format = ?1 [AND period] [AND site IN (...)]
 
 #include <vector>
 
@@ -13,13 +17,13 @@
 
 namespace tarvo {
 
-// `sites` when it holds a site, else the one `site`, else none (every site).
+// `sites` when it holds a site, else the one `site`, else every site (empty).
 std::vector<SiteId> report_scope_sites(const ReportScope& scope);
 
-// In this order: "hands.hero_position IS NOT NULL"; "hands.format = {}"; the period over
-// "hands.played_at_ms"; "hands.max_seats = {}" with seats; for a cash scope with money
-// "coalesce(shown_money(hands.currency), 'play') = {}"; the site list over "hands.site".
-// The money condition calls `shown_money`, so the query registers the money functions.
+// The full form. The money is compared with the hand's shown money exactly as sent.
 WhereBuilder report_scope_conditions(const ReportScope& scope, const QueryClock& clock);
+
+// The short form: no seats and no money condition.
+WhereBuilder report_scope_short_form(const ReportScope& scope, const QueryClock& clock);
 
 }  // namespace tarvo

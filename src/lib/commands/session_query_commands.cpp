@@ -9,7 +9,6 @@
 #include "db/queries/sessions_page.h"
 #include "db/queries/tournaments.h"
 #include "lib/commands/query_frame.h"
-#include "settings/settings_store.h"
 
 namespace tarvo::commands {
 
