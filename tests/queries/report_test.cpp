@@ -40,7 +40,7 @@ MoneyView euros() {
   return testing::report_euros();
 }
 
-ReportScope cash_scope() {
+ReportScope report_cash_scope() {
   return ReportScope{};
 }
 
@@ -97,7 +97,7 @@ TEST(ReportScopeConditions, FullForm) {
         "hands.site IN (?3)"},
        {std::string("tournament"), std::int64_t{0}, std::string("partypoker")}},
       {"nothing",
-       cash_scope(),
+       report_cash_scope(),
        {"hands.hero_position IS NOT NULL", "hands.format = ?1"},
        {std::string("cash")}},
   };
@@ -265,22 +265,22 @@ struct NamedScope {
 
 std::vector<NamedScope> compared_scopes() {
   std::vector<NamedScope> scopes;
-  scopes.push_back({"cash, all time", cash_scope()});
-  ReportScope month = cash_scope();
+  scopes.push_back({"cash, all time", report_cash_scope()});
+  ReportScope month = report_cash_scope();
   month.period = Period{Period::Kind::last30Days, {}, {}};
   scopes.push_back({"cash, 30 days", month});
-  ReportScope narrow = cash_scope();
+  ReportScope narrow = report_cash_scope();
   narrow.seats = 6;
   narrow.money = "usd";
   scopes.push_back({"cash, 6 seats in usd", narrow});
-  ReportScope euro = cash_scope();
+  ReportScope euro = report_cash_scope();
   euro.money = "eur";
   scopes.push_back({"cash in eur", euro});
-  ReportScope play = cash_scope();
+  ReportScope play = report_cash_scope();
   play.money = "play";
   play.site = SiteId::ggpoker;
   scopes.push_back({"play money on one site", play});
-  ReportScope sites = cash_scope();
+  ReportScope sites = report_cash_scope();
   sites.sites = std::vector<SiteId>{SiteId::winamax, SiteId::pokerstars};
   sites.seats = 9;
   scopes.push_back({"two sites, 9 seats", sites});
@@ -346,7 +346,7 @@ TEST_F(ReportTest, OnePassAnswersAsTheFiveStatementsOnStoredCorpusHands) {
 TEST_F(ReportTest, EmptyScope) {
   add(ReportHand{.format = "tournament", .currency = std::nullopt, .max_seats = 9});
   add(ReportHand{.max_seats = 6});
-  ReportScope narrow = cash_scope();
+  ReportScope narrow = report_cash_scope();
   narrow.seats = 6;
   narrow.money = "gbp";
   const ReportPage page = report(narrow, ReportGrouping::position);
@@ -366,12 +366,12 @@ TEST_F(ReportTest, HandsWithoutAKeyCountInTheTotalOnly) {
   add(ReportHand{.cards = "AA", .net = 10});
   add(ReportHand{.cards = std::nullopt, .net = 5});
   add(ReportHand{.position = std::nullopt, .net = 1000});  // not dealt in: in no report
-  const ReportPage holding = report(cash_scope(), ReportGrouping::holding);
+  const ReportPage holding = report(report_cash_scope(), ReportGrouping::holding);
   EXPECT_EQ(keys(holding), (std::vector<std::string>{"AA"}));
   EXPECT_EQ(holding.total.hands, 2u);
   EXPECT_EQ(holding.total.net, 15);
   // No cash hand has a tournament type.
-  const ReportPage formats = report(cash_scope(), ReportGrouping::tournamentFormat);
+  const ReportPage formats = report(report_cash_scope(), ReportGrouping::tournamentFormat);
   EXPECT_TRUE(formats.rows.empty());
   EXPECT_EQ(formats.total.hands, 2u);
 }
@@ -392,18 +392,18 @@ TEST_F(ReportTest, EdgeGroups) {
         .played_at_ms = start + c.after_start_ms, .session_id = 1, .stack_bb = c.stack_bb});
   }
   add(ReportHand{.played_at_ms = start});  // without a session
-  const ReportPage length = report(cash_scope(), ReportGrouping::sessionLength);
+  const ReportPage length = report(report_cash_scope(), ReportGrouping::sessionLength);
   EXPECT_EQ(keys(length), (std::vector<std::string>{"0", "1", "2", "3"}));
   EXPECT_EQ(length.rows[0].hands, 2u);
   EXPECT_EQ(length.rows[3].hands, 2u);
   EXPECT_EQ(length.total.hands, 7u);
-  const ReportPage depth = report(cash_scope(), ReportGrouping::stackDepth);
+  const ReportPage depth = report(report_cash_scope(), ReportGrouping::stackDepth);
   EXPECT_EQ(keys(depth), (std::vector<std::string>{"0", "1", "2", "3"}));
   EXPECT_EQ(depth.rows[0].hands, 1u);  // 9.99 big blinds
   EXPECT_EQ(depth.rows[1].hands, 1u);  // exactly 10
   EXPECT_EQ(depth.rows[2].hands, 1u);  // 39.9
   EXPECT_EQ(depth.rows[3].hands, 2u);  // 40 and more
-  const ReportPage hours = report(cash_scope(), ReportGrouping::hour);
+  const ReportPage hours = report(report_cash_scope(), ReportGrouping::hour);
   EXPECT_EQ(keys(hours), (std::vector<std::string>{"0", "1", "2", "3", "9"}));
 }
 
@@ -412,7 +412,7 @@ TEST_F(ReportTest, PendingAllInsAndBigBlinds) {
   add(ReportHand{.site = "ggpoker", .all_in = 1});
   add(ReportHand{.site = "ggpoker", .all_in = 1, .all_in_ev = 4.0});
   add(ReportHand{.big_blind = 0, .net = -30, .net_bb = 0});
-  const ReportPage page = report(cash_scope(), ReportGrouping::position);
+  const ReportPage page = report(report_cash_scope(), ReportGrouping::position);
   EXPECT_EQ(page.pending_all_ins, 1u);
   EXPECT_EQ(page.total.net, -30);
   EXPECT_DOUBLE_EQ(page.total.ev_bb, 2.0);  // the stored EV of 4 over a big blind of 2
@@ -422,12 +422,12 @@ TEST_F(ReportTest, DisplayCurrencyMergesTheMoneyKinds) {
   add(ReportHand{.currency = "usd", .net = 100});
   add(ReportHand{.currency = "gbp", .net = 80});
   add(ReportHand{.currency = std::nullopt, .net = 7});
-  const ReportPage shown = report(cash_scope(), ReportGrouping::stakes, euros());
+  const ReportPage shown = report(report_cash_scope(), ReportGrouping::stakes, euros());
   EXPECT_EQ(shown.money_kinds, (std::vector<MoneyKind>{{"eur", 2}, {"play", 1}}));
   EXPECT_EQ(shown.total.net, 50 + 100 + 7);
   // The stakes keep the stored currency.
   EXPECT_EQ(keys(shown), (std::vector<std::string>{"gbp:1/2", "play:1/2", "usd:1/2"}));
-  ReportScope dollars = cash_scope();
+  ReportScope dollars = report_cash_scope();
   dollars.money = "usd";
   EXPECT_EQ(report(dollars, ReportGrouping::stakes, euros()).total.hands, 0u);
 }
@@ -455,7 +455,7 @@ TEST_F(ReportTest, OneSnapshotForTheWholeCall) {
         return 0;
       },
       &hook);
-  ReportScope six = cash_scope();
+  ReportScope six = report_cash_scope();
   six.seats = 6;  // the lists come from a second statement
   auto page = read_report(*reader, six, ReportGrouping::tableSize, march_clock(), std::nullopt);
   ASSERT_TRUE(page) << page.error().message;
@@ -464,7 +464,7 @@ TEST_F(ReportTest, OneSnapshotForTheWholeCall) {
   EXPECT_EQ(page->table_sizes, (std::vector<std::int64_t>{6}));
   EXPECT_EQ(page->money_kinds, (std::vector<MoneyKind>{{"usd", 1}}));
   auto after =
-      read_report(*reader, cash_scope(), ReportGrouping::tableSize, march_clock(), std::nullopt);
+      read_report(*reader, report_cash_scope(), ReportGrouping::tableSize, march_clock(), std::nullopt);
   ASSERT_TRUE(after);
   EXPECT_EQ(after->table_sizes, (std::vector<std::int64_t>{4, 6}));
 }
@@ -473,7 +473,7 @@ TEST_F(ReportTest, AnOlderDatabaseFailsWholly) {
   ASSERT_TRUE(
       db().execute_batch("DROP INDEX hands_report; ALTER TABLE hands DROP COLUMN hero_collected"));
   auto page =
-      read_report(db(), cash_scope(), ReportGrouping::position, march_clock(), std::nullopt);
+      read_report(db(), report_cash_scope(), ReportGrouping::position, march_clock(), std::nullopt);
   ASSERT_FALSE(page);
   EXPECT_NE(page.error().message.find("hero_collected"), std::string::npos) << page.error().message;
 }

@@ -24,9 +24,6 @@ constexpr auto REPORT_ROW = json::record<ReportRow>(
     json::field("showdowns", &ReportRow::showdowns),
     json::field("wonAtShowdown", &ReportRow::won_at_showdown));
 
-constexpr auto MONEY_KIND = json::record<MoneyKind>(
-    "MoneyKind", json::field("money", &MoneyKind::money), json::field("hands", &MoneyKind::hands));
-
 constexpr auto REPORT_PAGE = json::record<ReportPage>(
     "ReportPage", json::field("rows", &ReportPage::rows), json::field("total", &ReportPage::total),
     json::field("pendingAllIns", &ReportPage::pending_all_ins),
@@ -102,7 +99,6 @@ ReportRow report_row_of(const BuilderRow& sums) {
 }  // namespace
 
 TARVO_JSON_DEFINE_WRITER(ReportRow, REPORT_ROW)
-TARVO_JSON_DEFINE_WRITER(MoneyKind, MONEY_KIND)
 TARVO_JSON_DEFINE_WRITER(ReportPage, REPORT_PAGE)
 
 Result<ReportRow> read_report_row(const sqlite::Statement& statement, int first, std::string key) {

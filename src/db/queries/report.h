@@ -15,6 +15,7 @@
 
 #include "core/result.h"
 #include "db/money_functions.h"
+#include "db/queries/money_kinds.h"
 #include "db/queries/query_clock.h"
 #include "db/query_enums.h"
 #include "db/report_scopes.h"
@@ -36,13 +37,6 @@ struct ReportRow {
   friend bool operator==(const ReportRow&, const ReportRow&) = default;
 };
 
-struct MoneyKind {
-  std::string money;  // "eur", "usd", "gbp", "cad" or "play", as shown
-  std::uint64_t hands = 0;
-
-  friend bool operator==(const MoneyKind&, const MoneyKind&) = default;
-};
-
 struct ReportPage {
   std::vector<ReportRow> rows;  // in the database's order of the group keys
   ReportRow total{.key = "total"};
@@ -53,7 +47,6 @@ struct ReportPage {
   friend bool operator==(const ReportPage&, const ReportPage&) = default;
 };
 TARVO_JSON_WRITER(ReportRow);
-TARVO_JSON_WRITER(MoneyKind);
 TARVO_JSON_WRITER(ReportPage);
 
 // The sums of every group, in this order: hands, net, netBb, evBb, sawFlop, showdowns,
