@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -32,6 +33,13 @@ std::int64_t round_saturating(double value) {
   return static_cast<std::int64_t>(rounded);
 }
 
+// The rates of the latest day not after `day`, else of the earliest day; the table is not
+// empty.
+const std::array<double, 3>& rates_row(const ExchangeRateTable& rates, std::string_view day) {
+  auto it = rates.upper_bound(day);
+  return it == rates.begin() ? it->second : std::prev(it)->second;
+}
+
 std::string_view text_of(sqlite3_value* value) {
   const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
   return {bytes ? bytes : "", static_cast<std::size_t>(sqlite3_value_bytes(value))};
@@ -52,6 +60,36 @@ void shown_money(sqlite3_context* context, int, sqlite3_value** args) {
   sqlite3_result_text(context, shown.data(), static_cast<int>(shown.size()), SQLITE_TRANSIENT);
 }
 
+// What shown_cents keeps on its connection: the view, and the row of the day it looked up
+// last. Hands come in playing order, so most rows repeat the day before; SQLite calls a
+// connection's functions one at a time, so the memory needs no lock.
+struct ShownCents {
+  std::optional<MoneyView> view;
+  std::string last_day;
+  const std::array<double, 3>* last_row = nullptr;
+
+  const std::array<double, 3>& row_of(std::string_view day) {
+    if (last_row == nullptr || !same_day(day)) {
+      last_row = &rates_row(*view->rates, day);
+      last_day.assign(day);
+    }
+    return *last_row;
+  }
+
+  // A day text is ten bytes: compared as two words, without a call.
+  bool same_day(std::string_view day) const {
+    if (day.size() != last_day.size()) return false;
+    if (day.size() != 10) return day == last_day;
+    std::uint64_t a = 0, b = 0;
+    std::uint16_t c = 0, d = 0;
+    std::memcpy(&a, day.data(), 8);
+    std::memcpy(&b, last_day.data(), 8);
+    std::memcpy(&c, day.data() + 8, 2);
+    std::memcpy(&d, last_day.data() + 8, 2);
+    return a == b && c == d;
+  }
+};
+
 void shown_cents(sqlite3_context* context, int, sqlite3_value** args) {
   const int cents_type = sqlite3_value_type(args[0]);
   const int currency_type = sqlite3_value_type(args[1]);
@@ -70,14 +108,17 @@ void shown_cents(sqlite3_context* context, int, sqlite3_value** args) {
     return;
   }
   const std::int64_t cents = sqlite3_value_int64(args[0]);
-  const auto* view = static_cast<const std::optional<MoneyView>*>(sqlite3_user_data(context));
+  auto& kept = *static_cast<ShownCents*>(sqlite3_user_data(context));
   const std::optional<Currency> from =
       currency_type == SQLITE_TEXT ? currency_from_name(text_of(args[1])) : std::nullopt;
-  if (!*view || !from || day_type == SQLITE_NULL || *from == (*view)->display) {
+  if (!kept.view || !from || day_type == SQLITE_NULL || *from == kept.view->display ||
+      !kept.view->rates || kept.view->rates->empty()) {
     sqlite3_result_int64(context, cents);
     return;
   }
-  sqlite3_result_int64(context, shown_amount(**view, cents, *from, text_of(args[2])));
+  const std::array<double, 3>& row = kept.row_of(text_of(args[2]));
+  const double rate = rate_in(row, kept.view->display) / rate_in(row, *from);
+  sqlite3_result_int64(context, round_saturating(rate * static_cast<double>(cents)));
 }
 
 template <typename T>
@@ -90,9 +131,7 @@ void destroy(void* data) {
 double display_rate(const MoneyView& view, Currency from, std::string_view day) {
   if (from == view.display) return 1.0;
   if (!view.rates || view.rates->empty()) return 1.0;
-  const ExchangeRateTable& rates = *view.rates;
-  auto it = rates.upper_bound(std::string(day));
-  const auto& row = it == rates.begin() ? it->second : std::prev(it)->second;
+  const auto& row = rates_row(*view.rates, day);
   return rate_in(row, view.display) / rate_in(row, from);
 }
 
@@ -110,10 +149,9 @@ Status register_money_functions(const sqlite::Connection& connection,
                                  nullptr, nullptr, destroy<std::optional<Currency>>) != SQLITE_OK) {
     return std::unexpected(connection.last_error());
   }
-  auto* whole = new std::optional<MoneyView>(view);
+  auto* whole = new ShownCents{view, {}, nullptr};
   if (sqlite3_create_function_v2(connection.handle(), "shown_cents", 3, FLAGS, whole, shown_cents,
-                                 nullptr, nullptr,
-                                 destroy<std::optional<MoneyView>>) != SQLITE_OK) {
+                                 nullptr, nullptr, destroy<ShownCents>) != SQLITE_OK) {
     return std::unexpected(connection.last_error());
   }
   return {};
