@@ -8,9 +8,12 @@
 
 #include "app/run_app.h"
 #include "core/heap_slack.h"
+#include "http/http_lifetime.h"
 
 int main(int argc, char** argv) {
   tarvo::keep_heap_slack();
+  // libcurl's global set-up, before any thread starts.
+  tarvo::http::start_http();
   if (argc > 1 && std::strcmp(argv[1], "--table-sim") == 0) {
     // TODO(simulator): `run_table_simulator` with the arguments after "--table-sim".
     std::fputs("table_sim: the table simulator is not part of this build\n", stderr);

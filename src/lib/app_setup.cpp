@@ -5,6 +5,7 @@
 #include "data/app_folders.h"
 #include "db/database.h"
 #include "db/open_database.h"
+#include "http/http_lifetime.h"
 #include "lib/all_in_sites.h"
 #include "lib/app_context.h"
 #include "lib/app_watcher.h"
@@ -115,6 +116,8 @@ Status setup_app(ShellAccess& shell, ManagedState& state, const LoggingSetUp& se
 }
 
 void handle_exit(ManagedState& state) {
+  // Every request under way ends now, so that no thread waits on the network past the exit.
+  http::abort_transfers();
   // 1. TODO(simulator): `stop_simulator` on the Started state when it is registered.
   auto flushed = state.find<FlushedOnExit>();
   if (!flushed) return;

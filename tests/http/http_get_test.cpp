@@ -1,6 +1,6 @@
 // The HTTP client against a server on 127.0.0.1: what it fetches and refuses, the request it
 // sends, bodies with and without their size, statuses, limits, a reset mid-body, a server
-// that hangs, a transfer cancelled while it waits, and redirects that would leave https.
+// that hangs, a transfer cancelled while it waits, and redirects, which are not followed.
 
 #include "http/http_get.h"
 
@@ -112,7 +112,7 @@ TEST(HttpGet, LimitsResetsHangsAndRedirectsFail) {
     if (request.path == "/reset")
       return LoopbackReply{.body = std::string(4000, 'r'), .reset_after = 1000};
     if (request.path == "/hang") return LoopbackReply{.hang = true};
-    return LoopbackReply{.status = 302, .headers = {{"Location", "http://127.0.0.1:1/elsewhere"}}};
+    return LoopbackReply{.status = 302, .headers = {{"Location", "/elsewhere"}}};
   });
   for (const char* path : {"/big", "/big-unsized"}) {
     http::GetRequest request = loopback(server.url(path));
@@ -127,8 +127,9 @@ TEST(HttpGet, LimitsResetsHangsAndRedirectsFail) {
   EXPECT_EQ(hung.error().message, "nothing arrived for 1 seconds");
   const auto redirected = http::get_text(loopback(server.url("/moved")));
   ASSERT_FALSE(redirected);
-  EXPECT_TRUE(redirected.error().message.starts_with("the address led off https"))
-      << redirected.error().message;
+  EXPECT_EQ(redirected.error().message,
+            "the server answered 302, a redirect, which is not followed");
+  EXPECT_EQ(server.requests().size(), 5u);  // the redirect's target was never asked
 }
 
 TEST(HttpGet, ASetStopTokenEndsAWaitingTransferEarly) {

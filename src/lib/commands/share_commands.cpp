@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "http/header_values.h"
 #include "lib/error_sentence.h"
 #include "logging/log.h"
 #include "platform/clipboard.h"
@@ -23,11 +24,6 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view SAVE_FILE = "Could not save the file";
 constexpr std::string_view SHARE_PICTURE = "Could not share the picture";
-
-// A header value made only of visible ASCII characters and tabs.
-bool is_plain_header(std::string_view value) {
-  return std::ranges::all_of(value, [](char c) { return c == '\t' || (c >= ' ' && c <= '~'); });
-}
 
 // Writes the bytes beside `target`, then renames them over it; the partial file goes on a
 // failure, and `target` keeps what it held.
@@ -58,8 +54,9 @@ void save_shared_file(CommandCall& call) {
   const RawBody* body = call.raw_body();
   if (!body) return call.reject(log_failure(SAVE_FILE, "the file's bytes are missing"));
 
-  const std::string suggested =
-      body->file_name && is_plain_header(*body->file_name) ? *body->file_name : "hand.txt";
+  const std::string suggested = body->file_name && http::is_plain_header_value(*body->file_name)
+                                    ? *body->file_name
+                                    : "hand.txt";
   const std::string name = clean_file_name(suggested);
   const SaveDialogChoice dialog = save_dialog_for(name);
   const auto chosen = dialogs->save_file(call.window(), dialog.title, dialog.filter, name);
