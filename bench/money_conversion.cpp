@@ -127,10 +127,10 @@ int run(const fs::path& path, int repeat) {
   sqlite3* db = connection->handle();
   build_hands(db, calendar);
   const tarvo::MoneyView view{table, tarvo::UserZone::from_setting(std::nullopt),
-                               tarvo::Currency::usd};
+                              tarvo::Currency::usd};
   if (!tarvo::register_money_functions(*connection, view)) return 1;
-  check(sqlite3_create_function_v2(db, "read_three", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                                   nullptr, read_three, nullptr, nullptr, nullptr),
+  check(sqlite3_create_function_v2(db, "read_three", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                   read_three, nullptr, nullptr, nullptr),
         db);
 
   const std::pair<const char*, const char*> queries[] = {

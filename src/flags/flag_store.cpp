@@ -7,7 +7,7 @@
 #include <system_error>
 #include <utility>
 
-#include "http/http_get.h"
+#include "http/http_request.h"
 #include "json/json.h"
 #include "logging/log.h"
 #include "platform/file_operations.h"
@@ -16,27 +16,25 @@ namespace tarvo {
 namespace {
 
 constexpr std::string_view TARGET_FLAGS = "tarvo_hud_lib::flags";
-constexpr std::uint64_t MAX_ANSWER_BYTES = 10ULL * 1024 * 1024;
 
 void warn(std::string_view message) {
   logging::event(logging::Level::warn, TARGET_FLAGS, message);
 }
 
-// The answer's body, or why there is none: a failed transfer or an error status.
+// The answer's body, or why there is none: no answer, an error status or a body that could
+// not be read whole.
 Result<std::string> get_flags_body(const FlagsService& service, const std::string& install_id,
                                    std::stop_token stop) {
-  http::GetRequest request;
+  http::Request request;
   request.url = service.base_url + "/flags?id=" + install_id + "&version=" + service.app_version +
                 "&os=linux";
-  request.max_body_bytes = MAX_ANSWER_BYTES;
-  const auto whole = std::chrono::ceil<std::chrono::seconds>(service.request_limit);
-  request.stall_limit = whole;
-  request.connect_limit = whole;
+  request.limit = service.request_limit;
   request.allow_loopback_http = service.allow_loopback_http;
   request.stop = std::move(stop);
-  TARVO_ASSIGN_OR_RETURN(auto answer, http::get_text(request));
+  TARVO_ASSIGN_OR_RETURN(auto answer, http::send(request));
   if (answer.status >= 400) return fail("the server answered " + std::to_string(answer.status));
-  return std::move(answer.body);
+  if (!answer.body) return fail(answer.body_problem);
+  return std::move(*answer.body);
 }
 
 }  // namespace
@@ -86,9 +84,9 @@ void FlagStore::wake_flags_refresh() const {
 void FlagStore::start_refresh(std::shared_ptr<EventEmitter> events,
                               std::shared_ptr<platform::Clock> clock, FlagsSchedule schedule) {
   if (!asks_service()) return;
-  auto started = refresh_.start(
-      "flags", [this, events = std::move(events), clock = std::move(clock),
-                schedule](platform::WakeChannel& wake) {
+  auto started =
+      refresh_.start("flags", [this, events = std::move(events), clock = std::move(clock),
+                               schedule](platform::WakeChannel& wake) {
         refresh_loop(events.get(), *clock, wake, schedule);
       });
   if (!started) {

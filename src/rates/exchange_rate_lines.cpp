@@ -34,10 +34,12 @@ std::vector<std::string_view> rate_text_lines(std::string_view text) {
 }
 
 bool read_rate(std::string_view field, double& rate) {
+  if (field.empty()) return false;
   double value = 0;
-  const char* end = field.data() + field.size();
-  const auto [stop, error] = std::from_chars(field.data(), end, value);
-  if (error != std::errc() || stop != end || field.empty()) return false;
+  const char* first = &field.front();
+  const char* end = first + field.size();
+  const auto [stop, error] = std::from_chars(first, end, value);
+  if (error != std::errc() || stop != end) return false;
   if (!(value > 0) || !std::isfinite(value)) return false;
   rate = value;
   return true;

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "core/utf8.h"
-#include "http/http_get.h"
+#include "http/http_request.h"
 #include "logging/log.h"
 #include "platform/file_operations.h"
 #include "rates/exchange_rate_lines.h"
@@ -15,7 +15,6 @@ namespace tarvo {
 namespace {
 
 constexpr std::string_view TARGET_RATES = "tarvo_hud_lib::rates";
-constexpr std::uint64_t MAX_ANSWER_BYTES = 10ULL * 1024 * 1024;
 constexpr std::string_view RATE_PATH = "/service/data/EXR/D.USD+GBP+CAD.EUR.SP00.A";
 constexpr std::int64_t SIX_DAYS = 6;
 
@@ -60,21 +59,21 @@ std::optional<std::string> first_day_to_ask(const ExchangeRateTable& table,
   return last;
 }
 
+// The answer's text, or why there is none: no answer, an error status, or a body that could
+// not be read whole or is not UTF-8.
 Result<std::string> get_rates_body(const RatesService& service, const std::string& from,
                                    std::stop_token stop) {
-  http::GetRequest request;
+  http::Request request;
   request.url = service.base_url + std::string(RATE_PATH) + "?startPeriod=" + from +
                 "&format=csvdata&detail=dataonly";
-  request.max_body_bytes = MAX_ANSWER_BYTES;
-  const auto whole = std::chrono::ceil<std::chrono::seconds>(service.request_limit);
-  request.stall_limit = whole;
-  request.connect_limit = whole;
+  request.limit = service.request_limit;
   request.allow_loopback_http = service.allow_loopback_http;
   request.stop = std::move(stop);
-  TARVO_ASSIGN_OR_RETURN(auto answer, http::get_text(request));
+  TARVO_ASSIGN_OR_RETURN(auto answer, http::send(request));
   if (answer.status >= 400) return fail("the server answered " + std::to_string(answer.status));
-  if (!is_valid_utf8(answer.body)) return fail("the answer is not UTF-8 text");
-  return std::move(answer.body);
+  if (!answer.body) return fail(answer.body_problem);
+  if (!answer.text()) return fail("the answer is not UTF-8 text");
+  return std::move(*answer.body);
 }
 
 void keep_rates_file(const std::filesystem::path& file, const ExchangeRateTable& table) {
@@ -100,7 +99,7 @@ RatesPass ExchangeRates::refresh_pass(const RatesSources& sources, const RatesSe
   std::optional<std::string> first_played =
       sources.first_played_day ? sources.first_played_day() : std::nullopt;
   const std::string today = utc_day(clock.wall_now());
-  const std::string start = first_played ? std::move(*first_played) : today;
+  const std::string start = first_played.value_or(today);
   {
     std::lock_guard hold(attempt_lock_);
     const platform::SteadyTime now = clock.steady_now();
@@ -133,9 +132,9 @@ void ExchangeRates::wake_rates_refresh() const {
 
 void ExchangeRates::start_refresh(RatesSources sources, RatesService service,
                                   std::shared_ptr<platform::Clock> clock, RatesSchedule schedule) {
-  auto started = refresh_.start(
-      "rates", [this, sources = std::move(sources), service = std::move(service),
-                clock = std::move(clock), schedule](platform::WakeChannel& wake) {
+  auto started =
+      refresh_.start("rates", [this, sources = std::move(sources), service = std::move(service),
+                               clock = std::move(clock), schedule](platform::WakeChannel& wake) {
         do {
           refresh_pass(sources, service, *clock, schedule, wake.stop_token());
         } while (wake.wait_until(*clock, clock->steady_now() + schedule.period) !=

@@ -27,8 +27,8 @@ using testing::LoopbackServer;
 
 constexpr const char* ID = "00112233445566778899aabbccddeeff";
 
-FlagsService service_at(const LoopbackServer& server, std::chrono::milliseconds limit =
-                                                          std::chrono::seconds(15)) {
+FlagsService service_at(const LoopbackServer& server,
+                        std::chrono::milliseconds limit = std::chrono::seconds(15)) {
   std::string base = server.url("");
   return FlagsService{base, true, limit, "0.7.4"};
 }
@@ -41,8 +41,7 @@ std::string saved_text(const std::string& flags = "{}") {
   return std::string("{\"installId\": \"") + ID + "\", \"flags\": " + flags + "}";
 }
 
-bool has_message(const testing::LogCapture& capture, logging::Level level,
-                 std::string_view start) {
+bool has_message(const testing::LogCapture& capture, logging::Level level, std::string_view start) {
   for (const auto& record : capture.records()) {
     if (record.level == level && record.message.starts_with(start)) return true;
   }
@@ -101,7 +100,8 @@ TEST(FlagStoreFetching, AsksWithTheIdTheVersionAndTheSystemAndKeepsChangedFlags)
   EXPECT_EQ(nlohmann::json(*changed), nlohmann::json::parse(R"({"a": true, "b": 1})"));
   ASSERT_EQ(server.requests().size(), 1U);
   EXPECT_EQ(server.requests()[0].method, "GET");
-  EXPECT_EQ(server.requests()[0].path, std::string("/flags?id=") + ID + "&version=0.7.4&os=linux");
+  EXPECT_EQ(server.requests()[0].target,
+            std::string("/flags?id=") + ID + "&version=0.7.4&os=linux");
   EXPECT_EQ(testing::read_file_bytes(folder / "flags.json"),
             std::string("{\n  \"installId\": \"") + ID +
                 "\",\n  \"flags\": {\n    \"a\": true,\n    \"b\": 1\n  }\n}");
@@ -123,12 +123,16 @@ struct FailureCase {
 
 TEST(FlagStoreFetching, FailuresKeepTheFlagsAndAreLogged) {
   const std::string big(10 * 1024 * 1024 + 1, ' ');
+  LoopbackReply reset = json_reply(R"({"flags": {"z": 1}})");
+  reset.reset_after = 5;
   const std::vector<FailureCase> cases = {
       {"500", json_reply(R"({"flags": {"z": 1}})", 500), logging::Level::warn,
        "Could not ask the server for the feature flags: "},
       {"404", json_reply("not here", 404), logging::Level::warn,
        "Could not ask the server for the feature flags: "},
       {"over 10 MiB", json_reply(R"({"flags": {}})" + big), logging::Level::warn,
+       "Could not ask the server for the feature flags: "},
+      {"reset mid-body", reset, logging::Level::warn,
        "Could not ask the server for the feature flags: "},
       {"no flags", json_reply(R"({"flag": {}})"), logging::Level::error,
        "GET /flags answered something that does not read: "},
@@ -157,7 +161,8 @@ TEST(FlagStoreFetching, AHangingAnswerEndsAtTheLimit) {
     reply.hang = true;
     return reply;
   });
-  auto store = load_feature_flags(folder.path(), service_at(server, std::chrono::milliseconds(300)));
+  auto store =
+      load_feature_flags(folder.path(), service_at(server, std::chrono::milliseconds(300)));
   EXPECT_FALSE(store->fetch_feature_flags());
   EXPECT_TRUE(has_message(capture, logging::Level::warn,
                           "Could not ask the server for the feature flags: "));
@@ -177,7 +182,8 @@ TEST(FlagStoreFetching, AFileThatCannotBeWrittenLeavesTheFlagsInMemory) {
   testing::LogCapture capture;
   testing::TempFolder folder;
   testing::write_file(folder / "flags.json", saved_text());
-  LoopbackServer server([](const LoopbackRequest&) { return json_reply(R"({"flags": {"n": 1}})"); });
+  LoopbackServer server(
+      [](const LoopbackRequest&) { return json_reply(R"({"flags": {"n": 1}})"); });
   auto store = load_feature_flags(folder.path(), service_at(server));
   fs::create_directory(folder / "flags.json.partial");  // the temporary file cannot be made
   EXPECT_TRUE(store->fetch_feature_flags());
@@ -245,7 +251,8 @@ TEST(FlagsRefreshThread, AStopEndsTheThreadWhileARequestHangs) {
   });
   auto store = load_feature_flags(folder.path(), service_at(server, std::chrono::minutes(1)));
   store->start_refresh(nullptr, std::make_shared<platform::SystemClock>());
-  for (int i = 0; i < 2000 && !arrived; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  for (int i = 0; i < 2000 && !arrived; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   ASSERT_TRUE(arrived);
   const auto before = std::chrono::steady_clock::now();
   store->stop_refresh();

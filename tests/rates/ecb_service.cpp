@@ -72,13 +72,15 @@ void EcbService::set_status(int status) {
 LoopbackReply EcbService::answer(const LoopbackRequest& request) {
   std::lock_guard hold(lock_);
   if (status_ != 0) return LoopbackReply{status_, {}, "Service Unavailable"};
-  const std::string start = start_period(request.path);
+  const std::string start = start_period(request.target);
   std::vector<EcbRow> kept;
   for (const EcbRow& row : rows_) {
     if (row.day >= start) kept.push_back(row);
   }
-  if (kept.empty()) return LoopbackReply{404, {{"Content-Type", "text/plain"}}, "No results found."};
-  return LoopbackReply{200, {{"Content-Type", "application/vnd.sdmx.data+csv; version=1.0.0"}},
+  if (kept.empty())
+    return LoopbackReply{404, {{"Content-Type", "text/plain"}}, "No results found."};
+  return LoopbackReply{200,
+                       {{"Content-Type", "application/vnd.sdmx.data+csv; version=1.0.0"}},
                        ecb_csv(kept, layout_)};
 }
 

@@ -10,10 +10,10 @@
 namespace tarvo {
 namespace {
 
-using testing::EcbLayout;
-using testing::EcbRow;
 using testing::ecb_csv;
 using testing::ecb_day;
+using testing::EcbLayout;
+using testing::EcbRow;
 
 std::vector<EcbRow> plus(std::vector<EcbRow> a, const std::vector<EcbRow>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -31,7 +31,8 @@ TEST(RateAnswer, CompleteDaysOfPositiveRatesAreKeptInEveryLayout) {
   const ExchangeRateTable friday_table = {{"2024-03-15", {1.0887, 0.8556, 1.4757}}};
   const std::vector<AnswerCase> cases = {
       {"one day", friday, friday_table},
-      {"two days", plus(friday, ecb_day("2024-03-14", "1.0925", "0.8546", "1.4773")),
+      {"two days",
+       plus(friday, ecb_day("2024-03-14", "1.0925", "0.8546", "1.4773")),
        {{"2024-03-14", {1.0925, 0.8546, 1.4773}}, {"2024-03-15", {1.0887, 0.8556, 1.4757}}}},
       {"yen lines are ignored", plus(friday, {{"JPY", "2024-03-15", "161.69"}}), friday_table},
       {"NaN, 0, -1.1 and empty values are skipped",
@@ -43,9 +44,11 @@ TEST(RateAnswer, CompleteDaysOfPositiveRatesAreKeptInEveryLayout) {
       {"a day without CAD is dropped",
        plus(friday, {{"USD", "2024-03-18", "1.0893"}, {"GBP", "2024-03-18", "0.8551"}}),
        friday_table},
-      {"a later line for a day and currency wins", plus(friday, {{"USD", "2024-03-15", "1.1"}}),
+      {"a later line for a day and currency wins",
+       plus(friday, {{"USD", "2024-03-15", "1.1"}}),
        {{"2024-03-15", {1.1, 0.8556, 1.4757}}}},
-      {"a rate of 1.0870 reads as 1.087", ecb_day("2024-03-15", "1.0870", "1", "2"),
+      {"a rate of 1.0870 reads as 1.087",
+       ecb_day("2024-03-15", "1.0870", "1", "2"),
        {{"2024-03-15", {1.087, 1, 2}}}},
   };
   for (const AnswerCase& c : cases) {
@@ -81,10 +84,12 @@ struct FileCase {
 
 TEST(RateFileReading, GoodLinesAreKeptAndTheLaterOfOneDayWins) {
   const std::vector<FileCase> cases = {
-      {"two days out of order", "2024-03-15,1.0887,0.8556,1.4757\n2024-03-14,1,2,3\n",
+      {"two days out of order",
+       "2024-03-15,1.0887,0.8556,1.4757\n2024-03-14,1,2,3\n",
        {{"2024-03-14", {1, 2, 3}}, {"2024-03-15", {1.0887, 0.8556, 1.4757}}}},
       {"the same day twice", "2024-03-15,1,2,3\n2024-03-15,4,5,6\n", {{"2024-03-15", {4, 5, 6}}}},
-      {"a header and a blank line", "day,usd,gbp,cad\n\n2024-03-15,1,2,3\n",
+      {"a header and a blank line",
+       "day,usd,gbp,cad\n\n2024-03-15,1,2,3\n",
        {{"2024-03-15", {1, 2, 3}}}},
       {"CRLF and extra fields", "2024-03-15,1,2,3,x\r\n", {{"2024-03-15", {1, 2, 3}}}},
       {"bad rates", "a,0,1,1\nb,1,nan,1\nc,1,1,inf\nd,1,1\ne,1, 2,3\nf,1,2,3", {{"f", {1, 2, 3}}}},

@@ -22,8 +22,7 @@ using namespace std::chrono_literals;
 using testing::ecb_day;
 using testing::EcbRow;
 
-constexpr std::string_view TARGET =
-    "/service/data/EXR/D.USD+GBP+CAD.EUR.SP00.A?startPeriod=";
+constexpr std::string_view TARGET = "/service/data/EXR/D.USD+GBP+CAD.EUR.SP00.A?startPeriod=";
 
 std::string target_from(std::string_view day) {
   return std::string(TARGET) + std::string(day) + "&format=csvdata&detail=dataonly";
@@ -58,7 +57,7 @@ struct Pass {
   }
   std::vector<std::string> targets() const {
     std::vector<std::string> out;
-    for (const auto& request : service.requests()) out.push_back(request.path);
+    for (const auto& request : service.requests()) out.push_back(request.target);
     return out;
   }
   std::string file() const { return testing::read_file_bytes(folder / "exchange-rates.csv"); }
@@ -226,7 +225,7 @@ TEST(RatesRefreshThread, APassRunsWhenWoken) {
   for (int i = 0; i < 400 && service.requests().empty(); ++i) std::this_thread::sleep_for(10ms);
   rates->stop_refresh();
   ASSERT_EQ(service.requests().size(), 1U);
-  EXPECT_TRUE(service.requests()[0].path.starts_with(TARGET));
+  EXPECT_TRUE(service.requests()[0].target.starts_with(TARGET));
 }
 
 TEST(RatesRefreshThread, AStopEndsTheThreadWhileARequestHangs) {
