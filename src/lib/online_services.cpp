@@ -50,12 +50,11 @@ void start_exchange_rates(ManagedState& state, const std::filesystem::path& data
   };
   sources.announce_hands_changed = [database, events] {
     if (!database || !events) return;
-    notify_hands_changed(
-        *database,
-        [&events](std::string_view event, std::string payload) {
-          events->emit_all(event, std::move(payload));
-        },
-        {});
+    notify_hands_changed(*database,
+                         [&events](std::string_view event, std::string payload) {
+                           events->emit_all(event, std::move(payload));
+                         },
+                         {});
   };
   rates->start_refresh(std::move(sources), std::move(service),
                        std::make_shared<platform::SystemClock>());

@@ -59,11 +59,13 @@ TEST(OnlineServices, GetFlagsAnswersTheKeptFlagsAndTheFocusAsksAgain) {
   testing::write_file(folder / "flags.json",
                       R"({"installId": "00112233445566778899aabbccddeeff", "flags": {"x": 1}})");
   testing::CommandHarness harness;
-  EXPECT_EQ(harness.call("main", "get_flags").text, "invalid args `store` for command `get_flags`: state not managed")
+  EXPECT_EQ(harness.call("main", "get_flags").text,
+            "invalid args `store` for command `get_flags`: state not managed")
       << "without the store";
   start_feature_flags(harness.state(), folder.path(),
                       FlagsService{services.server.url(""), true, 5s, "0.7.4"});
-  ASSERT_TRUE(eventually([&] { return harness.call("main", "get_flags").text == R"({"beta":true})"; }));
+  ASSERT_TRUE(
+      eventually([&] { return harness.call("main", "get_flags").text == R"({"beta":true})"; }));
   EXPECT_EQ(services.flags_asked.load(), 1);
   // The focus within a minute of the last refresh asks nothing more.
   handle_main_focus_gained(harness.state());
@@ -86,7 +88,8 @@ TEST(OnlineServices, TheRatesComeFromTheirFileAndTheExitEndsBothThreadsWhileRequ
   state.manage(std::make_shared<Database>(database_path, open_database(database_path),
                                           UserZone::from_setting(std::nullopt)));
   state.manage(std::make_shared<FlushedOnExit>(ExitGuards{}));
-  start_feature_flags(state, folder.path(), FlagsService{services.server.url(""), true, 1min, "0.7.4"});
+  start_feature_flags(state, folder.path(),
+                      FlagsService{services.server.url(""), true, 1min, "0.7.4"});
   start_exchange_rates(state, folder.path(), RatesService{services.server.url(""), true, 1min});
 
   ASSERT_NE(state.find<ExchangeRates>(), nullptr);
