@@ -18,8 +18,12 @@ std::string_view currency_name(Currency currency) {
 }
 
 std::optional<Currency> currency_from_name(std::string_view name) {
+  // Every name has three letters; compared letter by letter, as SQL functions call this for
+  // every row.
+  if (name.size() != 3) return std::nullopt;
   for (Currency c : {Currency::eur, Currency::usd, Currency::gbp, Currency::cad}) {
-    if (currency_name(c) == name) return c;
+    const std::string_view known = currency_name(c);
+    if (known[0] == name[0] && known[1] == name[1] && known[2] == name[2]) return c;
   }
   return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -32,6 +33,13 @@ std::int64_t round_saturating(double value) {
   return static_cast<std::int64_t>(rounded);
 }
 
+// The rates of the latest day not after `day`, else of the earliest day; the table is not
+// empty.
+const std::array<double, 3>& rates_row(const ExchangeRateTable& rates, std::string_view day) {
+  auto it = rates.upper_bound(day);
+  return it == rates.begin() ? it->second : std::prev(it)->second;
+}
+
 std::string_view text_of(sqlite3_value* value) {
   const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
   return {bytes ? bytes : "", static_cast<std::size_t>(sqlite3_value_bytes(value))};
@@ -52,6 +60,15 @@ void shown_money(sqlite3_context* context, int, sqlite3_value** args) {
   sqlite3_result_text(context, shown.data(), static_cast<int>(shown.size()), SQLITE_TRANSIENT);
 }
 
+// What shown_cents keeps on its connection: its own copy of the view, and the rates of the
+// day it looked up last. SQLite calls a connection's functions one at a time, so it needs no
+// lock.
+struct ShownCentsFunction {
+  explicit ShownCentsFunction(const std::optional<MoneyView>& v) : view(v), cents(view) {}
+  std::optional<MoneyView> view;
+  ShownCents cents;
+};
+
 void shown_cents(sqlite3_context* context, int, sqlite3_value** args) {
   const int cents_type = sqlite3_value_type(args[0]);
   const int currency_type = sqlite3_value_type(args[1]);
@@ -69,12 +86,12 @@ void shown_cents(sqlite3_context* context, int, sqlite3_value** args) {
     sqlite3_result_null(context);
     return;
   }
-  const auto* view = static_cast<const std::optional<MoneyView>*>(sqlite3_user_data(context));
+  auto& function = *static_cast<ShownCentsFunction*>(sqlite3_user_data(context));
   const std::optional<Currency> from =
       currency_type == SQLITE_TEXT ? currency_from_name(text_of(args[1])) : std::nullopt;
   const std::optional<std::string_view> day =
       day_type == SQLITE_TEXT ? std::optional(text_of(args[2])) : std::nullopt;
-  sqlite3_result_int64(context, shown_cents_of(*view, sqlite3_value_int64(args[0]), from, day));
+  sqlite3_result_int64(context, function.cents(sqlite3_value_int64(args[0]), from, day));
 }
 
 template <typename T>
@@ -87,9 +104,7 @@ void destroy(void* data) {
 double display_rate(const MoneyView& view, Currency from, std::string_view day) {
   if (from == view.display) return 1.0;
   if (!view.rates || view.rates->empty()) return 1.0;
-  const ExchangeRateTable& rates = *view.rates;
-  auto it = rates.upper_bound(std::string(day));
-  const auto& row = it == rates.begin() ? it->second : std::prev(it)->second;
+  const auto& row = rates_row(*view.rates, day);
   return rate_in(row, view.display) / rate_in(row, from);
 }
 
@@ -108,12 +123,26 @@ std::int64_t shown_cents_of(const std::optional<MoneyView>& view, std::int64_t c
 std::int64_t ShownCents::operator()(std::int64_t cents, std::optional<Currency> from,
                                     std::optional<std::string_view> day) {
   if (!view_ || !from || !day || *from == view_->display) return cents;
-  if (from != last_from_ || *day != last_day_) {
-    last_from_ = from;
+  if (!view_->rates || view_->rates->empty()) return cents;
+  if (last_row_ == nullptr || !same_day(*day)) {
+    last_row_ = &rates_row(*view_->rates, *day);
     last_day_.assign(*day);
-    last_rate_ = display_rate(*view_, *from, *day);
   }
-  return round_saturating(last_rate_ * static_cast<double>(cents));
+  const double rate = rate_in(*last_row_, view_->display) / rate_in(*last_row_, *from);
+  return round_saturating(rate * static_cast<double>(cents));
+}
+
+// A day text is ten bytes: compared as two words, without a call.
+bool ShownCents::same_day(std::string_view day) const {
+  if (day.size() != last_day_.size()) return false;
+  if (day.size() != 10) return day == last_day_;
+  std::uint64_t a = 0, b = 0;
+  std::uint16_t c = 0, d = 0;
+  std::memcpy(&a, day.data(), 8);
+  std::memcpy(&b, last_day_.data(), 8);
+  std::memcpy(&c, day.data() + 8, 2);
+  std::memcpy(&d, last_day_.data() + 8, 2);
+  return a == b && c == d;
 }
 
 Status register_money_functions(const sqlite::Connection& connection,
@@ -125,10 +154,9 @@ Status register_money_functions(const sqlite::Connection& connection,
                                  nullptr, nullptr, destroy<std::optional<Currency>>) != SQLITE_OK) {
     return std::unexpected(connection.last_error());
   }
-  auto* whole = new std::optional<MoneyView>(view);
+  auto* whole = new ShownCentsFunction(view);
   if (sqlite3_create_function_v2(connection.handle(), "shown_cents", 3, FLAGS, whole, shown_cents,
-                                 nullptr, nullptr,
-                                 destroy<std::optional<MoneyView>>) != SQLITE_OK) {
+                                 nullptr, nullptr, destroy<ShownCentsFunction>) != SQLITE_OK) {
     return std::unexpected(connection.last_error());
   }
   return {};

@@ -5,6 +5,7 @@
 //   shown_money(currency)          the display currency (NULL stays NULL)
 //   shown_cents(cents, currency, day)  the amount converted at that day's euro rates
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -48,8 +49,8 @@ std::int64_t shown_cents_of(const std::optional<MoneyView>& view, std::int64_t c
                             std::optional<Currency> from,
                             const std::optional<std::string_view>& day);
 
-// shown_cents_of over many amounts in a row, most of them of the day and currency before:
-// the rate of the last pair is kept.
+// shown_cents_of over many amounts in a row, most of them of the day before (hands come in
+// playing order): the rates of the last day looked up are kept. Not for use by two threads.
 class ShownCents {
  public:
   explicit ShownCents(const std::optional<MoneyView>& view) : view_(view) {}
@@ -57,10 +58,11 @@ class ShownCents {
                           std::optional<std::string_view> day);
 
  private:
+  bool same_day(std::string_view day) const;
+
   const std::optional<MoneyView>& view_;
-  std::optional<Currency> last_from_;
   std::string last_day_;
-  double last_rate_ = 1.0;
+  const std::array<double, 3>* last_row_ = nullptr;
 };
 
 // Registers shown_money (1 argument) and shown_cents (3 arguments) on this connection as

@@ -13,11 +13,11 @@
 #include "lib/hand_library_state.h"
 #include "lib/importing.h"
 #include "lib/last_detection.h"
+#include "lib/online_services.h"
 #include "lib/update_feed_config.h"
 #include "lib/update_state.h"
 #include "logging/log.h"
 #include "platform/system_info.h"
-#include "rates/exchange_rates.h"
 #include "reporting/report_gate.h"
 #include "settings/settings_store.h"
 #include "sites/site_locations.h"
@@ -82,8 +82,8 @@ Status setup_app(ShellAccess& shell, ManagedState& state, const LoggingSetUp& se
   // 11. The settings; a missing or unreadable file gives the defaults.
   const auto settings_store = std::make_shared<SettingsStore>(folders.config, report_switch);
   state.manage(settings_store);
-  // 12-13. TODO(feature flags): `load_feature_flags(folders->config)`; register the FlagStore;
-  //     `start_flags_refresh`.
+  // 12-13. The FlagStore from "flags.json", and its thread "flags".
+  start_feature_flags(state, folders.config);
   // 14. The ideas board: a client of the maker's service, or none when this build names no
   //     service host.
   state.manage(std::make_shared<IdeasBoard>(new_ideas_board()));
@@ -108,9 +108,8 @@ Status setup_app(ShellAccess& shell, ManagedState& state, const LoggingSetUp& se
   //     "the database is not open" and `database_problem` tells the page why.
   const std::filesystem::path database_path = folders.data / "tarvo-hud.sqlite";
   state.manage(std::make_shared<Database>(database_path, open_database(database_path), zone));
-  // 19. TODO(exchange rates): `start_exchange_rates(folders->data)`, which loads the table
-  //     and starts "rates". Until then an empty table, so that amounts show as played.
-  state.manage(std::make_shared<ExchangeRates>());
+  // 19. The ExchangeRates from "exchange-rates.csv", and its thread "rates".
+  start_exchange_rates(state, folders.data);
   // 20. The hand-history watcher: registers Watcher and starts "hands". It sends
   //     "hands:changed" through the EventEmitter that the shell registered.
   start_app_watcher(state);
@@ -119,8 +118,10 @@ Status setup_app(ShellAccess& shell, ManagedState& state, const LoggingSetUp& se
 }
 
 void handle_exit(ManagedState& state) {
-  // Every request under way ends now, so that no thread waits on the network past the exit.
+  // Every request under way ends now, so that no thread waits on the network past the exit;
+  // then the background threads end.
   http::abort_transfers();
+  stop_online_refreshes(state);
   // 1. TODO(simulator): `stop_simulator` on the Started state when it is registered.
   auto flushed = state.find<FlushedOnExit>();
   if (!flushed) return;
@@ -133,8 +134,8 @@ void handle_exit(ManagedState& state) {
   guards->log_writer.reset();
 }
 
-void handle_main_focus_gained(ManagedState& /*state*/) {
-  // TODO(feature flags): `wake_flags_refresh` on the FlagStore when it is registered.
+void handle_main_focus_gained(ManagedState& state) {
+  if (auto store = state.find<FlagStore>()) store->wake_flags_refresh();
 }
 
 }  // namespace tarvo

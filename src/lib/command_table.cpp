@@ -5,6 +5,7 @@
 #include "lib/commands/data_folder_commands.h"
 #include "lib/commands/database_commands.h"
 #include "lib/commands/equity_commands.h"
+#include "lib/commands/flags_commands.h"
 #include "lib/commands/hand_commands.h"
 #include "lib/commands/ideas_commands.h"
 #include "lib/commands/import_commands.h"
@@ -62,7 +63,7 @@ constexpr CommandEntry COMMANDS[] = {
     {"download_update", MAIN, WAITING, &commands::download_update, "Could not download the update"},
     {"email_an_idea", MAIN, INLINE, &commands::email_an_idea},
     {"finish_table_video", MAIN | REPLAY, TASK, &commands::finish_table_video},
-    {"get_flags", MAIN, INLINE, nullptr},
+    {"get_flags", MAIN, INLINE, &commands::get_flags},
     {"get_hand", MAIN | REPLAY, TASK, &commands::get_hand},
     {"get_hand_history", REPLAY, TASK, &commands::get_hand_history},
     {"get_mucked", MAIN | REPLAY, TASK, &commands::get_mucked},

@@ -4,6 +4,7 @@
 
 #include "lib/commands/settings_commands.h"
 
+#include <atomic>
 #include <string>
 #include <thread>
 
@@ -166,6 +167,32 @@ TEST_F(SettingsCommands, TheReplayerSectionLeavesAsTheStoreHoldsItWhenItGoes) {
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent.back().window, "main");
   EXPECT_EQ(sent.back().payload_json, R"({"speed":2})");
+}
+
+}  // namespace
+}  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+// A `money` patch wakes the rate refresh before "hands:changed", also when the value is the
+// one already saved.
+TEST_F(SettingsCommands, MoneyWakesTheRateRefreshEvenWhenUnchanged) {
+  std::atomic<int> passes = 0;
+  rates->start_refresh(RatesSources{[&] {
+                                      ++passes;
+                                      return false;
+                                    },
+                                    {},
+                                    {}},
+                       RatesService{}, std::make_shared<platform::SystemClock>(),
+                       RatesSchedule{std::chrono::hours(1), std::chrono::hours(3)});
+  ASSERT_TRUE(eventually([&] { return passes.load() == 1; }));
+  for (int round = 2; round <= 3; ++round) {
+    answer("update_settings", R"({"patch":{"money":{"currency":"gbp"}}})");
+    EXPECT_TRUE(eventually([&] { return passes.load() == round; })) << round;
+  }
+  rates->stop_refresh();
 }
 
 }  // namespace

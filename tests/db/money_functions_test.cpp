@@ -79,6 +79,19 @@ TEST_F(MoneyFunctionsTest, RatesOfTheLatestDayOnOrBeforeAndRoundingAwayFromZero)
   EXPECT_EQ(value("shown_cents(800, 'gbp', '2024-06-01')"), "1500");
 }
 
+// One statement over rows whose days change from row to row and back: each row takes its
+// own day's rates, though the function keeps the day it looked up last.
+TEST_F(MoneyFunctionsTest, EachRowOfAStatementTakesItsOwnDay) {
+  use(view_of(Currency::usd, {{"2024-05-02", {1.25, 0.85, 1.5}}, {"2024-06-01", {1.5, 0.8, 1.4}}}));
+  ASSERT_TRUE(connection_->execute_batch(
+      "CREATE TABLE h (n INTEGER, c TEXT, d TEXT);"
+      "INSERT INTO h VALUES (1000, 'eur', '2024-05-02'), (1000, 'eur', '2024-06-01'),"
+      " (1000, 'eur', '2024-05-02'), (1000, 'eur', '2024-05-02'), (1000, 'eur', '2024-06-05'),"
+      " (1000, 'eur', '2024-06-0'), (1000, 'eur', '2024-06-01x'), (1000, 'usd', '2024-05-02');"));
+  EXPECT_EQ(value("group_concat(shown_cents(n, c, d)) FROM h"),
+            "1250,1500,1250,1250,1500,1250,1500,1000");
+}
+
 TEST_F(MoneyFunctionsTest, HugeProductsSaturate) {
   use(view_of(Currency::usd, {{"2024-05-02", {1e300, 1.0, 1.0}}}));
   EXPECT_EQ(value("shown_cents(1000, 'eur', '2024-05-02')"),

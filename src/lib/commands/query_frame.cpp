@@ -2,13 +2,12 @@
 
 #include <chrono>
 
+#include "settings/display_currency.h"
+
 namespace tarvo::commands {
 
 std::optional<MoneyView> currency_arg(const Settings& settings, const ExchangeRates& rates) {
-  if (!settings.money || !settings.money->is_object()) return std::nullopt;
-  const auto entry = settings.money->find("currency");
-  if (entry == settings.money->end() || !entry->is_string()) return std::nullopt;
-  const auto display = currency_from_name(entry->get_ref<const std::string&>());
+  const auto display = display_currency(settings);
   if (!display) return std::nullopt;
   auto table = rates.snapshot();
   if (!table || table->empty()) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "lib/commands/command_states.h"
 #include "lib/error_sentence.h"
+#include "rates/exchange_rates.h"
 #include "settings/settings_store.h"
 #include "watcher/hand_watcher.h"
 
@@ -73,7 +74,7 @@ void update_settings(CommandCall& call) {
 
   // Each announcement follows from the key having been sent, changed or not.
   if (patch->money) {
-    // TODO(exchange rates): `wake_rates_refresh` on the ExchangeRates first.
+    if (auto rates = call.managed<ExchangeRates>("rates")) (*rates)->wake_rates_refresh();
     if (auto database = call.managed<Database>("database")) tell_hands_changed(call, **database);
   }
   // TODO(overlay): with `hud`, `refresh_all_overlays`, then "settings:hud" to "main" and
