@@ -1,5 +1,7 @@
 #include "app/run_app.h"
 
+#include <qguiapplication_platform.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -7,8 +9,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
-#include <qguiapplication_platform.h>
-
 #include <xcb/xcb.h>
 
 #include "lib/app_context.h"
@@ -21,11 +21,11 @@
 #include "platform/clock.h"
 #include "platform/linux/inotify_watch.h"
 #include "platform/linux/proc_processes.h"
+#include "platform/linux/wine_folders.h"
+#include "platform/linux/wine_registry.h"
 #include "platform/linux/x11_overlay_native.h"
 #include "platform/linux/x11_pointer.h"
 #include "platform/linux/x11_window_table.h"
-#include "platform/linux/wine_folders.h"
-#include "platform/linux/wine_registry.h"
 #include "shell/app_scheme.h"
 #include "shell/desktop_services.h"
 #include "shell/desktop_shell.h"

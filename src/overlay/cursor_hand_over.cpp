@@ -57,14 +57,14 @@ void pointer_pass(OverlayWindows& windows, const std::optional<platform::Pointer
     }
   });
   for (const PointerChange& change : changes) {
-    logging::event(logging::Level::debug, OVERLAY_TARGET, "The cursor came over a panel, or left",
-                   {logging::Field{"overlay", change.label, true},
-                    logging::flag("over", change.over)});
+    logging::event(
+        logging::Level::debug, OVERLAY_TARGET, "The cursor came over a panel, or left",
+        {logging::Field{"overlay", change.label, true}, logging::flag("over", change.over)});
     if (!windows.host().has_window(change.label)) continue;
     if (auto sent = post_mouse_state(windows, change.overlay); !sent) {
-      logging::event(logging::Level::warn, OVERLAY_TARGET,
-                     "Could not change whether an overlay takes the mouse: " +
-                         sent.error().message);
+      logging::event(
+          logging::Level::warn, OVERLAY_TARGET,
+          "Could not change whether an overlay takes the mouse: " + sent.error().message);
     }
     windows.overlay().events().emit_to(change.label, POINTER_EVENT_NAME,
                                        change.over ? "true" : "false");

@@ -31,8 +31,7 @@ T rounded_clamped(double value) {
 
 std::string rect_text(const WindowRect& r) {
   return "{x: " + json::float_text(r.x) + ", y: " + json::float_text(r.y) +
-         ", width: " + json::float_text(r.width) + ", height: " + json::float_text(r.height) +
-         "}";
+         ", width: " + json::float_text(r.width) + ", height: " + json::float_text(r.height) + "}";
 }
 
 void warn(std::string_view head, const Error& error) {
@@ -41,12 +40,6 @@ void warn(std::string_view head, const Error& error) {
 
 std::size_t record_count(OverlayShared& overlay) {
   return overlay.with_records([](auto& records) { return records.size(); });
-}
-
-std::optional<std::string> label_of(OverlayShared& overlay, std::uint32_t n) {
-  std::optional<std::string> label;
-  overlay.with_record(n, [&](OverlayRecord& record) { label = record.label; });
-  return label;
 }
 
 // The panels of a record in the window's own physical pixels, widened to whole pixels.
@@ -153,9 +146,9 @@ void close_event(OverlayWindows& windows, const CloseEvent& close) {
       warn("Could not close an overlay: ", closed.error());
     }
   }
-  logging::event(logging::Level::info, OVERLAY_WINDOWS_TARGET, "Overlay closed",
-                 {logging::number("overlay", n),
-                  logging::number("tables", record_count(windows.overlay()))});
+  logging::event(
+      logging::Level::info, OVERLAY_WINDOWS_TARGET, "Overlay closed",
+      {logging::number("overlay", n), logging::number("tables", record_count(windows.overlay()))});
 }
 
 }  // namespace
@@ -189,7 +182,8 @@ void sync_overlay_windows(OverlayWindows& windows, std::span<const TrackerEvent>
     if (const auto* open = std::get_if<OpenEvent>(&event)) {
       open_overlay(windows, *open, on_window);
     } else if (const auto* table = std::get_if<TableEvent>(&event)) {
-      overlay.with_record(table->overlay, [&](OverlayRecord& record) { record.table = table->table; });
+      overlay.with_record(table->overlay,
+                          [&](OverlayRecord& record) { record.table = table->table; });
       push_overlay_state(overlay, table->overlay);
     } else if (const auto* frame = std::get_if<FrameEvent>(&event)) {
       move_overlay(windows, frame->overlay, frame->rect);
@@ -250,7 +244,8 @@ void show_overlay(OverlayWindows& windows, std::uint32_t n, std::uint64_t table_
     Status shown = host.show(l);
     if (shown) {
       auto native = host.native_window(l);
-      shown = native ? windows.native().keep_on_top(*native) : Status(std::unexpected(native.error()));
+      shown =
+          native ? windows.native().keep_on_top(*native) : Status(std::unexpected(native.error()));
     }
     if (!shown) warn("Could not show an overlay: ", shown.error());
     apply_mouse_state(windows, n);
@@ -278,7 +273,8 @@ void apply_mouse_state(OverlayWindows& windows, std::uint32_t n) {
   auto native = windows.host().native_window(*label);
   if (!native) return;
   if (windows.cut_needed()) {
-    if (auto cut = windows.native().cut_to(*native, std::span<const platform::PhysicalRect>(panels));
+    if (auto cut =
+            windows.native().cut_to(*native, std::span<const platform::PhysicalRect>(panels));
         !cut) {
       warn("Could not cut an overlay to its panels: ", cut.error());
     }

@@ -159,9 +159,8 @@ Status ShellOverlayHost::run_on_ui(std::function<void()> step) {
 }
 
 Result<double> ShellOverlayHost::scale_factor(std::string_view label) {
-  return on_window<double>(label, [](ShellWindow& window) -> Result<double> {
-    return ratio_of(window);
-  });
+  return on_window<double>(label,
+                           [](ShellWindow& window) -> Result<double> { return ratio_of(window); });
 }
 
 Result<platform::PhysicalPoint> ShellOverlayHost::outer_position(std::string_view label) {
@@ -190,7 +189,8 @@ Result<platform::PhysicalSize> ShellOverlayHost::inner_size(std::string_view lab
 Status ShellOverlayHost::set_inner_size(std::string_view label, platform::PhysicalSize size) {
   return on_window<void>(label, [this, size](ShellWindow& window) -> Status {
     const double ratio = ratio_of(window);
-    window.resize(std::max(1, logical(size.width, ratio)), std::max(1, logical(size.height, ratio)));
+    window.resize(std::max(1, logical(size.width, ratio)),
+                  std::max(1, logical(size.height, ratio)));
     if (window.overlay()) {
       return native_->place(static_cast<std::uint64_t>(window.winId()), std::nullopt, size);
     }
@@ -217,10 +217,10 @@ Result<std::optional<platform::MonitorArea>> ShellOverlayHost::current_monitor(
         if (screen == nullptr) return std::nullopt;
         const double ratio = ratio_of(window);
         const QRect area = screen->availableGeometry();
-        return platform::MonitorArea{{physical(area.x(), ratio), physical(area.y(), ratio),
-                                      physical(area.width(), ratio),
-                                      physical(area.height(), ratio)},
-                                     ratio};
+        return platform::MonitorArea{
+            {physical(area.x(), ratio), physical(area.y(), ratio), physical(area.width(), ratio),
+             physical(area.height(), ratio)},
+            ratio};
       });
 }
 
@@ -278,7 +278,11 @@ Status ShellOverlayHost::close(std::string_view label) {
   return on_window<void>(label, [](ShellWindow& window) -> Status {
     QPointer<ShellWindow> going(&window);
     QMetaObject::invokeMethod(
-        &window, [going] { if (going) going->destroy_now(); }, Qt::QueuedConnection);
+        &window,
+        [going] {
+          if (going) going->destroy_now();
+        },
+        Qt::QueuedConnection);
     return {};
   });
 }

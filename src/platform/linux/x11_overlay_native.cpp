@@ -37,8 +37,7 @@ X11OverlayNative::X11OverlayNative(xcb_connection_t* connection, int screen)
       user_time_(x11_intern_atom(connection, "_NET_WM_USER_TIME")),
       active_window_(x11_intern_atom(connection, "_NET_ACTIVE_WINDOW")),
       restack_window_(x11_intern_atom(connection, "_NET_RESTACK_WINDOW")),
-      compositor_(x11_intern_atom(connection, ("_NET_WM_CM_S" + std::to_string(screen)).c_str())) {
-}
+      compositor_(x11_intern_atom(connection, ("_NET_WM_CM_S" + std::to_string(screen)).c_str())) {}
 
 Status X11OverlayNative::flushed(xcb_void_cookie_t checked) {
   xcb_generic_error_t* error = xcb_request_check(c_, checked);
@@ -78,11 +77,11 @@ Status X11OverlayNative::set_input_hint(xcb_window_t window, bool input) {
 Status X11OverlayNative::set_click_through(std::uint64_t window, bool on) {
   if (on) {
     return flushed(xcb_shape_rectangles_checked(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT,
-                                                XCB_CLIP_ORDERING_UNSORTED, as_window(window), 0,
-                                                0, 0, nullptr));
+                                                XCB_CLIP_ORDERING_UNSORTED, as_window(window), 0, 0,
+                                                0, nullptr));
   }
-  return flushed(xcb_shape_mask_checked(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT,
-                                        as_window(window), 0, 0, XCB_PIXMAP_NONE));
+  return flushed(xcb_shape_mask_checked(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, as_window(window),
+                                        0, 0, XCB_PIXMAP_NONE));
 }
 
 Status X11OverlayNative::prepare(std::uint64_t window) {
@@ -160,8 +159,8 @@ Status X11OverlayNative::cut_to(std::uint64_t window,
                                     static_cast<std::uint16_t>(r.height)});
   }
   return flushed(xcb_shape_rectangles_checked(
-      c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, as_window(window),
-      0, 0, static_cast<std::uint32_t>(rects.size()), rects.data()));
+      c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, as_window(window), 0,
+      0, static_cast<std::uint32_t>(rects.size()), rects.data()));
 }
 
 Status X11OverlayNative::place(std::uint64_t window, std::optional<PhysicalPoint> at,

@@ -20,7 +20,8 @@ class X11OverlayNative final : public OverlayNative {
   Status take_keyboard(std::uint64_t window) override;
   Status give_keyboard(std::uint64_t window, std::optional<std::uint64_t> table) override;
   bool compositing() override;
-  Status cut_to(std::uint64_t window, std::optional<std::span<const PhysicalRect>> visible) override;
+  Status cut_to(std::uint64_t window,
+                std::optional<std::span<const PhysicalRect>> visible) override;
   Status place(std::uint64_t window, std::optional<PhysicalPoint> at,
                std::optional<PhysicalSize> size) override;
 
