@@ -6,6 +6,7 @@
 
 #include "core/event_emitter.h"
 #include "db/database.h"
+#include "lib/app_overlay_state.h"
 #include "lib/update_state.h"
 #include "logging/log.h"
 #include "overlay/cursor_hand_over.h"
@@ -69,6 +70,7 @@ void start_overlay_threads(ManagedState& state) {
   // 2. The simulator's `Started` record comes with the simulator.
   // 3-5. The shared state, the tracker channel and `Overlay`.
   auto shared = std::make_shared<OverlayShared>(events, make_live_stats_source(std::move(sources)));
+  overlay_link(state)->set(shared);  // the watcher, started before, refreshes through it
   TrackerChannel channel = make_tracker_channel();
   auto overlay = std::make_shared<Overlay>(shared, channel.sender);
   state.manage(overlay);
@@ -81,9 +83,9 @@ void start_overlay_threads(ManagedState& state) {
   auto update = state.find<UpdateRequired>();
   auto sink = std::make_shared<OverlaySyncSink>(windows);
   try {
-    threads->tracker_ = std::jthread(
-        [=, sender = channel.sender, receiver = std::move(channel.receiver)](
-            std::stop_token stop) mutable {
+    threads->tracker_ =
+        std::jthread([=, sender = channel.sender,
+                      receiver = std::move(channel.receiver)](std::stop_token stop) mutable {
           name_this_thread("overlay-tracker");
           TrackingServices services{*clock,
                                     *window_table,
@@ -104,9 +106,7 @@ void start_overlay_threads(ManagedState& state) {
                    std::string("Could not start following the tables: ") + error.what());
     return;
   }
-  threads->wake_tracker_ = [overlay] {
-    overlay->tell_tracker({TrackerMessage::Kind::look_again});
-  };
+  threads->wake_tracker_ = [overlay] { overlay->tell_tracker({TrackerMessage::Kind::look_again}); };
 
   // 7. "overlay-cursor".
   try {

@@ -1,9 +1,7 @@
 #pragma once
-// The overlay's shared state as the set-up makes it, before its threads start: the data
-// source over the managed database and settings store, seeded for the made-up statistics
-// with the wall-clock time now, and the shell's event emitter for the overlays' events.
-// The hand-history watcher starts first; it reaches the overlay through the link, which is
-// empty until the overlay exists.
+// The overlay's shared state for the hand-history watcher: the watcher starts before the
+// overlay and refreshes every overlay after each change of the stored hands through this
+// link, which stays empty until the overlay's start fills it.
 
 #include <memory>
 #include <mutex>
@@ -31,10 +29,6 @@ class OverlayLink {
 
 // The registered link (registered now when there is none).
 std::shared_ptr<OverlayLink> overlay_link(ManagedState& state);
-
-// Needs the settings store registered; without an event emitter (set-ups in tests) events
-// go nowhere. Fills the link.
-std::shared_ptr<OverlayShared> make_overlay_shared(ManagedState& state);
 
 // Every overlay's state pushed again, once the overlay exists.
 void refresh_linked_overlays(const OverlayLink& link);

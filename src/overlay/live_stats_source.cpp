@@ -36,9 +36,21 @@ PlayerStats read_answer(const DbResult<PlayerCounters>& counters,
   return answer;
 }
 
+class DroppedRefusals final : public ParserRefusalReporter {
+ public:
+  void report_parser_refusal(SiteId, std::string_view, const HandRefusal&) override {}
+};
+
+// The simulator's unreadable hands go nowhere when no reporter is given.
+StatsSourceServices with_reporter(StatsSourceServices services) {
+  if (!services.refusals) services.refusals = std::make_shared<DroppedRefusals>();
+  return services;
+}
+
 class LiveStatsSource final : public StatsSource {
  public:
-  explicit LiveStatsSource(StatsSourceServices services) : services_(std::move(services)) {}
+  explicit LiveStatsSource(StatsSourceServices services)
+      : services_(with_reporter(std::move(services))) {}
 
   PlayerStats seat_stats(bool simulated, SiteId site, std::span<const std::string> players,
                          bool in_tournament) override {

@@ -29,7 +29,8 @@ struct StatsSourceServices {
   std::shared_ptr<platform::Clock> clock;
   ClientPlaces places;  // where PokerStars' preference files are looked for
   std::function<std::optional<RunningSimulator>()> simulator = running_simulator;
-  std::shared_ptr<ParserRefusalReporter> refusals;  // the simulator's unreadable hands
+  std::shared_ptr<ParserRefusalReporter>
+      refusals;  // the simulator's unreadable hands (none: dropped)
   // The made-up statistics' seed, fixed for the run (`stats_seed`).
   std::uint64_t seed = 0;
 };

@@ -41,7 +41,7 @@ std::uint64_t little_endian_word(const unsigned char* bytes, std::size_t count) 
   return word;
 }
 
-// SipHash-1-3 over bytes fed in pieces, with no buffer beyond one word.
+// SipHash-1-3 over bytes fed a run at a time, with no buffer beyond one word.
 class SipHash13 {
  public:
   SipHash13(std::uint64_t key0, std::uint64_t key1)

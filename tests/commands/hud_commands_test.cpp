@@ -13,10 +13,12 @@
 
 #include "commands/commands_fixture.h"
 #include "fakes/fake_overlay_host.h"
+#include "fakes/fake_overlay_native.h"
 #include "overlay/hud_template_choice.h"
 #include "overlay/live_stats_source.h"
 #include "overlay/overlay.h"
 #include "overlay/overlay_push.h"
+#include "overlay/overlay_windows.h"
 
 namespace tarvo {
 namespace {
@@ -40,6 +42,8 @@ class HudCommands : public testing::CommandsTest {
     overlay = std::make_shared<Overlay>(shared, std::move(channel.sender));
     harness.state().manage(overlay);
     harness.state().manage<platform::OverlayHost>(host);
+    harness.state().manage(std::make_shared<OverlayWindows>(
+        shared, host, std::make_shared<testing::FakeOverlayNative>()));
   }
 
   // An overlay over a Winamax 6-max table.
@@ -319,7 +323,7 @@ TEST_F(HudCommands, OverlappingHudSavesLeaveTheNewestSectionLast) {
 }
 
 TEST_F(HudCommands, TheWindowCommandsAnswerTheShellsError) {
-  host->open_overlay_window("overlay-1");
+  ASSERT_TRUE(host->open_overlay_window("overlay-1"));
   EXPECT_TRUE(call("overlay_cursor", R"({"resize":true})", "overlay-1").ok);
   EXPECT_EQ(host->window("overlay-1")->cursor, platform::MouseCursor::resize_left_right);
   EXPECT_TRUE(call("overlay_cursor", R"({"resize":false})", "overlay-1").ok);
@@ -334,6 +338,32 @@ TEST_F(HudCommands, TheWindowCommandsAnswerTheShellsError) {
   host->failing.clear();
   EXPECT_TRUE(call("overlay_customize_hud", R"({"seats":null})", "overlay-1").ok);
   EXPECT_TRUE(host->window("hud")->visible);
+}
+
+TEST_F(HudCommands, TheOverlayPagesReportsReachTheirRecord) {
+  open_overlay(1);
+  EXPECT_TRUE(call("overlay_panels",
+                   R"({"panels":[[0,10,100,40],{"left":5,"top":5,"width":-1,)"
+                   R"("height":3}]})",
+                   "overlay-1")
+                  .ok);
+  EXPECT_TRUE(call("overlay_dragging", R"({"dragging":true})", "overlay-1").ok);
+  shared->with_record(1, [](OverlayRecord& r) {
+    EXPECT_TRUE(r.ready);
+    EXPECT_EQ(r.panels, (std::vector<PanelRect>{{0, 10, 100, 40}}));
+    EXPECT_TRUE(r.dragging);
+  });
+  EXPECT_EQ(harness.events().sent("overlay:covered").size(), 1u);
+  EXPECT_TRUE(call("overlay_keyboard", R"({"take":true})", "overlay-1").ok);
+  // Windows that follow no table change nothing and answer null all the same.
+  for (const char* command : {"overlay_panels", "overlay_dragging", "overlay_keyboard"}) {
+    const std::string payload = std::string(command) == "overlay_panels" ? R"({"panels":[]})"
+                                : std::string(command) == "overlay_dragging"
+                                    ? R"({"dragging":false})"
+                                    : R"({"take":false})";
+    const CommandAnswer answered = call(command, payload, "main");
+    EXPECT_TRUE(answered.ok && answered.text == "null") << command << ": " << answered.text;
+  }
 }
 
 TEST_F(HudCommands, TheHudEditorsSaveRefreshesTheOverlaysAndTellsTheMainWindow) {

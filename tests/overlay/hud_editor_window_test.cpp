@@ -43,7 +43,7 @@ TEST(PlaceBesideTable, PutsTheEditorBesideTheTableInsideTheWorkArea) {
 struct EditorFixture {
   EditorFixture() {
     host.frame_height = 31;
-    host.open_overlay_window("overlay-1");
+    EXPECT_TRUE(host.open_overlay_window("overlay-1"));
     host.change("overlay-1", [](FakeOverlayHost::Window& w) {
       w.position = {100, 100};
       w.outer = {800, 500};
