@@ -361,7 +361,7 @@ TEST_F(HudCommands, TheOverlayPagesReportsReachTheirRecord) {
                                 : std::string(command) == "overlay_dragging"
                                     ? R"({"dragging":false})"
                                     : R"({"take":false})";
-    const CommandAnswer answered = call(command, payload, "main");
+    const CommandAnswer answered = call(command, payload, "overlay-9");
     EXPECT_TRUE(answered.ok && answered.text == "null") << command << ": " << answered.text;
   }
 }
