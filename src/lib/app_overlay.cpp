@@ -81,9 +81,9 @@ void start_overlay_threads(ManagedState& state) {
   auto update = state.find<UpdateRequired>();
   auto sink = std::make_shared<OverlaySyncSink>(windows);
   try {
-    threads->tracker_ = std::jthread(
-        [=, sender = channel.sender, receiver = std::move(channel.receiver)](
-            std::stop_token stop) mutable {
+    threads->tracker_ =
+        std::jthread([=, sender = channel.sender,
+                      receiver = std::move(channel.receiver)](std::stop_token stop) mutable {
           name_this_thread("overlay-tracker");
           TrackingServices services{*clock,
                                     *window_table,
@@ -104,9 +104,7 @@ void start_overlay_threads(ManagedState& state) {
                    std::string("Could not start following the tables: ") + error.what());
     return;
   }
-  threads->wake_tracker_ = [overlay] {
-    overlay->tell_tracker({TrackerMessage::Kind::look_again});
-  };
+  threads->wake_tracker_ = [overlay] { overlay->tell_tracker({TrackerMessage::Kind::look_again}); };
 
   // 7. "overlay-cursor".
   try {

@@ -11,6 +11,7 @@
 #include "lib/commands/import_commands.h"
 #include "lib/commands/link_commands.h"
 #include "lib/commands/log_commands.h"
+#include "lib/commands/overlay_page_commands.h"
 #include "lib/commands/permission_commands.h"
 #include "lib/commands/player_commands.h"
 #include "lib/commands/player_query_commands.h"
@@ -105,15 +106,15 @@ constexpr CommandEntry COMMANDS[] = {
     {"overlay_cursor", OVERLAY, TASK, nullptr},
     {"overlay_customize_hud", OVERLAY, TASK, nullptr},
     {"overlay_drag_key", MAIN | OVERLAY, TASK, &commands::overlay_drag_key},
-    {"overlay_dragging", MAIN | OVERLAY, TASK, nullptr},
+    {"overlay_dragging", MAIN | OVERLAY, TASK, &commands::overlay_dragging},
     {"overlay_hero_seat", MAIN | OVERLAY, TASK, &commands::overlay_hero_seat},
     {"overlay_hud_template", MAIN | OVERLAY, TASK, &commands::overlay_hud_template},
     {"overlay_hud_width", OVERLAY, TASK, &commands::overlay_hud_width},
-    {"overlay_keyboard", OVERLAY, TASK, nullptr},
+    {"overlay_keyboard", OVERLAY, TASK, &commands::overlay_keyboard},
     {"overlay_panel_dropped", MAIN | OVERLAY, TASK, &commands::overlay_panel_dropped},
     {"overlay_panel_reset", MAIN | OVERLAY, TASK, &commands::overlay_panel_reset},
     {"overlay_panel_size", MAIN | OVERLAY, TASK, &commands::overlay_panel_size},
-    {"overlay_panels", MAIN | OVERLAY, TASK, nullptr},
+    {"overlay_panels", MAIN | OVERLAY, TASK, &commands::overlay_panels},
     {"overlay_reset_positions", MAIN | OVERLAY, TASK, &commands::overlay_reset_positions},
     {"overlay_save_hud_template", MAIN | OVERLAY, TASK, &commands::overlay_save_hud_template},
     {"overlay_state", MAIN | OVERLAY, TASK, &commands::overlay_state},

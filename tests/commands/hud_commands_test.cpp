@@ -128,7 +128,8 @@ TEST_F(HudCommands, EachCommandAnswersItsSentenceAndCause) {
       {"overlay-1", "overlay_hud_template", R"({"id":"nope"})", nullptr},
       {"overlay-1", "overlay_save_hud_template", R"({"name":"Mine"})", nullptr},
       // Windows that follow no table.
-      {"main", "overlay_state", "{}", "Could not tell what to show: no table is followed by this window"},
+      {"main", "overlay_state", "{}",
+       "Could not tell what to show: no table is followed by this window"},
       {"overlay-9", "overlay_reset_positions", "{}",
        "Could not reset the panels: no table is followed by this window"},
       {"overlay-9", "overlay_hero_seat", R"({"seat":1})",
@@ -190,7 +191,8 @@ TEST_F(HudCommands, AFailedWriteAnswersTheSentenceWithTheStoragesError) {
        "Could not keep whether panels are remembered: "},
       {"overlay-1", "overlay_bar_moved", R"({"at":[0.5,0.5]})",
        "Could not keep where the bar was put: "},
-      {"overlay-1", "overlay_drag_key", R"({"key":"alt"})", "Could not keep how panels are moved: "},
+      {"overlay-1", "overlay_drag_key", R"({"key":"alt"})",
+       "Could not keep how panels are moved: "},
       {"overlay-1", "overlay_hud_width", R"({"format":"cash","width":9})",
        "Could not keep the HUD's width: "},
       {"overlay-1", "overlay_hero_seat", R"({"seat":1})", "Could not keep where you sit: "},
@@ -237,9 +239,9 @@ TEST_F(HudCommands, KeptChangesRefreshTheOverlays) {
 TEST_F(HudCommands, TheHudSwitchesWakeTheTrackerAndTheStatusLooksAgain) {
   EXPECT_TRUE(call("set_hud", R"({"on":true})").ok);
   EXPECT_TRUE(call("set_site_hud", R"({"site":"pokerstars","on":true,"warned":true})").ok);
-  EXPECT_EQ(tracker_messages(), (std::vector<TrackerMessage::Kind>{
-                                    TrackerMessage::Kind::hud_switched,
-                                    TrackerMessage::Kind::hud_switched}));
+  EXPECT_EQ(tracker_messages(),
+            (std::vector<TrackerMessage::Kind>{TrackerMessage::Kind::hud_switched,
+                                               TrackerMessage::Kind::hud_switched}));
   EXPECT_TRUE(settings().overlay.pokerstars_testing);
   EXPECT_EQ(states_sent(), 0u);
 

@@ -44,8 +44,8 @@ TEST(PanelAtPoint, CountsTheMarginAndLeavesOutCoveredPanels) {
        record_with({panel, {120, 10, 50, 40}}, 1.0, {{209, 99, 1, 1}}), 230, 80, true},
       {"a panel of width 0 catches in its margin despite covers",
        record_with({{10, 10, 0, 40}}, 1.0, {{0, 0, 2000, 2000}}), 112, 80, true},
-      {"covered areas without size are no cover",
-       record_with({panel}, 1.0, {{100, 50, 0, 500}}), 150, 80, true},
+      {"covered areas without size are no cover", record_with({panel}, 1.0, {{100, 50, 0, 500}}),
+       150, 80, true},
       {"no panels", record_with({}), 150, 80, false},
   };
   for (const HitCase& c : cases) {
@@ -67,8 +67,7 @@ TEST(CursorFollower, HandsTheMouseOverOnAPanelAndTellsThePageWhereTheCursorIs) {
   at(150, 80);
   at(151, 80);
 
-  EXPECT_EQ(f.payloads("overlay:pointer"),
-            (std::vector<std::string>{"true", "false", "true"}));
+  EXPECT_EQ(f.payloads("overlay:pointer"), (std::vector<std::string>{"true", "false", "true"}));
   EXPECT_EQ(f.payloads("overlay:cursor"),
             (std::vector<std::string>{R"({"x":50.0,"y":30.0})", R"({"x":50.0,"y":30.0})",
                                       R"({"x":51.0,"y":30.0})"}));
@@ -86,7 +85,7 @@ TEST(CursorFollower, ADragKeepsTheMouseAndAPressAwayFromThePanelsIsToldOnce) {
   cursor_cycle(f.windows, follower, platform::PointerState{600, 500, true});
   cursor_cycle(f.windows, follower, platform::PointerState{600, 500, true});
   cursor_cycle(f.windows, follower, platform::PointerState{600, 500, false});
-  cursor_cycle(f.windows, follower, platform::PointerState{1150, 80, true});  // on 2's panel
+  cursor_cycle(f.windows, follower, platform::PointerState{1050, 80, true});  // on 2's panel
 
   std::vector<std::string> pressed;
   for (const auto& sent : f.events->sent("overlay:pressed-elsewhere")) {

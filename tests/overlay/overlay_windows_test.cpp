@@ -36,8 +36,8 @@ TEST(OverlayWindowSync, OpensAHiddenClickThroughWindowOnTheTableAndTellsTheLoopI
   const auto native = f.native->native(window->native);
   EXPECT_EQ(native.click_through, true);
   EXPECT_TRUE(native.prepared);
-  EXPECT_EQ(f.told_windows, (std::vector<std::pair<std::uint32_t, std::uint64_t>>{
-                                {1, window->native}}));
+  EXPECT_EQ(f.told_windows,
+            (std::vector<std::pair<std::uint32_t, std::uint64_t>>{{1, window->native}}));
   EXPECT_EQ(f.record(1).label, "overlay-1");
   EXPECT_EQ(f.record(1).frame, (WindowRect{100.4, 49.5, 800.5, 600}));
   EXPECT_EQ(messages(log, logging::Level::info), (std::vector<std::string>{"Overlay opened"}));

@@ -194,8 +194,7 @@ void place_panel(CommandCall& call) {
   auto at = call.argument<Fraction>("at");
   if (!at) return call.reject(at.error());
   refreshed(call, *states,
-            saved(KEEP_PANEL, save_panel_position(*states->store, *site, *size, *seat, *at)),
-            true);
+            saved(KEEP_PANEL, save_panel_position(*states->store, *site, *size, *seat, *at)), true);
 }
 
 void reset_table_positions(CommandCall& call) {
@@ -220,8 +219,8 @@ void overlay_table_only_positions(CommandCall& call) {
   if (!states) return call.reject(states.error());
   auto on = call.argument<bool>("on");
   if (!on) return call.reject(on.error());
-  refreshed(call, *states,
-            saved(KEEP_TABLE_ONLY, save_table_only_positions(*states->store, *on)), false);
+  refreshed(call, *states, saved(KEEP_TABLE_ONLY, save_table_only_positions(*states->store, *on)),
+            false);
 }
 
 void overlay_panel_size(CommandCall& call) {
@@ -273,10 +272,10 @@ void overlay_reset_positions(CommandCall& call) {
   if (!states) return call.reject(states.error());
   auto table = followed_table_key(call, *states, RESET_PANELS);
   if (!table) return call.reject(table.error());
-  refreshed(call, *states,
-            saved(RESET_PANELS, save_table_positions_reset(*states->store, table->site,
-                                                           table->size)),
-            false);
+  refreshed(
+      call, *states,
+      saved(RESET_PANELS, save_table_positions_reset(*states->store, table->site, table->size)),
+      false);
 }
 
 void overlay_hero_seat(CommandCall& call) {
@@ -313,10 +312,10 @@ void overlay_panel_dropped(CommandCall& call) {
   if (!at) return call.reject(at.error());
   auto table = followed_table_key(call, *states, KEEP_PANEL);
   if (!table) return call.reject(table.error());
-  refreshed(call, *states,
-            saved(KEEP_PANEL,
-                  save_panel_position(*states->store, table->site, table->size, *seat, *at)),
-            false);
+  refreshed(
+      call, *states,
+      saved(KEEP_PANEL, save_panel_position(*states->store, table->site, table->size, *seat, *at)),
+      false);
 }
 
 void overlay_hud_template(CommandCall& call) {
@@ -356,8 +355,8 @@ void overlay_status(CommandCall& call) {
   auto states = hud_states(call);
   if (!states) return call.reject(states.error());
   const auto folders = call.context().state.find<platform::Folders>();
-  call.resolve(json::to_compact(
-      overlay_status_report(*states->overlay, *states->store, folders.get())));
+  call.resolve(
+      json::to_compact(overlay_status_report(*states->overlay, *states->store, folders.get())));
 }
 
 }  // namespace tarvo::commands
