@@ -16,10 +16,22 @@
 namespace tarvo {
 namespace {
 
-PlayerStats picked(std::span<const std::string> players, const auto& all) {
+// The players' statistics the database read gave: none when it is not open, none with a
+// warning when the read failed.
+PlayerStats read_answer(const DbResult<PlayerCounters>& counters,
+                        std::span<const std::string> players, std::string_view warning) {
+  if (!counters) {
+    if (!counters.error().is_not_open()) {
+      logging::event(logging::Level::warn, OVERLAY_TARGET,
+                     std::string(warning) + std::string(counters.error().text()));
+    }
+    return {};
+  }
   PlayerStats answer;
   for (const std::string& player : players) {
-    if (const auto found = all.find(player); found != all.end()) answer[player] = found->second;
+    if (const auto found = counters->find(player); found != counters->end()) {
+      answer[player] = found->second;
+    }
   }
   return answer;
 }
@@ -32,18 +44,10 @@ class LiveStatsSource final : public StatsSource {
                          bool in_tournament) override {
     if (!simulated) {
       if (!services_.database) return {};
-      auto counters =
+      return read_answer(
           db_read_overlay_counters(*services_.database, players,
-                                   in_tournament ? GameFormat::tournament : GameFormat::cash, site);
-      if (!counters) {
-        if (!counters.error().is_not_open()) {
-          logging::event(
-              logging::Level::warn, OVERLAY_TARGET,
-              "Could not read the players' stats: " + std::string(counters.error().text()));
-        }
-        return {};
-      }
-      return picked(players, *counters);
+                                   in_tournament ? GameFormat::tournament : GameFormat::cash, site),
+          players, "Could not read the players' stats: ");
     }
     const auto simulator = services_.simulator();
     if (!simulator) return {};
@@ -74,17 +78,9 @@ class LiveStatsSource final : public StatsSource {
     if (!simulated) {
       if (!services_.database) return {};
       std::lock_guard lock(tournament_mutex_);
-      auto counters = db_read_tournament_hands(*services_.database, tournament_cache_, site,
-                                               tournament_id, players);
-      if (!counters) {
-        if (!counters.error().is_not_open()) {
-          logging::event(
-              logging::Level::warn, OVERLAY_TARGET,
-              "Could not read the tournament's stats: " + std::string(counters.error().text()));
-        }
-        return {};
-      }
-      return picked(players, *counters);
+      return read_answer(db_read_tournament_hands(*services_.database, tournament_cache_, site,
+                                                  tournament_id, players),
+                         players, "Could not read the tournament's stats: ");
     }
     if (!services_.simulator()) return {};
     // Added up afresh each time; the library is loaded by the cash tables' questions only.

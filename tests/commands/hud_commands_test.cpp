@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "commands/commands_fixture.h"
+#include "fakes/fake_overlay_host.h"
+#include "overlay/hud_template_choice.h"
 #include "overlay/live_stats_source.h"
 #include "overlay/overlay.h"
 #include "overlay/overlay_push.h"
@@ -37,6 +39,7 @@ class HudCommands : public testing::CommandsTest {
     receiver.emplace(std::move(channel.receiver));
     overlay = std::make_shared<Overlay>(shared, std::move(channel.sender));
     harness.state().manage(overlay);
+    harness.state().manage<platform::OverlayHost>(host);
   }
 
   // An overlay over a Winamax 6-max table.
@@ -59,6 +62,7 @@ class HudCommands : public testing::CommandsTest {
 
   std::size_t states_sent() { return harness.events().sent("overlay:state").size(); }
 
+  std::shared_ptr<testing::FakeOverlayHost> host = std::make_shared<testing::FakeOverlayHost>();
   std::shared_ptr<OverlayShared> shared;
   std::shared_ptr<Overlay> overlay;
   std::optional<TrackerReceiver> receiver;
@@ -259,6 +263,7 @@ TEST_F(HudCommands, TheHudSwitchesWakeTheTrackerAndTheStatusLooksAgain) {
 }
 
 TEST_F(HudCommands, ATemplateKeptForATableStaysItsChoice) {
+  start_watcher();  // the settings update nudges it
   answer("update_settings",
          R"({"patch":{"hud":{"color":"blue","activeHudTemplate":"t1","hudTemplates":[)"
          R"({"id":"t1","name":"One","settings":{"color":"blue"}}]}}})");
@@ -313,7 +318,26 @@ TEST_F(HudCommands, OverlappingHudSavesLeaveTheNewestSectionLast) {
   }
 }
 
+TEST_F(HudCommands, TheWindowCommandsAnswerTheShellsError) {
+  host->open_overlay_window("overlay-1");
+  EXPECT_TRUE(call("overlay_cursor", R"({"resize":true})", "overlay-1").ok);
+  EXPECT_EQ(host->window("overlay-1")->cursor, platform::MouseCursor::resize_left_right);
+  EXPECT_TRUE(call("overlay_cursor", R"({"resize":false})", "overlay-1").ok);
+  EXPECT_EQ(host->window("overlay-1")->cursor, platform::MouseCursor::arrow);
+  // A window the shell does not have.
+  EXPECT_EQ(call("overlay_cursor", R"({"resize":true})", "overlay-7").text,
+            "Could not change the cursor: window not found");
+
+  host->failing.insert("show");
+  EXPECT_EQ(call("overlay_customize_hud", R"({"seats":6})", "overlay-1").text,
+            "Could not open Customize the HUD: show failed");
+  host->failing.clear();
+  EXPECT_TRUE(call("overlay_customize_hud", R"({"seats":null})", "overlay-1").ok);
+  EXPECT_TRUE(host->window("hud")->visible);
+}
+
 TEST_F(HudCommands, TheHudEditorsSaveRefreshesTheOverlaysAndTellsTheMainWindow) {
+  start_watcher();
   open_overlay(1);
   EXPECT_TRUE(call("update_settings", R"({"patch":{"hud":{"rows":2}}})", "hud").ok);
   const auto told = harness.events().sent("settings:hud");

@@ -8,6 +8,7 @@
 #include "lib/commands/command_states.h"
 #include "lib/error_sentence.h"
 #include "logging/log.h"
+#include "overlay/hud_editor_window.h"
 #include "overlay/hud_settings_notice.h"
 #include "overlay/hud_template_choice.h"
 #include "overlay/overlay.h"
@@ -15,6 +16,7 @@
 #include "overlay/overlay_push.h"
 #include "overlay/overlay_status.h"
 #include "platform/folders.h"
+#include "platform/overlay_host.h"
 #include "settings/hud_templates.h"
 #include "settings/overlay_savers.h"
 
@@ -34,6 +36,8 @@ constexpr std::string_view KEEP_WIDTH = "Could not keep the HUD's width";
 constexpr std::string_view PUT_PANEL_BACK = "Could not put the panel back";
 constexpr std::string_view KEEP_TEMPLATE = "Could not keep the HUD as a template";
 constexpr std::string_view TELL_WHAT_TO_SHOW = "Could not tell what to show";
+constexpr std::string_view CHANGE_CURSOR = "Could not change the cursor";
+constexpr std::string_view OPEN_HUD_WINDOW = "Could not open Customize the HUD";
 
 constexpr std::string_view NO_TABLE = "no table is followed by this window";
 constexpr std::string_view NO_SUCH_KEY = "there is no such key";
@@ -104,6 +108,13 @@ Result<TableKey> followed_table_key(const CommandCall& call, const HudStates& st
   return TableKey{table->site, table->table_size};
 }
 
+// The `site` and `tableSize` arguments of the main window's table commands.
+Result<TableKey> table_arguments(CommandCall& call) {
+  TARVO_ASSIGN_OR_RETURN(const SiteId site, call.argument<SiteId>("site"));
+  TARVO_ASSIGN_OR_RETURN(const std::uint8_t size, call.argument<std::uint8_t>("tableSize"));
+  return TableKey{site, size};
+}
+
 bool is_drag_key(std::string_view key) {
   for (std::string_view known : DRAG_KEYS) {
     if (key == known) return true;
@@ -159,53 +170,52 @@ void set_site_hud(CommandCall& call) {
 void set_hero_seat(CommandCall& call) {
   auto states = hud_states(call);
   if (!states) return call.reject(states.error());
-  auto site = call.argument<SiteId>("site");
-  if (!site) return call.reject(site.error());
-  auto size = call.argument<std::uint8_t>("tableSize");
-  if (!size) return call.reject(size.error());
+  auto table = table_arguments(call);
+  if (!table) return call.reject(table.error());
   auto seat = call.optional_argument<std::uint8_t>("seat");
   if (!seat) return call.reject(seat.error());
-  refreshed(call, *states, saved(KEEP_SEAT, save_hero_seat(*states->store, *site, *size, *seat)),
+  refreshed(call, *states,
+            saved(KEEP_SEAT, save_hero_seat(*states->store, table->site, table->size, *seat)),
             true);
 }
 
 void place_panels(CommandCall& call) {
   auto states = hud_states(call);
   if (!states) return call.reject(states.error());
-  auto site = call.argument<SiteId>("site");
-  if (!site) return call.reject(site.error());
-  auto size = call.argument<std::uint8_t>("tableSize");
-  if (!size) return call.reject(size.error());
+  auto table = table_arguments(call);
+  if (!table) return call.reject(table.error());
   auto positions = call.argument<std::map<std::uint8_t, Fraction>>("positions");
   if (!positions) return call.reject(positions.error());
-  refreshed(call, *states,
-            saved(KEEP_LAYOUT, save_panel_layout(*states->store, *site, *size, *positions)), true);
+  refreshed(
+      call, *states,
+      saved(KEEP_LAYOUT, save_panel_layout(*states->store, table->site, table->size, *positions)),
+      true);
 }
 
 void place_panel(CommandCall& call) {
   auto states = hud_states(call);
   if (!states) return call.reject(states.error());
-  auto site = call.argument<SiteId>("site");
-  if (!site) return call.reject(site.error());
-  auto size = call.argument<std::uint8_t>("tableSize");
-  if (!size) return call.reject(size.error());
+  auto table = table_arguments(call);
+  if (!table) return call.reject(table.error());
   auto seat = call.argument<std::uint8_t>("seat");
   if (!seat) return call.reject(seat.error());
   auto at = call.argument<Fraction>("at");
   if (!at) return call.reject(at.error());
-  refreshed(call, *states,
-            saved(KEEP_PANEL, save_panel_position(*states->store, *site, *size, *seat, *at)), true);
+  refreshed(
+      call, *states,
+      saved(KEEP_PANEL, save_panel_position(*states->store, table->site, table->size, *seat, *at)),
+      true);
 }
 
 void reset_table_positions(CommandCall& call) {
   auto states = hud_states(call);
   if (!states) return call.reject(states.error());
-  auto site = call.argument<SiteId>("site");
-  if (!site) return call.reject(site.error());
-  auto size = call.argument<std::uint8_t>("tableSize");
-  if (!size) return call.reject(size.error());
-  refreshed(call, *states,
-            saved(RESET_PANELS, save_table_positions_reset(*states->store, *site, *size)), true);
+  auto table = table_arguments(call);
+  if (!table) return call.reject(table.error());
+  refreshed(
+      call, *states,
+      saved(RESET_PANELS, save_table_positions_reset(*states->store, table->site, table->size)),
+      true);
 }
 
 void reset_panel_positions(CommandCall& call) {
@@ -349,6 +359,34 @@ void overlay_state(CommandCall& call) {
   auto state = overlay_state_for_window(*(*overlay)->shared(), call.window());
   if (!state) return call.reject(log_failure(TELL_WHAT_TO_SHOW, NO_TABLE));
   call.resolve(json::to_compact(*state));
+}
+
+void overlay_customize_hud(CommandCall& call) {
+  auto app = call.managed<platform::OverlayHost>("app");
+  if (!app) return call.reject(app.error());
+  auto states = hud_states(call);
+  if (!states) return call.reject(states.error());
+  auto seats = call.optional_argument<std::uint8_t>("seats");
+  if (!seats) return call.reject(seats.error());
+  const HudWindowServices services{**app, *states->overlay->shared(), *states->store,
+                                   call.events()};
+  if (auto opened = open_hud_window(services, call.window(), *seats); !opened) {
+    return call.reject(log_failure(OPEN_HUD_WINDOW, opened.error()));
+  }
+  call.resolve_null();
+}
+
+void overlay_cursor(CommandCall& call) {
+  auto app = call.managed<platform::OverlayHost>("app");
+  if (!app) return call.reject(app.error());
+  auto resize = call.argument<bool>("resize");
+  if (!resize) return call.reject(resize.error());
+  const auto cursor =
+      *resize ? platform::MouseCursor::resize_left_right : platform::MouseCursor::arrow;
+  if (auto set = (*app)->set_cursor(call.window(), cursor); !set) {
+    return call.reject(log_failure(CHANGE_CURSOR, set.error()));
+  }
+  call.resolve_null();
 }
 
 void overlay_status(CommandCall& call) {

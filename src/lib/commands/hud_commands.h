@@ -33,6 +33,11 @@ void overlay_panel_dropped(CommandCall& call);    // (table)
 void overlay_hud_template(CommandCall& call);
 void overlay_save_hud_template(CommandCall& call);
 
+// The HUD editor beside the calling overlay's table (`seats` its seat count).
+void overlay_customize_hud(CommandCall& call);
+// The calling window's mouse cursor: the left-right resize arrow or the default one.
+void overlay_cursor(CommandCall& call);
+
 // The calling overlay's `OverlayState`.
 void overlay_state(CommandCall& call);
 
