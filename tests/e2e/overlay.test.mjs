@@ -5,68 +5,14 @@
 //   TARVO_X_TABLE_WINDOW  the test table window (default: beside the executable's tests)
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, mkdtempSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
+import { existsSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { freshHome, mainPage, startApp, startDisplay } from './harness.mjs';
-import {
-  HERO,
-  STARS_TITLE,
-  WINE_USER,
-  activeWindow,
-  overlayWindowId,
-  preparePokerStarsTable,
-  screenPng,
-  stacking,
-  starsInstall,
-  startTable,
-  windowInfo,
-  windowProperty,
-  x,
-} from './overlay_tables.mjs';
+import { PANEL, startWithTable, until } from './overlay_app.mjs';
+import { activeWindow, overlayWindowId, screenPng, stacking, windowInfo, windowProperty, x } from './overlay_tables.mjs';
 
 const binary = process.env.TARVO_HUD_BINARY;
 if (!binary || !existsSync(binary)) throw new Error('TARVO_HUD_BINARY must name the built tarvo-hud');
-const tableProgram = process.env.TARVO_X_TABLE_WINDOW ?? join(dirname(binary), 'tests', 'x_table_window');
-const TABLE = { x: 200, y: 150, width: 800, height: 560 };
-const PANEL = { left: 20, top: 20, width: 120, height: 50 };
-
-async function until(what, test, timeoutMs = 20000) {
-  const end = Date.now() + timeoutMs;
-  for (;;) {
-    const value = await test();
-    if (value) return value;
-    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
-    await sleep(25);
-  }
-}
-
-// One application with one table, for the checks in order.
-export async function startWithTable({ scale, compositor = true } = {}) {
-  const framebuffer = mkdtempSync(join(tmpdir(), 'tarvo-fb-'));
-  const display = await startDisplay({ compositor, framebuffer });
-  const folders = freshHome();
-  preparePokerStarsTable(folders, tableProgram);
-  const env = { USER: WINE_USER, TARVO_HUD_LOG: 'info,tarvo_hud_lib::overlay=debug' };
-  if (scale) env.QT_SCALE_FACTOR = String(scale);
-  const app = await startApp({ binary, display: display.display, folders, env });
-  const main = await mainPage(app);
-  const call = (page, command, args) =>
-    page.evaluate(
-      ([c, a]) => window.__TARVO_SHELL__.invoke(c, a).then((value) => ({ ok: true, value }), (error) => ({ ok: false, error: String(error) })),
-      [command, args],
-    );
-  const named = await call(main, 'add_screen_name', { name: HERO, ownAccount: true, site: 'pokerstars' });
-  assert.equal(named.ok, true, named.error);
-  const on = await call(main, 'set_site_hud', { site: 'pokerstars', on: true, warned: true });
-  assert.equal(on.ok, true, on.error);
-  const table = await startTable(display.display, join(starsInstall(folders), 'PokerStars.exe'), STARS_TITLE, TABLE);
-  await app.waitForLog('Overlay opened', 30000);
-  const overlay = await app.page('tarvo://localhost/overlay.html');
-  await overlay.waitForFunction(() => document.documentElement.dataset.shown === 'true', null, { timeout: 30000 });
-  return { display, framebuffer, folders, app, main, table, overlay, call };
-}
 
 describe('an overlay over a PokerStars table', () => {
   let run;
@@ -76,7 +22,7 @@ describe('an overlay over a PokerStars table', () => {
   const pointer = () => run.overlay.evaluate(() => window.__tarvoOverlay?.pointer);
 
   before(async () => {
-    run = await startWithTable();
+    run = await startWithTable({ binary });
     overlayId = await until('the overlay window', () => overlayWindowId(d()));
   });
   after(async () => {
@@ -149,7 +95,7 @@ describe('an overlay over a PokerStars table', () => {
     });
   });
 
-  test('is hidden while another window covers it all, and its page hears the covered areas', async () => {
+  test('its page hears the covered areas of its table', async () => {
     const covered = await run.overlay.evaluate(() => window.__tarvoOverlay?.covered);
     assert.ok(Array.isArray(covered));
   });
@@ -161,3 +107,46 @@ describe('an overlay over a PokerStars table', () => {
     await until('the table active again', () => activeWindow(d()) === run.table.id);
   });
 });
+
+for (const { name, options, check } of [
+  {
+    name: 'at a scale factor of 1.5',
+    options: { scale: 1.5 },
+    check: async (run) => {
+      const covered = await run.overlay.evaluate(() => window.__tarvoOverlay?.covered);
+      assert.ok(Array.isArray(covered));
+    },
+  },
+  {
+    name: 'without a compositor',
+    options: { compositor: false },
+    check: async (run) => {
+      await run.app.waitForLog('No compositor draws transparent windows: each overlay is cut to its panels');
+    },
+  },
+]) {
+  describe(`an overlay ${name}`, () => {
+    let run;
+    after(async () => {
+      run?.table.stop();
+      await run?.app.stop();
+      run?.display.stop();
+    });
+
+    test('lies exactly on its table once shown, and follows a move', async () => {
+      run = await startWithTable({ binary, ...options });
+      const d = run.display.display;
+      const overlayId = await until('the overlay window', () => overlayWindowId(d));
+      await run.call(run.overlay, 'overlay_panels', { panels: [PANEL] });
+      const onTable = () => {
+        const t = windowInfo(d, run.table.id);
+        const o = windowInfo(d, overlayId);
+        return o.mapped && o.x === t.x && o.y === t.y && o.width === t.width && o.height === t.height;
+      };
+      await until('the overlay on its table', onTable);
+      x(d, 'xdotool', ['windowmove', '--sync', String(run.table.id), '333', '211']);
+      await until('the overlay on the moved table', onTable);
+      await check(run);
+    });
+  });
+}
