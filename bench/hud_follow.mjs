@@ -39,6 +39,7 @@ try {
   console.log(`moves: ${MOVES}`);
   console.log(`from the end of the ${REST_MS} ms rest to the overlay in place (ms): median ${median.toFixed(1)}, worst ${sorted.at(-1).toFixed(1)}, best ${sorted[0].toFixed(1)}`);
   console.log(`each (ms): ${figures.map((f) => f.toFixed(1)).join(' ')}`);
+  if (process.env.HUD_FOLLOW_LOG) console.log(run.app.log().split("\n").filter((l) => /looked|moved|shown over|hidden/.test(l)).slice(-12).join("\n"));
 } finally {
   run.table.stop();
   await run.app.stop();
