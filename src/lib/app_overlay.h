@@ -8,6 +8,7 @@
 // nothing. At exit both threads are stopped and joined before the shell goes; the shell's
 // host refuses their window operations first, so neither waits on the event loop then.
 
+#include <functional>
 #include <memory>
 #include <thread>
 

@@ -242,6 +242,10 @@ void show_overlay(OverlayWindows& windows, std::uint32_t n, std::uint64_t table_
   Status sent = windows.host().run_on_ui([&windows, n, l = *label] {
     platform::OverlayHost& host = windows.host();
     Status shown = host.show(l);
+    // The window manager may place a window anew when it maps it: back on the table.
+    std::optional<WindowRect> frame;
+    windows.overlay().with_record(n, [&](OverlayRecord& record) { frame = record.frame; });
+    if (shown && frame) shown = host.set_outer_position(l, overlay_window_position(*frame));
     if (shown) {
       auto native = host.native_window(l);
       shown =

@@ -85,7 +85,7 @@ TEST(CursorFollower, ADragKeepsTheMouseAndAPressAwayFromThePanelsIsToldOnce) {
   cursor_cycle(f.windows, follower, platform::PointerState{600, 500, true});
   cursor_cycle(f.windows, follower, platform::PointerState{600, 500, true});
   cursor_cycle(f.windows, follower, platform::PointerState{600, 500, false});
-  cursor_cycle(f.windows, follower, platform::PointerState{1150, 80, true});  // on 2's panel
+  cursor_cycle(f.windows, follower, platform::PointerState{1050, 80, true});  // on 2's panel
 
   std::vector<std::string> pressed;
   for (const auto& sent : f.events->sent("overlay:pressed-elsewhere")) {
