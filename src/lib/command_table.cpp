@@ -11,7 +11,6 @@
 #include "lib/commands/import_commands.h"
 #include "lib/commands/link_commands.h"
 #include "lib/commands/log_commands.h"
-#include "lib/commands/overlay_page_commands.h"
 #include "lib/commands/permission_commands.h"
 #include "lib/commands/player_commands.h"
 #include "lib/commands/player_query_commands.h"
