@@ -131,12 +131,6 @@ void write_hand_files(const fs::path& folder) {
   }
 }
 
-class NoEvents final : public tarvo::EventEmitter {
- public:
-  void emit_all(std::string_view, std::string) override {}
-  void emit_to(std::string_view, std::string_view, std::string) override {}
-};
-
 class NoReports final : public tarvo::ParserRefusalReporter {
  public:
   void report_parser_refusal(tarvo::SiteId, std::string_view, const tarvo::HandRefusal&) override {}
@@ -241,7 +235,7 @@ int main(int argc, char** argv) {
   (void)store->update([&](tarvo::Settings& s) { s.screen_names = {HEROES[0]}; });
 
   tarvo::ManagedState state;
-  NoEvents events;
+  tarvo::NoEvents events;
   state.manage(store);
   state.manage(db);
   state.manage(std::make_shared<tarvo::HandLibraryState>());

@@ -27,12 +27,6 @@ namespace {
 
 using namespace tarvo;
 
-class NoEvents final : public EventEmitter {
- public:
-  void emit_all(std::string_view, std::string) override {}
-  void emit_to(std::string_view, std::string_view, std::string) override {}
-};
-
 // Bodies that do nothing but read their argument and answer.
 void echo(CommandCall& call) {
   auto text = call.argument<std::string>("text");

@@ -52,12 +52,6 @@ namespace {
 namespace fs = std::filesystem;
 using Steady = std::chrono::steady_clock;
 
-class NoEvents final : public tarvo::EventEmitter {
- public:
-  void emit_all(std::string_view, std::string) override {}
-  void emit_to(std::string_view, std::string_view, std::string) override {}
-};
-
 struct ArgumentSet {
   std::string command;
   std::string name;
@@ -393,7 +387,7 @@ int main(int argc, char** argv) {
                                {"2020-01-02", {1.12, 0.85, 1.46}},
                                {"2025-06-30", {1.17, 0.85, 1.6}}});
   tarvo::ManagedState state;
-  NoEvents events;
+  tarvo::NoEvents events;
   state.manage(database);
   state.manage(store);
   state.manage(rates);

@@ -12,6 +12,8 @@ export default defineConfig({
     modulePreload: { polyfill: false },
     reportCompressedSize: false,
     rollupOptions: {
+      // The main bundle (main, replay and HUD editor windows) and the overlay windows' page.
+      input: { index: 'index.html', overlay: 'overlay.html' },
       onwarn(warning, warn) {
         // React libraries mark their modules "use client", which means nothing to a bundle.
         if (warning.code === 'MODULE_LEVEL_DIRECTIVE') return;

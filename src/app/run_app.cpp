@@ -1,10 +1,15 @@
 #include "app/run_app.h"
 
+#include <qguiapplication_platform.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
+#include <xcb/xcb.h>
 
 #include "lib/app_context.h"
 #include "lib/app_setup.h"
@@ -13,15 +18,20 @@
 #include "lib/update_state.h"
 #include "logging/set_up_logging.h"
 #include "platform/app_folders.h"
+#include "platform/clock.h"
 #include "platform/linux/inotify_watch.h"
 #include "platform/linux/proc_processes.h"
 #include "platform/linux/wine_folders.h"
 #include "platform/linux/wine_registry.h"
+#include "platform/linux/x11_overlay_native.h"
+#include "platform/linux/x11_pointer.h"
+#include "platform/linux/x11_window_table.h"
 #include "shell/app_scheme.h"
 #include "shell/desktop_services.h"
 #include "shell/desktop_shell.h"
 #include "shell/page_grabber.h"
 #include "shell/scripted_dialogs.h"
+#include "shell/shell_overlay_host.h"
 #include "shell/shell_window.h"
 
 namespace tarvo {
@@ -41,8 +51,46 @@ class QtAppExit final : public AppExit {
   }
 };
 
+// Where the shell holds no X11 connection (another platform plugin), no overlay window has
+// native steps.
+class NoOverlayNative final : public platform::OverlayNative {
+ public:
+  Status set_click_through(std::uint64_t, bool) override { return none(); }
+  Status prepare(std::uint64_t) override { return none(); }
+  Status keep_on_top(std::uint64_t) override { return none(); }
+  Status take_keyboard(std::uint64_t) override { return none(); }
+  Status give_keyboard(std::uint64_t, std::optional<std::uint64_t>) override { return none(); }
+  bool compositing() override { return true; }
+  Status cut_to(std::uint64_t, std::optional<std::span<const platform::PhysicalRect>>) override {
+    return none();
+  }
+  Status place(std::uint64_t, std::optional<platform::PhysicalPoint>,
+               std::optional<platform::PhysicalSize>) override {
+    return {};
+  }
+
+ private:
+  static Status none() { return fail("the window shell runs without an X11 display"); }
+};
+
+// The native overlay steps over the shell's own X11 connection.
+std::shared_ptr<platform::OverlayNative> overlay_native() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr || x11->connection() == nullptr) return std::make_shared<NoOverlayNative>();
+  // The screen Qt connected to: the one the display name gives.
+  int screen = 0;
+  char* host = nullptr;
+  int display = 0;
+  if (xcb_parse_display(nullptr, &host, &display, &screen) != 0) std::free(host);
+  return std::make_shared<platform::X11OverlayNative>(x11->connection(), screen);
+}
+
 // The shell's own states, registered before the set-up hook runs.
-void manage_shell_states(ManagedState& state, qt::DesktopShell& shell) {
+void manage_shell_states(ManagedState& state, qt::DesktopShell& shell,
+                         const std::shared_ptr<qt::ShellOverlayHost>& overlay_host,
+                         const std::shared_ptr<platform::OverlayNative>& native) {
+  state.manage<platform::OverlayNative>(native);
+  state.manage<platform::OverlayHost>(overlay_host);
   state.manage<EventEmitter>(shell.event_emitter());
   auto find = [&shell](std::string_view label) -> QWidget* {
     return shell.find_window(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
@@ -72,6 +120,11 @@ void manage_platform_states(ManagedState& state) {
   auto folders = std::make_shared<platform::WineFolders>(platform::process_wine_environment());
   state.manage<platform::Registry>(std::make_shared<platform::WineRegistry>(folders->prefix()));
   state.manage<platform::Folders>(std::move(folders));
+  // The table tracking and the cursor follower, each on connections of their own.
+  state.manage<platform::WindowTable>(std::make_shared<platform::X11WindowTable>());
+  state.manage<platform::WindowEvents>(std::make_shared<platform::X11WindowEvents>());
+  state.manage<platform::Pointer>(std::make_shared<platform::X11Pointer>());
+  state.manage<platform::Clock>(std::make_shared<platform::SystemClock>());
 }
 
 // The core's events: the shell makes the emitter that delivers them, and the shell needs the
@@ -122,10 +175,16 @@ int run_app(int argc, char** argv) {
   {
     qt::DesktopShell shell(state, dispatcher, *folders);
     events.connect(shell.event_emitter());
-    manage_shell_states(state, shell);
+    const std::shared_ptr<platform::OverlayNative> native = overlay_native();
+    const auto overlay_host = std::make_shared<qt::ShellOverlayHost>(shell, native);
+    manage_shell_states(state, shell, overlay_host, native);
     manage_platform_states(state);
-    QObject::connect(&application, &QCoreApplication::aboutToQuit,
-                     [&state] { handle_exit(state); });
+    // The threads that use the windows are stopped and joined by the exit handler; the host
+    // refuses them first, so that none of them waits on the event loop meanwhile.
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, [&state, overlay_host] {
+      overlay_host->close_for_exit();
+      handle_exit(state);
+    });
 
     shell.open_main_window();
     if (auto set_up = setup_app(shell, state, start_logging); !set_up) {

@@ -18,4 +18,11 @@ class EventEmitter {
                        std::string payload_json) = 0;
 };
 
+// Sends nothing: for work that runs where no window can hear it.
+class NoEvents final : public EventEmitter {
+ public:
+  void emit_all(std::string_view, std::string) override {}
+  void emit_to(std::string_view, std::string_view, std::string) override {}
+};
+
 }  // namespace tarvo

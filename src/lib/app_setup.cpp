@@ -9,6 +9,7 @@
 #include "ideas/ideas_client.h"
 #include "lib/all_in_sites.h"
 #include "lib/app_context.h"
+#include "lib/app_overlay.h"
 #include "lib/app_watcher.h"
 #include "lib/hand_library_state.h"
 #include "lib/importing.h"
@@ -113,7 +114,9 @@ Status setup_app(ShellAccess& shell, ManagedState& state, const LoggingSetUp& se
   // 20. The hand-history watcher: registers Watcher and starts "hands". It sends
   //     "hands:changed" through the EventEmitter that the shell registered.
   start_app_watcher(state);
-  // 21. TODO(overlay): `start_overlay_threads`; registers Started and Overlay.
+  // 21. The HUD over live tables: registers Overlay and starts "overlay-tracker" and
+  //     "overlay-cursor". (The simulator's Started record comes with the simulator.)
+  start_overlay_threads(state);
   return {};
 }
 
@@ -123,6 +126,8 @@ void handle_exit(ManagedState& state) {
   http::abort_transfers();
   stop_online_refreshes(state);
   // 1. TODO(simulator): `stop_simulator` on the Started state when it is registered.
+  // The overlay's threads end before the windows they drive go.
+  if (auto overlay_threads = state.find<OverlayThreads>()) overlay_threads->stop();
   auto flushed = state.find<FlushedOnExit>();
   if (!flushed) return;
   std::optional<ExitGuards> guards = flushed->take();

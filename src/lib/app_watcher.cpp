@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/rebuild/rebuild_derived.h"
+#include "lib/app_overlay_state.h"
 #include "lib/command_dispatcher.h"
 #include "platform/folders.h"
 #include "platform/fs_watch.h"
@@ -12,17 +13,6 @@
 #include "watcher/watcher_services.h"
 
 namespace tarvo {
-namespace {
-
-// Where the rebuild's progress goes when no window can hear it.
-class NoEvents final : public EventEmitter {
- public:
-  void emit_all(std::string_view, std::string) override {}
-  void emit_to(std::string_view, std::string_view, std::string) override {}
-};
-
-}  // namespace
-
 void start_app_watcher(ManagedState& state) {
   WatcherDependencies deps;
   deps.database = state.find<Database>();
@@ -50,7 +40,7 @@ void start_app_watcher(ManagedState& state) {
   } else {
     deps.emit = [](std::string_view, std::string) {};
   }
-  // TODO(overlay): `refresh_all_overlays` once the overlay state exists.
+  deps.refresh_overlays = [link = overlay_link(state)] { refresh_linked_overlays(*link); };
   state.manage(start_hand_watcher(hand_watcher_services(deps)));
 }
 

@@ -137,7 +137,7 @@ bool TrackingLoop::run_pass() {
   std::optional<SteadyTime> deadline;
   if (now.time_since_epoch() <= SteadyTime::duration::max() - timeout) deadline = now + timeout;
   TrackerReceiver::Received received = receiver_.receive_until(clock, deadline);
-  if (received.disconnected) return false;
+  if (received.disconnected || services_.stop.stop_requested()) return false;
 
   // Pace.
   if (last_pass_) {

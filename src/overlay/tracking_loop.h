@@ -10,6 +10,7 @@
 #include <atomic>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 #include "overlay/client_matcher.h"
@@ -51,6 +52,8 @@ struct TrackingServices {
   std::function<std::optional<RunningSimulator>()> simulator = running_simulator;
   TrackerPassSink& sink;
   std::atomic<bool>& titles_readable;
+  // Asked at exit: the loop ends after its wait (a message wakes it).
+  std::stop_token stop = {};
 };
 
 inline constexpr std::chrono::milliseconds TRACKER_PACE{16};
@@ -66,7 +69,8 @@ class TrackingLoop {
   // and the overlay-window callback.
   TrackingLoop(TrackingServices services, TrackerSender sender, TrackerReceiver receiver);
 
-  // Waits, then makes one pass; false (and no pass) when every sender is gone.
+  // Waits, then makes one pass; false (and no pass) when every sender is gone or a stop was
+  // asked.
   bool run_pass();
 
   const TableTracker& tracker() const { return tracker_; }
@@ -96,7 +100,7 @@ class TrackingLoop {
   bool clients_due_ = false;
 };
 
-// The thread body: passes until the channel is disconnected.
+// The thread body: passes until the channel is disconnected or a stop is asked.
 void follow_tables(TrackingServices services, TrackerSender sender, TrackerReceiver receiver);
 
 }  // namespace tarvo

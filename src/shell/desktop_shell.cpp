@@ -110,6 +110,16 @@ ShellWindow* DesktopShell::open_window(const QString& label, const QString& page
   return window;
 }
 
+ShellWindow* DesktopShell::open_overlay_window(const QString& label) {
+  auto* window = new ShellWindow(*this, label, profile_);
+  windows_[label] = window;
+  window->make_overlay();
+  window->setWindowTitle(QStringLiteral("Tarvo HUD overlay"));
+  window->view().setUrl(app_page_url(QStringLiteral("overlay.html")));
+  window->winId();
+  return window;
+}
+
 ShellWindow* DesktopShell::open_main_window() {
   const app::WindowDescription& main = app::main_window();
   // The kept size is the window's first size: a window made at the default size and resized

@@ -36,6 +36,8 @@ class DesktopShell final : public QObject, public ShellAccess {
   // Opens a window of one of the application's pages, shown by the caller.
   ShellWindow* open_window(const QString& label, const QString& page, const QString& title,
                            int width, int height, int min_width, int min_height);
+  // Opens an overlay window over "overlay.html", hidden, with its native window made.
+  ShellWindow* open_overlay_window(const QString& label);
   ShellWindow* find_window(const QString& label) const;
   // The labels of the open windows, in label order.
   QStringList window_labels() const;

@@ -83,6 +83,16 @@ void ShellWindow::destroy_now() {
   close();
 }
 
+void ShellWindow::make_overlay() {
+  overlay_ = true;
+  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                 Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint);
+  setAttribute(Qt::WA_TranslucentBackground);
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  view_->setAttribute(Qt::WA_TranslucentBackground);
+  page_->setBackgroundColor(Qt::transparent);
+}
+
 void ShellWindow::closeEvent(QCloseEvent* event) {
   if (!closing_ && bridge_->listens(QStringLiteral("window:close-requested"))) {
     event->ignore();

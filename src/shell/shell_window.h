@@ -33,6 +33,11 @@ class ShellWindow final : public QWidget {
   void set_custom_title_bar(bool on);
   // Closes at once, without asking the page.
   void destroy_now();
+  // An overlay window: frameless, a tool window kept on top that is shown without being
+  // activated and never takes the focus, the window and its page transparent. Called before
+  // the native window exists.
+  void make_overlay();
+  bool overlay() const { return overlay_; }
 
  signals:
   void focus_gained();
@@ -55,6 +60,7 @@ class ShellWindow final : public QWidget {
   CommandBridge* bridge_ = nullptr;
   QPointer<QObject> view_child_;
   bool custom_title_bar_ = false;
+  bool overlay_ = false;
   bool close_asked_ = false;
   bool closing_ = false;
   bool edge_cursor_ = false;

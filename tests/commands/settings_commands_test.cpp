@@ -76,7 +76,9 @@ TEST_F(SettingsCommands, EachWindowChangesItsOwnAndEachKeyTellsItsWindows) {
        nullptr,
        {{"main", "settings:replayer", R"({"speed":4})"}}},
       {"replay", R"({"replayerHud":{"on":false}})", nullptr, {}},
-      {"hud", R"({"hud":{"rows":2}})", nullptr, {}},
+      // The HUD editor's own save goes to the main window only.
+      {"hud", R"({"hud":{"rows":2}})", nullptr, {{"main", "settings:hud", R"({"rows":2})"}}},
+      {"main", R"({"hud":{"rows":2}})", nullptr, {{"hud", "settings:hud", R"({"rows":2})"}}},
       {"main", R"({"themeMode":"dark","onboarded":true})", nullptr, {}},
       // Refused whole, before anything is saved or told.
       {"hud",

@@ -40,17 +40,20 @@ function freeDisplay() {
   throw new Error('no free X display number');
 }
 
-// Xvfb with a window manager and a compositor, as a user's desktop would have.
-export async function startDisplay() {
+// Xvfb with a window manager and a compositor, as a user's desktop would have. `compositor:
+// false` leaves the compositor out; `framebuffer` names a folder where Xvfb keeps its screen as
+// an XWD file (Xvfb_screen0), for pictures of the screen.
+export async function startDisplay({ compositor = true, framebuffer } = {}) {
   const number = freeDisplay();
   const display = `:${number}`;
   const children = [];
-  const xvfb = spawn('Xvfb', [display, '-screen', '0', '1920x1080x24', '-nolisten', 'tcp'], { stdio: 'ignore' });
+  const fb = framebuffer ? ['-fbdir', framebuffer] : [];
+  const xvfb = spawn('Xvfb', [display, '-screen', '0', '1920x1080x24', '-nolisten', 'tcp', ...fb], { stdio: 'ignore' });
   children.push(xvfb);
   await until('the X display', () => existsSync(`/tmp/.X11-unix/X${number}`), 10000);
   const env = { ...process.env, DISPLAY: display };
   children.push(spawn('openbox', [], { env, stdio: 'ignore' }));
-  children.push(spawn('xcompmgr', [], { env, stdio: 'ignore' }));
+  if (compositor) children.push(spawn('xcompmgr', [], { env, stdio: 'ignore' }));
   // The window manager owns the screen before the first window maps.
   await until('the window manager', () => {
     try {

@@ -31,9 +31,11 @@ const entries = filesUnder(dist)
   .map((file) => ({ file, path: '/' + relative(dist, file).split(sep).join('/') }))
   .filter((entry) => !entry.path.endsWith('.map'))
   .sort((a, b) => (a.path < b.path ? -1 : a.path > b.path ? 1 : 0));
-if (!entries.some((entry) => entry.path === '/index.html')) {
-  console.error(`embed-pages: ${dist} holds no index.html`);
-  process.exit(1);
+for (const page of ['/index.html', '/overlay.html']) {
+  if (!entries.some((entry) => entry.path === page)) {
+    console.error(`embed-pages: ${dist} holds no ${page.slice(1)}`);
+    process.exit(1);
+  }
 }
 
 const parts = [];

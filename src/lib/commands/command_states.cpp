@@ -1,6 +1,8 @@
 #include "lib/commands/command_states.h"
 
 #include "lib/error_sentence.h"
+#include "overlay/overlay.h"
+#include "overlay/overlay_push.h"
 #include "watcher/hands_changed.h"
 
 namespace tarvo::commands {
@@ -15,12 +17,16 @@ Result<SiteMachine> site_machine(const CommandCall& call) {
 }
 
 void tell_hands_changed(const CommandCall& call, const Database& db) {
-  // TODO(overlay): `refresh_all_overlays` once the overlay state exists.
-  notify_hands_changed(db,
-                       [&call](std::string_view event, std::string payload) {
-                         call.events().emit_all(event, std::move(payload));
-                       },
-                       {});
+  std::function<void()> refresh;
+  if (auto overlay = call.context().state.find<Overlay>()) {
+    refresh = [shared = overlay->shared()] { refresh_all_overlays(*shared); };
+  }
+  notify_hands_changed(
+      db,
+      [&call](std::string_view event, std::string payload) {
+        call.events().emit_all(event, std::move(payload));
+      },
+      refresh);
 }
 
 void resolve_settings(CommandCall& call, const Settings& settings) {

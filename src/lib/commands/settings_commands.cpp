@@ -2,6 +2,9 @@
 
 #include "lib/commands/command_states.h"
 #include "lib/error_sentence.h"
+#include "overlay/hud_settings_notice.h"
+#include "overlay/overlay.h"
+#include "overlay/overlay_push.h"
 #include "rates/exchange_rates.h"
 #include "settings/settings_store.h"
 #include "watcher/hand_watcher.h"
@@ -77,8 +80,12 @@ void update_settings(CommandCall& call) {
     if (auto rates = call.managed<ExchangeRates>("rates")) (*rates)->wake_rates_refresh();
     if (auto database = call.managed<Database>("database")) tell_hands_changed(call, **database);
   }
-  // TODO(overlay): with `hud`, `refresh_all_overlays`, then "settings:hud" to "main" and
-  // "hud" through `send_latest` as below.
+  if (patch->hud) {
+    if (auto overlay = call.context().state.find<Overlay>()) {
+      refresh_all_overlays(*overlay->shared());
+    }
+    notify_hud_settings(call.events(), *store, call.window());
+  }
   if (patch->time_zone) watcher->watcher_remake_derived();
   if (patch->replayer) send_replayer_section(call, *store);
   resolve_settings(call, *saved);

@@ -15,7 +15,8 @@ void get_settings(CommandCall& call);
 // `patch`: checked, checked against what the calling window may change ("main": anything;
 // "hud": `hud` only; any other window: `replayer` and `replayerHud` only), saved, then
 // announced by the keys it held: `money` "hands:changed", `timeZone` a remake of the
-// derived data, `replayer` "settings:replayer" to "main" and "replay" (the caller left out).
+// derived data, `hud` every overlay refreshed and "settings:hud" to "main" and "hud",
+// `replayer` "settings:replayer" to "main" and "replay" (the caller left out of both).
 // The settings as saved. "Could not save settings" + ": " + the cause.
 void update_settings(CommandCall& call);
 

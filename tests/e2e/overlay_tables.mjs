@@ -1,0 +1,195 @@
+// Poker tables for the overlay checks: the test table window (x_table_window) copied over the
+// PokerStars client's program in a fake install in the test's Wine prefix, started titled as
+// its table, with the table's hands appended to the hero's hand-history file; and the X tools
+// that read and drive the windows (xdotool, xprop, xwininfo).
+import { spawn, execFileSync } from 'node:child_process';
+import { appendFileSync, copyFileSync, chmodSync, mkdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { deflateSync } from 'node:zlib';
+import { setTimeout as sleep } from 'node:timers/promises';
+
+export const WINE_USER = 'tarvo';
+export const HERO = 'Hero1';
+export const STARS_TABLE = 'Altair II';
+export const STARS_TITLE = `${STARS_TABLE} - $0.01/$0.02 USD - No Limit Hold'em - Logged In as ${HERO}`;
+
+export function starsInstall(folders) {
+  return join(folders.winePrefix, 'drive_c', 'Program Files (x86)', 'PokerStars');
+}
+
+function starsHistory(folders) {
+  return join(folders.winePrefix, 'drive_c', 'users', WINE_USER, 'AppData', 'Local', 'PokerStars', 'HandHistory', HERO);
+}
+
+let next = 0;
+function sixMaxHand() {
+  const id = 260000000000 + (Date.now() % 1000000) * 100 + next++;
+  const stamp = new Date().toISOString().slice(0, 19).replace('T', ' ').replaceAll('-', '/');
+  return [
+    `PokerStars Hand #${id}:  Hold'em No Limit ($0.01/$0.02 USD) - ${stamp} ET`,
+    `Table '${STARS_TABLE}' 6-max Seat #1 is the button`,
+    `Seat 1: ${HERO} ($2.00 in chips)`,
+    'Seat 2: Villain2 ($2.00 in chips)',
+    'Seat 4: Villain4 ($2.00 in chips)',
+    'Seat 6: Villain6 ($2.00 in chips)',
+    'Villain2: posts small blind $0.01',
+    'Villain4: posts big blind $0.02',
+    '*** HOLE CARDS ***',
+    `Dealt to ${HERO} [Ah Kd]`,
+    'Villain6: folds',
+    `${HERO}: raises $0.04 to $0.06`,
+    'Villain2: folds',
+    'Villain4: folds',
+    `Uncalled bet ($0.04) returned to ${HERO}`,
+    `${HERO} collected $0.05 from pot`,
+    `${HERO}: doesn't show hand`,
+    '*** SUMMARY ***',
+    'Total pot $0.05 | Rake $0',
+    `Seat 1: ${HERO} (button) collected ($0.05)`,
+    'Seat 2: Villain2 (small blind) folded before Flop',
+    'Seat 4: Villain4 (big blind) folded before Flop',
+    'Seat 6: Villain6 folded before Flop (didn\'t bet)',
+    '',
+    '',
+    '',
+  ].join('\r\n');
+}
+
+// Before the application starts: the install, whose program is the table window.
+export function preparePokerStarsTable(folders, tableProgram) {
+  const install = starsInstall(folders);
+  mkdirSync(install, { recursive: true });
+  copyFileSync(tableProgram, join(install, 'PokerStars.exe'));
+  chmodSync(join(install, 'PokerStars.exe'), 0o755);
+  mkdirSync(starsHistory(folders), { recursive: true });
+  appendStarsHand(folders);
+}
+
+export function appendStarsHand(folders) {
+  appendFileSync(join(starsHistory(folders), `HH20261216 ${STARS_TABLE} - $0.01-$0.02 - USD No Limit Hold'em.txt`), sixMaxHand());
+}
+
+// A running table window: its X id and the clicks it received (in its own coordinates).
+export async function startTable(display, program, title, rect) {
+  const child = spawn(program, [title, String(rect.x), String(rect.y), String(rect.width), String(rect.height)], {
+    env: { ...process.env, DISPLAY: display },
+    stdio: ['ignore', 'pipe', 'inherit'],
+  });
+  const table = { child, clicks: [], id: null };
+  let buffer = '';
+  child.stdout.on('data', (chunk) => {
+    buffer += chunk.toString();
+    let at;
+    while ((at = buffer.indexOf('\n')) >= 0) {
+      const line = buffer.slice(0, at);
+      buffer = buffer.slice(at + 1);
+      const [word, a, b] = line.split(' ');
+      if (word === 'window') table.id = Number(a);
+      if (word === 'click') table.clicks.push({ x: Number(a), y: Number(b) });
+    }
+  });
+  const end = Date.now() + 10000;
+  while (table.id === null) {
+    if (Date.now() > end) throw new Error('the table window never mapped');
+    await sleep(20);
+  }
+  table.stop = () => child.kill('SIGTERM');
+  return table;
+}
+
+export function x(display, tool, args) {
+  return execFileSync(tool, args, { env: { ...process.env, DISPLAY: display } }).toString();
+}
+
+// The window's map state and its place on the screen.
+export function windowInfo(display, id) {
+  const text = x(display, 'xwininfo', ['-id', String(id)]);
+  const number = (label) => Number(new RegExp(`${label}:\\s+(-?\\d+)`).exec(text)[1]);
+  return {
+    mapped: /Map State: IsViewable/.test(text),
+    x: number('Absolute upper-left X'),
+    y: number('Absolute upper-left Y'),
+    width: number('Width'),
+    height: number('Height'),
+  };
+}
+
+export function rootProperty(display, name) {
+  return x(display, 'xprop', ['-root', name]);
+}
+
+export function windowProperty(display, id, name) {
+  return x(display, 'xprop', ['-id', String(id), name]);
+}
+
+// Windows in stacking order, bottom first.
+export function stacking(display) {
+  const text = rootProperty(display, '_NET_CLIENT_LIST_STACKING');
+  return [...text.matchAll(/0x[0-9a-f]+/g)].map((m) => Number(m[0]));
+}
+
+export function activeWindow(display) {
+  const m = /0x[0-9a-f]+/.exec(rootProperty(display, '_NET_ACTIVE_WINDOW'));
+  return m ? Number(m[0]) : 0;
+}
+
+// The first overlay window's X id, by its title.
+export function overlayWindowId(display) {
+  try {
+    const ids = x(display, 'xdotool', ['search', '--name', '^Tarvo HUD overlay$']).trim().split('\n');
+    return ids[0] ? Number(ids[0]) : null;
+  } catch {
+    return null;
+  }
+}
+
+// The screen as a PNG, from the XWD file Xvfb keeps (24-bit, 32 bits a pixel).
+export function screenPng(framebufferFolder) {
+  const xwd = readFileSync(join(framebufferFolder, 'Xvfb_screen0'));
+  const headerSize = xwd.readUInt32BE(0);
+  const width = xwd.readUInt32BE(16);
+  const height = xwd.readUInt32BE(20);
+  const bytesPerLine = xwd.readUInt32BE(48);
+  const colours = xwd.readUInt32BE(76);
+  const start = headerSize + colours * 12;
+  const raw = Buffer.alloc((width * 3 + 1) * height);
+  for (let row = 0; row < height; row++) {
+    raw[row * (width * 3 + 1)] = 0;
+    for (let col = 0; col < width; col++) {
+      const at = start + row * bytesPerLine + col * 4;
+      const to = row * (width * 3 + 1) + 1 + col * 3;
+      raw[to] = xwd[at + 2];
+      raw[to + 1] = xwd[at + 1];
+      raw[to + 2] = xwd[at];
+    }
+  }
+  const crcTable = Array.from({ length: 256 }, (_, n) => {
+    let c = n;
+    for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+    return c >>> 0;
+  });
+  const crc = (bytes) => {
+    let c = 0xffffffff;
+    for (const b of bytes) c = crcTable[(c ^ b) & 0xff] ^ (c >>> 8);
+    return (c ^ 0xffffffff) >>> 0;
+  };
+  const chunk = (type, data) => {
+    const length = Buffer.alloc(4);
+    length.writeUInt32BE(data.length);
+    const body = Buffer.concat([Buffer.from(type), data]);
+    const sum = Buffer.alloc(4);
+    sum.writeUInt32BE(crc(body));
+    return Buffer.concat([length, body, sum]);
+  };
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width, 0);
+  header.writeUInt32BE(height, 4);
+  header[8] = 8;
+  header[9] = 2;
+  return Buffer.concat([
+    Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
+    chunk('IHDR', header),
+    chunk('IDAT', deflateSync(raw)),
+    chunk('IEND', Buffer.alloc(0)),
+  ]);
+}
