@@ -35,7 +35,7 @@ std::int32_t rounded(double value) {
   return static_cast<std::int32_t>(r);
 }
 
-void warn(std::string_view what, const Error& error) {
+void warn_hud_window(std::string_view what, const Error& error) {
   logging::event(logging::Level::warn, OVERLAY_TARGET, std::string(what) + error.message);
 }
 
@@ -117,7 +117,7 @@ Status open_hud_window(const HudWindowServices& services, std::string_view calle
     }
   } else {
     if (auto restored = host.unminimize(HUD_WINDOW_LABEL); !restored) {
-      warn("Could not unminimize the HUD window: ", restored.error());
+      warn_hud_window("Could not unminimize the HUD window: ", restored.error());
     }
     if (seats) {
       services.events.emit_to(HUD_WINDOW_LABEL, HUD_WINDOW_TABLE_EVENT, json::to_compact(*seats));
@@ -125,9 +125,9 @@ Status open_hud_window(const HudWindowServices& services, std::string_view calle
   }
   // 5. Beside the table, else centred.
   if (auto placed = put_beside_table(host, caller); !placed) {
-    warn("Could not put the HUD window beside the table: ", placed.error());
+    warn_hud_window("Could not put the HUD window beside the table: ", placed.error());
     if (auto centred = host.center(HUD_WINDOW_LABEL); !centred) {
-      warn("Could not center the HUD window: ", centred.error());
+      warn_hud_window("Could not center the HUD window: ", centred.error());
     }
   }
   // 6.

@@ -8,6 +8,7 @@
 #include "lib/commands/command_states.h"
 #include "lib/error_sentence.h"
 #include "logging/log.h"
+#include "overlay/cursor_hand_over.h"
 #include "overlay/hud_editor_window.h"
 #include "overlay/hud_settings_notice.h"
 #include "overlay/hud_template_choice.h"
@@ -15,6 +16,7 @@
 #include "overlay/overlay_log_targets.h"
 #include "overlay/overlay_push.h"
 #include "overlay/overlay_status.h"
+#include "overlay/overlay_windows.h"
 #include "platform/folders.h"
 #include "platform/overlay_host.h"
 #include "settings/hud_templates.h"
@@ -386,6 +388,33 @@ void overlay_cursor(CommandCall& call) {
   if (auto set = (*app)->set_cursor(call.window(), cursor); !set) {
     return call.reject(log_failure(CHANGE_CURSOR, set.error()));
   }
+  call.resolve_null();
+}
+
+void overlay_panels(CommandCall& call) {
+  auto windows = call.managed<OverlayWindows>("overlay");
+  if (!windows) return call.reject(windows.error());
+  auto panels = call.argument<std::vector<PanelRect>>("panels");
+  if (!panels) return call.reject(panels.error());
+  overlay_panels_laid_out(**windows, call.window(), std::move(*panels));
+  call.resolve_null();
+}
+
+void overlay_keyboard(CommandCall& call) {
+  auto windows = call.managed<OverlayWindows>("overlay");
+  if (!windows) return call.reject(windows.error());
+  auto take = call.argument<bool>("take");
+  if (!take) return call.reject(take.error());
+  give_overlay_keyboard(**windows, call.window(), *take);
+  call.resolve_null();
+}
+
+void overlay_dragging(CommandCall& call) {
+  auto overlay = call.managed<Overlay>("overlay");
+  if (!overlay) return call.reject(overlay.error());
+  auto dragging = call.argument<bool>("dragging");
+  if (!dragging) return call.reject(dragging.error());
+  set_overlay_dragging(*(*overlay)->shared(), call.window(), *dragging);
   call.resolve_null();
 }
 

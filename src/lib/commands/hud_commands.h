@@ -38,6 +38,13 @@ void overlay_customize_hud(CommandCall& call);
 // The calling window's mouse cursor: the left-right resize arrow or the default one.
 void overlay_cursor(CommandCall& call);
 
+// The overlay page's reports: where its panels are (the first report shows the overlay), the
+// keyboard taken or given back, a panel being dragged. A window that follows no table
+// changes nothing; each answers null.
+void overlay_panels(CommandCall& call);
+void overlay_keyboard(CommandCall& call);
+void overlay_dragging(CommandCall& call);
+
 // The calling overlay's `OverlayState`.
 void overlay_state(CommandCall& call);
 
