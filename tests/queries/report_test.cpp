@@ -463,8 +463,8 @@ TEST_F(ReportTest, OneSnapshotForTheWholeCall) {
   EXPECT_EQ(page->total.hands, 1u);
   EXPECT_EQ(page->table_sizes, (std::vector<std::int64_t>{6}));
   EXPECT_EQ(page->money_kinds, (std::vector<MoneyKind>{{"usd", 1}}));
-  auto after =
-      read_report(*reader, report_cash_scope(), ReportGrouping::tableSize, march_clock(), std::nullopt);
+  auto after = read_report(*reader, report_cash_scope(), ReportGrouping::tableSize, march_clock(),
+                           std::nullopt);
   ASSERT_TRUE(after);
   EXPECT_EQ(after->table_sizes, (std::vector<std::int64_t>{4, 6}));
 }
