@@ -140,6 +140,7 @@ int run(const fs::path& path, int repeat) {
   };
   for (const auto& [name, sql] : queries) {
     std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(repeat));
     sqlite3_int64 sum = 0;
     run_ms(db, sql, sum);  // warm
     for (int i = 0; i < repeat; ++i) times.push_back(run_ms(db, sql, sum));

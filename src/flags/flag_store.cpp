@@ -31,10 +31,7 @@ Result<std::string> get_flags_body(const FlagsService& service, const std::strin
   request.limit = service.request_limit;
   request.allow_loopback_http = service.allow_loopback_http;
   request.stop = std::move(stop);
-  TARVO_ASSIGN_OR_RETURN(auto answer, http::send(request));
-  if (answer.status >= 400) return fail("the server answered " + std::to_string(answer.status));
-  if (!answer.body) return fail(answer.body_problem);
-  return std::move(*answer.body);
+  return http::send_for_body(request);
 }
 
 }  // namespace

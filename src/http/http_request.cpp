@@ -55,4 +55,11 @@ Result<Answer> send(const Request& request) {
   return Answer{outcome.status, std::nullopt, std::move(outcome.curl_text)};
 }
 
+Result<std::string> send_for_body(const Request& request) {
+  TARVO_ASSIGN_OR_RETURN(auto answer, send(request));
+  if (answer.status >= 400) return fail("the server answered " + std::to_string(answer.status));
+  if (!answer.body) return fail(answer.body_problem);
+  return std::move(*answer.body);
+}
+
 }  // namespace tarvo::http

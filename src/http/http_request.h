@@ -55,4 +55,8 @@ struct Answer {
 // 0 bytes received"); never the address.
 Result<Answer> send(const Request& request);
 
+// The body of a successful answer: no answer, a status of 400 or more ("the server answered
+// 503") and a body not read whole are failures.
+Result<std::string> send_for_body(const Request& request);
+
 }  // namespace tarvo::http

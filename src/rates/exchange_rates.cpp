@@ -69,11 +69,9 @@ Result<std::string> get_rates_body(const RatesService& service, const std::strin
   request.limit = service.request_limit;
   request.allow_loopback_http = service.allow_loopback_http;
   request.stop = std::move(stop);
-  TARVO_ASSIGN_OR_RETURN(auto answer, http::send(request));
-  if (answer.status >= 400) return fail("the server answered " + std::to_string(answer.status));
-  if (!answer.body) return fail(answer.body_problem);
-  if (!answer.text()) return fail("the answer is not UTF-8 text");
-  return std::move(*answer.body);
+  TARVO_ASSIGN_OR_RETURN(std::string body, http::send_for_body(request));
+  if (!is_valid_utf8(body)) return fail("the answer is not UTF-8 text");
+  return body;
 }
 
 void keep_rates_file(const std::filesystem::path& file, const ExchangeRateTable& table) {
