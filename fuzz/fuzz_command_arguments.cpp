@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/event_emitter.h"
 #include "db/all_in_worth.h"
 #include "db/hand_filter.h"
 #include "db/list_filters.h"
@@ -30,12 +31,6 @@ constexpr std::string_view COMMAND = "fuzzed_command";
 void check(bool condition) {
   if (!condition) std::abort();
 }
-
-class NoEvents final : public EventEmitter {
- public:
-  void emit_all(std::string_view, std::string) override {}
-  void emit_to(std::string_view, std::string_view, std::string) override {}
-};
 
 bool is_argument_sentence(const std::string& text, std::string_view key) {
   const std::string start =
