@@ -9,6 +9,7 @@ import { handCountText } from './handCount';
 import { NoteMark } from './NoteMark';
 import { PanelContext } from './panelContext';
 import { FittedPanel } from './FittedPanel';
+import './fonts';
 import { FORMAT_DRAWINGS, PanelParts } from './panelFormats';
 import { SeatWindows } from './SeatWindows';
 import { DEFAULT_HUD_SETTINGS, fontStackOf, HudSettings, isWidthAdjustable } from './settings';
