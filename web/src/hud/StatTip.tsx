@@ -71,6 +71,7 @@ export function StatTip({
   // The element the open tooltip stands beside; null while closed.
   const [shownAt, setShownAt] = useState<HTMLElement | null>(null);
   const generation = useContext(TipGeneration);
+  const { measuring } = useContext(PanelContext);
   const timer = useRef<ReturnType<typeof restTimer> | null>(null);
   useEffect(() => {
     const made = restTimer((open) => setShownAt(open ? anchor.current : null));
@@ -84,10 +85,10 @@ export function StatTip({
   return (
     <span
       ref={anchor}
-      data-stat={stat}
+      data-stat={measuring ? undefined : stat}
       className={className}
       style={style}
-      onPointerEnter={() => timer.current?.enter()}
+      onPointerEnter={measuring ? undefined : () => timer.current?.enter()}
       onPointerLeave={() => timer.current?.leave()}
       onPointerDown={() => timer.current?.leave()}
     >

@@ -15,3 +15,6 @@ export { StatTip, StatTipBody } from './StatTip';
 export { NoteMark, notePreview } from './NoteMark';
 export { PanelContext, TipGeneration } from './panelContext';
 export { TIP_DELAY_MS, restTimer } from './restTimer';
+export * from './widthStops';
+export { useWidthStops } from './useWidthStops';
+export { SEAT_WINDOWS, seatArrangement } from './SeatWindows';

@@ -6,6 +6,8 @@ import { DEFAULT_HUD_SETTINGS, HudSettings } from './settings';
 export interface PanelContextValue {
   settings: HudSettings;
   locale: string;
+  // True inside the hidden measuring copies: they carry no statistic marks and no tooltips.
+  measuring?: boolean;
 }
 
 export const PanelContext = createContext<PanelContextValue>({ settings: DEFAULT_HUD_SETTINGS, locale: 'en-US' });
