@@ -1,45 +1,46 @@
 // The HUD's colour rules: contrast and looks of backgrounds, the colour choices and palettes,
 // the user's own and hidden colours, light and pop-up renderings, and the style values of a
 // panel. Colours are mixed here in script: the pages' web view has no `color-mix()`.
+import { msg } from '../i18n/msg';
 import { ColorKind, HudSettings, isColor, Look } from './settings';
 
 export const BACKGROUND_PRESETS: readonly [string, string][] = [
-  ['Graphite', '#10141b'],
-  ['Black', '#000000'],
-  ['Navy', '#112b4e'],
-  ['Forest', '#0f3424'],
-  ['Burgundy', '#3f1320'],
-  ['Paper', '#f2f3f5'],
-  ['White', '#ffffff'],
+  [msg('Graphite'), '#10141b'],
+  [msg('Black'), '#000000'],
+  [msg('Navy'), '#112b4e'],
+  [msg('Forest'), '#0f3424'],
+  [msg('Burgundy'), '#3f1320'],
+  [msg('Paper'), '#f2f3f5'],
+  [msg('White'), '#ffffff'],
 ];
 
 export const BRIGHT_PRESETS: readonly [string, string][] = [
-  ['Red', '#ff2600'],
-  ['Orange', '#ff9300'],
-  ['Yellow', '#fffb00'],
-  ['Green', '#00f900'],
-  ['Cyan', '#00fdff'],
-  ['Blue', '#0433ff'],
-  ['White', '#ffffff'],
+  [msg('Red'), '#ff2600'],
+  [msg('Orange'), '#ff9300'],
+  [msg('Yellow'), '#fffb00'],
+  [msg('Green'), '#00f900'],
+  [msg('Cyan'), '#00fdff'],
+  [msg('Blue'), '#0433ff'],
+  [msg('White'), '#ffffff'],
 ];
 
 export const TONE_PALETTES: Readonly<Record<Look, readonly [string, string][]>> = {
   dark: [
-    ['Blue', '#59aaf8'],
-    ['Teal', '#6cd7e3'],
-    ['Green', '#5edb81'],
-    ['Violet', '#b48df4'],
-    ['Pink', '#fb7cbd'],
-    ['Amber', '#fcba43'],
-    ['Red', '#ff5f5b'],
+    [msg('Blue'), '#59aaf8'],
+    [msg('Teal'), '#6cd7e3'],
+    [msg('Green'), '#5edb81'],
+    [msg('Violet'), '#b48df4'],
+    [msg('Pink'), '#fb7cbd'],
+    [msg('Amber'), '#fcba43'],
+    [msg('Red'), '#ff5f5b'],
   ],
   light: [
-    ['Blue', '#0052ab'],
-    ['Teal', '#007283'],
-    ['Green', '#00792f'],
-    ['Violet', '#6f3bb2'],
-    ['Amber', '#a75c00'],
-    ['Red', '#c50516'],
+    [msg('Blue'), '#0052ab'],
+    [msg('Teal'), '#007283'],
+    [msg('Green'), '#00792f'],
+    [msg('Violet'), '#6f3bb2'],
+    [msg('Amber'), '#a75c00'],
+    [msg('Red'), '#c50516'],
   ],
 };
 

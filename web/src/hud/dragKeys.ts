@@ -1,5 +1,6 @@
 // The key that, held with a press, starts a panel drag: its names and symbols per system, the
 // keys offered, the summary text, and whether an event holds it.
+import { msg } from '../i18n/msg';
 import type { DragKey } from './settings';
 
 export function isMac(platform: string = typeof navigator === 'undefined' ? '' : navigator.platform): boolean {
@@ -41,7 +42,7 @@ export function offeredDragKeys(mac = isMac()): DragKey[] {
 
 // The summary sentence and its values: "Mouse only" or "{{key}} + drag".
 export function dragKeySummary(key: DragKey, mac = isMac()): [string, Record<string, string>?] {
-  return key === 'none' ? ['Mouse only'] : ['{{key}} + drag', { key: dragKeyName(key, mac) }];
+  return key === 'none' ? [msg('Mouse only')] : [msg('{{key}} + drag'), { key: dragKeyName(key, mac) }];
 }
 
 export interface ModifierState {

@@ -2,6 +2,7 @@
 // the hand count and the statistics in rows.
 import { CSSProperties, Fragment, ReactNode } from 'react';
 import { useT } from '../i18n';
+import { msg } from '../i18n/msg';
 import { usePanelContext } from './panelContext';
 import type { FormatKey, HudSettings } from './settings';
 import { StatTip } from './StatTip';
@@ -328,8 +329,8 @@ function TwoStreets({ parts }: { parts: PanelParts }) {
         <Hands parts={parts} />
       </div>
       {[
-        ['Pre', pre],
-        ['Post', post],
+        [msg('Pre'), pre],
+        [msg('Post'), post],
       ]
         .filter(([, stats]) => stats.length > 0)
         .map(([name, stats]) => (

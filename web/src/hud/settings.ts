@@ -14,6 +14,7 @@ import {
   tableClassOf,
   ValueDisplay,
 } from './stats';
+import { msg } from '../i18n/msg';
 
 export type FontKey = 'system' | 'inter' | 'jetbrainsMono' | 'robotoCondensed' | 'nunito' | 'scienceGothic' | 'exo2';
 export type FormatKey =
@@ -85,7 +86,7 @@ export interface HudTemplate {
 
 // (key, label, font stack); "System" is a sentence, the others are names.
 export const FONTS: readonly [FontKey, string, string][] = [
-  ['system', 'System', "ui-sans-serif, system-ui, -apple-system, 'Segoe UI', sans-serif"],
+  ['system', msg('System'), "ui-sans-serif, system-ui, -apple-system, 'Segoe UI', sans-serif"],
   ['inter', 'Inter', "'Inter Variable', sans-serif"],
   ['jetbrainsMono', 'JetBrains Mono', "'JetBrains Mono Variable', monospace"],
   ['robotoCondensed', 'Roboto Condensed', "'Roboto Condensed Variable', sans-serif"],
@@ -102,7 +103,7 @@ export function fontStackOf(key: FontKey): string {
 export const FONT_SIZES: readonly [number, string][] = [
   [12, 'XS'],
   [13, 'S'],
-  [14, 'Normal'],
+  [14, msg('Normal')],
   [15, 'L'],
   [16, 'XL'],
 ];
@@ -112,20 +113,20 @@ export const WIDTH_UNIT = 16;
 
 // (key, label, width adjustable, one line)
 export const FORMATS: readonly [FormatKey, string, boolean, boolean][] = [
-  ['extended', 'Extended', true, false],
-  ['compact', 'Compact', true, false],
-  ['tiles', 'Tiles', true, false],
-  ['strip', 'Strip', false, true],
-  ['columns', 'Columns', true, true],
-  ['cells', 'Cells', true, true],
-  ['chips', 'Chips', true, true],
-  ['tower', 'Tower', false, false],
-  ['twoStreets', 'Two streets', false, false],
-  ['folderTab', 'Folder tab', false, false],
-  ['spreadsheet', 'Spreadsheet', false, false],
-  ['ruler', 'Ruler', false, true],
-  ['neonRail', 'Neon rail', false, true],
-  ['seatTarvo', 'Around the seat', false, false],
+  ['extended', msg('Extended'), true, false],
+  ['compact', msg('Compact'), true, false],
+  ['tiles', msg('Tiles'), true, false],
+  ['strip', msg('Strip'), false, true],
+  ['columns', msg('Columns'), true, true],
+  ['cells', msg('Cells'), true, true],
+  ['chips', msg('Chips'), true, true],
+  ['tower', msg('Tower'), false, false],
+  ['twoStreets', msg('Two streets'), false, false],
+  ['folderTab', msg('Folder tab'), false, false],
+  ['spreadsheet', msg('Spreadsheet'), false, false],
+  ['ruler', msg('Ruler'), false, true],
+  ['neonRail', msg('Neon rail'), false, true],
+  ['seatTarvo', msg('Around the seat'), false, false],
 ];
 
 export function isFormat(key: unknown): key is FormatKey {
@@ -141,15 +142,15 @@ export function isOneLine(format: FormatKey): boolean {
 }
 
 export const VALUE_DISPLAYS: readonly [ValueDisplay, string][] = [
-  ['percent', 'Percent'],
-  ['count', 'Count (12/40)'],
-  ['both', 'Both'],
+  ['percent', msg('Percent')],
+  ['count', msg('Count (12/40)')],
+  ['both', msg('Both')],
 ];
 
 export const POPUP_TEMPLATES: readonly [PopupTemplate, string][] = [
-  ['dense', 'Dense'],
-  ['noteOnTop', 'Note on top'],
-  ['classic', 'Classic window'],
+  ['dense', msg('Dense')],
+  ['noteOnTop', msg('Note on top')],
+  ['classic', msg('Classic window')],
 ];
 
 export const DEFAULT_HUD_SETTINGS: HudSettings = {
