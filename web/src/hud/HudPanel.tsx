@@ -4,7 +4,7 @@
 import { CSSProperties, ReactNode, useContext } from 'react';
 import { useTranslation } from 'react-i18next';
 import { numberLocale } from '../i18n/languages';
-import { hudStyleOf, panelBackground } from './colors';
+import { hudStyleOf, panelBackground, withOpacity } from './colors';
 import { handCountText } from './handCount';
 import { NoteMark } from './NoteMark';
 import { PanelContext } from './panelContext';
@@ -52,7 +52,7 @@ export function panelBoxStyle(settings: HudSettings): CSSProperties {
     fontWeight: style.fontWeight,
     color: style.textColor,
     background: settings.backgroundTransparency >= 100 ? 'transparent' : panelBackground(settings),
-    borderColor: settings.borderColor ?? 'rgba(255, 255, 255, 0.14)',
+    borderColor: settings.borderColor ?? withOpacity(style.textColor, 14),
   };
 }
 

@@ -2,9 +2,10 @@
 // the hand count and the statistics in rows.
 import { CSSProperties, Fragment, ReactNode } from 'react';
 import { useT } from '../i18n';
+import { textColorOf, withOpacity } from './colors';
 import { msg } from '../i18n/msg';
 import { usePanelContext } from './panelContext';
-import type { FormatKey, HudSettings } from './settings';
+import { FormatKey, HudSettings, isColor } from './settings';
 import { StatTip } from './StatTip';
 import { StatValue, useStatTone, useToneStyle } from './StatValue';
 import { StatKey, statDef, statShown, statText } from './stats';
@@ -24,6 +25,11 @@ export interface PanelParts {
 }
 
 const NEON_DEFAULT = '#a855f7';
+
+// A rule or divider in the panel's text colour, faded.
+function ruleColor(parts: PanelParts, share: number): string {
+  return withOpacity(textColorOf(parts.settings.backgroundColor), share);
+}
 
 // The player's name, cut with an ellipsis at a width of `ems` font sizes, the full name as title.
 export function PlayerName({ parts, ems = 14, className = '' }: { parts: PanelParts; ems?: number; className?: string }) {
@@ -179,8 +185,8 @@ function Tiles({ parts, columns }: { parts: PanelParts; columns?: number }) {
               stat={stat}
               labelPosition="above"
               centered
-              className="flex justify-center rounded bg-white/5 px-[0.3em] py-[0.1em]"
-              style={{ gridRow: r + 1, gridColumn: c + 1 }}
+              className="flex justify-center rounded px-[0.3em] py-[0.1em]"
+              style={{ gridRow: r + 1, gridColumn: c + 1, background: ruleColor(parts, 8) }}
             />
           )),
         )}
@@ -196,7 +202,7 @@ function Strip({ parts }: { parts: PanelParts }) {
       {parts.stats.map((stat) => (
         <Stat key={stat} parts={parts} stat={stat} />
       ))}
-      <span className="self-stretch border-l border-current opacity-30" />
+      <span className="self-stretch border-l" style={{ borderColor: ruleColor(parts, 30) }} />
       <Hands parts={parts} />
     </div>
   );
@@ -224,8 +230,11 @@ export function OneLineGrid({
         <div
           key={item.key}
           data-item={i}
-          className={format === 'cells' ? 'border-current/20 border-r px-[0.4em] last:border-r-0' : ''}
-          style={i === 0 ? { gridColumn: `span ${Math.min(nameSpan, count)}` } : undefined}
+          className={format === 'cells' ? 'px-[0.4em]' : ''}
+          style={{
+            ...(i === 0 ? { gridColumn: `span ${Math.min(nameSpan, count)}` } : {}),
+            ...(format === 'cells' && i < items.length - 1 ? { borderRight: `1px solid ${ruleColor(parts, 20)}` } : {}),
+          }}
         >
           {item.node}
         </div>
@@ -246,7 +255,7 @@ function Chip({ parts, stat }: { parts: PanelParts; stat: StatKey }) {
     <StatTip stat={stat} counter={counter}>
       <span
         className="inline-flex items-baseline gap-[0.25em] whitespace-nowrap rounded-full px-[0.45em]"
-        style={{ background: tone.color ? `${tone.color}33` : 'rgba(255, 255, 255, 0.08)' }}
+        style={{ background: tone.color && isColor(tone.color) ? withOpacity(tone.color, 20) : ruleColor(parts, 8) }}
       >
         <span className="opacity-70" style={{ fontSize: '0.8em', color: settings.labelColor }}>
           {def.label}
@@ -296,7 +305,7 @@ function Tower({ parts }: { parts: PanelParts }) {
   return (
     <div className="px-[0.4em] py-[0.3em]" style={{ width: '8em' }}>
       <NameAndNote parts={parts} ems={6.5} />
-      <div className="mb-[0.2em] border-b border-current/30 pb-[0.1em]" style={{ borderColor: 'rgba(255, 255, 255, 0.25)' }}>
+      <div className="mb-[0.2em] border-b pb-[0.1em]" style={{ borderColor: ruleColor(parts, 30) }}>
         <Hands parts={parts} words />
       </div>
       {parts.stats.map((stat) => (
@@ -348,10 +357,7 @@ function TwoStreets({ parts }: { parts: PanelParts }) {
 function FolderTab({ parts }: { parts: PanelParts }) {
   return (
     <div>
-      <div
-        className="inline-flex items-center gap-[0.5em] rounded-t-md px-[0.5em] py-[0.1em]"
-        style={{ background: 'rgba(255, 255, 255, 0.08)' }}
-      >
+      <div className="inline-flex items-center gap-[0.5em] rounded-t-md px-[0.5em] py-[0.1em]" style={{ background: ruleColor(parts, 8) }}>
         <NameAndNote parts={parts} />
         <Hands parts={parts} />
       </div>
@@ -380,14 +386,14 @@ function Spreadsheet({ parts }: { parts: PanelParts }) {
       <tbody>
         <tr style={{ fontSize: '0.75em' }} className="opacity-70">
           {parts.stats.map((stat) => (
-            <td key={stat} className="border border-white/10 px-[0.4em]">
+            <td key={stat} className="border px-[0.4em]" style={{ borderColor: ruleColor(parts, 15) }}>
               {statDef(stat)?.label}
             </td>
           ))}
         </tr>
         <tr>
           {parts.stats.map((stat) => (
-            <td key={stat} className="border border-white/10 px-[0.4em]">
+            <td key={stat} className="border px-[0.4em]" style={{ borderColor: ruleColor(parts, 15) }}>
               <Stat parts={parts} stat={stat} showLabel={false} />
             </td>
           ))}
@@ -401,10 +407,10 @@ function Ruler({ parts }: { parts: PanelParts }) {
   return (
     <div className="flex items-end gap-[0.6em] whitespace-nowrap px-[0.4em] py-[0.2em]">
       <NameAndNote parts={parts} />
-      <div className="flex items-end border-b border-current/40" style={{ borderColor: 'rgba(255, 255, 255, 0.4)' }}>
+      <div className="flex items-end border-b" style={{ borderColor: ruleColor(parts, 40) }}>
         {parts.stats.map((stat, i) => (
           <Fragment key={stat}>
-            {i > 0 && <span className="h-[0.5em] w-px self-end bg-white/40" />}
+            {i > 0 && <span className="h-[0.5em] w-px self-end" style={{ background: ruleColor(parts, 40) }} />}
             <RulerMark parts={parts} stat={stat} />
           </Fragment>
         ))}
