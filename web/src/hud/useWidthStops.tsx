@@ -41,11 +41,9 @@ export function useWidthStops(
   const format = settings.format;
   const adjustable = isWidthAdjustable(format) && format !== 'seatTarvo';
   const n = statOrderOf(settings.visibleStats, settings.customStats).length;
-  const copySettings = useMemo<HudSettings>(() => {
-    const out = { ...settings, fontSize: DEFAULT_FONT_SIZE };
-    delete out.widths;
-    return out;
-  }, [settings]);
+  // The copies' settings by value: pages make new settings objects on every change of state.
+  const copyKey = JSON.stringify({ ...settings, fontSize: DEFAULT_FONT_SIZE, widths: undefined });
+  const copySettings = useMemo<HudSettings>(() => JSON.parse(copyKey) as HudSettings, [copyKey]);
   const byColumns = format === 'extended' || format === 'tiles';
   const columns = useMemo(() => (byColumns ? rowFormatColumns(n) : null), [byColumns, n]);
   const root = useRef<HTMLDivElement>(null);
