@@ -14,9 +14,9 @@ export interface Fraction {
   y: number;
 }
 
-// The panel sizes of `OverlayState`; "xxl" is accepted from the core but never chosen here.
+// The panel sizes of `OverlayState`; "xxl" is accepted from the core but never chosen here (the
+// sizes offered and their scales belong to the overlay geometry).
 export type PanelSize = 'xs' | 's' | 'm' | 'l' | 'xl' | 'xxl';
-export const PANEL_SIZES: readonly PanelSize[] = ['xs', 's', 'm', 'l', 'xl'];
 
 // A player as a panel shows them: the name, the hand count and one pair per statistic key.
 export interface HudPlayer {
