@@ -38,6 +38,18 @@ export function invoke(page, command, args) {
   );
 }
 
+// The area of the table that the window `cover` covers, as its overlay's page hears it:
+// page units, the table's client corner the origin, `scale` physical pixels a unit.
+export function coveredInPageUnits(table, cover, scale) {
+  return { left: (cover.x - table.x) / scale, top: (cover.y - table.y) / scale, width: cover.width / scale, height: cover.height / scale };
+}
+
+// Whether the page's covered areas hold `area` (other windows above the table may add theirs).
+export function coversArea(covered, area) {
+  const near = (a, b) => Math.abs(a - b) < 1e-6;
+  return Array.isArray(covered) && covered.some((c) => ['left', 'top', 'width', 'height'].every((k) => near(c[k], area[k])));
+}
+
 // The overlay page whose window has this label; each page is asked its label once.
 const pageLabels = new WeakMap();
 async function overlayPage(app, label) {
@@ -94,16 +106,20 @@ export async function startWithTables({ binary, scale, compositor = true, sites 
       const label = `overlay-${n + 1}`;
       await app.waitForLog(new RegExp(`Overlay opened overlay=${n + 1}\\b`), 30000);
       const overlay = await overlayPage(app, label);
-      await overlay.waitForFunction(() => document.documentElement.dataset.shown === 'true', null, { timeout: 60000 });
+      // Asked from here: a page in a window never shown may run no timers or frames of its own.
+      await until(`the page of ${label} started`, () => overlay.evaluate(() => document.documentElement.dataset.shown === 'true').catch(() => false), 60000);
       const overlayId = await until(`the X window of ${label}`, () => overlayWindowIds(display.display).find((id) => !known.includes(id)));
       tables[site] = { table, overlay, overlayId, label };
     }
   } catch (error) {
+    if (app && !error.message.includes("The application's output ends")) {
+      error.message += `\nThe application's output ends:\n${app.log().slice(-4000)}`;
+    }
     await stop();
     throw error;
   }
   const first = tables[sites[0]];
-  return { display, framebuffer, folders, app, main, tables, table: first.table, overlay: first.overlay, overlayId: first.overlayId, call, stop };
+  return { display, framebuffer, folders, tableProgram, app, main, tables, table: first.table, overlay: first.overlay, overlayId: first.overlayId, call, stop };
 }
 
 // The PokerStars table alone.

@@ -207,6 +207,15 @@ export function windowInfo(display, id) {
   };
 }
 
+// The window manager's frame around a window (its _NET_FRAME_EXTENTS): what covers others.
+export function frameInfo(display, id) {
+  const client = windowInfo(display, id);
+  const m = /=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)/.exec(windowProperty(display, id, '_NET_FRAME_EXTENTS'));
+  if (!m) return null;
+  const [left, right, top, bottom] = m.slice(1).map(Number);
+  return { x: client.x - left, y: client.y - top, width: client.width + left + right, height: client.height + top + bottom };
+}
+
 export function rootProperty(display, name) {
   return x(display, 'xprop', ['-root', name]);
 }
