@@ -211,10 +211,10 @@ void move_overlay(OverlayWindows& windows, std::uint32_t n, const WindowRect& re
   if (!label) return;
   platform::OverlayHost& host = windows.host();
   if (!host.has_window(*label)) return;
-  Status placed = host.set_inner_size(*label, overlay_window_size(rect));
-  if (placed) placed = host.set_outer_position(*label, overlay_window_position(rect));
+  // Size, place and scale in one trip to the event-loop thread: the tracker waits on it.
+  auto placed = host.place_window(*label, overlay_window_position(rect), overlay_window_size(rect));
   if (!placed) warn("Could not move an overlay: ", placed.error());
-  const double scale = host.scale_factor(*label).value_or(1.0);
+  const double scale = placed ? *placed : host.scale_factor(*label).value_or(1.0);
   bool rescaled = false;
   overlay.with_record(n, [&](OverlayRecord& record) {
     rescaled = record.scale != scale;

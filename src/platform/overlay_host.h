@@ -4,8 +4,9 @@
 // (the shell converts with the window's device pixel ratio), its scale factor and monitor,
 // showing, hiding, focusing and closing it, its mouse cursor, and running a step on the
 // window event-loop thread. Callable from any thread: an operation is carried to the
-// event-loop thread and waited for (at once when the caller is that thread). Once the
-// application is closing, every operation fails at once instead of waiting.
+// event-loop thread and waited for (at once when the caller is that thread); `has_window`
+// alone answers from the caller's thread. Once the application is closing, every operation
+// fails at once instead of waiting.
 
 #include <cstdint>
 #include <functional>
@@ -70,6 +71,7 @@ class OverlayHost {
   // the taskbar, not resizable by the user. Its native window exists when this answers.
   virtual Status open_overlay_window(std::string_view label) = 0;
   virtual Status open_page_window(const PageWindow& window) = 0;
+  // Whether a window has the label, answered without waiting on the event-loop thread.
   virtual bool has_window(std::string_view label) = 0;
   // The native window (an X11 window id); fails when there is no such window.
   virtual Result<std::uint64_t> native_window(std::string_view label) = 0;
@@ -84,6 +86,10 @@ class OverlayHost {
   virtual Result<PhysicalSize> inner_size(std::string_view label) = 0;
   virtual Status set_inner_size(std::string_view label, PhysicalSize size) = 0;
   virtual Status set_outer_position(std::string_view label, PhysicalPoint at) = 0;
+  // Size and place in one trip to the event-loop thread (the size first); answers the
+  // window's scale factor once placed.
+  virtual Result<double> place_window(std::string_view label, PhysicalPoint at,
+                                      PhysicalSize size) = 0;
   // The monitor the window is on; none when it is on none.
   virtual Result<std::optional<MonitorArea>> current_monitor(std::string_view label) = 0;
 

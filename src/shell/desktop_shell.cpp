@@ -70,6 +70,7 @@ DesktopShell::~DesktopShell() {
   // of the table first: a window that goes tells the shell, which must not
   // touch the table then.
   shutting_down_ = true;
+  labels_->clear();
   auto windows = std::exchange(windows_, {});
   for (auto& [label, window] : windows) {
     if (window) delete window.data();
@@ -99,6 +100,7 @@ ShellWindow* DesktopShell::open_window(const QString& label, const QString& page
                                        int min_height) {
   auto* window = new ShellWindow(*this, label, profile_);
   windows_[label] = window;
+  labels_->add(label.toStdString());
   window->setWindowTitle(title);
   window->setMinimumSize(min_width, min_height);
   window->resize(std::max(width, min_width), std::max(height, min_height));
@@ -113,6 +115,7 @@ ShellWindow* DesktopShell::open_window(const QString& label, const QString& page
 ShellWindow* DesktopShell::open_overlay_window(const QString& label) {
   auto* window = new ShellWindow(*this, label, profile_);
   windows_[label] = window;
+  labels_->add(label.toStdString());
   window->make_overlay();
   window->setWindowTitle(QStringLiteral("Tarvo HUD overlay"));
   window->view().setUrl(app_page_url(QStringLiteral("overlay.html")));
@@ -177,6 +180,7 @@ void DesktopShell::window_closing(ShellWindow& window) {
 void DesktopShell::window_destroyed(const QString& label) {
   if (shutting_down_) return;
   windows_.erase(label);
+  labels_->remove(label.toStdString());
   // Closing the main window ends the application, whatever else is open.
   if (label == "main") QCoreApplication::exit(0);
 }

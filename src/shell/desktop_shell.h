@@ -17,6 +17,7 @@
 #include "lib/command_dispatcher.h"
 #include "lib/managed_state.h"
 #include "platform/app_folders.h"
+#include "shell/window_labels.h"
 
 class QWebEngineProfile;
 
@@ -39,6 +40,8 @@ class DesktopShell final : public QObject, public ShellAccess {
   // Opens an overlay window over "overlay.html", hidden, with its native window made.
   ShellWindow* open_overlay_window(const QString& label);
   ShellWindow* find_window(const QString& label) const;
+  // The open windows' labels, for any thread.
+  std::shared_ptr<const WindowLabels> labels() const { return labels_; }
   // The labels of the open windows, in label order.
   QStringList window_labels() const;
 
@@ -74,6 +77,7 @@ class DesktopShell final : public QObject, public ShellAccess {
   QWebEngineProfile* profile_ = nullptr;
   AppSchemeHandler* scheme_handler_ = nullptr;
   std::map<QString, QPointer<ShellWindow>> windows_;
+  std::shared_ptr<WindowLabels> labels_ = std::make_shared<WindowLabels>();
   bool shutting_down_ = false;
 };
 

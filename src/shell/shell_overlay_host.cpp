@@ -47,7 +47,7 @@ platform::PhysicalSize physical_size(const QSize& size, double ratio) {
 
 ShellOverlayHost::ShellOverlayHost(DesktopShell& shell,
                                    std::shared_ptr<platform::OverlayNative> native)
-    : shell_(&shell), native_(std::move(native)) {}
+    : shell_(&shell), labels_(shell.labels()), native_(std::move(native)) {}
 
 void ShellOverlayHost::close_for_exit() {
   {
@@ -122,10 +122,11 @@ Status ShellOverlayHost::open_page_window(const platform::PageWindow& page) {
 }
 
 bool ShellOverlayHost::has_window(std::string_view label) {
-  return on_ui<bool>([this, name = to_qt(label)]() -> Result<bool> {
-           return shell_ && shell_->find_window(name) != nullptr;
-         })
-      .value_or(false);
+  {
+    std::lock_guard lock(mutex_);
+    if (closing_) return false;
+  }
+  return labels_->contains(label);
 }
 
 Result<std::uint64_t> ShellOverlayHost::native_window(std::string_view label) {
@@ -206,6 +207,21 @@ Status ShellOverlayHost::set_outer_position(std::string_view label, platform::Ph
       return native_->place(static_cast<std::uint64_t>(window.winId()), at, std::nullopt);
     }
     return {};
+  });
+}
+
+Result<double> ShellOverlayHost::place_window(std::string_view label, platform::PhysicalPoint at,
+                                              platform::PhysicalSize size) {
+  return on_window<double>(label, [this, at, size](ShellWindow& window) -> Result<double> {
+    // The same steps as `set_inner_size` then `set_outer_position`, in that order.
+    const double ratio = ratio_of(window);
+    const auto native = static_cast<std::uint64_t>(window.winId());
+    window.resize(std::max(1, logical(size.width, ratio)),
+                  std::max(1, logical(size.height, ratio)));
+    if (window.overlay()) TARVO_TRY(native_->place(native, std::nullopt, size));
+    window.move(logical(at.x, ratio), logical(at.y, ratio));
+    if (window.overlay()) TARVO_TRY(native_->place(native, at, std::nullopt));
+    return ratio;
   });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The window shell's operations for the overlays and the HUD editor window, over the shell's
 // windows by label. Every operation runs on the event-loop thread: at once when called there,
-// else carried there and waited for. Sizes and places are physical pixels, converted with the
+// else carried there and waited for; only `has_window` reads the shell's thread-safe set of
+// labels instead. Sizes and places are physical pixels, converted with the
 // window's device pixel ratio; an overlay is then placed natively to the exact pixel. Once
 // `close_for_exit` ran, operations fail at once and queued ones are dropped, so no thread
 // that the exit waits for can wait on the event loop.
@@ -14,6 +15,7 @@
 
 #include "platform/overlay_host.h"
 #include "platform/overlay_native.h"
+#include "shell/window_labels.h"
 
 namespace tarvo::qt {
 
@@ -38,6 +40,8 @@ class ShellOverlayHost final : public platform::OverlayHost {
   Result<platform::PhysicalSize> inner_size(std::string_view label) override;
   Status set_inner_size(std::string_view label, platform::PhysicalSize size) override;
   Status set_outer_position(std::string_view label, platform::PhysicalPoint at) override;
+  Result<double> place_window(std::string_view label, platform::PhysicalPoint at,
+                              platform::PhysicalSize size) override;
   Result<std::optional<platform::MonitorArea>> current_monitor(std::string_view label) override;
   Status show(std::string_view label) override;
   Status hide(std::string_view label) override;
@@ -54,6 +58,7 @@ class ShellOverlayHost final : public platform::OverlayHost {
   Result<T> on_window(std::string_view label, std::function<Result<T>(ShellWindow&)> work);
 
   QPointer<DesktopShell> shell_;
+  std::shared_ptr<const WindowLabels> labels_;
   std::shared_ptr<platform::OverlayNative> native_;
   std::mutex mutex_;
   std::condition_variable answered_;

@@ -1,9 +1,11 @@
-// Poker tables for the overlay checks: the test table window (x_table_window) copied over the
-// PokerStars client's program in a fake install in the test's Wine prefix, started titled as
-// its table, with the table's hands appended to the hero's hand-history file; and the X tools
-// that read and drive the windows (xdotool, xprop, xwininfo).
+// Poker tables for the overlay checks: the test table window (x_table_window) copied over a
+// poker client's program in a fake install in the test's Wine prefix, started titled as its
+// table, with the table's hands appended to the hero's hand-history file. Two tables: a
+// PokerStars 6-max one and a Winamax 9-max one (the Winamax account folder with its
+// "prefs.json", playground mode off). Then the X tools that read and drive the windows
+// (xdotool, xprop, xwininfo).
 import { spawn, execFileSync } from 'node:child_process';
-import { appendFileSync, copyFileSync, chmodSync, mkdirSync, readFileSync } from 'node:fs';
+import { appendFileSync, copyFileSync, chmodSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { deflateSync } from 'node:zlib';
 import { setTimeout as sleep } from 'node:timers/promises';
@@ -12,21 +14,48 @@ export const WINE_USER = 'tarvo';
 export const HERO = 'Hero1';
 export const STARS_TABLE = 'Altair II';
 export const STARS_TITLE = `${STARS_TABLE} - $0.01/$0.02 USD - No Limit Hold'em - Logged In as ${HERO}`;
+export const WINAMAX_TABLE = 'Vega 09';
+export const WINAMAX_TITLE = `Winamax ${WINAMAX_TABLE}`;
+
+function profile(folders) {
+  return join(folders.winePrefix, 'drive_c', 'users', WINE_USER);
+}
+
+function programFiles(folders) {
+  return join(folders.winePrefix, 'drive_c', 'Program Files (x86)');
+}
 
 export function starsInstall(folders) {
-  return join(folders.winePrefix, 'drive_c', 'Program Files (x86)', 'PokerStars');
+  return join(programFiles(folders), 'PokerStars');
+}
+
+export function winamaxInstall(folders) {
+  return join(programFiles(folders), 'Winamax');
 }
 
 function starsHistory(folders) {
-  return join(folders.winePrefix, 'drive_c', 'users', WINE_USER, 'AppData', 'Local', 'PokerStars', 'HandHistory', HERO);
+  return join(profile(folders), 'AppData', 'Local', 'PokerStars', 'HandHistory', HERO);
+}
+
+// The client's data: one folder per account, with its settings and its "history" folder.
+function winamaxAccount(folders) {
+  return join(profile(folders), 'AppData', 'Roaming', 'winamax', 'documents', 'accounts', HERO);
 }
 
 let next = 0;
+function handNumber() {
+  return (Date.now() % 1000000) * 100 + next++;
+}
+
+// "2026/12/16 18:05:00"
+function stampNow() {
+  return new Date().toISOString().slice(0, 19).replace('T', ' ').replaceAll('-', '/');
+}
+
 function sixMaxHand() {
-  const id = 260000000000 + (Date.now() % 1000000) * 100 + next++;
-  const stamp = new Date().toISOString().slice(0, 19).replace('T', ' ').replaceAll('-', '/');
+  const id = 260000000000 + handNumber();
   return [
-    `PokerStars Hand #${id}:  Hold'em No Limit ($0.01/$0.02 USD) - ${stamp} ET`,
+    `PokerStars Hand #${id}:  Hold'em No Limit ($0.01/$0.02 USD) - ${stampNow()} ET`,
     `Table '${STARS_TABLE}' 6-max Seat #1 is the button`,
     `Seat 1: ${HERO} ($2.00 in chips)`,
     'Seat 2: Villain2 ($2.00 in chips)',
@@ -55,18 +84,82 @@ function sixMaxHand() {
   ].join('\r\n');
 }
 
-// Before the application starts: the install, whose program is the table window.
+// Seven of nine seats taken, the hero on seat 5; the pot collected includes the uncalled
+// raise and the summary lists only the winner, as the client writes them.
+function nineMaxHand() {
+  const id = handNumber();
+  return [
+    `Winamax Poker - CashGame - HandId: #${7000000 + (id % 1000000)}-${id % 1000}-${1700000000 + id} - Holdem no limit (0.01€/0.02€) - ${stampNow()} UTC`,
+    `Table: '${WINAMAX_TABLE}' 9-max (real money) Seat #3 is the button`,
+    ...[1, 2, 3].map((seat) => `Seat ${seat}: Villain${seat} (2€)`),
+    `Seat 5: ${HERO} (2€)`,
+    ...[7, 8, 9].map((seat) => `Seat ${seat}: Villain${seat} (2€)`),
+    '*** ANTE/BLINDS ***',
+    `${HERO} posts small blind 0.01€`,
+    'Villain7 posts big blind 0.02€',
+    `Dealt to ${HERO} [Ah Kd]`,
+    '*** PRE-FLOP ***',
+    ...[8, 9, 1, 2, 3].map((seat) => `Villain${seat} folds`),
+    `${HERO} raises 0.05€ to 0.06€`,
+    'Villain7 folds',
+    `${HERO} collected 0.08€ from pot`,
+    '*** SUMMARY ***',
+    'Total pot 0.08€ | No rake',
+    `Seat 5: ${HERO} (small blind) won 0.08€`,
+    '',
+    '',
+  ].join('\r\n');
+}
+
+// What each site's table needs: its client's program in the fake install, its hand-history
+// file, the hand written for it and the title of its window.
+export const SITES = {
+  pokerstars: {
+    site: 'pokerstars',
+    table: STARS_TABLE,
+    title: STARS_TITLE,
+    seats: 6,
+    program: (folders) => join(starsInstall(folders), 'PokerStars.exe'),
+    historyFile: (folders) => join(starsHistory(folders), `HH20261216 ${STARS_TABLE} - $0.01-$0.02 - USD No Limit Hold'em.txt`),
+    hand: sixMaxHand,
+  },
+  winamax: {
+    site: 'winamax',
+    table: WINAMAX_TABLE,
+    title: WINAMAX_TITLE,
+    seats: 9,
+    program: (folders) => join(winamaxInstall(folders), 'Winamax.exe'),
+    historyFile: (folders) => join(winamaxAccount(folders), 'history', `20261216_${WINAMAX_TABLE}_real_holdem_no-limit.txt`),
+    hand: nineMaxHand,
+  },
+};
+
+// Before the application starts: the site's install, whose program is the table window, and
+// the hero's first hand at the table. Winamax's account folder also gets its settings file.
+export function prepareTable(site, folders, tableProgram) {
+  const { program, historyFile } = SITES[site];
+  const exe = program(folders);
+  mkdirSync(join(exe, '..'), { recursive: true });
+  copyFileSync(tableProgram, exe);
+  chmodSync(exe, 0o755);
+  mkdirSync(join(historyFile(folders), '..'), { recursive: true });
+  if (site === 'winamax') {
+    const prefs = { language: 'en', toggles: { 'playground-mode': false } };
+    writeFileSync(join(winamaxAccount(folders), 'prefs.json'), JSON.stringify(prefs, null, 2));
+  }
+  appendHand(site, folders);
+}
+
+export function appendHand(site, folders) {
+  appendFileSync(SITES[site].historyFile(folders), SITES[site].hand());
+}
+
 export function preparePokerStarsTable(folders, tableProgram) {
-  const install = starsInstall(folders);
-  mkdirSync(install, { recursive: true });
-  copyFileSync(tableProgram, join(install, 'PokerStars.exe'));
-  chmodSync(join(install, 'PokerStars.exe'), 0o755);
-  mkdirSync(starsHistory(folders), { recursive: true });
-  appendStarsHand(folders);
+  prepareTable('pokerstars', folders, tableProgram);
 }
 
 export function appendStarsHand(folders) {
-  appendFileSync(join(starsHistory(folders), `HH20261216 ${STARS_TABLE} - $0.01-$0.02 - USD No Limit Hold'em.txt`), sixMaxHand());
+  appendHand('pokerstars', folders);
 }
 
 // A running table window: its X id and the clicks it received (in its own coordinates).
@@ -114,6 +207,15 @@ export function windowInfo(display, id) {
   };
 }
 
+// The window manager's frame around a window (its _NET_FRAME_EXTENTS): what covers others.
+export function frameInfo(display, id) {
+  const client = windowInfo(display, id);
+  const m = /=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)/.exec(windowProperty(display, id, '_NET_FRAME_EXTENTS'));
+  if (!m) return null;
+  const [left, right, top, bottom] = m.slice(1).map(Number);
+  return { x: client.x - left, y: client.y - top, width: client.width + left + right, height: client.height + top + bottom };
+}
+
 export function rootProperty(display, name) {
   return x(display, 'xprop', ['-root', name]);
 }
@@ -133,14 +235,18 @@ export function activeWindow(display) {
   return m ? Number(m[0]) : 0;
 }
 
-// The first overlay window's X id, by its title.
-export function overlayWindowId(display) {
+// The overlay windows' X ids, by their title, in the order the server lists them.
+export function overlayWindowIds(display) {
   try {
-    const ids = x(display, 'xdotool', ['search', '--name', '^Tarvo HUD overlay$']).trim().split('\n');
-    return ids[0] ? Number(ids[0]) : null;
+    return x(display, 'xdotool', ['search', '--name', '^Tarvo HUD overlay$']).trim().split('\n').filter(Boolean).map(Number);
   } catch {
-    return null;
+    return [];
   }
+}
+
+// The first overlay window's X id.
+export function overlayWindowId(display) {
+  return overlayWindowIds(display)[0] ?? null;
 }
 
 // The screen as a PNG, from the XWD file Xvfb keeps (24-bit, 32 bits a pixel).

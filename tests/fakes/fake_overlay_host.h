@@ -116,6 +116,16 @@ class FakeOverlayHost final : public platform::OverlayHost {
     window->position = at;
     return {};
   }
+  Result<double> place_window(std::string_view label, platform::PhysicalPoint at,
+                              platform::PhysicalSize size) override {
+    std::lock_guard lock(mutex_);
+    TARVO_ASSIGN_OR_RETURN(Window * window, find("place_window", label));
+    window->inner = size;
+    window->outer = {size.width, size.height + (window->overlay ? 0 : frame_height)};
+    window->position = at;
+    if (!window->scale) return fail("no scale factor");
+    return *window->scale;
+  }
   Result<std::optional<platform::MonitorArea>> current_monitor(std::string_view label) override {
     std::lock_guard lock(mutex_);
     TARVO_ASSIGN_OR_RETURN(Window * window, find("current_monitor", label));

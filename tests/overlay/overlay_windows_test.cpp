@@ -160,14 +160,31 @@ TEST(OverlayWindowSync, AMoveThatCannotSizeTheWindowDoesNotPlaceItAndKeepsScaleO
   LogCapture log;
   OverlayWindowsFixture f;
   f.open(1);
-  f.host->failing.insert("set_inner_size");
+  f.host->failing.insert("place_window");
   f.host->change("overlay-1", [](auto& w) { w.scale.reset(); });
   f.sync({FrameEvent{{300, 300, 500, 400}, 1}});
   EXPECT_EQ(f.host->window("overlay-1")->position, (platform::PhysicalPoint{100, 50}));
   EXPECT_EQ(messages(log, logging::Level::warn),
-            (std::vector<std::string>{"Could not move an overlay: set_inner_size failed"}));
+            (std::vector<std::string>{"Could not move an overlay: place_window failed"}));
   EXPECT_EQ(f.record(1).scale, 1.0);
   EXPECT_EQ(f.record(1).frame, (WindowRect{300, 300, 500, 400}));
+}
+
+// The tracker waits on a move: size, place and scale come in one trip to the event loop, and
+// a show is handed over without waiting.
+TEST(OverlayWindowSync, AMoveIsOneTripToTheEventLoopAndAShowIsHandedOver) {
+  OverlayWindowsFixture f;
+  f.open_shown(1);
+  f.sync({HideEvent{1}});
+  f.host->clear_calls();
+  f.sync({FrameEvent{{300, 200, 640, 480}, 1}, ShowEvent{77, 1}});
+  const auto calls = f.host->calls();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 2),
+            (std::vector<std::string>{"place_window overlay-1", "run_on_ui"}));
+  EXPECT_EQ(f.host->window("overlay-1")->position, (platform::PhysicalPoint{300, 200}));
+  EXPECT_EQ(f.host->window("overlay-1")->inner, (platform::PhysicalSize{640, 480}));
+  EXPECT_TRUE(f.host->window("overlay-1")->visible);
 }
 
 TEST(OverlayWindowSync, KeepsTheWindowsScaleAndSendsTheCoveredAreasInPageUnits) {
