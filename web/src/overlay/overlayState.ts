@@ -1,0 +1,151 @@
+// What the core says one overlay shows ("overlay:state", `overlay_state`), read leniently: a
+// missing or malformed field takes its default, so no state the core or a test sends can
+// throw or give a position that is not a finite number. And the panels it asks for: one per
+// seated player at a valid seat, on its screen seat, the first player of a screen seat wins.
+
+export type PanelSizeName = 'xs' | 's' | 'm' | 'l' | 'xl';
+export const PANEL_SIZES: readonly PanelSizeName[] = ['xs', 's', 'm', 'l', 'xl'];
+
+export interface Fraction {
+  x: number;
+  y: number;
+}
+
+export interface CountTotal {
+  count: number;
+  total: number;
+}
+
+export interface SeatEntry {
+  seat: number;
+  player: string;
+  counters: Record<string, unknown> | null;
+}
+
+export interface OverlayState {
+  site: string;
+  tableSize: number;
+  heroSeat: number | null;
+  heroScreenSeat: number | null;
+  clientHeroScreenSeat: number | null;
+  seats: SeatEntry[];
+  positions: Record<string, Fraction>;
+  panelSize: PanelSizeName;
+  barAt: Fraction | null;
+  tableOnlyPositions: boolean;
+  waiting: boolean;
+  simulated: boolean;
+  lab: boolean;
+  hud: unknown;
+}
+
+// A player as a panel shows them: the hands seen together and one pair per statistic
+// (zeros when nothing is known).
+export interface HudPlayer {
+  name: string;
+  hands: number;
+  known: boolean;
+  stats: Record<string, CountTotal>;
+}
+
+export interface SeatPanel {
+  screenSeat: number;
+  player: HudPlayer;
+  hero: boolean;
+}
+
+const ZERO: CountTotal = { count: 0, total: 0 };
+
+function record(value: unknown): Record<string, unknown> | null {
+  return value !== null && typeof value === 'object' && !Array.isArray(value) ? (value as Record<string, unknown>) : null;
+}
+
+function finite(value: unknown): number | null {
+  return typeof value === 'number' && Number.isFinite(value) ? value : null;
+}
+
+function wholeOrNull(value: unknown): number | null {
+  const n = finite(value);
+  return n !== null && Number.isInteger(n) ? n : null;
+}
+
+function fraction(value: unknown): Fraction | null {
+  const r = record(value);
+  if (!r) return null;
+  const x = finite(r.x);
+  const y = finite(r.y);
+  return x === null || y === null ? null : { x, y };
+}
+
+function bool(value: unknown, fallback: boolean): boolean {
+  return typeof value === 'boolean' ? value : fallback;
+}
+
+export function readOverlayState(value: unknown): OverlayState {
+  const r = record(value) ?? {};
+  const size = wholeOrNull(r.tableSize);
+  const positions: Record<string, Fraction> = {};
+  for (const [seat, at] of Object.entries(record(r.positions) ?? {})) {
+    const point = fraction(at);
+    if (point && /^\d+$/.test(seat)) positions[seat] = point;
+  }
+  const seats: SeatEntry[] = [];
+  for (const entry of Array.isArray(r.seats) ? r.seats : []) {
+    const e = record(entry);
+    if (!e) continue;
+    const seat = wholeOrNull(e.seat);
+    if (seat === null) continue;
+    seats.push({ seat, player: typeof e.player === 'string' ? e.player : '', counters: record(e.counters) });
+  }
+  return {
+    site: typeof r.site === 'string' ? r.site : 'pokerstars',
+    tableSize: size !== null && size >= 2 && size <= 10 ? size : 6,
+    heroSeat: wholeOrNull(r.heroSeat),
+    heroScreenSeat: wholeOrNull(r.heroScreenSeat),
+    clientHeroScreenSeat: wholeOrNull(r.clientHeroScreenSeat),
+    seats,
+    positions,
+    panelSize: PANEL_SIZES.includes(r.panelSize as PanelSizeName) ? (r.panelSize as PanelSizeName) : 'm',
+    barAt: fraction(r.barAt),
+    tableOnlyPositions: bool(r.tableOnlyPositions, true),
+    waiting: bool(r.waiting, false),
+    simulated: bool(r.simulated, false),
+    lab: bool(r.lab, false),
+    hud: record(r.hud) ?? {},
+  };
+}
+
+// The player of a seat entry: every counter pair the core sent, whole and non-negative.
+export function hudPlayerOf(entry: SeatEntry): HudPlayer {
+  const stats: Record<string, CountTotal> = {};
+  const counters = entry.counters;
+  const count = (v: unknown) => Math.max(0, finite(v) ?? 0);
+  if (counters) {
+    for (const [key, pair] of Object.entries(counters)) {
+      const p = record(pair);
+      if (p) stats[key] = { count: count(p.count), total: count(p.total) };
+    }
+  }
+  return { name: entry.player, hands: counters ? count(counters.hands) : 0, known: counters !== null, stats };
+}
+
+export function statOf(player: HudPlayer, key: string): CountTotal {
+  return player.stats[key] ?? ZERO;
+}
+
+// Screen seat of a hand-history seat: the hero lands on the chosen screen seat and everyone
+// keeps their order around the table.
+export type ScreenSeatOf = (seat: number, size: number, heroSeat: number | null, heroScreenSeat: number | null) => number;
+
+export function seatPanels(state: OverlayState, heroScreenSeat: number | null, screenSeatOf: ScreenSeatOf): SeatPanel[] {
+  const taken = new Set<number>();
+  const panels: SeatPanel[] = [];
+  for (const entry of state.seats) {
+    if (entry.seat < 1 || entry.seat > state.tableSize) continue;
+    const screenSeat = screenSeatOf(entry.seat, state.tableSize, state.heroSeat, heroScreenSeat);
+    if (taken.has(screenSeat)) continue;
+    taken.add(screenSeat);
+    panels.push({ screenSeat, player: hudPlayerOf(entry), hero: entry.seat === state.heroSeat });
+  }
+  return panels.sort((a, b) => a.screenSeat - b.screenSeat);
+}
