@@ -1,10 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { readOverlayState, ScreenSeatOf, seatPanels, statOf } from './overlayState';
-
-const shifted: ScreenSeatOf = (seat, size, heroSeat, heroScreen) => {
-  const shift = heroSeat !== null && heroScreen !== null ? heroScreen - (heroSeat - 1) : 0;
-  return (((seat - 1 + shift) % size) + size) % size;
-};
+import { heroScreenSeatOf, readOverlayState, seatPanels, statOf, turnedHeroSeat } from './overlayState';
 
 const counters = { hands: 12, vpip: { count: 3, total: 12 } };
 
@@ -22,7 +17,7 @@ describe('the state of an overlay', () => {
     for (const at of Object.values(state.positions)) expect(Number.isFinite(at.x) && Number.isFinite(at.y)).toBe(true);
     expect(state.barAt).toBeNull();
     expect(typeof state.hud).toBe('object');
-    expect(() => seatPanels(state, null, shifted)).not.toThrow();
+    expect(() => seatPanels(state, null)).not.toThrow();
   });
 
   it('keeps the valid positions only', () => {
@@ -45,7 +40,7 @@ describe('the panels of a state', () => {
         { seat: 3, player: 'again', counters },
       ],
     });
-    const panels = seatPanels(state, 0, shifted);
+    const panels = seatPanels(state, 0);
     expect(panels.map((p) => [p.screenSeat, p.player.name, p.hero])).toEqual([
       [0, 'hero', true],
       [2, 'five', false],
@@ -53,5 +48,31 @@ describe('the panels of a state', () => {
     expect(panels[1].player.hands).toBe(0);
     expect(statOf(panels[1].player, 'vpip')).toEqual({ count: 0, total: 0 });
     expect(statOf(panels[0].player, 'vpip')).toEqual({ count: 3, total: 12 });
+  });
+});
+
+describe('the hero\'s screen seat', () => {
+  it.each([
+    { name: 'the chosen one', state: { tableSize: 6, heroScreenSeat: 2, clientHeroScreenSeat: 4 }, look: 'pokerstars' as const, seat: 2 },
+    { name: "the client's one", state: { tableSize: 6, clientHeroScreenSeat: 4 }, look: 'pokerstars' as const, seat: 4 },
+    { name: 'none', state: { tableSize: 6 }, look: 'pokerstars' as const, seat: null },
+  ])('is $name', ({ state, look, seat }) => {
+    expect(heroScreenSeatOf(readOverlayState(state), look)).toBe(seat);
+  });
+
+  it('is the lowest plate on the Winamax look, whatever was chosen, and on a lab table without a choice', () => {
+    const winamax = heroScreenSeatOf(readOverlayState({ tableSize: 9, heroScreenSeat: 1 }), 'winamax');
+    expect(winamax).not.toBe(1);
+    expect(heroScreenSeatOf(readOverlayState({ tableSize: 6, lab: true }), 'pokerstars')).not.toBeNull();
+  });
+
+  it.each([
+    { steps: 1, seat: 3 },
+    { steps: -1, seat: 1 },
+    { steps: -3, seat: 5 },
+    { steps: 0, seat: 2 },
+  ])('turned by $steps is $seat', ({ steps, seat }) => {
+    const state = readOverlayState({ tableSize: 6, heroSeat: 4, heroScreenSeat: 2 });
+    expect(turnedHeroSeat(state, 2, steps)).toBe(seat);
   });
 });

@@ -3,13 +3,9 @@
 // throw or give a position that is not a finite number. And the panels it asks for: one per
 // seated player at a valid seat, on its screen seat, the first player of a screen seat wins.
 
-export type PanelSizeName = 'xs' | 's' | 'm' | 'l' | 'xl';
-export const PANEL_SIZES: readonly PanelSizeName[] = ['xs', 's', 'm', 'l', 'xl'];
+import { lowestPlateSeat, PANEL_SIZES, PanelSizeName, screenSeatOf, TableLook, TablePoint } from '../hud/geometry';
 
-export interface Fraction {
-  x: number;
-  y: number;
-}
+export type Fraction = TablePoint;
 
 export interface CountTotal {
   count: number;
@@ -69,6 +65,12 @@ function wholeOrNull(value: unknown): number | null {
   return n !== null && Number.isInteger(n) ? n : null;
 }
 
+// The core writes 0 for a hero it does not know.
+function positiveOrNull(value: unknown): number | null {
+  const n = wholeOrNull(value);
+  return n !== null && n > 0 ? n : null;
+}
+
 function fraction(value: unknown): Fraction | null {
   const r = record(value);
   if (!r) return null;
@@ -100,12 +102,12 @@ export function readOverlayState(value: unknown): OverlayState {
   return {
     site: typeof r.site === 'string' ? r.site : 'pokerstars',
     tableSize: size !== null && size >= 2 && size <= 10 ? size : 6,
-    heroSeat: wholeOrNull(r.heroSeat),
+    heroSeat: positiveOrNull(r.heroSeat),
     heroScreenSeat: wholeOrNull(r.heroScreenSeat),
     clientHeroScreenSeat: wholeOrNull(r.clientHeroScreenSeat),
     seats,
     positions,
-    panelSize: PANEL_SIZES.includes(r.panelSize as PanelSizeName) ? (r.panelSize as PanelSizeName) : 'm',
+    panelSize: (PANEL_SIZES as readonly string[]).includes(r.panelSize as string) ? (r.panelSize as PanelSizeName) : 'm',
     barAt: fraction(r.barAt),
     tableOnlyPositions: bool(r.tableOnlyPositions, true),
     waiting: bool(r.waiting, false),
@@ -133,11 +135,14 @@ export function statOf(player: HudPlayer, key: string): CountTotal {
   return player.stats[key] ?? ZERO;
 }
 
-// Screen seat of a hand-history seat: the hero lands on the chosen screen seat and everyone
-// keeps their order around the table.
-export type ScreenSeatOf = (seat: number, size: number, heroSeat: number | null, heroScreenSeat: number | null) => number;
+// The hero's screen seat: Winamax always draws the hero at the bottom; elsewhere the seat the
+// user chose, else the client's own, else on a HUD lab table the lowest plate.
+export function heroScreenSeatOf(state: OverlayState, look: TableLook): number | null {
+  if (look === 'winamax') return lowestPlateSeat(state.tableSize, look);
+  return state.heroScreenSeat ?? state.clientHeroScreenSeat ?? (state.lab ? lowestPlateSeat(state.tableSize, look) : null);
+}
 
-export function seatPanels(state: OverlayState, heroScreenSeat: number | null, screenSeatOf: ScreenSeatOf): SeatPanel[] {
+export function seatPanels(state: OverlayState, heroScreenSeat: number | null): SeatPanel[] {
   const taken = new Set<number>();
   const panels: SeatPanel[] = [];
   for (const entry of state.seats) {
@@ -148,4 +153,12 @@ export function seatPanels(state: OverlayState, heroScreenSeat: number | null, s
     panels.push({ screenSeat, player: hudPlayerOf(entry), hero: entry.seat === state.heroSeat });
   }
   return panels.sort((a, b) => a.screenSeat - b.screenSeat);
+}
+
+// The hero's screen seat turned by some steps (+1 clockwise): where the hero's seat would go.
+export function turnedHeroSeat(state: OverlayState, heroScreenSeat: number | null, steps: number): number | null {
+  if (steps === 0) return heroScreenSeat;
+  if (state.heroSeat === null) return null;
+  const at = screenSeatOf(state.heroSeat, state.tableSize, state.heroSeat, heroScreenSeat);
+  return (((at + steps) % state.tableSize) + state.tableSize) % state.tableSize;
 }
