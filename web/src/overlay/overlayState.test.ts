@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { heroScreenSeatOf, readOverlayState, seatPanels, statOf, turnedHeroSeat } from './overlayState';
+import { heroScreenSeatOf, readOverlayState, seatPanels, turnedHeroSeat } from './overlayState';
 
 const counters = { hands: 12, vpip: { count: 3, total: 12 } };
 
@@ -46,12 +46,12 @@ describe('the panels of a state', () => {
       [2, 'five', false],
     ]);
     expect(panels[1].player.hands).toBe(0);
-    expect(statOf(panels[1].player, 'vpip')).toEqual({ count: 0, total: 0 });
-    expect(statOf(panels[0].player, 'vpip')).toEqual({ count: 3, total: 12 });
+    expect(panels[1].player.stats.vpip).toEqual({ count: 0, total: 0 });
+    expect(panels[0].player.stats.vpip).toEqual({ count: 3, total: 12 });
   });
 });
 
-describe('the hero\'s screen seat', () => {
+describe("the hero's screen seat", () => {
   it.each([
     { name: 'the chosen one', state: { tableSize: 6, heroScreenSeat: 2, clientHeroScreenSeat: 4 }, look: 'pokerstars' as const, seat: 2 },
     { name: "the client's one", state: { tableSize: 6, clientHeroScreenSeat: 4 }, look: 'pokerstars' as const, seat: 4 },

@@ -3,14 +3,11 @@
 // throw or give a position that is not a finite number. And the panels it asks for: one per
 // seated player at a valid seat, on its screen seat, the first player of a screen seat wins.
 
+import { hudPlayerOf } from '../hud/players';
+import type { SeatPanel } from '../hud/types';
 import { lowestPlateSeat, PANEL_SIZES, PanelSizeName, screenSeatOf, TableLook, TablePoint } from '../hud/geometry';
 
 export type Fraction = TablePoint;
-
-export interface CountTotal {
-  count: number;
-  total: number;
-}
 
 export interface SeatEntry {
   seat: number;
@@ -34,23 +31,6 @@ export interface OverlayState {
   lab: boolean;
   hud: unknown;
 }
-
-// A player as a panel shows them: the hands seen together and one pair per statistic
-// (zeros when nothing is known).
-export interface HudPlayer {
-  name: string;
-  hands: number;
-  known: boolean;
-  stats: Record<string, CountTotal>;
-}
-
-export interface SeatPanel {
-  screenSeat: number;
-  player: HudPlayer;
-  hero: boolean;
-}
-
-const ZERO: CountTotal = { count: 0, total: 0 };
 
 function record(value: unknown): Record<string, unknown> | null {
   return value !== null && typeof value === 'object' && !Array.isArray(value) ? (value as Record<string, unknown>) : null;
@@ -117,24 +97,6 @@ export function readOverlayState(value: unknown): OverlayState {
   };
 }
 
-// The player of a seat entry: every counter pair the core sent, whole and non-negative.
-export function hudPlayerOf(entry: SeatEntry): HudPlayer {
-  const stats: Record<string, CountTotal> = {};
-  const counters = entry.counters;
-  const count = (v: unknown) => Math.max(0, finite(v) ?? 0);
-  if (counters) {
-    for (const [key, pair] of Object.entries(counters)) {
-      const p = record(pair);
-      if (p) stats[key] = { count: count(p.count), total: count(p.total) };
-    }
-  }
-  return { name: entry.player, hands: counters ? count(counters.hands) : 0, known: counters !== null, stats };
-}
-
-export function statOf(player: HudPlayer, key: string): CountTotal {
-  return player.stats[key] ?? ZERO;
-}
-
 // The hero's screen seat: Winamax always draws the hero at the bottom; elsewhere the seat the
 // user chose, else the client's own, else on a HUD lab table the lowest plate.
 export function heroScreenSeatOf(state: OverlayState, look: TableLook): number | null {
@@ -150,7 +112,7 @@ export function seatPanels(state: OverlayState, heroScreenSeat: number | null): 
     const screenSeat = screenSeatOf(entry.seat, state.tableSize, state.heroSeat, heroScreenSeat);
     if (taken.has(screenSeat)) continue;
     taken.add(screenSeat);
-    panels.push({ screenSeat, player: hudPlayerOf(entry), hero: entry.seat === state.heroSeat });
+    panels.push({ screenSeat, player: hudPlayerOf(entry.player, entry.counters), hero: entry.seat === state.heroSeat });
   }
   return panels.sort((a, b) => a.screenSeat - b.screenSeat);
 }

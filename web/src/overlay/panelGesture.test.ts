@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { DragKey, pressOutcome, Press, startsDrag, travelled } from './panelGesture';
+import { pressOutcome, Press, travelled } from './panelGesture';
 
 const press = (over: Partial<Press> = {}): Press => ({
   button: 0,
@@ -11,23 +11,6 @@ const press = (over: Partial<Press> = {}): Press => ({
 });
 
 describe('a press on a panel', () => {
-  it.each<{ key: DragKey; p: Press; drags: boolean }>([
-    { key: 'none', p: press(), drags: true },
-    { key: 'control', p: press(), drags: false },
-    { key: 'control', p: press({ ctrlKey: true }), drags: true },
-    { key: 'alt', p: press({ ctrlKey: true }), drags: false },
-    { key: 'alt', p: press({ altKey: true }), drags: true },
-    { key: 'shift', p: press({ shiftKey: true }), drags: true },
-    { key: 'meta', p: press({ metaKey: true }), drags: true },
-    { key: 'none', p: press({ button: 2, ctrlKey: true }), drags: true },
-    { key: 'control', p: press({ button: 2, ctrlKey: true }), drags: true },
-    { key: 'alt', p: press({ button: 2, ctrlKey: true }), drags: false },
-    { key: 'none', p: press({ button: 2 }), drags: false },
-    { key: 'none', p: press({ button: 1 }), drags: false },
-  ])('with the drag key $key drags: $drags', ({ key, p, drags }) => {
-    expect(startsDrag(p, key)).toBe(drags);
-  });
-
   it.each([
     { name: 'a second Control press within 400 ms puts back', gap: 399, seat: 3, kept: true, can: true, action: 'put-back' },
     { name: 'after 400 ms it drags', gap: 400, seat: 3, kept: true, can: true, action: 'drag' },

@@ -2,7 +2,8 @@
 // with the modifier held (Control for the drag key "none"), a second press on a panel with a
 // kept place less than 400 ms after the first puts the panel back instead.
 
-export type DragKey = 'none' | 'control' | 'alt' | 'shift' | 'meta';
+import { dragKeyHeld, startsDrag } from '../hud/dragKeys';
+import type { DragKey } from '../hud/settings';
 
 export const PUT_BACK_MS = 400;
 export const DRAG_TRAVEL = 3;
@@ -20,24 +21,9 @@ export interface ModifierPress {
   time: number;
 }
 
-export function modifierHeld(press: Press, key: DragKey): boolean {
-  switch (key) {
-    case 'none':
-    case 'control':
-      return press.ctrlKey;
-    case 'alt':
-      return press.altKey;
-    case 'shift':
-      return press.shiftKey;
-    case 'meta':
-      return press.metaKey;
-  }
-}
-
-export function startsDrag(press: Press, key: DragKey): boolean {
-  if (press.button === 2) return press.ctrlKey && (key === 'none' || key === 'control');
-  if (press.button !== 0) return false;
-  return key === 'none' || modifierHeld(press, key);
+// The modifier of the put-back gesture: the drag key's, Control for the drag key "none".
+export function putBackHeld(press: Press, key: DragKey): boolean {
+  return key === 'none' ? press.ctrlKey : dragKeyHeld(press, key);
 }
 
 export interface PressOutcome {
@@ -55,7 +41,7 @@ export function pressOutcome(
   kept: boolean,
   canPutBack: boolean,
 ): PressOutcome {
-  const held = modifierHeld(press, key);
+  const held = putBackHeld(press, key);
   const next = held ? { seat, time: now } : last;
   if (held && canPutBack && kept && last && last.seat === seat && now - last.time < PUT_BACK_MS) return { action: 'put-back', last: null };
   return { action: startsDrag(press, key) ? 'drag' : 'nothing', last: next };

@@ -1,6 +1,6 @@
 // The players' notes of the HUD pages: loaded once when enabled, loaded again whenever
 // another window changes them ("player-notes:changed"), saved through `set_player_note`.
-// Outside the shell (and where a caller keeps them in memory) they live in the page alone.
+// Outside the shell, and on simulated tables, they live in the page alone.
 import { useCallback, useEffect, useState } from 'react';
 import { callCommand } from '../../platform/commands';
 import { isDesktop } from '../../platform/desktop';
@@ -24,8 +24,9 @@ function readNotes(value: unknown): NotesMap {
 }
 
 export function useNotes(enabled: boolean, keepCurrent = false, inMemory = !isDesktop()): NotesStore {
-  const [notes, setNotes] = useState<NotesMap | null>(inMemory ? {} : null);
-  const loaded = notes !== null;
+  const [stored, setNotes] = useState<NotesMap | null>(null);
+  const [memory, setMemory] = useState<NotesMap>({});
+  const loaded = stored !== null;
 
   useEffect(() => {
     if (!enabled || loaded || inMemory) return;
@@ -60,14 +61,17 @@ export function useNotes(enabled: boolean, keepCurrent = false, inMemory = !isDe
   const save = useCallback(
     async (site: string, player: string, text: string) => {
       const key = noteKey(site, player);
-      const record = inMemory
-        ? memoryNote(text, new Date())
-        : ((await callCommand<NoteRecord | null>('set_player_note', { site, player, note: text })) ?? null);
+      if (inMemory) {
+        const record = memoryNote(text, new Date());
+        setMemory((current) => withNote(current, key, record));
+        return record;
+      }
+      const record = (await callCommand<NoteRecord | null>('set_player_note', { site, player, note: text })) ?? null;
       setNotes((current) => withNote(current ?? {}, key, record));
       return record;
     },
     [inMemory],
   );
 
-  return { notes, save };
+  return { notes: inMemory ? memory : stored, save };
 }
