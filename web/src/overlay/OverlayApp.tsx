@@ -2,7 +2,7 @@
 // and the cursor, turns every action into an overlay command (each failure logged with its
 // own sentence, the optimistic state kept until the next state), keeps the table-only panel
 // places and hands the keyboard over while a note is typed.
-import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { useCallback, useEffect, useMemo, useState } from 'react';
 import { isDesktop } from '../platform/desktop';
 import { callCommand } from '../platform/commands';
 import { listen } from '../platform/events';
@@ -21,6 +21,19 @@ import { TableOverlay } from './TableOverlay';
 
 export const SAMPLE_NOTE = 'Calls too wide before the flop. Folds to big bets on the river.';
 const PAGE_START = new Date().toISOString();
+
+// The last messages of the core, kept where the end-to-end checks read them.
+export interface OverlayMessages {
+  state?: unknown;
+  covered?: unknown;
+  pointer?: boolean;
+}
+
+declare global {
+  interface Window {
+    __tarvoOverlay?: OverlayMessages;
+  }
+}
 
 interface TableOnly {
   site: string;
@@ -65,31 +78,37 @@ export function OverlayApp() {
   const [covered, setCovered] = useState<Rect[]>([]);
   const [drawingArea, setDrawingArea] = useState<Size>(windowSize);
   const [tableOnly, setTableOnly] = useState<TableOnly | null>(null);
-  const relay = useRef<HoverRelay | null>(null);
 
   useEffect(() => {
     if (!isDesktop()) return;
     const hover = new HoverRelay(document);
-    relay.current = hover;
+    const messages: OverlayMessages = {};
+    window.__tarvoOverlay = messages;
     const stop = startOverlaySources(
       (event, handler) => listen(event, handler),
       () => callCommand('overlay_state'),
       {
-        state: setRaw,
+        state: (value) => {
+          messages.state = value;
+          setRaw(value);
+        },
         pointer: (over) => {
+          messages.pointer = over;
           setPointerOver(over);
           if (!over) hover.left();
         },
         cursor: ({ x, y }) => hover.cursor(x, y),
         pressedElsewhere: () => setPressedElsewhere((n) => n + 1),
-        covered: setCovered,
+        covered: (rects) => {
+          messages.covered = rects;
+          setCovered(rects);
+        },
       },
       logFailure,
     );
     return () => {
       stop();
       hover.stop();
-      relay.current = null;
     };
   }, []);
 
