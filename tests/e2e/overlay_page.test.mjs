@@ -113,6 +113,7 @@ describe('the overlay page over a PokerStars table', () => {
         };
       }),
     );
+  const pointerOff = async () => (await run.overlay.evaluate(() => window.__tarvoOverlay?.pointer)) !== true;
   const panelOf = async (player) => (await panels()).find((p) => p.player === player);
 
   before(async () => {
@@ -169,7 +170,9 @@ describe('the overlay page over a PokerStars table', () => {
   test('lets a click beside the panels through to the table', async () => {
     const t = table();
     const clicks = run.table.clicks.length;
-    x(d(), 'xdotool', ['mousemove', '--sync', String(t.x + Math.round(t.width / 2)), String(t.y + Math.round(t.height / 2)), 'click', '1']);
+    x(d(), 'xdotool', ['mousemove', '--sync', String(t.x + Math.round(t.width / 2)), String(t.y + Math.round(t.height / 2))]);
+    await until('the pointer off the panels', pointerOff);
+    x(d(), 'xdotool', ['click', '1']);
     await until('the click on the table', () => run.table.clicks.length > clicks);
   });
 
@@ -200,13 +203,13 @@ describe('the overlay page over a PokerStars table', () => {
     assert.ok(Math.abs(moved.box.left - first.box.left - 60) < 4, `the panel did not follow: ${JSON.stringify([first.box, moved.box])}`);
 
     // "Remember panels location" on, from the bar's card.
-    await run.overlay.click('[data-bar]', { force: true });
-    await run.overlay.click('[role="switch"][aria-label="Remember panels location"]', { force: true });
+    const press = (selector) => run.overlay.evaluate((s) => document.querySelector(s).click(), selector);
+    await press('[data-bar]');
+    await until('the card', () => run.overlay.evaluate(() => document.querySelector('[data-card]') !== null));
+    await press('[role="switch"][aria-label="Remember panels location"]');
     await until('the table-only drop kept', () => /"positions"/.test(settingsText()) && settingsText() !== before, 10000);
     const kept = settingsText();
-    await run.overlay.click('[data-card] button[aria-label="Close"]', {
-      force: true,
-    });
+    await press('[data-card] button[aria-label="Close"]');
 
     await drag('Villain2', { x: -50, y: 30 });
     await until('the drop kept in settings.json', () => settingsText() !== kept, 10000);
@@ -262,14 +265,10 @@ describe('the overlay page over a PokerStars table', () => {
       10000,
     );
 
-    x(d(), 'xdotool', [
-      'mousemove',
-      '--sync',
-      String(t.x + Math.round(t.width / 2)),
-      String(t.y + Math.round(t.height / 2) + 40),
-      'click',
-      '1',
-    ]);
+    // Top left, away from the panels and the pop-up beside its panel.
+    x(d(), 'xdotool', ['mousemove', '--sync', String(t.x + 40), String(t.y + 60)]);
+    await until('the pointer off the panels', pointerOff);
+    x(d(), 'xdotool', ['click', '1']);
     await until(
       'the pop-up closed',
       async () => !(await run.overlay.evaluate(() => document.querySelector('[data-popup]') !== null)),

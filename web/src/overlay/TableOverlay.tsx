@@ -146,8 +146,19 @@ export function TableOverlay(props: TableOverlayProps) {
   const [cardSize, setCardSize] = useState<Size>({ width: CARD_WIDTH, height: 300 });
   const [popupSize, setPopupSize] = useState<Size | null>(null);
   const [noticeSize, setNoticeSize] = useState<Size>({ width: 0, height: 0 });
-  const [drag, setDrag] = useState<PanelDrag | null>(null);
-  const [barDrag, setBarDrag] = useState<BarDrag | null>(null);
+  const [drag, setDragState] = useState<PanelDrag | null>(null);
+  // The drag as the last pointer event left it: a release can come before its drawing.
+  const dragNow = useRef<PanelDrag | null>(null);
+  const setDrag = (next: PanelDrag | null) => {
+    dragNow.current = next;
+    setDragState(next);
+  };
+  const [barDrag, setBarDragState] = useState<BarDrag | null>(null);
+  const barDragNow = useRef<BarDrag | null>(null);
+  const setBarDrag = (next: BarDrag | null) => {
+    barDragNow.current = next;
+    setBarDragState(next);
+  };
   const [barDrop, setBarDrop] = useState<TablePoint | null>(null);
   const [local, setLocal] = useState<LocalPlaces>({ against: props.positions, drops: {}, resets: [] });
   const [modifier, setModifier] = useState(false);
@@ -267,7 +278,7 @@ export function TableOverlay(props: TableOverlayProps) {
 
   const waiting = props.waiting ?? false;
   const barBase = barSize ?? BAR_SIZE;
-  const barLocal = barDrag?.moved ? pointOfRect({ ...barDrag.rect, top: barDrag.rect.top }, pictureSize) : barDrop;
+  const barLocal = barDrop;
   const barInPicture = barDrag?.moved
     ? barDrag.rect
     : barPlace(barLocal, props.barAt ?? null, [...layout.rects.values()], barBase, pictureSize);
@@ -365,6 +376,7 @@ export function TableOverlay(props: TableOverlayProps) {
   };
 
   const onPanelPointerMove = (event: ReactPointerEvent<HTMLDivElement>) => {
+    const drag = dragNow.current;
     if (!drag || event.pointerId !== drag.pointer) return;
     const to = { x: event.clientX, y: event.clientY };
     const moved = drag.moved || travelled(drag.from, to);
@@ -373,6 +385,7 @@ export function TableOverlay(props: TableOverlayProps) {
   };
 
   const endDrag = (drop: boolean) => {
+    const drag = dragNow.current;
     if (!drag) return;
     if (drop && drag.moved) {
       const at = pointOfRect(drag.rect, pictureSize);
@@ -416,6 +429,7 @@ export function TableOverlay(props: TableOverlayProps) {
     });
   };
   const onBarPointerMove = (event: ReactPointerEvent<HTMLDivElement>) => {
+    const barDrag = barDragNow.current;
     if (!barDrag || event.pointerId !== barDrag.pointer) return;
     const to = { x: event.clientX, y: event.clientY };
     if (!barDrag.moved && !travelled(barDrag.from, to)) return;
@@ -423,6 +437,7 @@ export function TableOverlay(props: TableOverlayProps) {
     setBarDrag({ ...barDrag, moved: true, rect: movedInside(barDrag.start, to.x - barDrag.from.x, to.y - barDrag.from.y, pictureSize) });
   };
   const onBarPointerUp = () => {
+    const barDrag = barDragNow.current;
     if (!barDrag) return;
     if (barDrag.moved) {
       const r = barDrag.rect;
