@@ -69,7 +69,10 @@ describe('an overlay over a PokerStars table', () => {
     const table = windowInfo(d(), run.table.id);
     const PANEL = await until('a drawn panel', firstPanel);
     const clicksBefore = run.table.clicks.length;
-    x(d(), 'xdotool', ['mousemove', '--sync', String(table.x + 400), String(table.y + 300), 'click', '1']);
+    // The pointer may start over a panel: the click waits for the overlay to let it through.
+    x(d(), 'xdotool', ['mousemove', '--sync', String(table.x + 400), String(table.y + 300)]);
+    await until('"overlay:pointer" false', async () => (await pointer()) !== true);
+    x(d(), 'xdotool', ['click', '1']);
     await until('the click on the table', () => run.table.clicks.length > clicksBefore);
     assert.deepEqual(run.table.clicks.at(-1), { x: 400, y: 300 });
 

@@ -1,8 +1,8 @@
 // The "Classic window" pop-up: a box centred on the table picture with the player's statistics
 // and, in a tab of its own, the note (read here, written elsewhere).
 import { useState } from 'react';
-import { X } from 'lucide-react';
 import { useTranslation } from 'react-i18next';
+import { CloseButton } from '../hud/popup/CloseButton';
 import { useT } from '../i18n';
 import { numberLocale } from '../i18n/languages';
 import { POPUP_BACKGROUNDS } from '../hud/colors';
@@ -34,17 +34,7 @@ export function ClassicPopup({
   const locale = numberLocale(i18n.language);
   const [tab, setTab] = useState<'stats' | 'notes'>('stats');
   const look = settings.popupLook;
-  const close = (
-    <button
-      type="button"
-      className="rounded p-0.5 opacity-70 hover:opacity-100"
-      aria-label={t('Close')}
-      title={t('Close')}
-      onClick={onClose}
-    >
-      <X size={14} aria-hidden />
-    </button>
-  );
+  const close = <CloseButton onClick={onClose} />;
   return (
     <section
       role="dialog"

@@ -1,7 +1,7 @@
 // The notice that a crowded table made the HUD compact, with "Revert" to keep the chosen
 // format; it closes itself after 5,000 ms unless the pointer rests on it.
 import { useEffect, useState } from 'react';
-import { X } from 'lucide-react';
+import { CloseButton } from '../hud/popup/CloseButton';
 import { useT } from '../i18n';
 
 export const NOTICE_MS = 5000;
@@ -26,15 +26,7 @@ export function CompactNotice({ onRevert, onClose }: { onRevert: () => void; onC
       <button type="button" className="rounded px-1.5 py-0.5 font-semibold text-[#59aaf8] hover:bg-white/10" onClick={onRevert}>
         {t('Revert')}
       </button>
-      <button
-        type="button"
-        className="rounded p-0.5 opacity-70 hover:opacity-100"
-        aria-label={t('Close')}
-        title={t('Close')}
-        onClick={onClose}
-      >
-        <X size={14} aria-hidden />
-      </button>
+      <CloseButton onClick={onClose} />
     </div>
   );
 }

@@ -2,7 +2,8 @@
 // table, the turn button and the "Table settings" card. Every row and button of the card is
 // there only when its handler is given.
 import { ReactNode } from 'react';
-import { Eye, EyeOff, RotateCcw, RotateCw, Settings2, X } from 'lucide-react';
+import { Eye, EyeOff, RotateCcw, RotateCw, Settings2 } from 'lucide-react';
+import { CloseButton } from '../hud/popup/CloseButton';
 import { useT } from '../i18n';
 import { siteName } from '../hud/sites';
 import { tableSizeLabel } from '../hud/geometry';
@@ -112,15 +113,7 @@ export function TableCard(props: CardProps) {
           <h2 className="text-sm font-semibold">{t('This table')}</h2>
           <p className="opacity-70">{[siteName(props.site), size].join(' · ')}</p>
         </div>
-        <button
-          type="button"
-          className="rounded p-0.5 opacity-70 hover:opacity-100"
-          aria-label={t('Close')}
-          title={t('Close')}
-          onClick={props.onClose}
-        >
-          <X size={14} aria-hidden />
-        </button>
+        <CloseButton onClick={props.onClose} />
       </header>
       <Row title={t('HUD')} detail={t('Panels over this table, until it closes')}>
         <Switch label={t('HUD')} on={!props.hidden} onChange={(on) => props.onHiddenChange(!on)} />

@@ -3,8 +3,9 @@
 // alone when opened from the note mark. The classic window is the overlay page's own. Names
 // are shown as text, never as markup.
 import { ReactNode, useState } from 'react';
-import { ChevronDown, X } from 'lucide-react';
+import { ChevronDown } from 'lucide-react';
 import { useTranslation } from 'react-i18next';
+import { CloseButton } from './CloseButton';
 import { useT } from '../../i18n';
 import { numberLocale } from '../../i18n/languages';
 import { POPUP_BACKGROUNDS, popupTones, withOpacity } from '../colors';
@@ -43,17 +44,7 @@ export function PlayerPopup(props: PlayerPopupProps) {
   const look = props.settings.popupLook;
   const style = { background: POPUP_BACKGROUNDS[look], color: look === 'dark' ? '#e9ebef' : '#1c1f24' };
   const accent = props.settings.popupTemplate === 'noteOnTop' ? 'border-amber-400/60' : 'border-white/15';
-  const close = (
-    <button
-      type="button"
-      className="rounded p-0.5 opacity-70 hover:opacity-100"
-      aria-label={t('Close')}
-      title={t('Close')}
-      onClick={props.onClose}
-    >
-      <X size={14} aria-hidden />
-    </button>
-  );
+  const close = <CloseButton onClick={props.onClose} />;
   const editor = (rows: number, focus: boolean) => (
     <NoteEditor
       player={props.player.name}
