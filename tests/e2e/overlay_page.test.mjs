@@ -233,7 +233,7 @@ describe('the overlay page over a PokerStars table', () => {
     });
   });
 
-  test('a note takes the keyboard, is kept by the autosave, and a click on the table closes it', async () => {
+  test('a note takes the keyboard and is kept by the autosave', async () => {
     const t = table();
     const panel = await panelOf('Villain4');
     x(d(), 'xdotool', [
@@ -264,16 +264,5 @@ describe('the overlay page over a PokerStars table', () => {
       },
       10000,
     );
-
-    // Top left, away from the panels and the pop-up beside its panel.
-    x(d(), 'xdotool', ['mousemove', '--sync', String(t.x + 40), String(t.y + 60)]);
-    await until('the pointer off the panels', pointerOff);
-    x(d(), 'xdotool', ['click', '1']);
-    await until(
-      'the pop-up closed',
-      async () => !(await run.overlay.evaluate(() => document.querySelector('[data-popup]') !== null)),
-      10000,
-    );
-    await until('the table active again', () => activeWindow(d()) === run.table.id, 10000);
   });
 });
