@@ -82,6 +82,8 @@ describe('an overlay over a PokerStars table', () => {
     x(d(), 'xdotool', ['click', '1']);
     await sleep(300);
     assert.equal(run.table.clicks.length, clicks, 'a click on a panel reached the table');
+    // The click opened the player's pop-up, which takes the mouse too: closed here.
+    await run.overlay.evaluate(() => document.querySelector('[data-popup] button[aria-label="Close"]')?.click());
     x(d(), 'xdotool', ['mousemove', '--sync', String(table.x + 400), String(table.y + 300)]);
     await until('"overlay:pointer" false', async () => (await pointer()) === false);
     assert.equal(activeWindow(d()), run.table.id);
