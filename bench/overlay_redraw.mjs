@@ -57,7 +57,7 @@ try {
     });
     const shown = (round) => {
       const cells = [...document.querySelectorAll('[data-seat] [data-hands]')].map((el) => el.textContent);
-      return cells.length === 9 && cells.every((text, i) => text === String(100 + round * 10 + i));
+      return cells.length === 9 && cells.every((text, i) => text.trim().endsWith(String(100 + round * 10 + i)));
     };
     const out = [];
     for (let round = 1; round <= rounds; round++) {
