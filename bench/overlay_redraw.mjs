@@ -74,7 +74,9 @@ try {
   }, ROUNDS);
   const sorted = [...figures].sort((a, b) => a - b);
   const median = sorted[Math.floor(sorted.length / 2)];
-  console.log(`"overlay:state" to 9 panels redrawn, ${ROUNDS} rounds (ms): median ${median.toFixed(1)}, worst ${sorted.at(-1).toFixed(1)}, best ${sorted[0].toFixed(1)}`);
+  console.log(
+    `"overlay:state" to 9 panels redrawn, ${ROUNDS} rounds (ms): median ${median.toFixed(1)}, worst ${sorted.at(-1).toFixed(1)}, best ${sorted[0].toFixed(1)}`,
+  );
   console.log(`overlay page scripts: ${scriptSizes()}`);
 } finally {
   run.table.stop();
