@@ -66,4 +66,6 @@ if(TARVO_TESTS)
   # The same checks once in Polish, failing on any sentence left untranslated.
   add_test(NAME e2e_shell_pl COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run --language pl $<TARGET_FILE:tarvo-hud>)
   set_tests_properties(e2e_shell e2e_shell_pl PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
+  add_test(NAME e2e_overlay_page COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run $<TARGET_FILE:tarvo-hud> ./overlay_page.test.mjs)
+  set_tests_properties(e2e_overlay_page PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
 endif()

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebChannel>
@@ -111,6 +112,12 @@ void ShellWindow::closeEvent(QCloseEvent* event) {
 void ShellWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) emit focus_gained();
   QWidget::changeEvent(event);
+}
+
+void ShellWindow::moveEvent(QMoveEvent* event) {
+  // An overlay follows its table: the page closes what a press elsewhere would close.
+  bridge_->deliver(QStringLiteral("window:moved"), QStringLiteral("null"));
+  QWidget::moveEvent(event);
 }
 
 bool ShellWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -3,7 +3,8 @@
 // "hud" or "overlay-N". A window whose page draws its own title bar has no system frame;
 // the shell then moves and resizes it for the page (edges of the view resize it). Files
 // dropped on it reach its page as events with their paths. A window whose page listens for
-// "window:close-requested" closes only when its page lets it, or after 1,500 ms.
+// "window:close-requested" closes only when its page lets it, or after 1,500 ms. A move of
+// the window reaches its page as "window:moved".
 
 #include <QPointer>
 #include <QString>
@@ -45,6 +46,7 @@ class ShellWindow final : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -1,7 +1,7 @@
 // End-to-end checks of the overlay windows: the real application under Xvfb with a PokerStars
 // 6-max and a Winamax 9-max table window, each in a fake install of its client, their hands
-// appended, the hero a screen name and the HUD on for PokerStars. The overlay page is the
-// minimal one; the checks play its panel reports.
+// appended, the hero a screen name and the HUD on for PokerStars. The overlay page reports its
+// own panels; the checks use the first one drawn.
 //   TARVO_HUD_BINARY      the executable (tests/e2e/run passes it)
 //   TARVO_X_TABLE_WINDOW  the test table window (default: beside the executable's tests)
 import { after, before, describe, test } from 'node:test';
@@ -21,6 +21,19 @@ describe('overlays over a PokerStars and a Winamax table', () => {
   const d = () => run.display.display;
   const info = () => windowInfo(d(), overlayId);
   const pointer = () => run.overlay.evaluate(() => window.__tarvoOverlay?.pointer);
+  // The first panel the page drew, in window coordinates.
+  const firstPanel = () =>
+    run.overlay.evaluate(() => {
+      const box = document.querySelector('[data-seat]')?.getBoundingClientRect();
+      return box
+        ? {
+            left: Math.round(box.left),
+            top: Math.round(box.top),
+            width: Math.round(box.width),
+            height: Math.round(box.height),
+          }
+        : null;
+    });
 
   before(async () => {
     run = await startWithTables({ binary, sites: ['pokerstars', 'winamax'] });
@@ -30,31 +43,35 @@ describe('overlays over a PokerStars and a Winamax table', () => {
     await run?.stop();
   });
 
-  test('stays unmapped until its page reports panels, then lies exactly on the table', async () => {
-    await sleep(500);
-    assert.equal(info().mapped, false);
+  test('is shown once its page reports panels, and lies exactly on the table', async () => {
     x(d(), 'xdotool', ['windowactivate', '--sync', String(run.table.id)]);
-    const reported = await run.call(run.overlay, 'overlay_panels', { panels: [PANEL] });
-    assert.deepEqual(reported, { ok: true, value: null });
-    await until('the overlay shown', () => info().mapped);
+    await until('the overlay shown', () => info().mapped, 30000);
     const table = windowInfo(d(), run.table.id);
     const shown = info();
-    assert.deepEqual({ x: shown.x, y: shown.y, width: shown.width, height: shown.height }, { x: table.x, y: table.y, width: table.width, height: table.height });
+    assert.deepEqual(
+      { x: shown.x, y: shown.y, width: shown.width, height: shown.height },
+      { x: table.x, y: table.y, width: table.width, height: table.height },
+    );
   });
 
   test('is above the table, off the taskbar and the pager, and leaves the focus on the table', async () => {
     const order = stacking(d());
     assert.ok(order.indexOf(overlayId) > order.indexOf(run.table.id), `stacking ${order}`);
     const state = windowProperty(d(), overlayId, '_NET_WM_STATE');
-    for (const wanted of ['_NET_WM_STATE_ABOVE', '_NET_WM_STATE_SKIP_TASKBAR', '_NET_WM_STATE_SKIP_PAGER']) assert.match(state, new RegExp(wanted));
+    for (const wanted of ['_NET_WM_STATE_ABOVE', '_NET_WM_STATE_SKIP_TASKBAR', '_NET_WM_STATE_SKIP_PAGER'])
+      assert.match(state, new RegExp(wanted));
     assert.equal(activeWindow(d()), run.table.id);
     writeFileSync(join(run.framebuffer, 'shown.png'), screenPng(run.framebuffer));
   });
 
   test('lets clicks off its panels through to the table, and takes the mouse over a panel', async () => {
     const table = windowInfo(d(), run.table.id);
+    const PANEL = await until('a drawn panel', firstPanel);
     const clicksBefore = run.table.clicks.length;
-    x(d(), 'xdotool', ['mousemove', '--sync', String(table.x + 400), String(table.y + 300), 'click', '1']);
+    // The pointer may start over a panel: the click waits for the overlay to let it through.
+    x(d(), 'xdotool', ['mousemove', '--sync', String(table.x + 400), String(table.y + 300)]);
+    await until('"overlay:pointer" false', async () => (await pointer()) !== true);
+    x(d(), 'xdotool', ['click', '1']);
     await until('the click on the table', () => run.table.clicks.length > clicksBefore);
     assert.deepEqual(run.table.clicks.at(-1), { x: 400, y: 300 });
 
@@ -64,6 +81,8 @@ describe('overlays over a PokerStars and a Winamax table', () => {
     x(d(), 'xdotool', ['click', '1']);
     await sleep(300);
     assert.equal(run.table.clicks.length, clicks, 'a click on a panel reached the table');
+    // The click opened the player's pop-up, which takes the mouse too: closed here.
+    await run.overlay.evaluate(() => document.querySelector('[data-popup] button[aria-label="Close"]')?.click());
     x(d(), 'xdotool', ['mousemove', '--sync', String(table.x + 400), String(table.y + 300)]);
     await until('"overlay:pointer" false', async () => (await pointer()) === false);
     assert.equal(activeWindow(d()), run.table.id);
@@ -71,6 +90,7 @@ describe('overlays over a PokerStars and a Winamax table', () => {
 
   test('after a hide over a panel and a show, clicks off the panels reach the table', async () => {
     const table = windowInfo(d(), run.table.id);
+    const PANEL = await until('a drawn panel', firstPanel);
     x(d(), 'xdotool', ['mousemove', '--sync', String(table.x + PANEL.left + 30), String(table.y + PANEL.top + 20)]);
     await until('"overlay:pointer" true', async () => (await pointer()) === true);
     x(d(), 'xdotool', ['windowminimize', '--sync', String(run.table.id)]);
@@ -196,7 +216,6 @@ describe('overlays over a PokerStars and a Winamax table', () => {
       { site, name, tableSize, heroSeat, clientHeroScreenSeat, seats: seats.map((s) => s.seat) },
       { site: 'winamax', name: 'Vega 09', tableSize: 9, heroSeat: 5, clientHeroScreenSeat: 4, seats: [1, 2, 3, 5, 7, 8, 9] },
     );
-    assert.equal(windowInfo(d(), winamaxId).mapped, false);
     await run.call(overlay, 'overlay_panels', { panels: [PANEL] });
     const onTable = () => {
       const t = windowInfo(d(), table.id);

@@ -1,4 +1,5 @@
 // The HUD status line of the navigation, from the overlay status poll and the overlay settings.
+import { siteRegistry } from '../hud/sites';
 import { msg } from '../i18n/msg';
 import type { OverlaySettings } from '../query/settings';
 
@@ -42,12 +43,13 @@ export function sameOverlayStatus(a: OverlayStatus, b: OverlayStatus): boolean {
   );
 }
 
-// The sites whose HUD this build may show: Winamax; PokerStars only in its own testing.
-export const HUD_SITES = [
-  { site: 'pokerstars', hud: false, hudTesting: true },
-  { site: 'winamax', hud: true, hudTesting: false },
-  { site: 'partypoker', hud: false, hudTesting: false },
-] as const;
+// The sites whose HUD this build may show, from the site registry: Winamax; PokerStars only in
+// its own testing.
+export const HUD_SITES: readonly { site: string; hud: boolean; hudTesting: boolean }[] = siteRegistry.map(({ key, hud, hudTesting }) => ({
+  site: key,
+  hud,
+  hudTesting,
+}));
 
 export function hudIsOn(overlay: OverlaySettings, status: OverlayStatus): boolean {
   if (status.simulated) return true;

@@ -1,0 +1,18 @@
+// The small "Close" cross of the HUD's pop-ups, cards and notices.
+import { X } from 'lucide-react';
+import { useT } from '../../i18n';
+
+export function CloseButton({ onClick }: { onClick: () => void }) {
+  const t = useT();
+  return (
+    <button
+      type="button"
+      className="rounded p-0.5 opacity-70 hover:opacity-100"
+      aria-label={t('Close')}
+      title={t('Close')}
+      onClick={onClick}
+    >
+      <X size={14} aria-hidden />
+    </button>
+  );
+}

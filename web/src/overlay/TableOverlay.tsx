@@ -1,0 +1,639 @@
+// The HUD over one table picture: a panel per seated player in the format, size and colours
+// of the settings, the table bar and its card, the player pop-up and the compact notice. Every
+// control and gesture exists only with its handler (the table-layout screen passes fewer).
+// It reports the rectangles it draws, so that the window takes the mouse over them alone.
+import {
+  CSSProperties,
+  PointerEvent as ReactPointerEvent,
+  MouseEvent as ReactMouseEvent,
+  ReactNode,
+  useCallback,
+  useEffect,
+  useLayoutEffect,
+  useMemo,
+  useRef,
+  useState,
+} from 'react';
+import { HudPanel } from '../hud/HudPanel';
+import { PanelContext, TipGeneration } from '../hud/panelContext';
+import { fixedPanelWidth, pointOfRect, Rect, rectsOverlap, Size, TableLook, tablePictureArea, TablePoint } from '../hud/geometry';
+import { noteKey, NoteRecord, NotesMap } from '../hud/notes/noteKey';
+import { PlayerPopup } from '../hud/popup/PlayerPopup';
+import { placeBeside } from '../hud/popup/placeBeside';
+import { DragKey, HudSettings, HudTemplate } from '../hud/settings';
+import { dragKeyHeld } from '../hud/dragKeys';
+import type { SeatPanel } from '../hud/types';
+import { useTranslation } from 'react-i18next';
+import { numberLocale } from '../i18n/languages';
+import { ClassicPopup } from './ClassicPopup';
+import { CompactNotice } from './CompactNotice';
+import { nextCrowded, NOT_CROWDED, revertCrowded } from './crowdedTable';
+import { BAR_SIZE, barPlace, layoutPanels, movedInside } from './overlayLayout';
+import { panelReport, PanelRect, reportSender } from './panelReport';
+import { ModifierPress, pressOutcome, putBackHeld, travelled } from './panelGesture';
+import { CARD_WIDTH, TableBar, TableCard } from './TableBar';
+
+export interface SeatsControl {
+  chosen: number | null;
+  onTurn: (steps: number) => void;
+}
+
+export interface TableOverlayProps {
+  site: string;
+  panels: SeatPanel[];
+  tableSize: number;
+  positions: Record<string, TablePoint>;
+  settings: HudSettings;
+  notes: NotesMap | null;
+  onSaveNote?: (player: string, text: string) => Promise<unknown>;
+  onTypingChange?: (take: boolean) => void;
+  drawingArea: Size;
+  pointerOverAPanel: boolean;
+  pressedElsewhere?: number;
+  covered?: Rect[];
+  onPanelsLaidOut?: (panels: PanelRect[]) => void;
+  onDraggingChange?: (dragging: boolean) => void;
+  onPanelDropped?: (seat: number, at: TablePoint) => void;
+  onPanelReset?: (seat: number) => void;
+  seats?: SeatsControl;
+  waiting?: boolean;
+  onPanelsReset?: () => void;
+  panelSize?: string;
+  onPanelSizeChange?: (size: string) => void;
+  onTemplateChange?: (id: string) => void;
+  onTemplateSave?: () => void;
+  onCustomizeHud?: () => void;
+  onDragKeyChange?: (key: DragKey) => void;
+  tableOnlyPositions?: boolean;
+  onTableOnlyPositionsChange?: (on: boolean) => void;
+  barAt?: TablePoint | null;
+  onBarMoved?: (at: TablePoint | null) => void;
+  tableLook?: TableLook;
+}
+
+interface PanelDrag {
+  seat: number;
+  pointer: number;
+  from: { x: number; y: number };
+  start: Rect;
+  rect: Rect;
+  moved: boolean;
+}
+
+interface BarDrag {
+  pointer: number;
+  from: { x: number; y: number };
+  start: Rect;
+  rect: Rect;
+  moved: boolean;
+}
+
+interface OpenPopup {
+  seat: number;
+  player: string;
+  tab: 'stats' | 'notes';
+}
+
+interface LocalPlaces {
+  against: Record<string, TablePoint>;
+  drops: Record<number, TablePoint>;
+  resets: number[];
+}
+
+const CARD_GAP = 6;
+
+function sameSize(a: Size | undefined, b: Size): boolean {
+  return !!a && a.width === b.width && a.height === b.height;
+}
+
+function moveBy(rect: Rect, left: number, top: number): Rect {
+  return { left: rect.left + left, top: rect.top + top, width: rect.width, height: rect.height };
+}
+
+// Measures an element's natural size (transforms aside) whenever it changes.
+function useMeasured(onSize: (size: Size) => void): (el: HTMLElement | null) => void {
+  const observer = useRef<ResizeObserver | null>(null);
+  const callback = useRef(onSize);
+  useLayoutEffect(() => {
+    callback.current = onSize;
+  });
+  return useCallback((el: HTMLElement | null) => {
+    observer.current?.disconnect();
+    observer.current = null;
+    if (!el) return;
+    const read = () => callback.current({ width: el.offsetWidth, height: el.offsetHeight });
+    observer.current = new ResizeObserver(read);
+    observer.current.observe(el);
+    read();
+  }, []);
+}
+
+export function TableOverlay(props: TableOverlayProps) {
+  const look = props.tableLook ?? 'pokerstars';
+  const panelSize = props.panelSize ?? 'm';
+  const covered = props.covered ?? [];
+  const pressedElsewhere = props.pressedElsewhere ?? 0;
+  const { i18n } = useTranslation();
+  const locale = numberLocale(i18n.language);
+
+  const [hidden, setHidden] = useState(false);
+  const [cardOpen, setCardOpen] = useState(false);
+  const [popup, setPopup] = useState<OpenPopup | null>(null);
+  const [crowded, setCrowded] = useState(NOT_CROWDED);
+  const [notice, setNotice] = useState(false);
+  const [measured, setMeasured] = useState<Map<number, Size>>(new Map());
+  const [barSize, setBarSize] = useState<Size | null>(null);
+  const [cardSize, setCardSize] = useState<Size>({ width: CARD_WIDTH, height: 300 });
+  const [popupSize, setPopupSize] = useState<Size | null>(null);
+  const [noticeSize, setNoticeSize] = useState<Size>({ width: 0, height: 0 });
+  const [drag, setDragState] = useState<PanelDrag | null>(null);
+  // The drag as the last pointer event left it: a release can come before its drawing.
+  const dragNow = useRef<PanelDrag | null>(null);
+  const setDrag = (next: PanelDrag | null) => {
+    dragNow.current = next;
+    setDragState(next);
+  };
+  const [barDrag, setBarDragState] = useState<BarDrag | null>(null);
+  const barDragNow = useRef<BarDrag | null>(null);
+  const setBarDrag = (next: BarDrag | null) => {
+    barDragNow.current = next;
+    setBarDragState(next);
+  };
+  const [barDrop, setBarDrop] = useState<TablePoint | null>(null);
+  const [local, setLocal] = useState<LocalPlaces>({ against: props.positions, drops: {}, resets: [] });
+  const [modifier, setModifier] = useState(false);
+  const [tipGeneration, setTipGeneration] = useState(0);
+  const lastPress = useRef<ModifierPress | null>(null);
+  const pressOnNote = useRef(false);
+  const swallowClick = useRef(false);
+
+  // Optimistic drops and resets hold only against the positions they were made on.
+  const places = useMemo<LocalPlaces>(
+    () => (local.against === props.positions ? local : { against: props.positions, drops: {}, resets: [] }),
+    [local, props.positions],
+  );
+
+  // A crowded Winamax table goes compact (noticed once), until the picture grows or the user reverts.
+  const pictureWidth = tablePictureArea(props.drawingArea, look).width;
+  const crowdedNext = nextCrowded(crowded, {
+    compactWhenCrowded: props.settings.compactWhenCrowded,
+    format: props.settings.format,
+    look,
+    tableSize: props.tableSize,
+    panels: props.panels.length,
+    pictureWidth,
+  });
+  if (JSON.stringify(crowdedNext.state) !== JSON.stringify(crowded)) {
+    setCrowded(crowdedNext.state);
+    if (crowdedNext.notice) setNotice(true);
+  }
+  const format = crowdedNext.state.switched ? 'compact' : props.settings.format;
+  const settings = useMemo(() => {
+    const withFormat: HudSettings = { ...props.settings, format };
+    const fixed = fixedPanelWidth(props.tableSize, look, format);
+    if (fixed !== null && withFormat.widths?.[format] === undefined) withFormat.widths = { ...withFormat.widths, [format]: fixed };
+    return withFormat;
+  }, [props.settings, format, props.tableSize, look]);
+
+  // Measurements start again when what decides a panel's size changes.
+  const measureKey = JSON.stringify([
+    format,
+    settings.fontFamily,
+    settings.fontSize,
+    settings.visibleStats,
+    settings.customStats,
+    settings.widths,
+    settings.statValue,
+  ]);
+  const [measuredFor, setMeasuredFor] = useState(measureKey);
+  if (measuredFor !== measureKey) {
+    setMeasuredFor(measureKey);
+    setMeasured(new Map());
+  }
+
+  const kept = useMemo(() => {
+    const merged: Record<number, TablePoint> = {};
+    for (const [seat, at] of Object.entries(props.positions)) merged[Number(seat)] = at;
+    Object.assign(merged, places.drops);
+    for (const seat of places.resets) delete merged[seat];
+    return merged;
+  }, [props.positions, places]);
+
+  const shownPanels = hidden ? [] : props.panels;
+  const layout = layoutPanels({
+    drawingArea: props.drawingArea,
+    look,
+    tableSize: props.tableSize,
+    format,
+    seats: shownPanels.map((p) => p.screenSeat),
+    measured,
+    kept,
+    panelSize,
+    drag: drag ? { seat: drag.seat, rect: drag.rect } : null,
+  });
+  const R = layout.picture;
+  const pictureSize = { width: R.width, height: R.height };
+
+  // A press elsewhere (or the window moving) closes the pop-up and the card.
+  const [seenPressed, setSeenPressed] = useState(pressedElsewhere);
+  if (seenPressed !== pressedElsewhere) {
+    setSeenPressed(pressedElsewhere);
+    setPopup(null);
+    setCardOpen(false);
+  }
+  // The pop-up closes when another player sits at its seat.
+  const popupPanel = popup ? props.panels.find((p) => p.screenSeat === popup.seat) : undefined;
+  if (popup && (!popupPanel || popupPanel.player.name !== popup.player)) setPopup(null);
+
+  // The modifier of the drag key, followed on keys, pointer moves and pointer overs.
+  const dragKey = props.settings.dragKey;
+  useEffect(() => {
+    const follow = (event: KeyboardEvent | PointerEvent) => setModifier(dragKey === 'none' || dragKeyHeld(event, dragKey));
+    const forget = () => setModifier(dragKey === 'none');
+    forget();
+    window.addEventListener('keydown', follow, true);
+    window.addEventListener('keyup', follow, true);
+    window.addEventListener('pointermove', follow, true);
+    window.addEventListener('pointerover', follow, true);
+    window.addEventListener('blur', forget);
+    return () => {
+      window.removeEventListener('keydown', follow, true);
+      window.removeEventListener('keyup', follow, true);
+      window.removeEventListener('pointermove', follow, true);
+      window.removeEventListener('pointerover', follow, true);
+      window.removeEventListener('blur', forget);
+    };
+  }, [dragKey]);
+
+  // Tooltips close when the pointer leaves every panel.
+  const [pointerWas, setPointerWas] = useState(props.pointerOverAPanel);
+  if (pointerWas !== props.pointerOverAPanel) {
+    setPointerWas(props.pointerOverAPanel);
+    if (!props.pointerOverAPanel) setTipGeneration((n) => n + 1);
+  }
+
+  const pageRects = new Map<number, Rect>();
+  for (const [seat, rect] of layout.rects) pageRects.set(seat, moveBy(rect, R.left, R.top));
+  const isCovered = (rect: Rect) => covered.some((c) => rectsOverlap(rect, c));
+
+  const waiting = props.waiting ?? false;
+  const barBase = barSize ?? BAR_SIZE;
+  const barLocal = barDrop;
+  const barInPicture = barDrag?.moved
+    ? barDrag.rect
+    : barPlace(barLocal, props.barAt ?? null, [...layout.rects.values()], barBase, pictureSize);
+  const barPage = moveBy(barInPicture, R.left, R.top);
+  const cardPage = (() => {
+    const left = Math.max(R.left, Math.min(R.left + R.width - cardSize.width, barPage.left + barPage.width / 2 - cardSize.width / 2));
+    const below = barPage.top + barPage.height + CARD_GAP;
+    const top = below + cardSize.height <= R.top + R.height ? below : barPage.top - CARD_GAP - cardSize.height;
+    return { left, top: Math.max(R.top, top), width: cardSize.width, height: cardSize.height };
+  })();
+
+  const noticeInset = look === 'winamax' ? 31 : 4;
+  let noticePage: Rect = {
+    left: props.drawingArea.width - 4 - noticeSize.width,
+    top: noticeInset,
+    width: noticeSize.width,
+    height: noticeSize.height,
+  };
+  if (rectsOverlap(noticePage, barPage)) noticePage = { ...noticePage, top: barPage.top + barPage.height + CARD_GAP };
+
+  const saveNote = props.onSaveNote && popup ? (text: string) => props.onSaveNote!(popup.player, text) : undefined;
+  const classic = props.settings.popupTemplate === 'classic' && !(popup?.tab === 'notes' && saveNote && props.notes !== null);
+  const popupAnchor = popup ? pageRects.get(popup.seat) : undefined;
+  const bounds = { left: 0, top: 0, width: props.drawingArea.width, height: props.drawingArea.height };
+  const popupPage: Rect | null = (() => {
+    if (!popup || !popupSize) return null;
+    if (classic) {
+      const width = Math.min(340, R.width - 16);
+      const height = Math.min(440, R.height - 16);
+      return { left: R.left + (R.width - width) / 2, top: R.top + (R.height - height) / 2, width, height };
+    }
+    if (!popupAnchor) return null;
+    return placeBeside(popupAnchor, popupSize, bounds).rect;
+  })();
+
+  // The report: every panel to be shown measured, the bar measured, no panel dragged.
+  const onPanelsLaidOut = props.onPanelsLaidOut;
+  const sender = useMemo(() => reportSender((panels) => onPanelsLaidOut?.(panels)), [onPanelsLaidOut]);
+  const report = panelReport({
+    offset: { left: 0, top: 0 },
+    panels: shownPanels.map((p) => (measured.has(p.screenSeat) ? (pageRects.get(p.screenSeat) ?? null) : null)),
+    dragging: drag !== null,
+    popup: popup ? popupPage : null,
+    notice: notice ? noticePage : null,
+    bar: barSize === null ? null : cardOpen ? [barPage, cardPage] : [barPage],
+  });
+  const reportText = JSON.stringify(report);
+  useEffect(() => {
+    sender(report);
+    // The report is compared as text; the list itself is rebuilt on every drawing.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [reportText, sender]);
+
+  const measure = (seat: number) => (size: Size) =>
+    setMeasured((current) => {
+      if (sameSize(current.get(seat), size)) return current;
+      const next = new Map(current);
+      next.set(seat, size);
+      return next;
+    });
+  const barRef = useMeasured((size) => setBarSize((current) => (current && sameSize(current, size) ? current : size)));
+  const cardRef = useMeasured((size) => setCardSize((current) => (sameSize(current, size) ? current : size)));
+  const popupRef = useMeasured((size) => setPopupSize((current) => (current && sameSize(current, size) ? current : size)));
+  const noticeRef = useMeasured((size) => setNoticeSize((current) => (sameSize(current, size) ? current : size)));
+
+  const closePopup = useCallback(() => setPopup(null), []);
+  const dragging = (on: boolean) => props.onDraggingChange?.(on);
+
+  const onPanelPointerDown = (panel: SeatPanel, rect: Rect) => (event: ReactPointerEvent<HTMLDivElement>) => {
+    pressOnNote.current = (event.target as Element).closest?.('[data-note-mark]') !== null;
+    if (event.button === 2 && event.ctrlKey) event.preventDefault();
+    const seat = panel.screenSeat;
+    const outcome = pressOutcome(
+      event,
+      dragKey,
+      seat,
+      event.timeStamp,
+      lastPress.current,
+      Object.prototype.hasOwnProperty.call(kept, seat),
+      props.onPanelReset !== undefined,
+    );
+    lastPress.current = outcome.last;
+    if (outcome.action === 'put-back') {
+      const drops = { ...places.drops };
+      delete drops[seat];
+      setLocal({ against: props.positions, drops, resets: [...places.resets.filter((s) => s !== seat), seat] });
+      props.onPanelReset?.(seat);
+      return;
+    }
+    if (outcome.action !== 'drag' || !props.onPanelDropped) return;
+    event.currentTarget.setPointerCapture(event.pointerId);
+    setTipGeneration((n) => n + 1);
+    setDrag({ seat, pointer: event.pointerId, from: { x: event.clientX, y: event.clientY }, start: rect, rect, moved: false });
+    dragging(true);
+  };
+
+  const onPanelPointerMove = (event: ReactPointerEvent<HTMLDivElement>) => {
+    const drag = dragNow.current;
+    if (!drag || event.pointerId !== drag.pointer) return;
+    const to = { x: event.clientX, y: event.clientY };
+    const moved = drag.moved || travelled(drag.from, to);
+    if (!moved) return;
+    setDrag({ ...drag, moved, rect: movedInside(drag.start, to.x - drag.from.x, to.y - drag.from.y, pictureSize) });
+  };
+
+  const endDrag = (drop: boolean) => {
+    const drag = dragNow.current;
+    if (!drag) return;
+    if (drop && drag.moved) {
+      const at = pointOfRect(drag.rect, pictureSize);
+      setLocal({
+        against: props.positions,
+        drops: { ...places.drops, [drag.seat]: at },
+        resets: places.resets.filter((s) => s !== drag.seat),
+      });
+      props.onPanelDropped?.(drag.seat, at);
+      swallowClick.current = true;
+    }
+    setDrag(null);
+    dragging(false);
+  };
+
+  const onPanelClick = (panel: SeatPanel) => (event: ReactMouseEvent) => {
+    if (swallowClick.current) {
+      swallowClick.current = false;
+      return;
+    }
+    if (dragKey !== 'none' && putBackHeld(event, dragKey)) return;
+    if (event.ctrlKey) return;
+    const notesOn = props.notes !== null;
+    const tab = notesOn && pressOnNote.current ? 'notes' : 'stats';
+    setPopup((current) =>
+      current && current.seat === panel.screenSeat && current.tab === tab
+        ? null
+        : { seat: panel.screenSeat, player: panel.player.name, tab },
+    );
+  };
+
+  const onBarPointerDown = (event: ReactPointerEvent<HTMLDivElement>) => {
+    if (event.button !== 0 || !props.onBarMoved || (event.target as Element).closest('[data-bar-button]')) return;
+    event.currentTarget.setPointerCapture(event.pointerId);
+    setBarDrag({
+      pointer: event.pointerId,
+      from: { x: event.clientX, y: event.clientY },
+      start: barInPicture,
+      rect: barInPicture,
+      moved: false,
+    });
+  };
+  const onBarPointerMove = (event: ReactPointerEvent<HTMLDivElement>) => {
+    const barDrag = barDragNow.current;
+    if (!barDrag || event.pointerId !== barDrag.pointer) return;
+    const to = { x: event.clientX, y: event.clientY };
+    if (!barDrag.moved && !travelled(barDrag.from, to)) return;
+    if (!barDrag.moved) dragging(true);
+    setBarDrag({ ...barDrag, moved: true, rect: movedInside(barDrag.start, to.x - barDrag.from.x, to.y - barDrag.from.y, pictureSize) });
+  };
+  const onBarPointerUp = () => {
+    const barDrag = barDragNow.current;
+    if (!barDrag) return;
+    if (barDrag.moved) {
+      const r = barDrag.rect;
+      const at = {
+        x: R.width > 0 ? Math.max(0, Math.min(1, (r.left + r.width / 2) / R.width)) : 0.5,
+        y: R.height > 0 ? Math.max(0, Math.min(1, r.top / R.height)) : 0,
+      };
+      setBarDrop(at);
+      props.onBarMoved?.(at);
+      swallowClick.current = true;
+      dragging(false);
+    }
+    setBarDrag(null);
+  };
+
+  const noteOf = (name: string): NoteRecord | null => props.notes?.[noteKey(props.site, name)] ?? null;
+
+  const positioned = (rect: Rect, extra?: CSSProperties): CSSProperties => ({
+    position: 'absolute',
+    left: rect.left,
+    top: rect.top,
+    visibility: isCovered(rect) ? 'hidden' : undefined,
+    ...extra,
+  });
+
+  const barScale = waiting ? 16 / 13 : 1;
+  return (
+    <PanelContext.Provider value={{ settings, locale }}>
+      <TipGeneration.Provider value={tipGeneration}>
+        <div className="pointer-events-none fixed inset-0 select-none" onContextMenu={(event) => event.ctrlKey && event.preventDefault()}>
+          {shownPanels.map((panel) => {
+            const rect = pageRects.get(panel.screenSeat) ?? { left: 0, top: 0, width: 0, height: 0 };
+            const own = measured.has(panel.screenSeat);
+            const grabbing = drag?.seat === panel.screenSeat && drag.moved;
+            return (
+              <div
+                key={panel.screenSeat}
+                data-seat={panel.screenSeat}
+                data-player={panel.player.name}
+                className="pointer-events-auto"
+                style={positioned(rect, {
+                  transform: `scale(${layout.scale})`,
+                  transformOrigin: '0 0',
+                  visibility: !own || isCovered(rect) ? 'hidden' : undefined,
+                  cursor: grabbing ? 'grabbing' : modifier && props.onPanelDropped ? 'grab' : undefined,
+                  touchAction: 'none',
+                })}
+                onPointerDown={onPanelPointerDown(panel, layout.rects.get(panel.screenSeat) ?? rect)}
+                onPointerMove={onPanelPointerMove}
+                onPointerUp={() => endDrag(true)}
+                onPointerCancel={() => endDrag(false)}
+                onClick={onPanelClick(panel)}
+              >
+                <Measured onSize={measure(panel.screenSeat)}>
+                  <HudPanel
+                    player={panel.player}
+                    settings={settings}
+                    minWidth={layout.widest || undefined}
+                    note={props.notes === null ? undefined : (noteOf(panel.player.name)?.note ?? null)}
+                    notesToRead={!props.onSaveNote}
+                  />
+                </Measured>
+              </div>
+            );
+          })}
+
+          <div
+            ref={barRef}
+            className="pointer-events-auto rounded-md border border-white/15 bg-[#1c1d22]/90 shadow"
+            style={positioned(barPage, {
+              height: BAR_SIZE.height * barScale,
+              fontSize: 12 * barScale,
+              cursor: barDrag?.moved ? 'grabbing' : undefined,
+              touchAction: 'none',
+            })}
+            onPointerDown={onBarPointerDown}
+            onPointerMove={onBarPointerMove}
+            onPointerUp={onBarPointerUp}
+            onPointerCancel={() => setBarDrag(null)}
+            onClick={() => {
+              if (swallowClick.current) {
+                swallowClick.current = false;
+                return;
+              }
+              if (!waiting) setCardOpen((open) => !open);
+            }}
+          >
+            <TableBar
+              waiting={waiting}
+              tableSize={props.tableSize}
+              hidden={hidden}
+              onHiddenChange={(h) => {
+                setHidden(h);
+                setPopup(null);
+              }}
+              onTurn={props.seats?.onTurn}
+              onCardToggle={() => setCardOpen((open) => !open)}
+            />
+          </div>
+
+          {cardOpen && !waiting && (
+            <div ref={cardRef} className="pointer-events-auto" style={positioned(cardPage)}>
+              <TableCard
+                site={props.site}
+                tableSize={props.tableSize}
+                hidden={hidden}
+                onHiddenChange={(h) => {
+                  setHidden(h);
+                  setPopup(null);
+                }}
+                onClose={() => setCardOpen(false)}
+                heroSeat={props.seats?.chosen ?? null}
+                onTurn={props.seats?.onTurn}
+                templates={props.settings.hudTemplates as HudTemplate[] | undefined}
+                activeTemplate={props.settings.activeHudTemplate}
+                onTemplateChange={props.onTemplateChange}
+                onTemplateSave={props.onTemplateSave}
+                panelSize={panelSize}
+                onPanelSizeChange={props.onPanelSizeChange}
+                dragKey={dragKey}
+                onDragKeyChange={props.onDragKeyChange}
+                tableOnlyPositions={props.tableOnlyPositions ?? false}
+                onTableOnlyPositionsChange={props.onTableOnlyPositionsChange}
+                onCustomizeHud={props.onCustomizeHud}
+                hasPositions={Object.keys(props.positions).length > 0}
+                onPanelsReset={props.onPanelsReset}
+                barKept={(props.barAt ?? barDrop) !== null}
+                onBarBack={
+                  props.onBarMoved
+                    ? () => {
+                        setBarDrop(null);
+                        props.onBarMoved?.(null);
+                      }
+                    : undefined
+                }
+              />
+            </div>
+          )}
+
+          {popup && popupPanel && (
+            <div
+              ref={popupRef}
+              className="pointer-events-auto"
+              style={
+                popupPage
+                  ? positioned(popupPage, { maxHeight: popupPage.height, overflow: 'auto' })
+                  : { position: 'absolute', left: 0, top: 0, visibility: 'hidden' }
+              }
+            >
+              {classic ? (
+                <ClassicPopup
+                  player={popupPanel.player}
+                  hero={popupPanel.hero}
+                  settings={settings}
+                  note={noteOf(popupPanel.player.name)}
+                  notes={props.notes !== null}
+                  onClose={closePopup}
+                />
+              ) : (
+                <PlayerPopup
+                  player={popupPanel.player}
+                  hero={popupPanel.hero}
+                  settings={settings}
+                  note={noteOf(popupPanel.player.name)}
+                  onSaveNote={saveNote}
+                  atNote={popup.tab === 'notes'}
+                  notes={props.notes !== null}
+                  onClose={closePopup}
+                  onKeyboard={props.onTypingChange}
+                />
+              )}
+            </div>
+          )}
+
+          {notice && (
+            <div ref={noticeRef} className="pointer-events-auto" style={positioned(noticePage)}>
+              <CompactNotice
+                onRevert={() => {
+                  setCrowded(revertCrowded(crowded));
+                  setNotice(false);
+                }}
+                onClose={() => setNotice(false)}
+              />
+            </div>
+          )}
+        </div>
+      </TipGeneration.Provider>
+    </PanelContext.Provider>
+  );
+}
+
+function Measured({ onSize, children }: { onSize: (size: Size) => void; children: ReactNode }) {
+  const ref = useMeasured(onSize);
+  return (
+    <div ref={ref} className="inline-block">
+      {children}
+    </div>
+  );
+}
