@@ -172,8 +172,9 @@ export function settleKeptPanels(
   const state = entries.map((entry) => ({ ...entry }));
   const pw = length(picture.width);
   const ph = length(picture.height);
+  // Missing points (seats beyond a broken table size) count as the picture's corner.
   const distance = (e: SettleEntry) =>
-    Math.hypot((finiteOr(e.point.x, 0) - finiteOr(e.plate.x, 0)) * pw, (finiteOr(e.point.y, 0) - finiteOr(e.plate.y, 0)) * ph);
+    Math.hypot((finiteOr(e.point?.x, 0) - finiteOr(e.plate?.x, 0)) * pw, (finiteOr(e.point?.y, 0) - finiteOr(e.plate?.y, 0)) * ph);
   for (let pass = 0; pass < state.length; pass++) {
     const rects = state.map((e) => rectOf(e.point, e.seat));
     let pair: [number, number] | null = null;
