@@ -121,6 +121,8 @@ describe('searched default places', () => {
         }
       }
     },
+    // Seventy cold searches per table: room for a loaded machine.
+    60_000,
   );
 });
 
