@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { tableLayout } from './layouts';
+import { seatPlates, tableLayout } from './layouts';
 import { panelBaseSize, panelSizeScale } from './panelSizes';
 import { REFERENCE_PICTURE } from './picture';
 import {
@@ -39,6 +39,25 @@ describe('fixed default places', () => {
     expect(winamax[0].x).toBe(0.909);
     expect(winamax[0].y).toBeCloseTo(0.314 + 110 / ((1056 * 755) / 1015) / 2, 12);
     expect(stars).not.toEqual(winamax);
+  });
+
+  it.each([
+    ['pokerstars', 2],
+    ['pokerstars', 3],
+    ['pokerstars', 4],
+    ['pokerstars', 5],
+    ['pokerstars', 6],
+    ['pokerstars', 7],
+    ['pokerstars', 9],
+    ['winamax', 6],
+    ['winamax', 9],
+  ] as const)('put each panel of %s %d-max nearest its own seat', (look, size) => {
+    const plates = seatPlates(size, look);
+    const nearest = defaultPanelPlaces(size, { width: 0, height: 0 }, look).map((place) => {
+      const distances = plates.map((plate) => Math.hypot(place.x - plate.x, place.y - plate.y));
+      return distances.indexOf(Math.min(...distances));
+    });
+    expect(nearest).toEqual(plates.map((_, seat) => seat));
   });
 
   it('fix the compact width only at 9-seat Winamax tables', () => {

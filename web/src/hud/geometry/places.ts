@@ -16,10 +16,12 @@ const FIXED_PLACES: Record<TableLook, Record<number, Places>> = {
       [0.506, 0.765],
       [0.506, 0.158],
     ],
+    // Measured left, right, bottom; listed here in seat order (right, bottom, left) so each
+    // panel sits by its own seat.
     3: [
-      [0.154, 0.294],
       [0.858, 0.303],
       [0.511, 0.805],
+      [0.154, 0.294],
     ],
     4: [
       [0.877, 0.434],
