@@ -75,16 +75,21 @@ const WINAMAX: SiteEntry = {
   steps: { handHistories: ['Open Winamax and log in.', 'Play a hand: Winamax saves its hand histories on this computer by itself.'] },
 };
 
-const PARTYPOKER: SiteEntry = {
-  key: 'partypoker',
-  name: 'Party Poker',
-  listedAs: ['Party Poker Spain', 'Party Poker France'].join(', '),
+// A site whose hands are read for review only: no HUD, no opponents kept.
+const REVIEW_ONLY = {
   hud: false,
   hudTesting: false,
   hudSupported: false,
   readsHands: true,
   keepsOpponents: false,
   setupWaits: false,
+} as const;
+
+const PARTYPOKER: SiteEntry = {
+  key: 'partypoker',
+  name: 'Party Poker',
+  listedAs: ['Party Poker Spain', 'Party Poker France'].join(', '),
+  ...REVIEW_ONLY,
   steps: {
     handHistories: ['Open Party Poker and log in.', 'In its settings, turn on saving your hand histories on this computer.'],
   },
@@ -94,12 +99,7 @@ const PARTYPOKER: SiteEntry = {
 export const GGPOKER_SITE: SiteEntry = {
   key: 'ggpoker',
   name: 'GGPoker',
-  hud: false,
-  hudTesting: false,
-  hudSupported: false,
-  readsHands: true,
-  keepsOpponents: false,
-  setupWaits: false,
+  ...REVIEW_ONLY,
   steps: {
     handHistories: [
       'In GGPoker, open PokerCraft and download your hand histories: a zip file.',

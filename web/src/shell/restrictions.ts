@@ -31,12 +31,14 @@ export function restrictionsOf(check: ClientCheck): Restrictions {
   };
 }
 
+// The same answer: the same sites, in any order, answered and failed alike (so the starting
+// and failure lists always give way to an answer).
 export function sameSites(a: ClientCheck, b: ClientCheck): boolean {
   return (
     a.answered === b.answered &&
     a.failed === b.failed &&
-    a.sites.length === b.sites.length &&
-    a.sites.every((site) => b.sites.includes(site))
+    a.sites.every((site) => b.sites.includes(site)) &&
+    b.sites.every((site) => a.sites.includes(site))
   );
 }
 

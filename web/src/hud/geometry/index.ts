@@ -2,7 +2,7 @@
 export type { PanelFormat, PanelSizeName, Rect, SearchedPlaces, SettleEntry, Size, TableLayout, TableLook, TablePoint } from './types';
 export { PANEL_FORMATS, PANEL_SIZES } from './types';
 export { PICTURE_ASPECT, REFERENCE_PICTURE, hudScale, plateSize, tableAreaInWindow, tableLookOf, tablePictureArea } from './picture';
-export { lowestPlateSeat, seatPlates, seatRing, tableLayout, tableSizeLabel } from './layouts';
+export { lowestPlateSeat, seatPlates, seatRing, tableLayout, tableSeatCount, tableSizeLabel } from './layouts';
 export { screenSeatOf } from './seats';
 export { panelBaseSize, panelSizeScale } from './panelSizes';
 export type { KeptPositions } from './places';

@@ -178,9 +178,14 @@ export function seatRing(size: number): TablePoint[] | null {
   return [{ x: 0.5, y: 1 }, ...after.map(([x, y]) => ({ x, y }))];
 }
 
-// A table size fit for a layout: a whole number of seats from 0 up; anything else has no seats.
-function seatCount(size: number): number {
-  return Number.isInteger(size) && size > 0 ? size : 0;
+// Clients seat at most ten players; larger sizes (broken table states) still get a generic
+// ellipse up to this bound, so every seat the page shows has a place. A size that is not a
+// whole number from 1 to the bound gives a table without seats.
+const MAX_SEATS = 24;
+
+// The number of seats a layout of this table size has.
+export function tableSeatCount(size: number): number {
+  return Number.isInteger(size) && size > 0 && size <= MAX_SEATS ? size : 0;
 }
 
 function winamaxLayout(size: number): TableLayout | null {
@@ -274,15 +279,14 @@ function genericLayout(size: number): TableLayout {
 
 // Layouts are pure data: built once per look and size and shared (never handed out mutable).
 const layoutCache = new Map<string, TableLayout>();
-const CACHED_SIZES = 10;
 
 function fractionLayout(size: number, look: TableLook): TableLayout {
-  const seats = seatCount(size);
+  const seats = tableSeatCount(size);
   const key = `${look}:${seats}`;
   const cached = layoutCache.get(key);
   if (cached) return cached;
   const layout = (look === 'winamax' ? winamaxLayout(seats) : null) ?? (seats === 6 ? starsSixLayout() : genericLayout(seats));
-  if (seats <= CACHED_SIZES) layoutCache.set(key, layout);
+  layoutCache.set(key, layout);
   return layout;
 }
 

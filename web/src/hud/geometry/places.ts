@@ -16,10 +16,12 @@ const FIXED_PLACES: Record<TableLook, Record<number, Places>> = {
       [0.506, 0.765],
       [0.506, 0.158],
     ],
+    // Measured left, right, bottom; listed here in seat order (right, bottom, left) so each
+    // panel sits by its own seat.
     3: [
-      [0.154, 0.294],
       [0.858, 0.303],
       [0.511, 0.805],
+      [0.154, 0.294],
     ],
     4: [
       [0.877, 0.434],
@@ -172,8 +174,9 @@ export function settleKeptPanels(
   const state = entries.map((entry) => ({ ...entry }));
   const pw = length(picture.width);
   const ph = length(picture.height);
+  // Missing points (seats beyond a broken table size) count as the picture's corner.
   const distance = (e: SettleEntry) =>
-    Math.hypot((finiteOr(e.point.x, 0) - finiteOr(e.plate.x, 0)) * pw, (finiteOr(e.point.y, 0) - finiteOr(e.plate.y, 0)) * ph);
+    Math.hypot((finiteOr(e.point?.x, 0) - finiteOr(e.plate?.x, 0)) * pw, (finiteOr(e.point?.y, 0) - finiteOr(e.plate?.y, 0)) * ph);
   for (let pass = 0; pass < state.length; pass++) {
     const rects = state.map((e) => rectOf(e.point, e.seat));
     let pair: [number, number] | null = null;

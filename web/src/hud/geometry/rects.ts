@@ -27,13 +27,14 @@ function heldInside(left: number, top: number, width: number, height: number, pi
   return { left: clamp(left, 0, pw - width), top: clamp(top, 0, ph - height), width, height };
 }
 
-// The panel rectangle, in picture pixels, of a panel of this size centred on the point.
-export function rectAtPoint(point: TablePoint, size: Size, picture: Size, scale: number): Rect {
+// The panel rectangle, in picture pixels, of a panel of this size centred on the point (the
+// middle of the picture for a missing or broken point, as a seat beyond a broken table size has).
+export function rectAtPoint(point: TablePoint | undefined, size: Size, picture: Size, scale: number): Rect {
   const s = length(scale);
-  const width = length(size.width) * s;
-  const height = length(size.height) * s;
-  const x = finiteOr(point.x, 0.5) * length(picture.width);
-  const y = finiteOr(point.y, 0.5) * length(picture.height);
+  const width = Math.min(length(size.width) * s, Number.MAX_VALUE);
+  const height = Math.min(length(size.height) * s, Number.MAX_VALUE);
+  const x = finiteOr(point?.x, 0.5) * length(picture.width);
+  const y = finiteOr(point?.y, 0.5) * length(picture.height);
   return heldInside(x - width / 2, y - height / 2, width, height, picture);
 }
 
