@@ -33,9 +33,9 @@ struct CaptureOutcome {
 };
 
 enum class DeliveryOutcome : std::uint8_t {
-  accepted,  // the service answered 2xx to that event
-  refused,   // the service answered otherwise, a rate limit dropped it, or the queue did
-  no_answer, // the deadline passed first (no answer, a hang, a reset)
+  accepted,   // the service answered 2xx to that event
+  refused,    // the service answered otherwise, a rate limit dropped it, or the queue did
+  no_answer,  // the deadline passed first (no answer, a hang, a reset)
 };
 
 class ReportClient final : public logging::ReportLayer {
@@ -87,6 +87,8 @@ class ReportClient final : public logging::ReportLayer {
   void breadcrumb(const logging::Record& record) override;
   void error_event(const logging::Record& record,
                    const std::array<std::string, 3>* fingerprint) override;
+  void crash_event(std::string_view message, std::string_view location,
+                   std::chrono::milliseconds deadline) override;
 
   struct Shared;  // what the capturing threads and "reports" share
 

@@ -1,7 +1,7 @@
 #pragma once
-// An event and a breadcrumb as the report client builds them, and their wire form. Texts are
-// made valid UTF-8 as they are put in (each invalid byte becomes U+FFFD), so no event is lost
-// to a byte.
+// An event and a breadcrumb as the report client builds them, and their JSON forms. Their
+// texts may hold any bytes: the hooks make them valid UTF-8 (each invalid sequence becomes
+// U+FFFD) as they scrub them, so no event is lost to a byte.
 
 #include <chrono>
 #include <cstdint>
@@ -52,9 +52,6 @@ struct Breadcrumb {
   std::map<std::string, std::string> data;
   std::chrono::system_clock::time_point time = std::chrono::system_clock::now();
 };
-
-// The text with every byte that is not part of a valid UTF-8 sequence replaced by U+FFFD.
-std::string valid_utf8(std::string_view text);
 
 nlohmann::json breadcrumb_json(const Breadcrumb& crumb);
 // The event's JSON body (without event_id, platform, release or breadcrumbs: the client adds

@@ -107,12 +107,13 @@ TEST(AppSetupTest, LoggingStartsInTheLogFolderBeforeTheStartLineAndItsGuardIsRel
   std::size_t lines_before = 0;
   auto guard = std::make_shared<int>(3);
   std::weak_ptr<int> guard_alive = guard;
-  ASSERT_TRUE(
-      setup_app(shell, state, [&](const std::filesystem::path& folder) -> std::shared_ptr<void> {
-        asked = folder;
-        lines_before = capture.records().size();
-        return std::exchange(guard, nullptr);
-      }));
+  ASSERT_TRUE(setup_app(shell, state,
+                        [&](const std::filesystem::path& folder,
+                            const std::shared_ptr<logging::ReportLayer>&) -> std::shared_ptr<void> {
+                          asked = folder;
+                          lines_before = capture.records().size();
+                          return std::exchange(guard, nullptr);
+                        }));
   EXPECT_EQ(asked, shell.folder / "logs");
   EXPECT_EQ(lines_before, 0u);
   // The commands' states, empty.
