@@ -18,7 +18,8 @@ struct ScrubContext {
 };
 
 // `text` with the home folder as "~", user folders as "~", account and hand-history folders
-// as "<player>" and the screen names as "<player>". Invalid UTF-8 is copied as it is.
+// as "<player>" and the screen names as "<player>". Invalid UTF-8 becomes U+FFFD first, so the
+// result is always valid UTF-8.
 std::string scrub_text(std::string_view text, const ScrubContext& context);
 
 // The same passes without the screen names: for the fields of a report that its protocol
