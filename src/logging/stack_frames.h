@@ -11,9 +11,9 @@ namespace tarvo::logging {
 
 struct StackFrame {
   std::uint64_t address = 0;
-  std::string function;  // "" when unknown
+  std::string function;      // "" when unknown
   std::uint64_t offset = 0;  // from the function's start, or the object's when no function
-  std::string object;    // "" when unknown
+  std::string object;        // "" when unknown
 };
 
 // At most `limit` frames after the `skip` innermost ones (this function's own frame is never

@@ -1,8 +1,8 @@
 #include "reporting/crash_record.h"
 
 #include <charconv>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -48,7 +48,8 @@ std::optional<ReportEvent> crash_record_event(std::string_view text) {
     if (line->starts_with("signal ")) {
       int number = 0;
       const std::string_view value = line->substr(7);
-      const auto [end, problem] = std::from_chars(value.data(), value.data() + value.size(), number);
+      const auto [end, problem] =
+          std::from_chars(value.data(), value.data() + value.size(), number);
       if (problem == std::errc() && end == value.data() + value.size()) signal = number;
     } else if (line->starts_with("address ")) {
       address = hex_of(line->substr(8));

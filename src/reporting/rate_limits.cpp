@@ -13,8 +13,7 @@ std::optional<double> seconds_of(std::string_view text) {
   text = trim(text);
   double value = 0;
   const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (problem != std::errc() || end != text.data() + text.size() || value < 0)
-    return std::nullopt;
+  if (problem != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
   return value;
 }
 

@@ -223,9 +223,8 @@ bool ReportClient::flush(std::chrono::milliseconds deadline) {
 
 DeliveryOutcome ReportClient::wait_for(const std::string& id, std::chrono::milliseconds deadline) {
   std::unique_lock lock(shared_->mutex);
-  const bool answered = shared_->changed.wait_for(lock, deadline, [&] {
-    return shared_->answers.contains(id) || !shared_->running;
-  });
+  const bool answered = shared_->changed.wait_for(
+      lock, deadline, [&] { return shared_->answers.contains(id) || !shared_->running; });
   if (!answered) return DeliveryOutcome::no_answer;
   const auto it = shared_->answers.find(id);
   return it == shared_->answers.end() ? DeliveryOutcome::refused : it->second;

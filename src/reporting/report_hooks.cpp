@@ -68,8 +68,7 @@ void cut_contexts(nlohmann::json& contexts) {
     contexts = nlohmann::json::object();
     return;
   }
-  constexpr std::array<std::string_view, 5> REMOVED = {"app", "browser", "gpu", "otel",
-                                                       "response"};
+  constexpr std::array<std::string_view, 5> REMOVED = {"app", "browser", "gpu", "otel", "response"};
   for (auto it = contexts.begin(); it != contexts.end();) {
     const std::string& kind = it.key();
     if (std::find(REMOVED.begin(), REMOVED.end(), kind) != REMOVED.end()) {

@@ -2,32 +2,38 @@
 
 #include "core/utf8_text.h"
 #include "reporting/report_gate.h"
+#include "reporting/scrub.h"
 
 namespace tarvo {
 namespace {
 
-std::string scrub_text_for_now(std::string_view, std::string_view text, const ReportGate&) {
-  return std::string(text);
+ScrubContext scrub_context(const ReportGate& gate) {
+  ScrubContext context;
+  context.home = gate.home.value_or(std::string());
+  if (gate.screen_names)
+    context.screen_names =
+        gate.screen_names->with([](const std::vector<std::string>& names) { return names; });
+  return context;
 }
 
-void scrub_values(nlohmann::json& value, std::string_view key, const ReportGate& gate) {
+void scrub_values(nlohmann::json& value, std::string_view key, const ScrubContext& context) {
   if (value.is_string()) {
-    value = scrub_report_text(key, value.get_ref<const std::string&>(), gate);
+    value = scrub_field(key, value.get_ref<const std::string&>(), context);
   } else if (value.is_array() || value.is_object()) {
-    for (auto& item : value) scrub_values(item, key, gate);
+    for (auto& item : value) scrub_values(item, key, context);
   }
 }
 
 }  // namespace
 
-std::string scrub_report_text(std::string_view key, std::string_view text,
-                              const ReportGate& gate) {
-  return scrub_text_for_now(key, lossy_utf8(text), gate);
+std::string scrub_report_text(std::string_view key, std::string_view text, const ReportGate& gate) {
+  return scrub_field(key, lossy_utf8(text), scrub_context(gate));
 }
 
 void scrub_report_json(nlohmann::json& value, const ReportGate& gate) {
-  if (!value.is_object()) return scrub_values(value, {}, gate);
-  for (auto& [key, item] : value.items()) scrub_values(item, key, gate);
+  const ScrubContext context = scrub_context(gate);
+  if (!value.is_object()) return scrub_values(value, {}, context);
+  for (auto& [key, item] : value.items()) scrub_values(item, key, context);
 }
 
 }  // namespace tarvo

@@ -13,8 +13,7 @@ namespace tarvo {
 struct ReportGate;
 
 // One text under the top-level field `key` of an event or breadcrumb.
-std::string scrub_report_text(std::string_view key, std::string_view text,
-                              const ReportGate& gate);
+std::string scrub_report_text(std::string_view key, std::string_view text, const ReportGate& gate);
 
 // Every text value of `value` (a JSON object: an event's or a breadcrumb's body) scrubbed,
 // recursively through arrays and object values; keys, numbers, booleans and null untouched.

@@ -1,10 +1,10 @@
 #include "reporting/system_context.h"
 
-#include <sys/utsname.h>
-
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include <sys/utsname.h>
 
 #include "core/unicode_text.h"
 

@@ -2,13 +2,13 @@
 // start sends it as one event, then deletes it.
 
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include "logging/crash_handler.h"
 #include "reporting/crash_record.h"

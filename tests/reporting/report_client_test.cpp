@@ -138,7 +138,8 @@ TEST_F(ReportClientTest, SixtyDistinctErrorsGiveFiftyEventsAndARepeatedErrorOne)
   client().capture_message(ReportLevel::warning, "the same error");
   drain();
   EXPECT_EQ(ingest_.events().size(), 2u);
-  for (int i = 0; i < 60; ++i) client().error_event(error_record("error " + std::to_string(i)), nullptr);
+  for (int i = 0; i < 60; ++i)
+    client().error_event(error_record("error " + std::to_string(i)), nullptr);
   drain();
   EXPECT_EQ(ingest_.events().size(), 50u);
   // The cap holds for every kind: a bug report after it never left.
@@ -226,7 +227,8 @@ TEST_F(ReportClientTest, ARateLimitDropsEventsUntilItPasses) {
 }
 
 TEST_F(ReportClientTest, ClosingSendsWhatIsQueuedAndLaterCapturesAreDropped) {
-  for (int i = 0; i < 5; ++i) client().capture_message(ReportLevel::error, "queued " + std::to_string(i));
+  for (int i = 0; i < 5; ++i)
+    client().capture_message(ReportLevel::error, "queued " + std::to_string(i));
   client().close(2000ms);
   EXPECT_EQ(ingest_.events().size(), 5u);
   EXPECT_FALSE(client().running());

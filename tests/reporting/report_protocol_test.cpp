@@ -20,8 +20,10 @@ TEST(DsnTest, ReadsTheKeyHostAndProjectOrSaysWhyNot) {
   };
   const std::string key = "0123456789abcdef0123456789ABCDEF";
   const std::vector<Case> cases = {
-      {"https://" + key + "@o1.ingest.example.invalid/4506", "https://o1.ingest.example.invalid/api/4506/envelope/"},
-      {"https://" + key + "@example.invalid/sub/path/7/", "https://example.invalid/sub/path/api/7/envelope/"},
+      {"https://" + key + "@o1.ingest.example.invalid/4506",
+       "https://o1.ingest.example.invalid/api/4506/envelope/"},
+      {"https://" + key + "@example.invalid/sub/path/7/",
+       "https://example.invalid/sub/path/api/7/envelope/"},
       {"http://" + key + "@127.0.0.1:8123/42", "http://127.0.0.1:8123/api/42/envelope/"},
       {"https://" + key + ":secret@example.invalid/9", "https://example.invalid/api/9/envelope/"},
       {"ftp://" + key + "@example.invalid/1", ""},
@@ -74,7 +76,9 @@ TEST(RateLimitsTest, HoldsEventsBackForTheNamedCategories) {
     RateLimits limits;
     limits.update(c.status, c.limits, c.retry_after, now);
     EXPECT_FALSE(limits.events_limited(now + c.held));
-    if (c.held > 0s) EXPECT_TRUE(limits.events_limited(now + c.held - 1s));
+    if (c.held > 0s) {
+      EXPECT_TRUE(limits.events_limited(now + c.held - 1s));
+    }
   }
 }
 
