@@ -63,8 +63,8 @@ bool is_known_token(std::string_view token, const KeywordVocabulary& vocabulary)
     } else {
       if (!run_known(at)) return false;
       in_run = false;
-      const bool allowed = (c.code_point >= '0' && c.code_point <= '9') ||
-                           c.code_point == 0xE000 || is_shape_mark(c.code_point);
+      const bool allowed = (c.code_point >= '0' && c.code_point <= '9') || c.code_point == 0xE000 ||
+                           is_shape_mark(c.code_point);
       if (!allowed) return false;
     }
     at += c.length;

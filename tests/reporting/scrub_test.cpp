@@ -19,7 +19,9 @@ struct ScrubCase {
   std::string expected;
 };
 
-void PrintTo(const ScrubCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ScrubCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 const ScrubContext windows_home{.home = R"(C:\Users\sam)", .screen_names = {}};
 
@@ -39,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, ScrubTable,
     ::testing::Values(
         // The worked examples keep their outputs.
-        ScrubCase{"profile", WIN, R"(C:\Users\sam\AppData\Local\x.log)", R"(~\AppData\Local\x.log)"},
+        ScrubCase{"profile", WIN, R"(C:\Users\sam\AppData\Local\x.log)",
+                  R"(~\AppData\Local\x.log)"},
         ScrubCase{"longer user name", WIN, R"(C:\Users\samuel\x.log)", "~/x.log"},
         ScrubCase{"users folder elsewhere", WIN, R"(D:\Data\Users\bob\x.log)", R"(D:\Data~/x.log)"},
         ScrubCase{"winamax poker accounts", WIN,
@@ -67,17 +70,16 @@ INSTANTIATE_TEST_SUITE_P(
         ScrubCase{"online poker after a letter", "", R"(E:\myonline poker\Ann\x)",
                   R"(E:\myOnline Poker/<player>/x)"},
         ScrubCase{"case ignored", "", R"(C:\USERS\ANN\x)", "~/x"},
+        ScrubCase{"separator runs", "", R"(C:\\/Users\\bob\\x)", "~/x"},
         ScrubCase{"segment already player", "", R"(E:\p\<player>\History\Data\t)",
                   R"(E:\p\<player>\History\Data\t)"},
         ScrubCase{"history data doubled", "", R"(E:\\p\\Ann\\History\\Data\\t)",
                   R"(E:\\p\\<player>\\History\\Data\\t)"},
-        ScrubCase{"history data ends at the line start", "",
-                  "opened /tmp/x\nAnn\\History\\Data\\t",
+        ScrubCase{"history data ends at the line start", "", "opened /tmp/x\nAnn\\History\\Data\\t",
                   "opened /tmp/x\n<player>\\History\\Data\\t"},
         ScrubCase{"tournament summary", "", R"(C:\PokerStars\TournSummary\Ann Lee\TS1.txt)",
                   R"(C:\PokerStars\TournSummary/<player>/TS1.txt)"},
-        ScrubCase{"tournament summary doubled", "",
-                  R"(C:\\PokerStars\\TournSummary\\Ann\\TS1.txt)",
+        ScrubCase{"tournament summary doubled", "", R"(C:\\PokerStars\\TournSummary\\Ann\\TS1.txt)",
                   R"(C:\\PokerStars\\TournSummary/<player>/TS1.txt)"},
         ScrubCase{"tournament summary after a letter", "", R"(C:\myTournSummary\Ann\x)",
                   R"(C:\myTournSummary\Ann\x)"},
@@ -86,8 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScrubCase{"nothing personal", WIN, "no path here: 12 / 3", "no path here: 12 / 3"},
         ScrubCase{"empty", WIN, "", ""},
         // Linux and Wine forms.
-        ScrubCase{"linux home", LINUX, "/home/player/.local/share/x.log",
-                  "~/.local/share/x.log"},
+        ScrubCase{"linux home", LINUX, "/home/player/.local/share/x.log", "~/.local/share/x.log"},
         ScrubCase{"wine prefix", LINUX, "/home/player/.wine/drive_c/users/player/x.txt",
                   "~/.wine/drive_c~/x.txt"},
         ScrubCase{"wine prefix home unknown", "", "/home/player/.wine/drive_c/users/player/",
@@ -97,13 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
         ScrubCase{"wine drive z home unknown", "", R"(Z:\home\player\)", "~/"},
         ScrubCase{"wine home outside home", "/srv/ann", R"(open Z:\srv\ann\h.txt)",
                   R"(open ~\h.txt)"},
-        ScrubCase{"wine hand history", LINUX,
-                  R"(Z:\\home\\player\\.wine\\drive_c\\Program Files\\PokerStars\\HandHistory\\Ann\\a.txt)",
-                  R"(~\\.wine\\drive_c\\Program Files\\PokerStars\\HandHistory/<player>/a.txt)"},
+        ScrubCase{
+            "wine hand history", LINUX,
+            R"(Z:\\home\\player\\.wine\\drive_c\\Program Files\\PokerStars\\HandHistory\\Ann\\a.txt)",
+            R"(~\\.wine\\drive_c\\Program Files\\PokerStars\\HandHistory/<player>/a.txt)"},
         ScrubCase{"home too short", "/", "/x", "/x"}),
     [](const ::testing::TestParamInfo<ScrubCase>& info) {
       std::string name;
-      for (char c : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+      for (char c : std::string(info.param.name))
+        name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
       return name;
     });
 
