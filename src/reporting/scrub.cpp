@@ -24,6 +24,20 @@ bool is_scrub_ascii_letter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+char32_t lower_case(char32_t c) {
+  if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
+  return lower_code_point(c);
+}
+
+// Bytes at which a match may start: the walks copy every other ASCII byte in bulk. Bytes from
+// 0x80 on always are, as a character beyond ASCII may lower to an ASCII one.
+using StartBytes = std::array<bool, 256>;
+
+std::size_t next_start(std::string_view text, std::size_t at, const StartBytes& starts) {
+  while (at < text.size() && !starts[static_cast<unsigned char>(text[at])]) ++at;
+  return at;
+}
+
 bool is_scrub_letter_or_digit(char32_t c) {
   if (c < 0x80) return is_scrub_ascii_letter(static_cast<char>(c)) || (c >= '0' && c <= '9');
   return is_letter_or_number(c);
@@ -94,8 +108,9 @@ std::vector<std::string> home_forms(std::string_view home) {
     forms.push_back(std::move(wine));
   }
   // The longer forms first, so a shorter one never cuts into them.
-  std::ranges::stable_sort(
-      forms, [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  std::ranges::sort(forms, [](const std::string& a, const std::string& b) {
+    return a.size() != b.size() ? a.size() > b.size() : a < b;
+  });
   return forms;
 }
 
@@ -112,12 +127,12 @@ std::size_t marker_match_length(std::string_view text, std::size_t at, std::stri
     }
     const auto byte = static_cast<unsigned char>(text[i]);
     if (byte < 0x80) {
-      if (static_cast<char>(lower_code_point(byte)) != m) return 0;
+      if (lower_case(byte) != static_cast<char32_t>(m)) return 0;
       ++i;
       continue;
     }
     const Utf8Char c = decode_utf8(text, i);
-    if (lower_code_point(c.code_point) != static_cast<char32_t>(m)) return 0;
+    if (lower_case(c.code_point) != static_cast<char32_t>(m)) return 0;
     i += c.length;
   }
   return i - at;
@@ -140,6 +155,9 @@ struct MarkerPass {
 std::size_t used_marker(std::string_view text, std::size_t at, const std::string& out,
                         const MarkerPass& pass) {
   for (std::string_view marker : pass.markers) {
+    // Inside a run of separators a marker that starts with one ends where it would have from
+    // the run's first separator, which was tried already: a long run costs no more than one.
+    if (is_path_separator(marker.front()) && at > 0 && is_path_separator(text[at - 1])) continue;
     const std::size_t length = marker_match_length(text, at, marker);
     if (length == 0) continue;
     const std::size_t after = at + length;
@@ -154,12 +172,32 @@ std::size_t used_marker(std::string_view text, std::size_t at, const std::string
   return 0;
 }
 
+StartBytes marker_start_bytes(const MarkerPass& pass) {
+  StartBytes starts{};
+  for (std::size_t b = 0x80; b < starts.size(); ++b) starts.at(b) = true;
+  for (std::string_view marker : pass.markers) {
+    for (std::size_t b = 0; b < 0x80; ++b) {
+      const auto c = static_cast<char>(b);
+      const char first = marker.front();
+      if (is_path_separator(first) ? is_path_separator(c)
+                                   : lower_case(c) == static_cast<char32_t>(first))
+        starts.at(b) = true;
+    }
+  }
+  return starts;
+}
+
 // Each used marker becomes the replacement, and the folder after it is dropped.
 std::string run_marker_pass(std::string_view text, const MarkerPass& pass) {
+  const StartBytes starts = marker_start_bytes(pass);
   std::string out;
   out.reserve(text.size());
   std::size_t at = 0;
   while (at < text.size()) {
+    const std::size_t start = next_start(text, at, starts);
+    out.append(text.substr(at, start - at));
+    at = start;
+    if (at == text.size()) break;
     const std::size_t length = used_marker(text, at, out, pass);
     if (length == 0) {
       const auto byte = static_cast<unsigned char>(text[at]);
@@ -232,7 +270,7 @@ std::vector<std::u32string> folded_names(std::span<const std::string> names) {
     std::u32string points;
     for (std::size_t at = 0; at < name.size();) {
       const Utf8Char c = decode_utf8(name, at);
-      points += lower_code_point(c.code_point);
+      points += lower_case(c.code_point);
       at += c.length;
     }
     folded.push_back(std::move(points));
@@ -251,21 +289,42 @@ std::size_t name_match_length(std::string_view text, std::size_t at, const std::
   for (char32_t want : name) {
     if (i >= text.size()) return 0;
     const Utf8Char c = decode_utf8(text, i);
-    if (lower_code_point(c.code_point) != want) return 0;
+    if (lower_case(c.code_point) != want) return 0;
     i += c.length;
   }
   return i - at;
+}
+
+StartBytes name_start_bytes(std::span<const std::u32string> names) {
+  StartBytes starts{};
+  for (std::size_t b = 0x80; b < starts.size(); ++b) starts.at(b) = true;
+  starts.at(static_cast<unsigned char>(PLAYER_PLACEHOLDER.front())) = true;
+  for (const std::u32string& name : names) {
+    for (std::size_t b = 0; b < 0x80; ++b) {
+      if (lower_case(static_cast<char32_t>(b)) == name.front()) starts.at(b) = true;
+    }
+  }
+  return starts;
 }
 
 // Every screen name with no letter or digit beside it becomes "<player>".
 std::string replace_screen_names(std::string_view text, std::span<const std::string> names) {
   const std::vector<std::u32string> folded = folded_names(names);
   if (folded.empty()) return std::string(text);
+  const StartBytes starts = name_start_bytes(folded);
   std::string out;
   out.reserve(text.size());
   bool after_letter = false;
   std::size_t at = 0;
   while (at < text.size()) {
+    const std::size_t start = next_start(text, at, starts);
+    if (start != at) {
+      // Only ASCII bytes were passed over.
+      out.append(text.substr(at, start - at));
+      after_letter = is_scrub_letter_or_digit(static_cast<unsigned char>(text[start - 1]));
+      at = start;
+      if (at == text.size()) break;
+    }
     if (text.substr(at, PLAYER_PLACEHOLDER.size()) == PLAYER_PLACEHOLDER) {
       out += PLAYER_PLACEHOLDER;
       at += PLAYER_PLACEHOLDER.size();

@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScrubCase{"online poker after a letter", "", R"(E:\myonline poker\Ann\x)",
                   R"(E:\myOnline Poker/<player>/x)"},
         ScrubCase{"case ignored", "", R"(C:\USERS\ANN\x)", "~/x"},
+        ScrubCase{"separator runs", "", R"(C:\\/Users\\bob\\x)", "~/x"},
         ScrubCase{"segment already player", "", R"(E:\p\<player>\History\Data\t)",
                   R"(E:\p\<player>\History\Data\t)"},
         ScrubCase{"history data doubled", "", R"(E:\\p\\Ann\\History\\Data\\t)",
