@@ -22,6 +22,7 @@
 #include "logging/log.h"
 #include "platform/system_info.h"
 #include "reporting/crash_record.h"
+#include "reporting/refusal_reports.h"
 #include "reporting/report_gate.h"
 #include "settings/settings_store.h"
 #include "sites/site_locations.h"
@@ -31,11 +32,15 @@ namespace {
 
 constexpr std::string_view TARGET_APP = "tarvo_hud_lib";
 
-// Refused hands are logged by the hand store and the library; with no report client yet
-// nothing more is done with them.
-class UnreportedRefusals final : public ParserRefusalReporter {
+// The refusal reports' way to the report client.
+class ClientRefusals final : public RefusalEventSink {
  public:
-  void report_parser_refusal(SiteId, std::string_view, const HandRefusal&) override {}
+  explicit ClientRefusals(std::shared_ptr<ReportClient> client) : client_(std::move(client)) {}
+  bool running() const override { return client_->running(); }
+  bool send(ReportEvent event) override { return client_->capture(std::move(event)).queued; }
+
+ private:
+  std::shared_ptr<ReportClient> client_;
 };
 
 }  // namespace
@@ -69,7 +74,9 @@ Status setup_app(ShellAccess& shell, ManagedState& state, const LoggingSetUp& se
   // 6. The ReportGate with the switch, the tags and the PokerStars locale; the site
   //    detection writes the tags.
   state.manage(gate);
-  state.manage<ParserRefusalReporter>(std::make_shared<UnreportedRefusals>());
+  //    The refused hands of the import and the library are reported through the client.
+  state.manage<ParserRefusalReporter>(std::make_shared<ReportedRefusals>(
+      gate, gate->client ? std::make_shared<ClientRefusals>(gate->client) : nullptr));
 
   // 7.
   state.manage(std::make_shared<FlushedOnExit>(std::move(guards)));

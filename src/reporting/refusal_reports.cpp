@@ -13,13 +13,10 @@ namespace {
 // The words a site's refused lines keep; none for the sites whose refusals are not reported.
 const KeywordVocabulary* reported_vocabulary(SiteId site) {
   switch (site) {
-    case SiteId::pokerstars:
-      return &pokerstars_keyword_vocabulary();
-    case SiteId::partypoker:
-      return &partypoker_keyword_vocabulary();
+    case SiteId::pokerstars: return &pokerstars_keyword_vocabulary();
+    case SiteId::partypoker: return &partypoker_keyword_vocabulary();
     case SiteId::winamax:
-    case SiteId::ggpoker:
-      return nullptr;
+    case SiteId::ggpoker: return nullptr;
   }
   return nullptr;
 }

@@ -30,8 +30,9 @@ struct Reporter {
   ReportedRefusals reporter{gate, sink};
 };
 
-const HandRefusal SEAT_REFUSAL{
-    .reason = "seat 3 holds 1500 chips twice", .line_number = 4, .line = "Seat 3: Ann (1500 in chips)"};
+const HandRefusal SEAT_REFUSAL{.reason = "seat 3 holds 1500 chips twice",
+                               .line_number = 4,
+                               .line = "Seat 3: Ann (1500 in chips)"};
 
 TEST(ParserRefusalReports, EventCarriesTheShapeAndTheMaskedReason) {
   Reporter r(true);

@@ -35,9 +35,7 @@ TEST(ReportPrivacyTest, NoUserOrScreenNameCardOrAmountReachesTheService) {
   ReportGate& gate = *start.gate;
   ReportClient& client = *gate.client;
   gate.home = "/home/player";
-  gate.screen_names->with([](std::vector<std::string>& names) {
-    names = {"FishKing", "Ann Lee"};
-  });
+  gate.screen_names->with([](std::vector<std::string>& names) { names = {"FishKing", "Ann Lee"}; });
 
   struct Case {
     const char* what;
@@ -52,10 +50,12 @@ TEST(ReportPrivacyTest, NoUserOrScreenNameCardOrAmountReachesTheService) {
        "Could not open C:\\\\users\\\\player\\\\AppData\\\\Local\\\\PokerStars\\\\TournSummary\\\\"
        "FishKing\\\\TS1.txt"},
       {"tournament summary",
-       "Could not read C:\\users\\player\\AppData\\Local\\PokerStars\\TournSummary\\Ann Lee\\TS.txt"},
+       "Could not read C:\\users\\player\\AppData\\Local\\PokerStars\\TournSummary\\Ann "
+       "Lee\\TS.txt"},
       {"a chosen folder named after a screen name",
        "Could not watch /mnt/poker/FishKing/hands: the folder is gone"},
-      {"winamax accounts", "Could not read /home/player/Winamax Poker/accounts/FishKing/history/a.txt"},
+      {"winamax accounts",
+       "Could not read /home/player/Winamax Poker/accounts/FishKing/history/a.txt"},
   };
   for (const Case& c : cases) {
     logging::Record record;
@@ -73,13 +73,15 @@ TEST(ReportPrivacyTest, NoUserOrScreenNameCardOrAmountReachesTheService) {
   refusal.level = logging::Level::warn;
   refusal.target = "tarvo_hud_lib::hands";
   refusal.message = "The parser refused a hand";
-  refusal.fields = {{"site", "PokerStars"}, {"reason", "FishKing bets 1250 more than the 300 left"}};
+  refusal.fields = {{"site", "PokerStars"},
+                    {"reason", "FishKing bets 1250 more than the 300 left"}};
   client.breadcrumb(refusal);
   const std::string tail =
       "x  INFO tarvo_hud_lib: Watching /home/player/.wine/drive_c/users/player/PokerStars/"
       "HandHistory/FishKing\n" +
-      logging::tail_line("x  WARN tarvo_hud_lib::hands: The parser refused a hand "
-                         "site=\"PokerStars\" reason=\"bet of 1250 over 300\"");
+      logging::tail_line(
+          "x  WARN tarvo_hud_lib::hands: The parser refused a hand "
+          "site=\"PokerStars\" reason=\"bet of 1250 over 300\"");
   EXPECT_EQ(deliver_bug_report(gate, "It broke in /home/player/Documents for FishKing", tail),
             BugReportDelivery::sent);
   ASSERT_TRUE(client.flush(5000ms));
@@ -88,9 +90,8 @@ TEST(ReportPrivacyTest, NoUserOrScreenNameCardOrAmountReachesTheService) {
   std::string all;
   for (const std::string& raw : ingest.raw_bodies()) all += raw;
   // Amounts are looked for with their words: digits alone stand in times and ids too.
-  for (const std::string name : {"player", "FishKing", "Ann Lee", "bets 1250", "the 300",
-                                 "of 1250", "over 300", "\"user\"", "server_name",
-                                 "kernel_version"})
+  for (const std::string name : {"player", "FishKing", "Ann Lee", "bets 1250", "the 300", "of 1250",
+                                 "over 300", "\"user\"", "server_name", "kernel_version"})
     EXPECT_FALSE(leaks(all, name)) << name;
   EXPECT_NE(all.find("<player> bets N more than the N left"), std::string::npos);
   EXPECT_NE(all.find("bet of N over N"), std::string::npos);
