@@ -145,8 +145,9 @@ class ShellEvents final : public EventEmitter {
   std::shared_ptr<EventEmitter> target_;
 };
 
-std::shared_ptr<void> start_logging(const std::filesystem::path& log_folder) {
-  return logging::set_up_logging(log_folder);
+std::shared_ptr<void> start_logging(const std::filesystem::path& log_folder,
+                                    std::shared_ptr<logging::ReportLayer> reports) {
+  return logging::set_up_logging(log_folder, std::move(reports));
 }
 
 }  // namespace

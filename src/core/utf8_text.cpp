@@ -59,8 +59,6 @@ constexpr char32_t CAPITAL_SIGMA = 0x03A3;
 constexpr char32_t SMALL_SIGMA = 0x03C3;
 constexpr char32_t SMALL_FINAL_SIGMA = 0x03C2;
 
-char32_t lower_code_point(char32_t c);
-
 // A letter that has a case (it changes under lower or upper case, or is a letter that is
 // lower or upper itself).
 bool is_cased(char32_t c) {
@@ -98,14 +96,14 @@ bool final_sigma(const std::vector<char32_t>& points, std::size_t at) {
   return true;
 }
 
+}  // namespace
+
 char32_t lower_code_point(char32_t c) {
   if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
   const locale_t locale = utf8_ctype_locale();
   if (locale == static_cast<locale_t>(0)) return c;
   return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), locale));
 }
-
-}  // namespace
 
 namespace {
 

@@ -17,4 +17,7 @@ std::string lossy_utf8(std::string_view bytes);
 // first.
 std::string to_lower_unicode(std::string_view text);
 
+// The simple Unicode lower case of one code point (the code point itself when it has none).
+char32_t lower_code_point(char32_t c);
+
 }  // namespace tarvo

@@ -24,8 +24,8 @@ bool is_word_letter(char32_t c);
 
 class KeywordVocabulary {
  public:
-  // Words: every maximal run of letters and apostrophes in the phrases. Punctuation: every
-  // punctuation character of the phrases and of `delimiters`.
+  // Words: every maximal run of letters and apostrophes in the phrases that holds a letter.
+  // Punctuation: every punctuation character of the phrases and of `delimiters`.
   KeywordVocabulary(std::span<const std::string> phrases, std::string_view delimiters);
 
   bool has_word(std::string_view word) const { return words_.contains(word); }
@@ -50,5 +50,9 @@ inline constexpr std::string_view KEYWORD_DELIMITERS = "/,.:()";
 // The vocabulary of the PokerStars phrases: built on first use, then shared read-only by
 // every thread for the life of the process.
 const KeywordVocabulary& pokerstars_keyword_vocabulary();
+
+// The partypoker vocabulary: no words (every word of its lines is unknown), the delimiters as
+// its punctuation.
+const KeywordVocabulary& partypoker_keyword_vocabulary();
 
 }  // namespace tarvo

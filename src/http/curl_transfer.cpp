@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <curl/curl.h>
+#include <curl/header.h>
 
 #include "http/http_lifetime.h"
 
@@ -183,6 +184,14 @@ TransferOutcome run_transfer(const TransferSetup& setup, const PieceSink& sink) 
   const CURLcode code = perform(curl, setup.stop, cancelled);
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &outcome.status);
   outcome.content_length = announced_length(curl);
+  if (setup.kept_headers) {
+    for (const std::string& name : *setup.kept_headers) {
+      curl_header* header = nullptr;
+      if (curl_easy_header(curl, name.c_str(), 0, CURLH_HEADER, -1, &header) == CURLHE_OK &&
+          header && header->value)
+        outcome.headers.emplace_back(name, header->value);
+    }
+  }
   outcome.curl_code = code;
   if (cancelled) {
     outcome.ending = Ending::cancelled;

@@ -32,6 +32,8 @@ struct TransferSetup {
   bool allow_loopback_http = false;
   // A status of 400 or more ends the transfer before its body.
   bool stop_at_error_status = false;
+  // Answer headers to keep (the last of each name), read once the transfer ends.
+  const std::vector<std::string>* kept_headers = nullptr;
   std::stop_token stop{};
 };
 
@@ -56,6 +58,7 @@ struct TransferOutcome {
   int curl_code = 0;
   std::string curl_text;  // libcurl's words for its failure (never the address)
   std::optional<Error> sink_error;
+  std::vector<std::pair<std::string, std::string>> headers;  // the kept ones that came
 };
 
 TransferOutcome run_transfer(const TransferSetup& setup, const PieceSink& sink);

@@ -20,6 +20,13 @@ std::optional<std::string_view> Answer::text() const {
   return std::string_view(*body);
 }
 
+std::optional<std::string_view> Answer::header(std::string_view name) const {
+  for (const auto& [key, value] : headers) {
+    if (key == name) return std::string_view(value);
+  }
+  return std::nullopt;
+}
+
 Result<Answer> send(const Request& request) {
   detail::TransferSetup setup;
   setup.method = method_name(request.method);
@@ -30,6 +37,7 @@ Result<Answer> send(const Request& request) {
   setup.whole_limit = request.limit;
   setup.connect_limit = request.limit;
   setup.allow_loopback_http = request.allow_loopback_http;
+  setup.kept_headers = &request.kept_headers;
   setup.stop = request.stop;
   std::string body;
   detail::TransferOutcome outcome = detail::run_transfer(
@@ -40,7 +48,8 @@ Result<Answer> send(const Request& request) {
   switch (outcome.ending) {
     case detail::Ending::refused_address: return fail("only https addresses are asked");
     case detail::Ending::cancelled: return fail("the request was cancelled");
-    case detail::Ending::done: return Answer{outcome.status, std::move(body), {}};
+    case detail::Ending::done:
+      return Answer{outcome.status, std::move(body), {}, std::move(outcome.headers)};
     case detail::Ending::too_long:
       return Answer{outcome.status, std::nullopt,
                     "the answer is longer than " + std::to_string(MAX_ANSWER_BYTES) + " bytes"};
@@ -52,7 +61,8 @@ Result<Answer> send(const Request& request) {
   // leaves the answer without its body.
   if (outcome.status == 0 || detail::is_timeout(outcome.curl_code))
     return fail(std::move(outcome.curl_text));
-  return Answer{outcome.status, std::nullopt, std::move(outcome.curl_text)};
+  return Answer{outcome.status, std::nullopt, std::move(outcome.curl_text),
+                std::move(outcome.headers)};
 }
 
 Result<std::string> send_for_body(const Request& request) {

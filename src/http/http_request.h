@@ -38,6 +38,8 @@ struct Request {
   std::optional<std::string> body{};  // none: no body; an empty text: an empty body
   std::chrono::milliseconds limit{15'000};
   bool allow_loopback_http = false;
+  // Answer headers the caller reads (their names); the others are not kept.
+  std::vector<std::string> kept_headers{};
   std::stop_token stop{};
 };
 
@@ -45,6 +47,10 @@ struct Answer {
   long status = 0;
   std::optional<std::string> body;  // none: the body could not be read whole
   std::string body_problem;         // why not, in libcurl's words or ours
+  std::vector<std::pair<std::string, std::string>> headers{};  // the kept headers that came
+
+  // The value of a kept header, none when it did not come.
+  std::optional<std::string_view> header(std::string_view name) const;
 
   // The body when it was read whole and is UTF-8 text.
   std::optional<std::string_view> text() const;

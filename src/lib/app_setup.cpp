@@ -15,10 +15,14 @@
 #include "lib/importing.h"
 #include "lib/last_detection.h"
 #include "lib/online_services.h"
+#include "lib/report_dsn_config.h"
 #include "lib/update_feed_config.h"
 #include "lib/update_state.h"
+#include "logging/crash_handler.h"
 #include "logging/log.h"
 #include "platform/system_info.h"
+#include "reporting/crash_record.h"
+#include "reporting/refusal_reports.h"
 #include "reporting/report_gate.h"
 #include "settings/settings_store.h"
 #include "sites/site_locations.h"
@@ -28,40 +32,51 @@ namespace {
 
 constexpr std::string_view TARGET_APP = "tarvo_hud_lib";
 
-// Refused hands are logged by the hand store and the library; with no report client yet
-// nothing more is done with them.
-class UnreportedRefusals final : public ParserRefusalReporter {
+// The refusal reports' way to the report client.
+class ClientRefusals final : public RefusalEventSink {
  public:
-  void report_parser_refusal(SiteId, std::string_view, const HandRefusal&) override {}
+  explicit ClientRefusals(std::shared_ptr<ReportClient> client) : client_(std::move(client)) {}
+  bool running() const override { return client_->running(); }
+  bool send(ReportEvent event) override { return client_->capture(std::move(event)).queued; }
+
+ private:
+  std::shared_ptr<ReportClient> client_;
 };
 
 }  // namespace
 
-Status setup_app(ShellAccess& shell, ManagedState& state, const LoggingSetUp& set_up_logging) {
+Status setup_app(ShellAccess& shell, ManagedState& state, const LoggingSetUp& set_up_logging,
+                 const std::optional<ReportBuild>& reports) {
   // 1. The report switch, off until the settings say otherwise.
   auto report_switch = std::make_shared<std::atomic<bool>>(false);
 
-  // 2. TODO(error reports): `start_error_reports(report_switch)` gives the ReportGate, the
-  //    client's guard and a failure text; until then there is no client.
+  // 2. The ReportGate (switch, home, seen set, tags) and the report client when this build
+  //    names a report service; the client's guard and a failure text.
+  ReportStart report_start =
+      start_error_reports(report_switch, reports ? *reports : built_in_report_build());
   ExitGuards guards;
-  std::optional<std::string> report_start_failure;
+  guards.report_client = report_start.guard;
+  const std::shared_ptr<ReportGate> gate = report_start.gate;
 
   // 3. The log folder.
-  TARVO_ASSIGN_OR_RETURN(auto folders, shell.folders());
+  auto folders = shell.folders();
+  if (!folders) {
+    if (gate->client) gate->client->close();
+    return std::unexpected(folders.error());
+  }
 
   // 4. The log files and the crash handler; the log writer's guard is kept until exit.
-  if (set_up_logging) guards.log_writer = set_up_logging(folders.logs);
+  if (set_up_logging) guards.log_writer = set_up_logging(folders->logs, gate->client);
 
   // 5. The error-report client's start-up failure, once logging runs.
-  if (report_start_failure) logging::event(logging::Level::warn, TARGET_APP, *report_start_failure);
+  if (report_start.message) logging::event(logging::Level::warn, TARGET_APP, *report_start.message);
 
   // 6. The ReportGate with the switch, the tags and the PokerStars locale; the site
-  //    detection writes the tags. TODO(error reports): the client joins it, and the
-  //    refused hands go to it instead of the reporter that only drops them.
-  auto gate = std::make_shared<ReportGate>();
-  gate->report_switch = report_switch;
-  state.manage(std::move(gate));
-  state.manage<ParserRefusalReporter>(std::make_shared<UnreportedRefusals>());
+  //    detection writes the tags.
+  state.manage(gate);
+  //    The refused hands of the import and the library are reported through the client.
+  state.manage<ParserRefusalReporter>(std::make_shared<ReportedRefusals>(
+      gate, gate->client ? std::make_shared<ClientRefusals>(gate->client) : nullptr));
 
   // 7.
   state.manage(std::make_shared<FlushedOnExit>(std::move(guards)));
@@ -79,12 +94,17 @@ Status setup_app(ShellAccess& shell, ManagedState& state, const LoggingSetUp& se
 
   // 10. The configuration folder (resolved with the others above); the data-folder
   //     commands walk the app folders.
-  state.manage(std::make_shared<AppFolders>(app_folders(folders)));
-  // 11. The settings; a missing or unreadable file gives the defaults.
-  const auto settings_store = std::make_shared<SettingsStore>(folders.config, report_switch);
+  state.manage(std::make_shared<AppFolders>(app_folders(*folders)));
+  // 11. The settings; a missing or unreadable file gives the defaults. They set the report
+  //     switch and the screen names the reports are scrubbed of; a crash of the last run is
+  //     reported once they are known.
+  const auto settings_store =
+      std::make_shared<SettingsStore>(folders->config, report_switch, gate->screen_names);
   state.manage(settings_store);
+  send_crash_record(*gate, folders->data);
+  logging::arm_crash_record(folders->data, report_switch);
   // 12-13. The FlagStore from "flags.json", and its thread "flags".
-  start_feature_flags(state, folders.config);
+  start_feature_flags(state, folders->config);
   // 14. The ideas board: a client of the maker's service, or none when this build names no
   //     service host.
   state.manage(std::make_shared<IdeasBoard>(new_ideas_board()));
@@ -107,10 +127,10 @@ Status setup_app(ShellAccess& shell, ManagedState& state, const LoggingSetUp& se
   const UserZone zone = UserZone::from_setting(settings.time_zone_picked);
   // 17-18. The database, registered also when it did not open: its commands then answer
   //     "the database is not open" and `database_problem` tells the page why.
-  const std::filesystem::path database_path = folders.data / "tarvo-hud.sqlite";
+  const std::filesystem::path database_path = folders->data / "tarvo-hud.sqlite";
   state.manage(std::make_shared<Database>(database_path, open_database(database_path), zone));
   // 19. The ExchangeRates from "exchange-rates.csv", and its thread "rates".
-  start_exchange_rates(state, folders.data);
+  start_exchange_rates(state, folders->data);
   // 20. The hand-history watcher: registers Watcher and starts "hands". It sends
   //     "hands:changed" through the EventEmitter that the shell registered.
   start_app_watcher(state);

@@ -12,7 +12,9 @@
 
 #include "core/result.h"
 #include "lib/managed_state.h"
+#include "logging/report_mapping.h"
 #include "platform/app_folders.h"
+#include "reporting/start_error_reports.h"
 
 namespace tarvo {
 
@@ -49,13 +51,17 @@ class ShellAccess {
   virtual Status put_custom_title_bar_on_main() = 0;
 };
 
-// Starts the application's logging in the log folder and gives the log writer's guard, or
-// null (logging::set_up_logging in the application). Tests leave it empty: their events stay
+// Starts the application's logging in the log folder, feeding the report client's layer
+// (null when no client runs), and gives the log writer's guard, or null
+// (logging::set_up_logging in the application). Tests leave it empty: their events stay
 // with the sink they installed.
-using LoggingSetUp = std::function<std::shared_ptr<void>(const std::filesystem::path& log_folder)>;
+using LoggingSetUp = std::function<std::shared_ptr<void>(
+    const std::filesystem::path& log_folder, std::shared_ptr<logging::ReportLayer> reports)>;
 
-// The set-up hook; an error is fatal to the start-up.
-Status setup_app(ShellAccess& shell, ManagedState& state, const LoggingSetUp& set_up_logging = {});
+// The set-up hook; an error is fatal to the start-up. `reports` is the build's report
+// settings (`built_in_report_build` when none is given).
+Status setup_app(ShellAccess& shell, ManagedState& state, const LoggingSetUp& set_up_logging = {},
+                 const std::optional<ReportBuild>& reports = std::nullopt);
 
 // The exit handling: everything in it happens at most once per process.
 void handle_exit(ManagedState& state);

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 
+#include "core/digit_mask.h"
 #include "core/utf8.h"
 #include "logging/log_files.h"
 
@@ -33,7 +34,18 @@ std::optional<std::filesystem::path> newest_log_file(const std::filesystem::path
   return folder / *newest;
 }
 
+// A PokerStars or partypoker refusal's warning: its reason may hold amounts of the hand.
+constexpr std::string_view REFUSAL_LINE = "The parser refused a hand ";
+constexpr std::string_view REASON_FIELD = " reason=";
+
 }  // namespace
+
+std::string tail_line(std::string_view line) {
+  if (line.find(REFUSAL_LINE) == std::string_view::npos) return std::string(line);
+  const std::size_t reason = line.find(REASON_FIELD);
+  if (reason == std::string_view::npos) return std::string(line);
+  return std::string(line.substr(0, reason)) + mask_digits(line.substr(reason));
+}
 
 bool keep_log_line(std::string_view line) {
   for (const std::string_view text : LEFT_OUT) {
@@ -50,7 +62,7 @@ std::string read_log_tail(const std::filesystem::path& folder, std::size_t count
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (in.bad() || !is_valid_utf8(text)) return {};
 
-  std::deque<std::string_view> kept;
+  std::deque<std::string> kept;
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
@@ -60,7 +72,7 @@ std::string read_log_tail(const std::filesystem::path& folder, std::size_t count
     if (!line.empty() && line.back() == '\r' && end < text.size()) line.remove_suffix(1);
     start = next;
     if (!keep_log_line(line)) continue;
-    kept.push_back(line);
+    kept.push_back(tail_line(line));
     if (kept.size() > count) kept.pop_front();
   }
   std::string tail;

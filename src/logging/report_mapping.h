@@ -11,6 +11,7 @@
 //   7. any other error                          an error event
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,6 +38,10 @@ class ReportLayer {
   virtual void breadcrumb(const Record& record) = 0;
   // `fingerprint` is null for the default grouping.
   virtual void error_event(const Record& record, const std::array<std::string, 3>* fingerprint) = 0;
+  // A crash the crash handler caught (an uncaught exception or `panic`, not a signal): the
+  // layer reports it itself and sends it, waiting at most `deadline`.
+  virtual void crash_event(std::string_view /*message*/, std::string_view /*location*/,
+                           std::chrono::milliseconds /*deadline*/) {}
 };
 
 // Hands the record to the layer as `report_use` says.

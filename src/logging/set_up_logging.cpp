@@ -68,10 +68,10 @@ std::shared_ptr<LogWriterGuard> set_up_logging(const std::filesystem::path& log_
   } else {
     if (file) file->start();
     set_filter(std::move(filter));
-    set_sink(std::make_shared<ApplicationSink>(file, console_colours(environment("NO_COLOR")),
-                                               std::move(reports)));
+    set_sink(
+        std::make_shared<ApplicationSink>(file, console_colours(environment("NO_COLOR")), reports));
   }
-  install_crash_handler();
+  install_crash_handler(std::move(reports));
   if (!file) return nullptr;
   return std::make_shared<LogWriterGuard>(file);
 }

@@ -25,8 +25,11 @@ void info(std::string_view message, std::initializer_list<logging::Field> fields
 
 }  // namespace
 
-SettingsStore::SettingsStore(const fs::path& folder, ReportSwitch report_switch)
-    : path_(folder / SETTINGS_FILE_NAME), report_switch_(std::move(report_switch)) {
+SettingsStore::SettingsStore(const fs::path& folder, ReportSwitch report_switch,
+                             ReportNames report_names)
+    : path_(folder / SETTINGS_FILE_NAME),
+      report_switch_(std::move(report_switch)),
+      report_names_(std::move(report_names)) {
   replace_locked(load_settings_file(path_));
 }
 
@@ -45,6 +48,14 @@ Result<Settings> SettingsStore::keep_locked(Settings&& copy) {
 
 void SettingsStore::replace_locked(Settings&& settings) {
   settings_ = std::move(settings);
+  if (report_names_) {
+    std::vector<std::string> names = settings_.screen_names;
+    names.insert(names.end(), settings_.removed_screen_names.begin(),
+                 settings_.removed_screen_names.end());
+    names.insert(names.end(), settings_.restored_accounts.begin(),
+                 settings_.restored_accounts.end());
+    report_names_->with([&](std::vector<std::string>& held) { held = std::move(names); });
+  }
   if (report_switch_)
     report_switch_->store(settings_.error_reports && settings_.error_reports_disclosed);
 }
@@ -54,6 +65,7 @@ Status SettingsStore::reset_to_defaults() {
   if (auto removed = remove_settings_file(path_); !removed) return removed;
   settings_ = Settings{};
   if (report_switch_) report_switch_->store(false);
+  if (report_names_) report_names_->with([](std::vector<std::string>& held) { held.clear(); });
   info("Settings reset to the defaults");
   return {};
 }

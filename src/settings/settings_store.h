@@ -16,9 +16,12 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "core/guarded.h"
 #include "core/result.h"
 #include "settings/settings.h"
 
@@ -26,6 +29,9 @@ namespace tarvo {
 
 // The on/off switch of error reports, shared with the error-report client, which only reads it.
 using ReportSwitch = std::shared_ptr<std::atomic<bool>>;
+// The screen names the settings hold (`screen_names`, `removed_screen_names`,
+// `restored_accounts`), handed to the error-report client with the switch for its scrubbing.
+using ReportNames = std::shared_ptr<Guarded<std::vector<std::string>>>;
 
 // What a saver whose change can be refused answers: the settings after the update (or the
 // write's error) and, when the change was refused, its sentence (nothing was changed then).
@@ -38,7 +44,8 @@ class SettingsStore {
  public:
   // `open_settings_store`: the live record is the file `settings.json` in `folder` as
   // `load_settings_file` reads it. Never fails; the folder need not exist.
-  SettingsStore(const std::filesystem::path& folder, ReportSwitch report_switch);
+  SettingsStore(const std::filesystem::path& folder, ReportSwitch report_switch,
+                ReportNames report_names = nullptr);
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
 
@@ -84,6 +91,7 @@ class SettingsStore {
 
   const std::filesystem::path path_;
   const ReportSwitch report_switch_;
+  const ReportNames report_names_;
   mutable std::mutex mutex_;
   Settings settings_;  // guarded by mutex_
   // Taken before mutex_, by `send_latest` only.

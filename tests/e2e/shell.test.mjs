@@ -197,7 +197,7 @@ describe('commands from the page', () => {
 
   test('go through the command table, and the log reaches the day\'s file', async () => {
     // A command of the table whose body is not part of the build yet.
-    assert.deepEqual(await call('send_bug_report'), { ok: false, error: 'command send_bug_report not found' });
+    assert.deepEqual(await call('toggle_simulator'), { ok: false, error: 'command toggle_simulator not found' });
     assert.deepEqual(await call('log_from_frontend', { level: 'loud' }), {
       ok: false,
       error: 'invalid args `level` for command `log_from_frontend`: unknown variant `loud`, expected `error` or `warning`',

@@ -22,16 +22,16 @@ TEST(HandHistoryKeywords, Phrases) {
 
 TEST(HandHistoryKeywords, Vocabulary) {
   const KeywordVocabulary& v = pokerstars_keyword_vocabulary();
-  EXPECT_EQ(v.word_count(), 99u);
+  EXPECT_EQ(v.word_count(), 98u);
   EXPECT_EQ(v.punctuation_count(), 14u);
   for (char32_t c : std::u32string_view(U"!\"#&()*,-./:[|"))
     EXPECT_TRUE(v.has_punctuation(c)) << static_cast<int>(c);
   for (const char* word :
-       {"Hold'em", "doesn't", "'", "posts", "small", "big", "blinds", "Cash", "Out", "Fee", "all",
-        "in", "eliminating", "PokerStars", "max", "congratulations"}) {
+       {"Hold'em", "doesn't", "posts", "small", "big", "blinds", "Cash", "Out", "Fee", "all", "in",
+        "eliminating", "PokerStars", "max", "congratulations"}) {
     EXPECT_TRUE(v.has_word(word)) << word;
   }
-  for (const char* word : {"Holdem", "doesn", "Poker", "all-in", "", "sitting out"}) {
+  for (const char* word : {"Holdem", "doesn", "Poker", "all-in", "", "sitting out", "'"}) {
     EXPECT_FALSE(v.has_word(word)) << word;
   }
   // Built once: every thread sees the same vocabulary.
@@ -41,6 +41,64 @@ TEST(HandHistoryKeywords, Vocabulary) {
     threads.emplace_back([&slot] { slot = &pokerstars_keyword_vocabulary(); });
   for (auto& t : threads) t.join();
   for (const KeywordVocabulary* p : seen) EXPECT_EQ(p, &v);
+}
+
+TEST(HandHistoryKeywords, VocabularyIsTheListOfWords) {
+  // Every word of the phrases that holds a letter, each once; case matters.
+  const std::vector<std::string> expected = {
+      "Board",      "CARDS",       "Cash",     "DOWN",      "Dealt",      "FIRST",
+      "FLOP",       "Fee",         "Freeroll", "HOLE",      "Hand",       "Hold'em",
+      "Level",      "Limit",       "Main",     "Money",     "No",         "Out",
+      "Play",       "PokerStars",  "RIVER",    "Rake",      "SECOND",     "SHOW",
+      "SUMMARY",    "Seat",        "Side",     "TURN",      "Table",      "Total",
+      "Tournament", "Uncalled",    "Zoom",     "a",         "all",        "an",
+      "and",        "another",     "ante",     "at",        "bet",        "bets",
+      "big",        "blind",       "blinds",   "bounty",    "button",     "by",
+      "calls",      "cashed",      "checks",   "chips",     "collected",  "congratulations",
+      "doesn't",    "eliminating", "entry",    "finished",  "folds",      "for",
+      "from",       "hand",        "in",       "increases", "into",       "is",
+      "joins",      "max",         "moved",    "mucked",    "mucks",      "of",
+      "out",        "own",         "place",    "posts",     "pot",        "raises",
+      "received",   "receives",    "returned", "run",       "said",       "seat",
+      "show",       "showed",      "shows",    "sitting",   "small",      "table",
+      "the",        "their",       "ticket",   "to",        "tournament", "twice",
+      "was",        "wins"};
+  const KeywordVocabulary& v = pokerstars_keyword_vocabulary();
+  ASSERT_EQ(expected.size(), 98u);
+  EXPECT_EQ(v.word_count(), expected.size());
+  for (const std::string& word : expected) EXPECT_TRUE(v.has_word(word)) << word;
+}
+
+TEST(HandHistoryKeywords, WordsAndSignsOfOneText) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> words;
+    std::u32string signs;
+  };
+  const std::vector<Case> cases = {
+      {"Uncalled bet (", {"Uncalled", "bet"}, U"("},
+      {"(Play Money)", {"Play", "Money"}, U"()"},
+      {"12 34  5", {}, U""},
+      {"don't ''", {"don't"}, U""},
+      {"Hand hand Hand", {"Hand", "hand"}, U""},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> phrases = {c.text};
+    const KeywordVocabulary v(phrases, "");
+    EXPECT_EQ(v.word_count(), c.words.size()) << c.text;
+    for (const std::string& word : c.words) EXPECT_TRUE(v.has_word(word)) << c.text;
+    EXPECT_FALSE(v.has_word("''")) << c.text;
+    EXPECT_EQ(v.punctuation_count(), c.signs.size()) << c.text;
+    for (char32_t sign : c.signs) EXPECT_TRUE(v.has_punctuation(sign)) << c.text;
+  }
+}
+
+TEST(HandHistoryKeywords, PartypokerHasNoWordsAndTheDelimiters) {
+  const KeywordVocabulary& v = partypoker_keyword_vocabulary();
+  EXPECT_EQ(v.word_count(), 0u);
+  EXPECT_EQ(v.punctuation_count(), 6u);
+  for (char32_t c : std::u32string_view(U"(),./:")) EXPECT_TRUE(v.has_punctuation(c));
+  EXPECT_EQ(&v, &partypoker_keyword_vocabulary());
 }
 
 TEST(HandHistoryKeywords, DelimitersAddPunctuation) {

@@ -15,9 +15,12 @@
 #include "lib/hand_library_state.h"
 #include "lib/importing.h"
 #include "lib/last_detection.h"
+#include "reporting/bug_report.h"
+#include "reporting/report_client.h"
 #include "reporting/report_gate.h"
 #include "settings/settings_patch.h"
 #include "settings/settings_store.h"
+#include "support/ingest_double.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 #include "watcher/hand_watcher.h"
@@ -107,12 +110,13 @@ TEST(AppSetupTest, LoggingStartsInTheLogFolderBeforeTheStartLineAndItsGuardIsRel
   std::size_t lines_before = 0;
   auto guard = std::make_shared<int>(3);
   std::weak_ptr<int> guard_alive = guard;
-  ASSERT_TRUE(
-      setup_app(shell, state, [&](const std::filesystem::path& folder) -> std::shared_ptr<void> {
-        asked = folder;
-        lines_before = capture.records().size();
-        return std::exchange(guard, nullptr);
-      }));
+  ASSERT_TRUE(setup_app(shell, state,
+                        [&](const std::filesystem::path& folder,
+                            const std::shared_ptr<logging::ReportLayer>&) -> std::shared_ptr<void> {
+                          asked = folder;
+                          lines_before = capture.records().size();
+                          return std::exchange(guard, nullptr);
+                        }));
   EXPECT_EQ(asked, shell.folder / "logs");
   EXPECT_EQ(lines_before, 0u);
   // The commands' states, empty.
@@ -137,6 +141,52 @@ TEST(AppSetupTest, LoggingStartsInTheLogFolderBeforeTheStartLineAndItsGuardIsRel
   EXPECT_FALSE(guard_alive.expired());
   handle_exit(state);
   EXPECT_TRUE(guard_alive.expired());
+}
+
+// The set-up's report client: refused hands, errors and bug reports reach the service only
+// while both settings allow it, and the screen names of the settings are scrubbed out.
+TEST(AppSetupTest, TheReportClientSendsOnlyWhileTheSettingsAllowIt) {
+  testing::IngestDouble ingest;
+  ReportBuild build;
+  build.dsn = ingest.dsn();
+  build.allow_loopback_http = true;
+  FakeShell shell;
+  ManagedState state;
+  ASSERT_TRUE(setup_app(shell, state, {}, build));
+  auto gate = state.find<ReportGate>();
+  ASSERT_NE(gate->client, nullptr);
+  auto refusals = state.find<ParserRefusalReporter>();
+  auto store = state.find<SettingsStore>();
+  int sent_round = 0;
+  const auto send_all = [&] {
+    const std::string round = std::to_string(sent_round++);
+    HandRefusal refusal;
+    refusal.reason = "the seat " + round + " is taken twice";
+    refusal.line = "Seat 3: FishKing (1500 in chips)";
+    refusals->report_parser_refusal(SiteId::pokerstars, "", refusal);
+    gate->client->capture_message(ReportLevel::error, "Could not read FishKing's notes " + round);
+    return deliver_bug_report(*gate, "round " + round, "", std::chrono::seconds(3));
+  };
+  // Before the settings allow it (the defaults: not disclosed yet).
+  EXPECT_EQ(send_all(), BugReportDelivery::reports_off);
+  SettingsPatch allowed;
+  allowed.error_reports = true;
+  allowed.error_reports_disclosed = true;
+  ASSERT_TRUE(apply_settings_patch(*store, allowed));
+  ASSERT_TRUE(store->update([](Settings& s) { s.screen_names = {"FishKing"}; }));
+  EXPECT_EQ(send_all(), BugReportDelivery::sent);
+  ASSERT_TRUE(reset_settings_to_defaults(*store));
+  EXPECT_EQ(send_all(), BugReportDelivery::reports_off);
+  ASSERT_TRUE(gate->client->flush(std::chrono::seconds(5)));
+  const auto events = ingest.events();
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].event["logger"], "refusals");
+  EXPECT_EQ(events[0].event["extra"]["shape"], "Seat N: <?> (N in chips)");
+  EXPECT_EQ(events[1].event["message"]["formatted"], "Could not read <player>'s notes 1");
+  for (const std::string& raw : ingest.raw_bodies())
+    EXPECT_EQ(raw.find("FishKing"), std::string::npos);
+  handle_exit(state);
+  EXPECT_FALSE(gate->client->running());
 }
 
 TEST(AppSetupTest, FailsWithoutFoldersOrTitleBarAndSkipsAMissingMainWindow) {

@@ -42,9 +42,9 @@ TEST(CommandCore, RefusesWhatTheWindowMayNotCall) {
 
 TEST(CommandCore, ACommandWithoutItsBodyIsNotFound) {
   CommandHarness harness;
-  const CommandAnswer answer = harness.call("main", "send_bug_report", "{}");
+  const CommandAnswer answer = harness.call("main", "toggle_simulator", "{}");
   EXPECT_FALSE(answer.ok);
-  EXPECT_EQ(answer.text, "command send_bug_report not found");
+  EXPECT_EQ(answer.text, "command toggle_simulator not found");
 }
 
 TEST(CommandCore, SynchronousCommandsAnswerBeforeDispatchReturns) {

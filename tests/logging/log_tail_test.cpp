@@ -42,6 +42,29 @@ TEST(LogTail, LinesThatStayOut) {
   for (const Case& c : cases) EXPECT_EQ(keep_log_line(c.line), c.kept) << c.line;
 }
 
+TEST(LogTail, ARefusalsReasonKeepsNoDigit) {
+  struct Case {
+    const char* line;
+    const char* tail;
+  };
+  const Case cases[] = {
+      {"2024-05-31T18:05:09.042153Z  WARN tarvo_hud_lib::hands: The parser refused a hand "
+       "site=\"PokerStars\" reason=\"bet of 1250 exceeds the stack of 300\"",
+       "2024-05-31T18:05:09.042153Z  WARN tarvo_hud_lib::hands: The parser refused a hand "
+       "site=\"PokerStars\" reason=\"bet of N exceeds the stack of N\""},
+      {"x  WARN tarvo_hud_lib::hands: The parser refused a hand site=\"partypoker\" "
+       "reason=\"seat 7 of 6\"",
+       "x  WARN tarvo_hud_lib::hands: The parser refused a hand site=\"partypoker\" "
+       "reason=\"seat N of N\""},
+      {"x  INFO tarvo_hud_lib: Imported 120 hands", "x  INFO tarvo_hud_lib: Imported 120 hands"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tail_line(c.line), c.tail);
+
+  testing::TempFolder folder;
+  write(folder / "tarvo-hud.2024-05-31.log", std::string(cases[0].line) + "\n");
+  EXPECT_EQ(read_log_tail(folder.path(), 80), cases[0].tail);
+}
+
 TEST(LogTail, TheNewestFilesLastKeptLines) {
   testing::TempFolder folder;
   write(folder / "tarvo-hud.2024-05-30.log", "old day\n");
