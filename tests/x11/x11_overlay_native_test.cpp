@@ -70,9 +70,8 @@ class X11OverlayNativeTest : public ::testing::Test {
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
     const std::uint32_t values[] = {screen->white_pixel};
     xcb_create_window(c_, XCB_COPY_FROM_PARENT, w, root_, static_cast<std::int16_t>(x),
-                      static_cast<std::int16_t>(y), width, height, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL,
-                      values);
+                      static_cast<std::int16_t>(y), width, height, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, XCB_CW_BACK_PIXEL, values);
     const std::uint32_t no_decorations[] = {2, 0, 0, 0, 0};
     const xcb_atom_t motif = atom("_MOTIF_WM_HINTS");
     xcb_change_property(c_, XCB_PROP_MODE_REPLACE, w, motif, motif, 32, 5, no_decorations);
