@@ -5,7 +5,7 @@ import type { Translate } from './translate';
 const RANK_ORDER = 'AKQJT98765432';
 const SUIT_ORDER = 'shdc';
 const SUIT_SYMBOLS: Record<string, string> = { s: '♠', h: '♥', d: '♦', c: '♣' };
-const RANK_WORDS: Record<string, string> = {
+export const RANK_WORDS: Record<string, string> = {
   A: 'Ace',
   K: 'King',
   Q: 'Queen',
@@ -20,7 +20,7 @@ const RANK_WORDS: Record<string, string> = {
   '3': 'Three',
   '2': 'Two',
 };
-const SUIT_WORDS: Record<string, string> = { s: 'spades', h: 'hearts', d: 'diamonds', c: 'clubs' };
+export const SUIT_WORDS: Record<string, string> = { s: 'spades', h: 'hearts', d: 'diamonds', c: 'clubs' };
 
 // "10♠" for "Ts".
 export function cardText(card: string): string {
