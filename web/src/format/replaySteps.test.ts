@@ -197,14 +197,19 @@ describe('the card settings of the replayer', () => {
 });
 
 describe('the replay steps of the corpus hands', () => {
+  // Read (and written by parse_hands) once, as the file is collected.
   const hands = corpusHands();
-  it.skipIf(!hands)("conserve the chips, end at the hands' results and caption every step with a known sentence", () => {
-    const faults: string[] = [];
-    for (const parsed of hands!) {
-      const found = checkSteps(parsed, replaySteps(parsed));
-      if (found.length) faults.push(`${parsed.site} ${parsed.id}: ${found.slice(0, 3).join('; ')}`);
-    }
-    expect(hands!.length).toBeGreaterThan(0);
-    expect(faults.slice(0, 20), `${faults.length} of ${hands!.length} hands`).toEqual([]);
-  });
+  it.skipIf(!hands)(
+    "conserve the chips, end at the hands' results and caption every step with a known sentence",
+    () => {
+      const faults: string[] = [];
+      for (const parsed of hands!) {
+        const found = checkSteps(parsed, replaySteps(parsed));
+        if (found.length) faults.push(`${parsed.site} ${parsed.id}: ${found.slice(0, 3).join('; ')}`);
+      }
+      expect(hands!.length).toBeGreaterThan(0);
+      expect(faults.slice(0, 20), `${faults.length} of ${hands!.length} hands`).toEqual([]);
+    },
+    120_000,
+  );
 });

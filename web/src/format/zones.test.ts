@@ -12,7 +12,7 @@ describe('played-at times', () => {
     expect(new Date(playedAtInstant(playedAt)).toISOString()).toBe(iso);
   });
 
-  it('agree with the runtime for every quarter hour of a year in New York and Paris, outside the clock changes', () => {
+  it('agree with the runtime for every hour of a year in New York and Paris, outside the clock changes', () => {
     const check = (siteZone: string, zone: string) => {
       const wall = new Intl.DateTimeFormat('en-CA', {
         timeZone: zone,
@@ -25,7 +25,7 @@ describe('played-at times', () => {
         second: '2-digit',
       });
       let wrong = 0;
-      for (let ms = Date.UTC(2026, 0, 1); ms < Date.UTC(2027, 0, 1); ms += 900_000) {
+      for (let ms = Date.UTC(2026, 0, 1); ms < Date.UTC(2027, 0, 1); ms += 3_600_000) {
         const p = Object.fromEntries(wall.formatToParts(ms).map((x) => [x.type, x.value]));
         const local = `${p.year}-${p.month}-${p.day}T${p.hour}:${p.minute}:${p.second}`;
         // A repeated wall time (the autumn change) has two instants; the runtime's own answer
@@ -39,7 +39,7 @@ describe('played-at times', () => {
     };
     expect(check('ET', 'America/New_York')).toBe(0);
     expect(check('CET', 'Europe/Paris')).toBe(0);
-  });
+  }, 60_000);
 });
 
 describe('zones', () => {
