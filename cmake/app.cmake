@@ -63,5 +63,7 @@ if(TARVO_TESTS)
   add_test(NAME web_format COMMAND ${TARVO_NPM} run --silent format:check WORKING_DIRECTORY ${TARVO_WEB_DIR})
   add_test(NAME web_lint COMMAND ${TARVO_NPM} run --silent lint WORKING_DIRECTORY ${TARVO_WEB_DIR})
   add_test(NAME e2e_shell COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run $<TARGET_FILE:tarvo-hud>)
-  set_tests_properties(e2e_shell PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
+  # The same checks once in Polish, failing on any sentence left untranslated.
+  add_test(NAME e2e_shell_pl COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run --language pl $<TARGET_FILE:tarvo-hud>)
+  set_tests_properties(e2e_shell e2e_shell_pl PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
 endif()

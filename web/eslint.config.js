@@ -1,6 +1,8 @@
 // ESLint for the pages: the recommended JavaScript and TypeScript rules, the rules of hooks, and the
-// type-aware checks for promises that are neither awaited nor handled. Formatting is Prettier's.
+// type-aware checks for promises that are neither awaited nor handled, and the browser APIs that
+// Chromium 102 (the pages' web view, .browserslistrc) lacks. Formatting is Prettier's.
 import js from '@eslint/js';
+import compat from 'eslint-plugin-compat';
 import prettier from 'eslint-config-prettier';
 import reactHooks from 'eslint-plugin-react-hooks';
 import { defineConfig, globalIgnores } from 'eslint/config';
@@ -27,5 +29,6 @@ export default defineConfig([
     extends: [js.configs.recommended],
     languageOptions: { globals: globals.node },
   },
+  { files: ['src/**/*.{ts,tsx}'], ignores: ['src/**/*.test.ts'], extends: [compat.configs['flat/recommended']] },
   prettier,
 ]);

@@ -1,15 +1,55 @@
 // Starts the real application for end-to-end checks: a private X display (Xvfb with openbox
 // and xcompmgr), a temporary home with empty data folders and Wine prefix, remote debugging
 // on a free loopback port, and a playwright-core connection to its windows over CDP.
+//   TARVO_E2E_LANGUAGE  the pages' language (default English; `tests/e2e/run --language pl`)
+// Under `node --test`, a test after which an application logged a sentence without a
+// translation fails, naming the sentences.
 import { spawn, execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, rmSync, mkdirSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, mkdirSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { chromium } from 'playwright-core';
 
 export const APP_PAGE = 'tarvo://localhost/index.html';
+
+// The language the pages are put in, and the log line of a sentence they could not translate.
+export const LANGUAGE = process.env.TARVO_E2E_LANGUAGE || 'en';
+const MISSING_TRANSLATION = 'Could not find the translation of a sentence';
+const LOCALES = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'web', 'src', 'i18n', 'locales');
+
+// A sentence as the pages show it in the language of the checks (English: the key itself).
+export function shownSentence(key) {
+  if (LANGUAGE === 'en') return key;
+  const translated = JSON.parse(readFileSync(join(LOCALES, `${LANGUAGE}.json`), 'utf8'))[key];
+  if (translated === undefined) throw new Error(`no ${LANGUAGE} translation of ${JSON.stringify(key)}`);
+  return translated;
+}
+
+const running = [];
+
+// The log lines of sentences without a translation that no check has yet reported.
+function newMissingTranslations() {
+  const found = [];
+  for (const app of running) {
+    const lines = app.log().split('\n').filter((line) => line.includes(MISSING_TRANSLATION));
+    found.push(...lines.slice(app.missingReported));
+    app.missingReported = lines.length;
+  }
+  return found;
+}
+
+if (process.env.NODE_TEST_CONTEXT) {
+  const { after, afterEach } = await import('node:test');
+  const check = () => {
+    const missing = newMissingTranslations();
+    if (missing.length) throw new Error(`sentences without a translation in ${LANGUAGE}:\n${missing.join('\n')}`);
+  };
+  afterEach(check);
+  after(check);
+}
 
 async function until(what, test, timeoutMs = 60000, everyMs = 25) {
   const end = Date.now() + timeoutMs;
@@ -77,6 +117,7 @@ export class RunningApp {
     this.port = port;
     this.output = output;
     this.browser = null;
+    this.missingReported = 0;
     this.exit = new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal })));
   }
 
@@ -165,6 +206,7 @@ export async function startApp({ binary, display, folders = freshHome(), env = {
   child.stderr.on('data', (chunk) => output.push(chunk.toString()));
   const app = new RunningApp(child, folders.home, port, output);
   app.folders = folders;
+  running.push(app);
   try {
     await until('the remote-debugging endpoint', async () => {
       if (child.exitCode !== null) throw new Error(`the application ended early:\n${app.log()}`);
@@ -183,9 +225,24 @@ export async function startApp({ binary, display, folders = freshHome(), env = {
   return app;
 }
 
-// The main window once its application has drawn itself.
-export async function mainPage(app) {
+// The main window once its application has drawn itself, in the language of the checks: a
+// language other than the stored one is stored as the user would choose it, and the page
+// reloaded (windows opened later start in it).
+export async function mainPage(app, language = LANGUAGE) {
   const page = await app.page(APP_PAGE);
   await page.waitForFunction(() => document.documentElement.dataset.shown === 'true', null, { timeout: 60000 });
+  if ((await page.evaluate(() => document.documentElement.lang)) !== language) {
+    await page.evaluate((code) => {
+      localStorage.setItem('tarvo-hud.language', code);
+      setTimeout(() => window.location.reload(), 0);
+    }, language);
+    await until(`the main window in ${language}`, async () => {
+      try {
+        return await page.evaluate((code) => document.documentElement.lang === code && document.documentElement.dataset.shown === 'true', language);
+      } catch {
+        return false; // the page between two documents
+      }
+    });
+  }
   return page;
 }

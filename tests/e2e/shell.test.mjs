@@ -7,7 +7,7 @@ import { createServer } from 'node:http';
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { freshHome, mainPage, startApp, startDisplay } from './harness.mjs';
+import { freshHome, mainPage, shownSentence, startApp, startDisplay } from './harness.mjs';
 import { readPng } from './png.mjs';
 
 const binary = process.env.TARVO_HUD_BINARY;
@@ -68,8 +68,39 @@ describe('the main window', () => {
 
   test('navigates when a navigation item is clicked', async () => {
     await page.locator('nav [data-nav="sessions"]').click({ force: true });
-    await page.waitForFunction(() => document.querySelector('main[data-page="sessions"] h1')?.textContent === 'Sessions');
+    await page.waitForFunction(
+      (heading) => document.querySelector('main[data-page="sessions"] h1')?.textContent === heading,
+      shownSentence('Sessions'),
+    );
     assert.equal(await page.locator('nav [data-nav="sessions"]').getAttribute('aria-current'), 'page');
+  });
+
+  test('draws every page of the navigation', async () => {
+    const items = await page.evaluate(() => [...document.querySelectorAll('nav [data-nav]')].map((item) => item.dataset.nav));
+    assert.ok(items.length >= 10, `navigation items ${items}`);
+    for (const id of items) {
+      await page.locator(`nav [data-nav="${id}"]`).click({ force: true });
+      await page.waitForFunction((wanted) => document.querySelector(`main[data-page="${wanted}"]`) !== null, id);
+    }
+    await page.locator('nav [data-nav="dashboard"]').click({ force: true });
+    await page.waitForFunction(() => document.querySelector('main[data-page="dashboard"]') !== null);
+  });
+
+  test("holds in its translation tables every plural form this browser's rules pick", async () => {
+    const folder = join(repo, 'web', 'src', 'i18n', 'locales');
+    const languages = ['cs', 'de', 'es', 'fr', 'it', 'nl', 'pl', 'pt', 'ro', 'ru', 'sv', 'uk'];
+    const categories = await page.evaluate(
+      (codes) => Object.fromEntries(codes.map((code) => [code, new Intl.PluralRules(code === 'pt' ? 'pt-PT' : code).resolvedOptions().pluralCategories])),
+      languages,
+    );
+    for (const language of languages) {
+      const table = JSON.parse(readFileSync(join(folder, `${language}.json`), 'utf8'));
+      const counted = Object.keys(table).filter((key) => key.endsWith('_other')).map((key) => key.slice(0, -'_other'.length));
+      assert.ok(counted.length > 0, language);
+      for (const key of counted) {
+        for (const category of categories[language]) assert.ok(`${key}_${category}` in table, `${language}: ${key}_${category}`);
+      }
+    }
   });
 
   test('finds every file its page refers to among the embedded pages', async () => {

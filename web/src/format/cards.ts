@@ -1,26 +1,27 @@
 // Cards and positions as the pages show them.
 
+import { msg } from '../i18n/msg';
 import type { Translate } from './translate';
 
 const RANK_ORDER = 'AKQJT98765432';
 const SUIT_ORDER = 'shdc';
 const SUIT_SYMBOLS: Record<string, string> = { s: '♠', h: '♥', d: '♦', c: '♣' };
 export const RANK_WORDS: Record<string, string> = {
-  A: 'Ace',
-  K: 'King',
-  Q: 'Queen',
-  J: 'Jack',
-  T: 'Ten',
-  '9': 'Nine',
-  '8': 'Eight',
-  '7': 'Seven',
-  '6': 'Six',
-  '5': 'Five',
-  '4': 'Four',
-  '3': 'Three',
-  '2': 'Two',
+  A: msg('Ace'),
+  K: msg('King'),
+  Q: msg('Queen'),
+  J: msg('Jack'),
+  T: msg('Ten'),
+  '9': msg('Nine'),
+  '8': msg('Eight'),
+  '7': msg('Seven'),
+  '6': msg('Six'),
+  '5': msg('Five'),
+  '4': msg('Four'),
+  '3': msg('Three'),
+  '2': msg('Two'),
 };
-export const SUIT_WORDS: Record<string, string> = { s: 'spades', h: 'hearts', d: 'diamonds', c: 'clubs' };
+export const SUIT_WORDS: Record<string, string> = { s: msg('spades'), h: msg('hearts'), d: msg('diamonds'), c: msg('clubs') };
 
 // "10♠" for "Ts".
 export function cardText(card: string): string {
@@ -49,14 +50,22 @@ export function sortCards(cards: readonly string[]): string[] {
 export type Position = 'btn' | 'sb' | 'bb' | 'utg' | 'utg1' | 'utg2' | 'mp' | 'lj' | 'hj' | 'co';
 
 export const POSITIONS: Record<Position, { label: string; name: string; explanation: string }> = {
-  utg: { label: 'UTG', name: 'Under the Gun', explanation: 'First to act before the flop, with the most players still to act after it.' },
-  utg1: { label: 'UTG+1', name: 'Under the Gun +1', explanation: 'Second to act before the flop.' },
-  utg2: { label: 'UTG+2', name: 'Under the Gun +2', explanation: 'Third to act before the flop.' },
-  mp: { label: 'MP', name: 'Middle Position', explanation: 'In the middle of the table: after the early seats, before the late ones.' },
-  lj: { label: 'LJ', name: 'Lojack', explanation: 'Three seats before the button.' },
-  hj: { label: 'HJ', name: 'Hijack', explanation: 'Two seats before the button.' },
-  co: { label: 'CO', name: 'Cutoff', explanation: 'The seat just before the button.' },
-  btn: { label: 'BTN', name: 'Button', explanation: 'The dealer: last to act after the flop, in every round of betting.' },
-  sb: { label: 'SB', name: 'Small Blind', explanation: 'Posts the small blind before the cards; first to act after the flop.' },
-  bb: { label: 'BB', name: 'Big Blind', explanation: 'Posts the big blind before the cards; last to act before the flop.' },
+  utg: {
+    label: 'UTG',
+    name: msg('Under the Gun'),
+    explanation: msg('First to act before the flop, with the most players still to act after it.'),
+  },
+  utg1: { label: 'UTG+1', name: msg('Under the Gun +1'), explanation: msg('Second to act before the flop.') },
+  utg2: { label: 'UTG+2', name: msg('Under the Gun +2'), explanation: msg('Third to act before the flop.') },
+  mp: {
+    label: 'MP',
+    name: msg('Middle Position'),
+    explanation: msg('In the middle of the table: after the early seats, before the late ones.'),
+  },
+  lj: { label: 'LJ', name: msg('Lojack'), explanation: msg('Three seats before the button.') },
+  hj: { label: 'HJ', name: msg('Hijack'), explanation: msg('Two seats before the button.') },
+  co: { label: 'CO', name: msg('Cutoff'), explanation: msg('The seat just before the button.') },
+  btn: { label: 'BTN', name: msg('Button'), explanation: msg('The dealer: last to act after the flop, in every round of betting.') },
+  sb: { label: 'SB', name: msg('Small Blind'), explanation: msg('Posts the small blind before the cards; first to act after the flop.') },
+  bb: { label: 'BB', name: msg('Big Blind'), explanation: msg('Posts the big blind before the cards; last to act before the flop.') },
 };

@@ -2,6 +2,7 @@
 // flop, the street of the fold and the made hand.
 
 import { categoryOfScore, score } from '../equity/score';
+import { msg } from '../i18n/msg';
 import { CATEGORY_NAMES } from './handCategories';
 import type { Translate } from './translate';
 
@@ -23,7 +24,7 @@ export interface HeroPlay {
   postflop: { flop: StreetMove[]; turn: StreetMove[]; river: StreetMove[] };
 }
 
-export const MOVE_WORDS = ['fold', 'check', 'call', 'bet', 'raise', 'limp', 'all-in'] as const;
+export const MOVE_WORDS = [msg('fold'), msg('check'), msg('call'), msg('bet'), msg('raise'), msg('limp'), msg('all-in')] as const;
 
 function line(words: string[], t: Translate): string {
   const text = words.map((word) => t(word)).join(', ');
@@ -75,7 +76,11 @@ export function boardOfStreet(board: readonly string[], street: 'flop' | 'turn' 
   return board.slice(street === 'turn' ? 3 : 4, street === 'turn' ? 4 : 5);
 }
 
-const FOLD_NOTES = { flop: 'folded on the flop', turn: 'folded on the turn', river: 'folded on the river' } as const;
+const FOLD_NOTES = {
+  flop: msg('folded on the flop'),
+  turn: msg('folded on the turn'),
+  river: msg('folded on the river'),
+} as const;
 
 export interface MadeHand {
   text: string;
@@ -92,6 +97,6 @@ export function madeHand(play: HeroPlay, board: readonly string[], t: Translate)
   if (board.length < 3) return { text: t('No flop'), note: null, quiet: true };
   const seen = folded ? board.slice(0, folded === 'flop' ? 3 : folded === 'turn' ? 4 : 5) : board;
   const name = CATEGORY_NAMES[categoryOfScore(score([...play.cards, ...seen]))];
-  const note = folded ? FOLD_NOTES[folded] : play.showdown ? 'at showdown' : null;
+  const note = folded ? FOLD_NOTES[folded] : play.showdown ? msg('at showdown') : null;
   return { text: t(name), note: note && t(note), quiet: false };
 }

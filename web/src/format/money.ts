@@ -1,5 +1,6 @@
 // Money, chip amounts, stakes and the names of tables, games and currencies.
 
+import { msg } from '../i18n/msg';
 import { numberFormat } from './formatters';
 import type { Translate } from './translate';
 
@@ -87,11 +88,11 @@ export function tableSize(seats: number, t: Translate): string {
 }
 
 export const CURRENCY_NAMES: Record<Currency | 'play', string> = {
-  eur: 'Euros (€)',
-  usd: 'US dollars ($)',
-  gbp: 'Pounds (£)',
-  cad: 'Canadian dollars (C$)',
-  play: 'Play money',
+  eur: msg('Euros (€)'),
+  usd: msg('US dollars ($)'),
+  gbp: msg('Pounds (£)'),
+  cad: msg('Canadian dollars (C$)'),
+  play: msg('Play money'),
 };
 
 export function currencyName(currency: Currency | null | undefined, t: Translate): string {

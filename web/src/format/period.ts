@@ -1,5 +1,6 @@
 // The periods of the data pages and whether an item lies in one.
 
+import { msg } from '../i18n/msg';
 import type { DayClock } from '../query/clock';
 import { nextDay, startOfDay } from './zones';
 
@@ -34,4 +35,10 @@ export function inPeriod(start: number, end: number, bounds: PeriodBounds): bool
   return (bounds.start === null || end >= bounds.start) && (bounds.end === null || start < bounds.end);
 }
 
-export const PERIOD_LABELS = { today: 'Today', '7d': 'Last 7 days', '30d': 'Last 30 days', year: 'This year', all: 'All time' } as const;
+export const PERIOD_LABELS = {
+  today: msg('Today'),
+  '7d': msg('Last 7 days'),
+  '30d': msg('Last 30 days'),
+  year: msg('This year'),
+  all: msg('All time'),
+} as const;

@@ -1,6 +1,7 @@
 // One stored hand as the list of steps that the replayer plays: every step holds the event,
 // the street, the board so far, the pot, a copy of every seat and the caption.
 
+import { msg } from '../i18n/msg';
 import { cardsText, sortCards } from './cards';
 import { amount as amountText, money, type Currency } from './money';
 import type { HandAction, ParsedHand, Street } from './parsedHand';
@@ -73,11 +74,11 @@ const STREETS: Street[] = ['preflop', 'flop', 'turn', 'river'];
 const BOARD_AT: Record<Street, number> = { preflop: 0, flop: 3, turn: 4, river: 5 };
 
 export const STREET_NAMES: Record<StepStreet, string> = {
-  preflop: 'Preflop',
-  flop: 'Flop',
-  turn: 'Turn',
-  river: 'River',
-  showdown: 'Showdown',
+  preflop: msg('Preflop'),
+  flop: msg('Flop'),
+  turn: msg('Turn'),
+  river: msg('River'),
+  showdown: msg('Showdown'),
 };
 
 const BETTING = new Set<StepEvent['kind']>(['post', 'fold', 'check', 'call', 'bet', 'raise']);
@@ -86,31 +87,41 @@ export function isBettingEvent(event: StepEvent): boolean {
   return BETTING.has(event.kind);
 }
 
-const ALL_IN = ' and is all-in';
-
 const CAPTIONS = {
-  postAnte: '{{actor}} posts the ante {{amount}}',
-  postSmallBlind: '{{actor}} posts small blind {{amount}}',
-  postBigBlind: '{{actor}} posts big blind {{amount}}',
-  fold: '{{actor}} folds',
-  check: '{{actor}} checks',
-  call: '{{actor}} calls {{amount}}',
-  bet: '{{actor}} bets {{amount}}',
-  raise: '{{actor}} raises {{by}} to {{to}}',
+  fold: msg('{{actor}} folds'),
+  check: msg('{{actor}} checks'),
 } as const;
+
+// The captions of the moves that can put the actor all in: as written, and all in.
+const ALL_IN_CAPTIONS = {
+  postAnte: [msg('{{actor}} posts the ante {{amount}}'), msg('{{actor}} posts the ante {{amount}} and is all-in')],
+  postSmallBlind: [msg('{{actor}} posts small blind {{amount}}'), msg('{{actor}} posts small blind {{amount}} and is all-in')],
+  postBigBlind: [msg('{{actor}} posts big blind {{amount}}'), msg('{{actor}} posts big blind {{amount}} and is all-in')],
+  call: [msg('{{actor}} calls {{amount}}'), msg('{{actor}} calls {{amount}} and is all-in')],
+  bet: [msg('{{actor}} bets {{amount}}'), msg('{{actor}} bets {{amount}} and is all-in')],
+  raise: [msg('{{actor}} raises {{by}} to {{to}}'), msg('{{actor}} raises {{by}} to {{to}} and is all-in')],
+} as const;
+
+const DEALT = msg('{{actor}} is dealt {{cards}}');
+const CARDS_DEALT = msg('Cards dealt');
+const UNCALLED = msg('Uncalled bet {{amount}} returned to {{actor}}');
+const MUCKS = msg('{{actor}} mucks');
+const SHOWS = msg('{{actor}} shows {{cards}}');
+const SHOWS_HIDDEN = msg('{{actor}} shows their cards');
+const COLLECTED = msg('{{actor}} collected {{amount}}');
 
 // Every sentence a caption can hold (street steps hold a street's name).
 export const CAPTION_SENTENCES: readonly string[] = [
-  '{{actor}} is dealt {{cards}}',
-  'Cards dealt',
+  DEALT,
+  CARDS_DEALT,
   ...Object.values(STREET_NAMES),
   ...Object.values(CAPTIONS),
-  ...['postAnte', 'postSmallBlind', 'postBigBlind', 'call', 'bet', 'raise'].map((k) => CAPTIONS[k as keyof typeof CAPTIONS] + ALL_IN),
-  'Uncalled bet {{amount}} returned to {{actor}}',
-  '{{actor}} mucks',
-  '{{actor}} shows {{cards}}',
-  '{{actor}} shows their cards',
-  '{{actor}} collected {{amount}}',
+  ...Object.values(ALL_IN_CAPTIONS).flat(),
+  UNCALLED,
+  MUCKS,
+  SHOWS,
+  SHOWS_HIDDEN,
+  COLLECTED,
 ];
 
 export function replaySteps(hand: ParsedHand, options: StepOptions = {}): ReplayStep[] {
@@ -205,9 +216,7 @@ export function replaySteps(hand: ParsedHand, options: StepOptions = {}): Replay
   push(
     { kind: 'deal', cards: heroCards, antes },
     hero ? hero.player : null,
-    heroCards
-      ? { key: '{{actor}} is dealt {{cards}}', values: { actor: hero!.player, cards: writeCards(heroCards) } }
-      : { key: 'Cards dealt' },
+    heroCards ? { key: DEALT, values: { actor: hero!.player, cards: writeCards(heroCards) } } : { key: CARDS_DEALT },
   );
 
   for (const action of hand.actions) {
@@ -238,7 +247,7 @@ export function replaySteps(hand: ParsedHand, options: StepOptions = {}): Replay
     seat.stack += returned.amount;
     seat.putIn -= returned.amount;
     push({ kind: 'uncalled', amount: returned.amount }, returned.player, {
-      key: 'Uncalled bet {{amount}} returned to {{actor}}',
+      key: UNCALLED,
       values: { amount: show(returned.amount), actor: returned.player },
     });
   }
@@ -252,7 +261,7 @@ export function replaySteps(hand: ParsedHand, options: StepOptions = {}): Replay
     revealed.add(shown.player);
     seat.cards = shown.cards.slice();
     push({ kind: 'show', cards: shown.cards.slice(), mucked: false }, shown.player, {
-      key: '{{actor}} shows {{cards}}',
+      key: SHOWS,
       values: { actor: shown.player, cards: writeCards(shown.cards) },
     });
   };
@@ -268,7 +277,7 @@ export function replaySteps(hand: ParsedHand, options: StepOptions = {}): Replay
   for (const seat of seats) {
     if (!mucked.has(seat.player) || revealed.has(seat.player)) continue;
     revealed.add(seat.player);
-    push({ kind: 'show', cards: null, mucked: true }, seat.player, { key: '{{actor}} mucks', values: { actor: seat.player } });
+    push({ kind: 'show', cards: null, mucked: true }, seat.player, { key: MUCKS, values: { actor: seat.player } });
   }
 
   pot -= hand.rake;
@@ -283,7 +292,7 @@ export function replaySteps(hand: ParsedHand, options: StepOptions = {}): Replay
     push(
       { kind: 'collect', amount: collect.amount },
       collect.player,
-      { key: '{{actor}} collected {{amount}}', values: { actor: collect.player, amount: show(collect.amount) } },
+      { key: COLLECTED, values: { actor: collect.player, amount: show(collect.amount) } },
       false,
       { player: collect.player, total },
     );
@@ -300,7 +309,7 @@ function actionStep(
 ): [StepEvent, Caption] {
   const actor = action.player;
   const kind = action.kind;
-  const allIn = (key: string) => (action.allIn ? key + ALL_IN : key);
+  const allIn = (captions: readonly [string, string]) => captions[action.allIn ? 1 : 0];
   switch (kind.kind) {
     case 'postAnte':
     case 'postSmallBlind':
@@ -308,7 +317,7 @@ function actionStep(
       const blind = kind.kind === 'postAnte' ? 'ante' : kind.kind === 'postSmallBlind' ? 'small' : 'big';
       return [
         { kind: 'post', blind, amount: kind.amount },
-        { key: allIn(CAPTIONS[kind.kind]), values: { actor, amount: show(kind.amount) } },
+        { key: allIn(ALL_IN_CAPTIONS[kind.kind]), values: { actor, amount: show(kind.amount) } },
       ];
     }
     case 'fold':
@@ -318,12 +327,12 @@ function actionStep(
     case 'bet':
       return [
         { kind: kind.kind, amount: kind.amount },
-        { key: allIn(CAPTIONS[kind.kind]), values: { actor, amount: show(kind.amount) } },
+        { key: allIn(ALL_IN_CAPTIONS[kind.kind]), values: { actor, amount: show(kind.amount) } },
       ];
     case 'raise': {
       return [
         { kind: 'raise', by: kind.by, to: kind.to },
-        { key: allIn(CAPTIONS.raise), values: { actor, by: raiseBy(kind.by, kind.to), to: show(kind.to) } },
+        { key: allIn(ALL_IN_CAPTIONS.raise), values: { actor, by: raiseBy(kind.by, kind.to), to: show(kind.to) } },
       ];
     }
   }
@@ -351,7 +360,7 @@ export function stepsForCards(steps: readonly ReplayStep[], mode: CardMode, hero
     return steps.map((step, i) => {
       if (!hero || (heroShows >= 0 && i >= heroShows)) return step;
       const hidden = { ...step, seats: step.seats.map((seat) => (seat.player === hero ? { ...seat, cards: null } : seat)) };
-      if (step.event.kind === 'deal') return { ...hidden, event: { ...step.event, cards: null }, caption: { key: 'Cards dealt' } };
+      if (step.event.kind === 'deal') return { ...hidden, event: { ...step.event, cards: null }, caption: { key: CARDS_DEALT } };
       return hidden;
     });
   }
@@ -361,7 +370,7 @@ export function stepsForCards(steps: readonly ReplayStep[], mode: CardMode, hero
       return {
         ...hidden,
         event: { kind: 'show', cards: null, mucked: false },
-        caption: { key: '{{actor}} shows their cards', values: { actor: step.actor ?? '' } },
+        caption: { key: SHOWS_HIDDEN, values: { actor: step.actor ?? '' } },
       };
     }
     return hidden;

@@ -1,6 +1,6 @@
 // The languages of the pages: English sentences are the translation keys; twelve translations
-// beside English. Plural forms are the keys with "_one" and "_other"; the language's plural
-// rules (Intl.PluralRules) pick "one" or, for every other category, "other".
+// beside English. A counted sentence (one given a number as `count`) has one form per plural
+// category of its language, its key followed by "_" and the category.
 
 export const LANGUAGES = [
   ['en', 'English'],
@@ -37,27 +37,58 @@ export function chooseLanguage(stored: string | null | undefined, preferred: rea
   return 'en';
 }
 
-// The locale of numbers and dates for a language.
+// The locale of numbers and dates for a language (or the translation library's code of one).
 export function numberLocale(language: string): string {
   if (language === 'en') return 'en-US';
-  if (language === 'pt') return 'pt-PT';
+  if (language === 'pt' || language === 'pt-PT') return 'pt-PT';
   return isLanguage(language) ? language : 'en-US';
 }
 
 export type Translations = Record<string, string>;
 
-// Every "_other" form also stands for the categories the language has beside "one" and
-// "other" (zero, two, few, many), so that a count never falls back to English.
-export function withPluralCategories(translations: Translations): Translations {
-  const out: Translations = { ...translations };
-  for (const [key, value] of Object.entries(translations)) {
-    if (!key.endsWith('_other')) continue;
-    const base = key.slice(0, -'_other'.length);
-    for (const category of ['zero', 'two', 'few', 'many']) {
-      if (!(`${base}_${category}` in out)) out[`${base}_${category}`] = value;
-    }
-  }
-  return out;
+// The language tag whose rules pick the plural category (and the translation library's language
+// code): Portuguese counts as in Portugal, where 0 is "other", not as in Brazil.
+export function pluralTag(language: Language): string {
+  return language === 'pt' ? 'pt-PT' : language;
+}
+
+// The language of a translation-library code ("pt-PT" is Portuguese); English for anything else.
+export function languageOfTag(tag: string): Language {
+  const code = tag.slice(0, 2).toLowerCase();
+  return isLanguage(code) ? code : 'en';
+}
+
+export type PluralCategory = 'zero' | 'one' | 'two' | 'few' | 'many' | 'other';
+
+// The plural categories of each language: every category Intl.PluralRules gives its plural tag
+// in Chromium 102 and in Node, so that a count finds its own form in either ("many" is the form
+// of a million in French, Spanish, Italian and Portuguese).
+export const PLURAL_CATEGORIES: Record<Language, readonly PluralCategory[]> = {
+  en: ['one', 'other'],
+  de: ['one', 'other'],
+  fr: ['one', 'many', 'other'],
+  es: ['one', 'many', 'other'],
+  it: ['one', 'many', 'other'],
+  pl: ['one', 'few', 'many', 'other'],
+  pt: ['one', 'many', 'other'],
+  nl: ['one', 'other'],
+  ro: ['one', 'few', 'other'],
+  sv: ['one', 'other'],
+  cs: ['one', 'few', 'many', 'other'],
+  uk: ['one', 'few', 'many', 'other'],
+  ru: ['one', 'few', 'many', 'other'],
+};
+
+// The category of a count in a language, as the translation library picks it.
+export function pluralCategory(language: Language, count: number): PluralCategory {
+  return new Intl.PluralRules(pluralTag(language)).select(count) as PluralCategory;
+}
+
+const PLURAL_SUFFIX = /_(zero|one|two|few|many|other)$/;
+
+// The sentence of a plural form's key ("{{count}} hands_few" is "{{count}} hands"), or null.
+export function countedSentence(key: string): string | null {
+  return PLURAL_SUFFIX.test(key) ? key.replace(PLURAL_SUFFIX, '') : null;
 }
 
 // The values put into a sentence: a number that is not whole is written in the language's

@@ -1,4 +1,5 @@
 import { useT } from '../i18n';
+import { numberLocale } from '../i18n/languages';
 import { Button } from '../kit/Button';
 import { Delayed } from '../kit/Delayed';
 import type { RebuildProgress } from '../query/dataVersion';
@@ -36,7 +37,7 @@ export function DatabaseBanner({ problem, onOpenFolder }: { problem: DatabasePro
 
 export function RebuildBanner({ progress, language }: { progress: RebuildProgress; language: string }) {
   const t = useT();
-  const format = new Intl.NumberFormat(language === 'en' ? 'en-US' : language === 'pt' ? 'pt-PT' : language, { useGrouping: true });
+  const format = new Intl.NumberFormat(numberLocale(language), { useGrouping: true });
   return (
     <div role="status" className="mb-4 rounded-lg border border-line bg-raised p-3 text-sm">
       {t('Bringing your hands up to date with this version: {{done}} of {{total}}. The pages show what is done so far.', {

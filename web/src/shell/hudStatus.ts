@@ -1,4 +1,5 @@
 // The HUD status line of the navigation, from the overlay status poll and the overlay settings.
+import { msg } from '../i18n/msg';
 import type { OverlaySettings } from '../query/settings';
 
 export interface OpenTable {
@@ -63,7 +64,7 @@ export type HudLine =
   | { text: 'HUD off'; live: false };
 
 export function hudLine(overlay: OverlaySettings, status: OverlayStatus): HudLine {
-  if (!hudIsOn(overlay, status)) return { text: 'HUD off', live: false };
-  if (status.tables === 0) return { text: 'No tables open', live: false };
-  return { text: 'HUD over {{count}} tables', count: status.tables, live: true };
+  if (!hudIsOn(overlay, status)) return { text: msg('HUD off'), live: false };
+  if (status.tables === 0) return { text: msg('No tables open'), live: false };
+  return { text: msg('HUD over {{count}} tables'), count: status.tables, live: true };
 }

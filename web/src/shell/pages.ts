@@ -1,5 +1,6 @@
 // The pages of the main window and their places in the side navigation.
 import type { LucideIcon } from 'lucide-react';
+import { msg } from '../i18n/msg';
 import {
   BarChart3,
   Calculator,
@@ -48,38 +49,38 @@ export const NAV_SECTIONS: NavSection[] = [
   {
     title: null,
     items: [
-      { id: 'dashboard', label: 'Dashboard', icon: LayoutDashboard },
-      { id: 'sessions', label: 'Sessions', icon: History },
-      { id: 'hands', label: 'Hands', icon: Layers },
-      { id: 'players', label: 'Players', icon: Users },
-      { id: 'hero-statistics', label: 'Statistics', icon: BarChart3 },
-      { id: 'hand-matrix', label: 'Hand matrix', icon: Grid3x3 },
-      { id: 'reports', label: 'Reports', icon: FileText },
-      { id: 'odds', label: 'Odds calculator', icon: Calculator },
+      { id: 'dashboard', label: msg('Dashboard'), icon: LayoutDashboard },
+      { id: 'sessions', label: msg('Sessions'), icon: History },
+      { id: 'hands', label: msg('Hands'), icon: Layers },
+      { id: 'players', label: msg('Players'), icon: Users },
+      { id: 'hero-statistics', label: msg('Statistics'), icon: BarChart3 },
+      { id: 'hand-matrix', label: msg('Hand matrix'), icon: Grid3x3 },
+      { id: 'reports', label: msg('Reports'), icon: FileText },
+      { id: 'odds', label: msg('Odds calculator'), icon: Calculator },
     ],
   },
   {
-    title: 'Setup',
+    title: msg('Setup'),
     items: [
-      { id: 'sites', label: 'Poker sites', icon: Crosshair },
-      { id: 'hud-customize', label: 'Customize HUD', icon: SlidersHorizontal },
+      { id: 'sites', label: msg('Poker sites'), icon: Crosshair },
+      { id: 'hud-customize', label: msg('Customize HUD'), icon: SlidersHorizontal },
     ],
   },
 ];
 
 export const NAV_FOOT: NavItem[] = [
-  { id: 'settings', label: 'Settings', icon: Settings },
-  { id: 'help', label: 'Help & Feedback', icon: HelpCircle },
+  { id: 'settings', label: msg('Settings'), icon: Settings },
+  { id: 'help', label: msg('Help & Feedback'), icon: HelpCircle },
 ];
 
 const ALL_ITEMS = [...NAV_SECTIONS.flatMap((section) => section.items), ...NAV_FOOT];
 
 // The headings of the pages that have no navigation item of their own.
 const OTHER_HEADINGS: Partial<Record<PageId, string>> = {
-  ideas: 'Ideas board',
-  import: 'Import hands',
-  'settings-data': 'Your data',
-  'hud-layout': 'Table layout',
+  ideas: msg('Ideas board'),
+  import: msg('Import hands'),
+  'settings-data': msg('Your data'),
+  'hud-layout': msg('Table layout'),
 };
 
 export function isPageId(id: unknown): id is PageId {

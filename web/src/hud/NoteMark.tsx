@@ -1,0 +1,34 @@
+// The note mark after a player's name: a written notebook when there is a note, an empty one
+// when there is none, with a tooltip telling what a click does.
+import { Notebook, NotebookText } from 'lucide-react';
+import { useT } from '../i18n';
+
+const NOTE_PREVIEW = 280;
+
+export function notePreview(note: string): string {
+  const chars = [...note];
+  return chars.length > NOTE_PREVIEW ? `${chars.slice(0, NOTE_PREVIEW).join('')}…` : note;
+}
+
+export function NoteMark({ player, note, notesToRead = false }: { player: string; note: string | null; notesToRead?: boolean }) {
+  const t = useT();
+  const written = note !== null && note.trim() !== '';
+  const title = written
+    ? `${t('Your note')}\n${notePreview(note)}\n${t('Click to open it')}`
+    : notesToRead
+      ? t('No note on {{player}} yet.', { player })
+      : t('No note on {{player}} yet. Click to write one.', { player });
+  const Icon = written ? NotebookText : Notebook;
+  return (
+    <span
+      data-note-mark=""
+      role="img"
+      aria-label={written ? t('Your note on {{player}}', { player }) : t('No note on {{player}}', { player })}
+      title={title}
+      className="inline-flex shrink-0 items-center"
+      style={{ color: written ? '#fcba43' : 'rgba(160, 166, 178, 0.7)' }}
+    >
+      <Icon size="0.9em" aria-hidden="true" />
+    </span>
+  );
+}

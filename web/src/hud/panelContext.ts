@@ -1,0 +1,20 @@
+// What every statistic of a panel needs from around it: the settings in force, the locale of
+// numbers, and the generation of tooltips (a change closes every open one).
+import { createContext, useContext } from 'react';
+import { DEFAULT_HUD_SETTINGS, HudSettings } from './settings';
+
+export interface PanelContextValue {
+  settings: HudSettings;
+  locale: string;
+  // True inside the hidden measuring copies: they carry no statistic marks and no tooltips.
+  measuring?: boolean;
+}
+
+export const PanelContext = createContext<PanelContextValue>({ settings: DEFAULT_HUD_SETTINGS, locale: 'en-US' });
+
+export function usePanelContext(): PanelContextValue {
+  return useContext(PanelContext);
+}
+
+// Bumped by the page to close every tooltip (a drag starts, the pointer leaves the panels).
+export const TipGeneration = createContext(0);
