@@ -6,10 +6,14 @@
 // `hands` counts hand results (parsed + refused); `summaries` counts tournament-summary
 // files (read, refused or in another language); a refused summary adds its reason to
 // `reasons`. A file that is not UTF-8 or is over 52,428,800 bytes is unrecognised.
-//   parse_hands [--repeat K] [--refusals] [--hero NAME...] PATH...
-//   --repeat K   parse everything K times (the counts are of one pass; the speed of all)
-//   --refusals   first print one line per refusal: file, line number, reason, line
-//   --hero NAME  the user's screen names, for tournament summaries
+//   parse_hands [--repeat K] [--refusals] [--json-out DIR] [--hero NAME...] PATH...
+//   --repeat K      parse everything K times (the counts are of one pass; the speed of all)
+//   --refusals      first print one line per refusal: file, line number, reason, line
+//   --json-out DIR  write the parsed hands of each file, as the pages receive them, into
+//                   DIR/<file number>.json (a JSON array; files without hands get none);
+//                   the files are numbered in the order read, so no screen name reaches a
+//                   file name
+//   --hero NAME     the user's screen names, for tournament summaries
 
 #include <chrono>
 #include <cstdio>
@@ -29,11 +33,13 @@
 #include "hands/hand_dispatch.h"
 #include "hands/hand_file_kind.h"
 #include "hands/hand_records.h"
+#include "hands/parsed_hand_json.h"
 #include "hands/partypoker/ipoker_tournament.h"
 #include "hands/pokerstars/pokerstars_hands.h"
 #include "hands/pokerstars/pokerstars_summary.h"
 #include "hands/winamax/winamax_hands.h"
 #include "hands/winamax/winamax_summary.h"
+#include "json/json.h"
 
 namespace fs = std::filesystem;
 using namespace tarvo;
@@ -134,9 +140,25 @@ std::optional<std::string> read_file(const fs::path& path) {
   return text;
 }
 
+// Writes `hands` as one JSON array into `folder`/<number>.json; false when it cannot.
+bool write_hands_json(const fs::path& folder, std::size_t number,
+                      const std::vector<const ParsedHand*>& hands) {
+  std::string out = "[";
+  for (const ParsedHand* hand : hands) {
+    if (out.size() > 1) out.push_back(',');
+    json::write_compact(out, *hand);
+  }
+  out += "]\n";
+  std::ofstream file(folder / (std::to_string(number) + ".json"), std::ios::binary);
+  file.write(out.data(), static_cast<std::streamsize>(out.size()));
+  return static_cast<bool>(file);
+}
+
+// `json_out`, when given, receives the parsed hands of each file (see --json-out).
 void parse_once(const std::vector<File>& files, std::span<const std::string> heroes, bool print,
-                Counts& counts) {
-  for (const File& file : files) {
+                const std::optional<fs::path>& json_out, Counts& counts) {
+  for (std::size_t index = 0; index < files.size(); ++index) {
+    const File& file = files[index];
     if (file.kind.kind == HandFileKind::hands) {
       // An iPoker session carries its tournament part beside its games.
       if (file.kind.site == SiteId::partypoker &&
@@ -149,10 +171,13 @@ void parse_once(const std::vector<File>& files, std::span<const std::string> her
                       << "\n";
         }
       }
-      for (const HandResult& result : parse_hands_of_site(file.kind.site, file.text)) {
+      const std::vector<HandResult> results = parse_hands_of_site(file.kind.site, file.text);
+      std::vector<const ParsedHand*> parsed;
+      for (const HandResult& result : results) {
         ++counts.hands;
         if (result.has_value()) {
           ++counts.parsed;
+          parsed.push_back(&*result);
           continue;
         }
         ++counts.refused;
@@ -162,6 +187,8 @@ void parse_once(const std::vector<File>& files, std::span<const std::string> her
           std::cout << file.path << "\t" << r.line_number << "\t" << r.reason << "\t" << r.line
                     << "\n";
       }
+      if (json_out && !parsed.empty() && !write_hands_json(*json_out, index, parsed))
+        std::cerr << "parse_hands: cannot write into " << *json_out << "\n";
     } else if (file.kind.kind == HandFileKind::summary) {
       ++counts.summaries;
       if (auto r = read_site_summary(file.kind.site, file.text, heroes)) {
@@ -179,6 +206,7 @@ void parse_once(const std::vector<File>& files, std::span<const std::string> her
 int main(int argc, char** argv) {
   std::uint64_t repeat = 1;
   bool refusals = false;
+  std::optional<fs::path> json_out;
   std::vector<std::string> heroes;
   std::vector<fs::path> paths;
   bool in_heroes = false;
@@ -190,6 +218,9 @@ int main(int argc, char** argv) {
     } else if (arg == "--refusals") {
       refusals = true;
       in_heroes = false;
+    } else if (arg == "--json-out" && i + 1 < argc) {
+      json_out = fs::path(argv[++i]);
+      in_heroes = false;
     } else if (arg == "--hero") {
       in_heroes = true;
     } else if (in_heroes && !fs::exists(arg)) {
@@ -200,8 +231,18 @@ int main(int argc, char** argv) {
     }
   }
   if (paths.empty()) {
-    std::cerr << "usage: parse_hands [--repeat K] [--refusals] [--hero NAME...] PATH...\n";
+    std::cerr << "usage: parse_hands [--repeat K] [--refusals] [--json-out DIR] [--hero NAME...] "
+                 "PATH...\n";
     return 2;
+  }
+  if (json_out) {
+    std::error_code error;
+    fs::create_directories(*json_out, error);
+    if (error) {
+      std::cerr << "parse_hands: cannot make the folder " << *json_out << ": " << error.message()
+                << "\n";
+      return 1;
+    }
   }
 
   std::vector<fs::path> found;
@@ -224,7 +265,8 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   for (std::uint64_t pass = 0; pass < repeat; ++pass) {
     Counts pass_counts;
-    parse_once(files, heroes, refusals && pass == 0, pass_counts);
+    parse_once(files, heroes, refusals && pass == 0, pass == 0 ? json_out : std::nullopt,
+               pass_counts);
     if (pass == 0) counts = std::move(pass_counts);
   }
   const double seconds =

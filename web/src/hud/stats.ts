@@ -2,6 +2,7 @@
 // formula, number format, colour thresholds and scale words, and the rules that turn a
 // count/total pair into a value, a text and a tone. Names, descriptions, formulas, scale words
 // and headings are English sentences that the pages translate; labels are shown as they stand.
+import { numberFormat } from '../format/formatters';
 import { msg } from '../i18n/msg';
 import type { Pair } from './types';
 
@@ -665,18 +666,6 @@ export function statValue(def: StatDef, pair: Pair): StatNumber {
 
 export function hasChances(pair: Pair): boolean {
   return pair.total > 0 || pair.count > 0;
-}
-
-const numberFormats = new Map<string, Intl.NumberFormat>();
-
-function numberFormat(locale: string, options: Intl.NumberFormatOptions): Intl.NumberFormat {
-  const key = `${locale}|${JSON.stringify(options)}`;
-  let format = numberFormats.get(key);
-  if (!format) {
-    format = new Intl.NumberFormat(locale, options);
-    numberFormats.set(key, format);
-  }
-  return format;
 }
 
 export function formatNumber(value: number, locale: string, digits = 0): string {

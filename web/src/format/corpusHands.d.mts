@@ -1,0 +1,4 @@
+// The types of corpusHands.mjs.
+import type { ParsedHand } from './parsedHand';
+
+export function corpusHands(): ParsedHand[] | null;
