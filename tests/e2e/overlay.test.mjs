@@ -82,7 +82,7 @@ describe('overlays over a PokerStars and a Winamax table', () => {
     await sleep(300);
     assert.equal(run.table.clicks.length, clicks, 'a click on a panel reached the table');
     // The click opened the player's pop-up, which takes the mouse too: closed here.
-    await run.overlay.evaluate(() => document.querySelector('[data-popup] button[aria-label="Close"]')?.click());
+    await run.overlay.evaluate(() => document.querySelector('[data-popup] [data-close]')?.click());
     x(d(), 'xdotool', ['mousemove', '--sync', String(table.x + 400), String(table.y + 300)]);
     await until('"overlay:pointer" false', async () => (await pointer()) === false);
     assert.equal(activeWindow(d()), run.table.id);

@@ -209,7 +209,7 @@ describe('the overlay page over a PokerStars table', () => {
     await press('[role="switch"][aria-label="Remember panels location"]');
     await until('the table-only drop kept', () => /"positions"/.test(settingsText()) && settingsText() !== before, 10000);
     const kept = settingsText();
-    await press('[data-card] button[aria-label="Close"]');
+    await press('[data-card] [data-close]');
 
     await drag('Villain2', { x: -50, y: 30 });
     await until('the drop kept in settings.json', () => settingsText() !== kept, 10000);
