@@ -154,14 +154,8 @@ void write_crash_record(int signal, const siginfo_t* info) {
 }
 
 std::string_view signal_name(int signal) {
-  switch (signal) {
-    case SIGSEGV: return "SIGSEGV";
-    case SIGBUS: return "SIGBUS";
-    case SIGFPE: return "SIGFPE";
-    case SIGILL: return "SIGILL";
-    case SIGABRT: return "SIGABRT";
-    default: return "a fatal signal";
-  }
+  const std::string_view name = fatal_signal_name(signal);
+  return name.empty() ? "a fatal signal" : name;
 }
 
 void on_signal(int signal, siginfo_t* info, void* context) {
@@ -188,6 +182,17 @@ void on_signal(int signal, siginfo_t* info, void* context) {
 }
 
 }  // namespace
+
+std::string_view fatal_signal_name(int signal) {
+  switch (signal) {
+    case SIGSEGV: return "SIGSEGV";
+    case SIGBUS: return "SIGBUS";
+    case SIGFPE: return "SIGFPE";
+    case SIGILL: return "SIGILL";
+    case SIGABRT: return "SIGABRT";
+    default: return {};
+  }
+}
 
 std::optional<std::string> exception_text(const std::exception_ptr& thrown) {
   if (!thrown) return std::nullopt;

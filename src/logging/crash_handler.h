@@ -44,6 +44,9 @@ void arm_crash_record(const std::filesystem::path& data_folder,
 // for anything else.
 std::optional<std::string> exception_text(const std::exception_ptr& thrown);
 
+// The name of a fatal signal ("SIGSEGV"), empty for a signal the handler does not catch.
+std::string_view fatal_signal_name(int signal);
+
 // "file.cpp:42" from a source location, "unknown" without one.
 std::string location_text(const std::optional<std::source_location>& where);
 

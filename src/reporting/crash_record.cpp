@@ -16,14 +16,8 @@ namespace tarvo {
 namespace {
 
 std::string signal_type(int signal) {
-  switch (signal) {
-    case SIGSEGV: return "SIGSEGV";
-    case SIGBUS: return "SIGBUS";
-    case SIGFPE: return "SIGFPE";
-    case SIGILL: return "SIGILL";
-    case SIGABRT: return "SIGABRT";
-    default: return "signal " + std::to_string(signal);
-  }
+  const std::string_view name = logging::fatal_signal_name(signal);
+  return name.empty() ? "signal " + std::to_string(signal) : std::string(name);
 }
 
 std::optional<std::uint64_t> hex_of(std::string_view text) {
