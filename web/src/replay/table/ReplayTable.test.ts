@@ -89,6 +89,8 @@ describe('the replay table', () => {
     expect(markup).not.toContain('<b>x</b>');
     expect(markup).toContain('&lt;b&gt;x&lt;/b&gt;');
     expect(markup).toContain('sitting out');
+    expect(markup).toContain('data-name="">You<');
+    expect(draw({ ...base, looks: new Map(Object.entries(looks)) })).toContain('data-name="">You<');
     expect(markup).toContain('data-bet="300"');
     expect(markup).toContain('data-chip-pile="3"');
     expect(markup).toContain('Pot 310');

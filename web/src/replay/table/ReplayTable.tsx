@@ -51,6 +51,10 @@ export interface SeatEquity {
   ev: number | null;
 }
 
+function lookOf(looks: ReplayTableProps['looks'], player: string): PlayerLook | undefined {
+  return looks instanceof Map ? looks.get(player) : (looks as Readonly<Record<string, PlayerLook>>)[player];
+}
+
 export interface ReplayTableProps {
   site: string;
   steps: readonly ReplayStep[];
@@ -61,8 +65,8 @@ export interface ReplayTableProps {
   buttonSeat: number;
   bigBlind: number;
   hero: string | null;
-  // By screen name.
-  looks: Readonly<Record<string, PlayerLook>>;
+  // By screen name (a map or a record).
+  looks: ReadonlyMap<string, PlayerLook> | Readonly<Record<string, PlayerLook>>;
   // The seated players' HUD statistics by screen name, and the HUD settings; none to show no HUD.
   hudPlayers?: Readonly<Record<string, HudPlayer>> | null;
   hudSettings?: HudSettings | null;
@@ -337,7 +341,7 @@ export function ReplayTable(props: ReplayTableProps) {
               <div ref={register(`plate:${seat.player}`)} className="absolute" style={{ left: spot.x - 75, top: spot.y - 25 }}>
                 <SeatPlate
                   seat={seat}
-                  look={props.looks[seat.player]}
+                  look={lookOf(props.looks, seat.player)}
                   hero={isHero}
                   acting={step.actor === seat.player && flashWord(step) !== null}
                   flash={flashes[seat.player] ?? null}
