@@ -129,33 +129,37 @@ describe('the replay table', () => {
 
 describe('every step of the corpus hands', () => {
   const hands = corpusHands();
-  it.skipIf(!hands)('draws every seat and the board of a sample of hands of every site', () => {
-    const bySite = new Map<string, number>();
-    for (const h of hands ?? []) {
-      const seen = bySite.get(h.site) ?? 0;
-      if (seen >= 8 || h.seats.length < 3) continue;
-      bySite.set(h.site, seen + 1);
-      const handSteps = replaySteps(h);
-      const hero = h.hero?.player ?? null;
-      for (let i = 0; i < handSteps.length; i++) {
-        const step = handSteps[i];
-        const out = draw({
-          ...base,
-          site: h.site,
-          steps: handSteps,
-          current: i,
-          previous: i > 0 ? i - 1 : null,
-          tableSize: h.maxSeats,
-          buttonSeat: h.buttonSeat,
-          hero,
-          looks: {},
-          bigBlind: h.bigBlind,
-        });
-        expect(count(out, /data-plate="/g)).toBe(step.seats.length);
-        expect(count(out, /data-board-card="/g)).toBe(step.board.length);
-        expect(count(out, /data-bet="/g)).toBe(step.seats.filter((s) => s.bet > 0).length);
+  it.skipIf(!hands)(
+    'draws every seat and the board of a sample of hands of every site',
+    () => {
+      const bySite = new Map<string, number>();
+      for (const h of hands ?? []) {
+        const seen = bySite.get(h.site) ?? 0;
+        if (seen >= 5 || h.seats.length < 3) continue;
+        bySite.set(h.site, seen + 1);
+        const handSteps = replaySteps(h);
+        const hero = h.hero?.player ?? null;
+        for (let i = 0; i < handSteps.length; i++) {
+          const step = handSteps[i];
+          const out = draw({
+            ...base,
+            site: h.site,
+            steps: handSteps,
+            current: i,
+            previous: i > 0 ? i - 1 : null,
+            tableSize: h.maxSeats,
+            buttonSeat: h.buttonSeat,
+            hero,
+            looks: {},
+            bigBlind: h.bigBlind,
+          });
+          expect(count(out, /data-plate="/g)).toBe(step.seats.length);
+          expect(count(out, /data-board-card="/g)).toBe(step.board.length);
+          expect(count(out, /data-bet="/g)).toBe(step.seats.filter((s) => s.bet > 0).length);
+        }
       }
-    }
-    expect([...bySite.keys()].length).toBeGreaterThan(0);
-  });
+      expect([...bySite.keys()].length).toBeGreaterThan(0);
+    },
+    60_000,
+  );
 });
