@@ -1,8 +1,9 @@
 // The worth of a hand's all-in for the hero: the hero's equity in the main pot and expected
-// net result over the runouts, from the replay steps of the hand.
+// net result over the runouts, from the replay steps of the hand. The pieces serve the
+// replayer too: the pot question of any step and the expected amounts of its players.
 
 import type { ParsedHand } from '../format/parsedHand';
-import { isBettingEvent, type ReplayStep } from '../format/replaySteps';
+import { isBettingEvent, type ReplaySeat, type ReplayStep } from '../format/replaySteps';
 import { potStructure } from './pots';
 import { DEFAULT_RUNOUT_SAMPLES, runoutShares } from './runouts';
 
@@ -14,7 +15,36 @@ export interface AllInResult {
   step: number;
 }
 
+// What the runouts of a step are asked about: the holdings of the players still in, the
+// board and the pots (lists of indexes into the holdings).
+export interface PotQuestion {
+  holdings: string[][];
+  board: string[];
+  pots: number[][];
+}
+
+// A step's question with the seats of the players it asks about, in the holdings' order.
+export interface StepPots {
+  question: PotQuestion;
+  players: ReplaySeat[];
+}
+
 const playersIn = (step: ReplayStep) => step.seats.filter((seat) => seat.dealtIn && !seat.folded);
+
+// The pot structure of a step: none when fewer than two players are in or any of them has
+// unknown cards.
+export function stepPots(step: ReplayStep): StepPots | null {
+  const players = playersIn(step);
+  if (players.length < 2 || players.some((seat) => !seat.cards || seat.cards.length !== 2)) return null;
+  return {
+    question: {
+      holdings: players.map((seat) => (seat.cards as string[]).slice()),
+      board: step.board.slice(),
+      pots: potStructure(players.map((seat) => seat.putIn)),
+    },
+    players,
+  };
+}
 
 // The step at which the hand's all-in is decided, or -1: after the last betting step, the first
 // step where exactly the hero and one other player are in and both hands are known, provided no
@@ -38,47 +68,68 @@ function allInMoment(steps: readonly ReplayStep[], hero: string): number {
   return -1;
 }
 
-// The share of the pot contested at or above `level` on every level of put-in amounts, paid
-// out by the runout shares; what every seat, in or folded, put in makes the slices.
-export function allInResult(
-  hand: ParsedHand,
-  steps: readonly ReplayStep[],
-  seed = 1,
-  samples = DEFAULT_RUNOUT_SAMPLES,
-): AllInResult | null {
+// The hand's all-in for the hero: the step and its pots, or none.
+export interface AllInMoment extends StepPots {
+  step: number;
+  hero: number;
+}
+
+export function findAllIn(hand: ParsedHand, steps: readonly ReplayStep[]): AllInMoment | null {
   const hero = hand.hero?.player;
   if (!hero || !hand.seats.some((seat) => seat.player === hero)) return null;
   const at = allInMoment(steps, hero);
   if (at < 0) return null;
-  const step = steps[at];
-  const left = playersIn(step);
-  if (left.length < 2 || left.some((seat) => !seat.cards)) return null;
-  const putIn = left.map((seat) => seat.putIn);
-  const pots = potStructure(putIn);
-  const runs = runoutShares(
-    left.map((seat) => seat.cards as string[]),
-    step.board,
-    pots,
-    seed + step.board.length,
-    samples,
-  );
-  const rakeFactor = hand.totalPot <= 0 || hand.rake <= 0 ? 1 : Math.max(0, (hand.totalPot - hand.rake) / hand.totalPot);
-  const expected = new Array<number>(left.length).fill(0);
+  const pots = stepPots(steps[at]);
+  if (!pots) return null;
+  return { ...pots, step: at, hero: pots.players.findIndex((seat) => seat.player === hero) };
+}
+
+// The share of the pot that is not rake: 1 when the hand has no pot or no rake.
+export function rakeFactor(hand: ParsedHand): number {
+  return hand.totalPot <= 0 || hand.rake <= 0 ? 1 : Math.max(0, (hand.totalPot - hand.rake) / hand.totalPot);
+}
+
+// What each player in is expected to end with: the pot sliced by the levels put in by the
+// players in, what every seat (in or folded) put in filling the slices; a contested slice is
+// shared by the runout shares of its pot (after the rake factor), an uncontested one goes back
+// to its only player.
+export function expectedAmounts(step: ReplayStep, pots: StepPots, shares: readonly (readonly number[])[], factor = 1): number[] {
+  const putIn = pots.players.map((seat) => seat.putIn);
+  const expected = new Array<number>(putIn.length).fill(0);
   const levels = [...new Set(putIn)].sort((a, b) => a - b);
   let previous = 0;
   levels.forEach((level, n) => {
     const top = n === levels.length - 1;
     let slice = 0;
     for (const seat of step.seats) slice += Math.max(0, (top ? seat.putIn : Math.min(seat.putIn, level)) - previous);
-    const members = left.map((_, i) => i).filter((i) => putIn[i] >= level);
+    const members = putIn.map((_, i) => i).filter((i) => putIn[i] >= level);
     if (members.length === 1) {
       expected[members[0]] += slice;
     } else {
-      const pot = pots.findIndex((p) => p.length === members.length);
-      for (const i of members) expected[i] += slice * rakeFactor * runs.shares[pot][i];
+      const pot = pots.question.pots.findIndex((p) => p.length === members.length);
+      for (const i of members) expected[i] += slice * factor * shares[pot][i];
     }
     previous = level;
   });
-  const me = left.findIndex((seat) => seat.player === hero);
-  return { equity: runs.shares[0][me], net: expected[me] - putIn[me], exact: runs.exact, step: at };
+  return expected;
+}
+
+// The hero's equity in the first pot and expected net (after the rake factor) of an all-in
+// whose runout shares are known.
+export function allInOutcome(hand: ParsedHand, steps: readonly ReplayStep[], moment: AllInMoment, shares: readonly (readonly number[])[]) {
+  const expected = expectedAmounts(steps[moment.step], moment, shares, rakeFactor(hand));
+  return { equity: shares[0][moment.hero], net: expected[moment.hero] - moment.players[moment.hero].putIn };
+}
+
+export function allInResult(
+  hand: ParsedHand,
+  steps: readonly ReplayStep[],
+  seed = 1,
+  samples = DEFAULT_RUNOUT_SAMPLES,
+): AllInResult | null {
+  const moment = findAllIn(hand, steps);
+  if (!moment) return null;
+  const { holdings, board, pots } = moment.question;
+  const runs = runoutShares(holdings, board, pots, seed + board.length, samples);
+  return { ...allInOutcome(hand, steps, moment, runs.shares), exact: runs.exact, step: moment.step };
 }

@@ -167,6 +167,28 @@ describe('the all-in result of a hand', () => {
         totalPot: 2000,
       }),
     ],
+    [
+      'three players are still in at the all-in',
+      hand({
+        stacks: { Hero: 1000, A: 1000, B: 1000 },
+        hero: { player: 'Hero', cards: split('Ah Kh') },
+        moves: [
+          ['A', 'preflop', { kind: 'postSmallBlind', amount: 5 }],
+          ['B', 'preflop', { kind: 'postBigBlind', amount: 10 }],
+          ['Hero', 'preflop', { kind: 'raise', by: 990, to: 1000 }, true],
+          ['A', 'preflop', { kind: 'call', amount: 995 }, true],
+          ['B', 'preflop', { kind: 'call', amount: 990 }, true],
+        ],
+        board: split('2c 7h 9s Jd 3h'),
+        shown: [
+          { player: 'A', cards: split('As Ad') },
+          { player: 'B', cards: split('Kc Kd') },
+          { player: 'Hero', cards: split('Ah Kh') },
+        ],
+        collected: [{ player: 'A', amount: 3000 }],
+        totalPot: 3000,
+      }),
+    ],
     ['the villain mucked: no cards known', { ...preflopAllIn(), shown: [{ player: 'Hero', cards: split('As Ad') }] }],
     ['the hand has no hero', { ...preflopAllIn(), hero: null }],
   ])('is none when %s', (_, parsed) => {

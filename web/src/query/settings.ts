@@ -112,3 +112,33 @@ export async function saveSettingsSection<K extends keyof Settings>(
     return null;
   }
 }
+
+// The saves of each section made by `saveSectionChange`, in the order asked.
+const sectionSaves = new Map<keyof Settings, Promise<unknown>>();
+
+// Saves a change to one section made on top of what is stored now: the current settings are
+// read (`get_settings`), `change` makes the new section from the stored one, and the result
+// is saved. Changes another window made meanwhile survive; this window's changes are made one
+// after the other, so none is lost. Answers the settings as saved, or none after a logged
+// failure.
+export function saveSectionChange<K extends keyof Settings>(
+  section: K,
+  change: (stored: Settings[K]) => Settings[K],
+  failure: string,
+): Promise<Settings | null> {
+  const save = async (): Promise<Settings | null> => {
+    try {
+      const current = withDefaults(await callCommand('get_settings'));
+      return withDefaults(await callCommand('update_settings', { patch: { [section]: change(current[section]) } }));
+    } catch (error) {
+      logFailure(failure, error);
+      return null;
+    }
+  };
+  const queued = (sectionSaves.get(section) ?? Promise.resolve()).then(save);
+  sectionSaves.set(section, queued);
+  void queued.finally(() => {
+    if (sectionSaves.get(section) === queued) sectionSaves.delete(section);
+  });
+  return queued;
+}

@@ -1,17 +1,18 @@
-// Opening the replay window from the main window: the hand to show and the list to step
-// through go into local storage; an open replay window is sent the hand, brought back and
-// focused; otherwise it is created.
+// Opening the replay window from any window: the hand to show and the list to step through
+// go into local storage; an open replay window is sent the hand, brought back and focused;
+// otherwise it is created.
 import { shellOperation } from '../platform/commands';
 import { isDesktop } from '../platform/desktop';
 import { emitTo } from '../platform/events';
 import { translate } from '../i18n';
+import { handRefOf, HandRef, ReplayTarget, replayTargetOf } from './handRefs';
+
+export type { HandRef, HandSite, ReplayTarget } from './handRefs';
 
 export const REPLAY_LIST_KEY = 'tarvo-hud:replay-list';
 export const REPLAY_TARGET_KEY = 'tarvo-hud:replay-target';
 export const REPLAY_WIDTH = 1180;
 export const REPLAY_HEIGHT = 780;
-
-export type ReplayTarget = number | 'example';
 
 function store(key: string, value: unknown): void {
   try {
@@ -21,36 +22,51 @@ function store(key: string, value: unknown): void {
   }
 }
 
-export function readReplayList(storage: Pick<Storage, 'getItem'> | undefined): number[] {
+function read(storage: Pick<Storage, 'getItem'> | undefined, key: string, missing: string): unknown {
   try {
-    const value = JSON.parse(storage?.getItem(REPLAY_LIST_KEY) ?? '[]');
-    return Array.isArray(value) ? value.filter((id) => Number.isSafeInteger(id)) : [];
+    return JSON.parse(storage?.getItem(key) ?? missing);
   } catch {
-    return [];
+    return undefined;
   }
+}
+
+// The replay list: anything that is not an array reads as empty, members that are not hand
+// references are dropped.
+export function readReplayList(storage: Pick<Storage, 'getItem'> | undefined): HandRef[] {
+  const value = read(storage, REPLAY_LIST_KEY, '[]');
+  if (!Array.isArray(value)) return [];
+  return value.map(handRefOf).filter((ref): ref is HandRef => ref !== null);
 }
 
 export function readReplayTarget(storage: Pick<Storage, 'getItem'> | undefined): ReplayTarget | null {
-  try {
-    const value = JSON.parse(storage?.getItem(REPLAY_TARGET_KEY) ?? 'null');
-    return value === 'example' || Number.isSafeInteger(value) ? value : null;
-  } catch {
-    return null;
+  return replayTargetOf(read(storage, REPLAY_TARGET_KEY, 'null'));
+}
+
+// The page of the replay window for a target: `replay` holds the id (or "example"), `site`
+// the hand's site when it has one.
+export function replayPage(target: ReplayTarget): string {
+  const params = new URLSearchParams();
+  if (target === 'example') {
+    params.set('replay', 'example');
+  } else {
+    params.set('replay', String(target.id));
+    if (target.site) params.set('site', target.site);
   }
+  return `index.html?${params.toString()}`;
 }
 
 // Callers log a failure as "Could not open the replay window".
-export async function openReplayWindow(hand: ReplayTarget, list: number[] = [], fullscreen = false): Promise<void> {
+export async function openReplayWindow(target: ReplayTarget, list: readonly HandRef[] = [], fullscreen = false): Promise<void> {
   store(REPLAY_LIST_KEY, list);
-  store(REPLAY_TARGET_KEY, hand);
-  const page = `index.html?replay=${encodeURIComponent(String(hand))}`;
+  store(REPLAY_TARGET_KEY, target);
+  const page = replayPage(target);
   if (!isDesktop()) {
     window.open(`/${page}`, 'replay', `width=${REPLAY_WIDTH},height=${REPLAY_HEIGHT}`);
     return;
   }
   const open = await shellOperation<string[]>('window:get_all_windows');
   if (open.includes('replay')) {
-    await emitTo('replay', 'replay:show-hand', hand);
+    await emitTo('replay', 'replay:show-hand', target);
     await shellOperation('window:unminimize', { label: 'replay' });
     if (fullscreen) await shellOperation('window:set_fullscreen', { label: 'replay', fullscreen: true });
     await shellOperation('window:set_focus', { label: 'replay' });

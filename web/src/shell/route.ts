@@ -1,8 +1,9 @@
 // Which application an address starts: `hud` (any value) is the HUD editor, whatever else the
-// address holds; `replay` with a safe integer or "example" is the replay window; anything else
-// is the main window.
+// address holds; `replay` with a safe integer or "example" is the replay window (with `site`,
+// the hand's site, beside the id); anything else is the main window.
+import { isHandSite, ReplayTarget } from './handRefs';
 
-export type Route = { app: 'hud'; seats: number | null } | { app: 'replay'; hand: number | 'example' } | { app: 'main' };
+export type Route = { app: 'hud'; seats: number | null } | { app: 'replay'; hand: ReplayTarget } | { app: 'main' };
 
 export function replayTarget(value: string | null): number | 'example' | null {
   if (value === null) return null;
@@ -19,7 +20,11 @@ export function chooseApplication(search: string): Route {
     return { app: 'hud', seats: Number.isInteger(seats) && seats > 0 ? seats : null };
   }
   const hand = replayTarget(params.get('replay'));
-  if (hand !== null) return { app: 'replay', hand };
+  if (hand === 'example') return { app: 'replay', hand };
+  if (hand !== null) {
+    const site = params.get('site');
+    return { app: 'replay', hand: { site: isHandSite(site) ? site : null, id: hand } };
+  }
   return { app: 'main' };
 }
 
