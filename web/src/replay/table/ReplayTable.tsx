@@ -19,13 +19,13 @@ import {
   TableFelt,
   tableGeometry,
   useAmounts,
+  useBoxSize,
   useTableTheme,
   type FeltColor,
   type HoleCardStyle,
   type TableDesign,
   type TableShape,
 } from '../../table';
-import { useBoxSize } from '../../table/useBoxSize';
 import { EquityBadge } from './EquityBadge';
 import { PILE_H, PileAt } from './PileAt';
 import { BOARD_CARD, BOARD_SLOT_H, boardPlaceLeft, TableCentre } from './TableCentre';
