@@ -123,6 +123,15 @@ export function ReplayTable(props: ReplayTableProps) {
   const { notes, save } = useNotes(withPeople && (NOTE_SITES as readonly string[]).includes(props.site));
   const { labels } = usePlayerLabels(withPeople && !restrictions.anyClientOpen);
   const [popup, setPopup] = useState<{ player: string; place: number; atNote: boolean } | null>(null);
+  // One opener for the whole life of the table, so that the panels keep their props.
+  const [openPopup] = useState(() => (place: number, player: string, atNote: boolean) => setPopup({ player, place, atNote }));
+  // The HUD settings at this table size, in the light colours on a light page; kept while
+  // they stay the same, so that the panels are not drawn again at every step.
+  const { hudSettings: givenHud, tableSize } = props;
+  const hudSettings = useMemo(() => {
+    const atTable = givenHud ? hudForTable(givenHud, tableSize) : null;
+    return atTable && theme === 'light' ? { ...lightHudOf(atTable), popupLook: 'light' as const } : atTable;
+  }, [givenHud, tableSize, theme]);
 
   const { steps: allSteps, previous, current } = props;
   const motions = useMemo(() => tableMotion(allSteps, previous, current), [allSteps, previous, current]);
@@ -160,8 +169,6 @@ export function ReplayTable(props: ReplayTableProps) {
   const room = roomBackground(props.design, theme);
   const held = new Set(seats.map((s) => placeOf(s.seat)));
   const missing = Array.from({ length: props.tableSize }, (_, place) => place).filter((place) => !held.has(place));
-  const atTable = props.hudSettings ? hudForTable(props.hudSettings, props.tableSize) : null;
-  const hudSettings = atTable && theme === 'light' ? { ...lightHudOf(atTable), popupLook: 'light' as const } : atTable;
   const ghosts = motions.filter((m): m is Extract<Motion, { kind: 'betGhost' | 'winGhost' | 'boardGhost' | 'potGhost' }> =>
     m.kind.endsWith('Ghost'),
   );
@@ -371,14 +378,16 @@ export function ReplayTable(props: ReplayTableProps) {
                   place={place}
                   player={props.hudPlayers[seat.player]}
                   settings={hudSettings}
-                  anchor={{ x: spot.x, y: geometry.seats[place].hudAbove ? spot.y - 25 - 34 : spot.y + 25 + 6 }}
+                  anchorX={spot.x}
+                  anchorY={geometry.seats[place].hudAbove ? spot.y - 25 - 34 : spot.y + 25 + 6}
                   above={geometry.seats[place].hudAbove}
                   offset={props.hudOffsets?.[place]}
-                  bounds={{ width: geometry.width, height: geometry.height }}
+                  tableWidth={geometry.width}
+                  tableHeight={geometry.height}
                   scale={scale}
                   note={withPeople && (NOTE_SITES as readonly string[]).includes(props.site) ? note : undefined}
                   onOffset={props.onHudOffset}
-                  onOpen={props.preview ? undefined : (atNote) => setPopup({ player: seat.player, place, atNote })}
+                  onOpen={props.preview ? undefined : openPopup}
                 />
               )}
             </div>
