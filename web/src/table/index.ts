@@ -20,6 +20,8 @@ export { FELT_LCH, feltLook, roomBackground, shapeRadius } from './designs';
 export type { FeltLook } from './designs';
 export { neonTable } from './NeonTable';
 export { TableFelt } from './TableFelt';
+export { useBoxSize } from './useBoxSize';
+export type { BoxSize } from './useBoxSize';
 export type { TableFeltProps } from './TableFelt';
 export { SIM_PLAYERS, SIM_STACKS, SimTable } from './SimTable';
 export type { SimTableProps } from './SimTable';

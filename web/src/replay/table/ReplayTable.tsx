@@ -2,7 +2,7 @@
 // at the bottom; plates, hole cards, bets, winnings, the board and the pot, the dealer button,
 // equity badges, the players' HUD panels with their pop-up, and the moves from the step drawn
 // before. The replayer drives it; the HUD customisation page uses it as a preview.
-import { CSSProperties, useLayoutEffect, useMemo, useRef, useState } from 'react';
+import { useLayoutEffect, useMemo, useRef, useState } from 'react';
 import type { ReplayStep } from '../../format/replaySteps';
 import type { HudPlayer, HudSettings } from '../../hud';
 import { hudForTable, lightHudOf } from '../../hud';
@@ -19,20 +19,22 @@ import {
   TableFelt,
   tableGeometry,
   useAmounts,
+  useBoxSize,
   useTableTheme,
   type FeltColor,
   type HoleCardStyle,
   type TableDesign,
   type TableShape,
 } from '../../table';
-import { useBoxSize } from '../../table/useBoxSize';
+import { EquityBadge } from './EquityBadge';
 import { PILE_H, PileAt } from './PileAt';
+import { BOARD_CARD, BOARD_SLOT_H, boardPlaceLeft, TableCentre } from './TableCentre';
 import { runMotions, useReducedMotion } from './animate';
 import { tableMotion, type Motion } from './motion';
 import { SeatHud, type HudOffset } from './SeatHud';
 import { SeatPlate } from './SeatPlate';
 import { TableLogo } from './TableLogo';
-import { betSpot, dealerSpot, flashWord, leadingPlayer, seatPlace, sharePercent, tableFit } from './seats';
+import { betSpot, dealerSpot, flashWord, leadingPlayer, seatPlace, tableFit } from './seats';
 import { useFlashes } from './useFlash';
 import { TablePopup } from './TablePopup';
 
@@ -91,10 +93,6 @@ export interface ReplayTableProps {
   // The user's time zone, for the times of the pop-up's showdowns.
   timeZone?: string | null;
 }
-
-const BOARD_CARD = 60;
-const BOARD_SLOT_H = 84;
-const BOARD_GAP = 6;
 
 export function ReplayTable(props: ReplayTableProps) {
   const t = useT();
@@ -174,7 +172,6 @@ export function ReplayTable(props: ReplayTableProps) {
   );
   const buttonPlace = placeOf(props.buttonSeat);
   const dealer = dealerSpot(geometry, buttonPlace);
-  const boardLeft = geometry.board.x - (5 * BOARD_CARD + 4 * BOARD_GAP) / 2;
   const boardTop = geometry.board.y - BOARD_SLOT_H / 2;
   const width = geometry.width * scale;
   const height = geometry.height * scale;
@@ -202,39 +199,15 @@ export function ReplayTable(props: ReplayTableProps) {
           width={geometry.felt.width * 0.3}
         />
 
-        {/* the pot over the board, the board, the pot's chips under it */}
-        {step.pot + betsInFront > 0 && (
-          <div
-            className="absolute flex h-6 items-center justify-center rounded-full bg-black/45 px-3 text-sm font-semibold text-white"
-            style={{ left: geometry.board.x, top: boardTop - 6 - 24, transform: 'translateX(-50%)', whiteSpace: 'nowrap' }}
-            data-pot-total=""
-          >
-            {t('Pot')} {amounts.format(step.pot + betsInFront)}
-          </div>
-        )}
-        {[0, 1, 2, 3, 4].map((i) => (
-          <div
-            key={i}
-            className="absolute rounded-md border border-white/15 bg-black/15"
-            style={{ left: boardLeft + i * (BOARD_CARD + BOARD_GAP), top: boardTop, width: BOARD_CARD, height: BOARD_SLOT_H }}
-          >
-            {step.board[i] && (
-              <div ref={register(`board:${i}`)} className="absolute inset-0" data-board-card={step.board[i]}>
-                <Card card={step.board[i]} size={BOARD_CARD} />
-              </div>
-            )}
-          </div>
-        ))}
-        {step.pot > 0 && (
-          <PileAt
-            elementRef={register('pot')}
-            at={potChips}
-            amount={step.pot}
-            bigBlind={props.bigBlind}
-            caption={<span className="rounded bg-black/50 px-1.5 text-xs font-semibold text-white">{amounts.format(step.pot)}</span>}
-            data-pot={step.pot}
-          />
-        )}
+        <TableCentre
+          board={step.board}
+          pot={step.pot}
+          total={step.pot + betsInFront}
+          centre={geometry.board}
+          potChips={potChips}
+          bigBlind={props.bigBlind}
+          register={register}
+        />
 
         {/* the dealer button */}
         <div
@@ -289,7 +262,7 @@ export function ReplayTable(props: ReplayTableProps) {
                 key={`ghost-${i}`}
                 ref={register(`ghost:${i}`)}
                 className="pointer-events-none absolute"
-                style={{ left: boardLeft + ghost.index * (BOARD_CARD + BOARD_GAP), top: boardTop, opacity: 0 }}
+                style={{ left: boardPlaceLeft(geometry.board, ghost.index), top: boardTop, opacity: 0 }}
               >
                 <Card card={ghost.card} size={BOARD_CARD} />
               </div>
@@ -417,35 +390,6 @@ export function ReplayTable(props: ReplayTableProps) {
           onClose={() => setPopup(null)}
         />
       )}
-    </div>
-  );
-}
-
-function EquityBadge(props: { player: string; equity: SeatEquity; bigBlind: number; leading: boolean; style: CSSProperties }) {
-  const t = useT();
-  const percent = `${sharePercent(props.equity.share)}%`;
-  const ev = props.equity.ev !== null && props.bigBlind > 0 ? Math.round(props.equity.ev / props.bigBlind) : null;
-  const evText = ev === null ? null : `${ev > 0 ? '+' : ''}${ev} bb`;
-  return (
-    <div
-      className={`absolute flex flex-col items-center rounded-md px-1.5 py-0.5 text-xs font-bold leading-tight shadow ${
-        props.leading ? 'bg-emerald-500 text-white' : 'bg-black/70 text-white'
-      }`}
-      style={props.style}
-      role="img"
-      aria-label={
-        evText === null
-          ? t("{{player}}'s equity {{equity}}", { player: props.player, equity: percent })
-          : t("{{player}}'s equity {{equity}}, EV {{ev}}", { player: props.player, equity: percent, ev: evText })
-      }
-      title={t(
-        'EV: the share of the pot this equity is worth, less what the player put in, had the board been dealt out now. Before rake.',
-      )}
-      data-equity={percent}
-      data-leading={props.leading ? '' : undefined}
-    >
-      <span className="text-sm">{percent}</span>
-      {evText !== null && <span className="font-semibold opacity-90">EV {evText}</span>}
     </div>
   );
 }
