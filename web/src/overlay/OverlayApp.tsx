@@ -155,6 +155,7 @@ export function OverlayApp() {
     (dragging: boolean) => send('overlay_dragging', { dragging }, 'Could not say that a panel is dragged'),
     [],
   );
+  const onCursorChange = useCallback((resize: boolean) => send('overlay_cursor', { resize }, 'Could not change the cursor'), []);
   const onTypingChange = useCallback(
     (take: boolean) => send('overlay_keyboard', { take }, 'Could not hand the keyboard over for a note'),
     [],
@@ -219,6 +220,8 @@ export function OverlayApp() {
       }}
       panelSize={state.panelSize}
       onPanelSizeChange={(size) => send('overlay_panel_size', { size }, "Could not keep the panels' size")}
+      onHudWidthChange={(format, width) => send('overlay_hud_width', { format, width }, "Could not keep the HUD's width")}
+      onCursorChange={onCursorChange}
       onTemplateChange={(id) => send('overlay_hud_template', { id }, 'Could not switch to the HUD template')}
       onTemplateSave={() =>
         send('overlay_save_hud_template', { name: nextTemplateName(settings, 'Template') }, 'Could not keep the HUD as a template')

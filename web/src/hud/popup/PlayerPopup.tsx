@@ -119,7 +119,7 @@ export function PopupHeader({ player, hero, close }: { player: HudPlayer; hero: 
           {player.name}
         </div>
         <div className="opacity-70">
-          {hero ? t('{{count}} hands', { count: player.hands }) : t('Over {{n}} hands together', { n: hands })}
+          {hero ? t('{{count}} hands', { count: player.hands }) : t('Over {{n}} hands together', { n: hands, count: player.hands })}
         </div>
       </div>
       {close}
