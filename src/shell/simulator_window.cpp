@@ -80,6 +80,9 @@ void SimulatorWindow::print_drawing_area(const table_sim::SimulatorCommand& comm
 
 void SimulatorWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  // A maximised or full-screen window keeps the size the window manager gave it, the page
+  // drawing the table in proportion inside it: corrected, it would reach past the screen.
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
   // A user's resize or a Widen ends at the table's proportion; the correction is within a
   // pixel of it and sets off no other.
   if (auto height = table_sim::corrected_height(width(), this->height()))

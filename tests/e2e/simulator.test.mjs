@@ -1,9 +1,9 @@
 // End-to-end checks of the HUD over the table simulator and over a poker client under Wine.
 // The simulator: started from the main window's button, its table followed like a client's,
 // its players given made-up statistics (recomputed here from the seed the log names), none of
-// its hands stored; moved, resized, minimised, restored and covered, closed by the user, and
-// ended with the application. The client: the Win32 test table run by Wine as PokerStars.exe
-// of a fake install, its hands stored by the watcher and shown in the panels.
+// its hands stored; moved, resized, minimised, restored, maximised and covered, closed by the
+// user, and ended with the application. The client: the Win32 test table run by Wine as
+// PokerStars.exe of a fake install, its hands stored by the watcher and shown in the panels.
 //   TARVO_HUD_BINARY  the executable (tests/e2e/run passes it)
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -13,7 +13,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { freshHome, mainPage, startApp, startDisplay } from './harness.mjs';
 import { coveredInPageUnits, coversArea, invoke, until } from './overlay_app.mjs';
-import { frameInfo, overlayWindowIds, screenPng, startTable, windowInfo, x } from './overlay_tables.mjs';
+import { frameInfo, overlayWindowIds, screenPng, startTable, windowInfo, windowProperty, x } from './overlay_tables.mjs';
 import { HERO, WINE_USER, appendHandToWatchedFolder, preparePokerStarsPrefix } from './watched_hand.mjs';
 
 const binary = process.env.TARVO_HUD_BINARY;
@@ -22,8 +22,8 @@ const programs = join(dirname(binary), 'tests');
 const LOG = { TARVO_HUD_LOG: 'info,tarvo_hud_lib::overlay=debug' };
 const SIM_PLAYERS = ['Tarvo Hero', 'luckyduck', 'tarvofish77', 'riverrat88', 'foldmaster', 'NitPicker42'];
 const STAT_KEYS = (stats) => Object.keys(stats).filter((key) => key !== 'hands');
-// The simulator writes a hand every 5 seconds; its files are read once, soon after its start.
-const HANDS_READ_AT_MOST = 3;
+// The display's height (harness.mjs).
+const SCREEN_HEIGHT = 1080;
 
 // The overlay page whose window follows the table (the one overlay of these checks).
 async function overlayPage(app) {
@@ -112,10 +112,13 @@ describe('the table simulator, started from the main window', () => {
     // hands written before the library was read count for that player.
     const seed = /Made-up statistics seeded seed=(\d+)/.exec(app.log())[1];
     const madeUp = JSON.parse(execFileSync(join(programs, 'made_up_stats'), [seed, ...SIM_PLAYERS]).toString());
+    // Its files were read once, before now: no more hands than its file holds now.
+    const handFile = join(simulator.folder, 'HandHistory', 'Tarvo Hero', 'table-6.txt');
+    const written = (readFileSync(handFile, 'utf8').match(/PokerStars Hand #/g) ?? []).length;
     for (const { player, counters } of seats) {
       const made = madeUp[player];
       const added = counters.hands - made.hands;
-      assert.ok(added >= 0 && added <= HANDS_READ_AT_MOST, `${player}: ${counters.hands} hands over ${made.hands} made up`);
+      assert.ok(added >= 0 && added <= written, `${player}: ${counters.hands} hands over ${made.hands} made up, ${written} written`);
       assert.ok(counters.vpip.total - made.vpip.total <= added, player);
       for (const key of STAT_KEYS(made)) {
         for (const part of ['count', 'total'])
@@ -145,7 +148,7 @@ describe('the table simulator, started from the main window', () => {
     assert.equal(count('files_read'), 0);
   });
 
-  test('the overlay follows its window as it moves, resizes, minimises, comes back and is covered', async () => {
+  test('the overlay follows its window as it moves, resizes, minimises, comes back, is maximised and covered', async () => {
     x(d(), 'xdotool', ['windowmove', '--sync', String(simulator.id), '260', '140']);
     x(d(), 'xdotool', ['windowsize', '--sync', String(simulator.id), '900', '620']);
     await until('the overlay on the moved and resized window', onTable);
@@ -153,6 +156,15 @@ describe('the table simulator, started from the main window', () => {
     await until('the overlay hidden', () => !windowInfo(d(), overlayId).mapped);
     x(d(), 'xdotool', ['windowactivate', '--sync', String(simulator.id)]);
     await until('the overlay back on its window', onTable);
+    // Maximised, it keeps the screen's size (the page draws the table in proportion inside
+    // it); put back, it has its size again.
+    x(d(), 'wmctrl', ['-ir', String(simulator.id), '-b', 'add,maximized_vert,maximized_horz']);
+    await until('the maximised window on the screen, the overlay on it', () => {
+      const window = windowInfo(d(), simulator.id);
+      return /_NET_WM_STATE_MAXIMIZED_VERT/.test(windowProperty(d(), simulator.id, '_NET_WM_STATE')) && window.width > 1800 && window.y + window.height <= SCREEN_HEIGHT && onTable();
+    });
+    x(d(), 'wmctrl', ['-ir', String(simulator.id), '-b', 'remove,maximized_vert,maximized_horz']);
+    await until('the window put back, the overlay on it', () => windowInfo(d(), simulator.id).width === 900 && onTable());
 
     const table = windowInfo(d(), simulator.id);
     const notes = await startTable(d(), join(programs, 'x_table_window'), 'Notes', { x: table.x + 400, y: table.y + 250, width: 300, height: 200 });
