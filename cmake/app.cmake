@@ -63,11 +63,10 @@ if(TARVO_TESTS)
   add_test(NAME web_format COMMAND ${TARVO_NPM} run --silent format:check WORKING_DIRECTORY ${TARVO_WEB_DIR})
   add_test(NAME web_lint COMMAND ${TARVO_NPM} run --silent lint WORKING_DIRECTORY ${TARVO_WEB_DIR})
   add_test(NAME e2e_shell COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run $<TARGET_FILE:tarvo-hud>)
-  # The page checks once in Polish, failing on any sentence left untranslated. The overlay
-  # windows' checks run in English only: once the overlay page draws, the UI thread repaints
-  # without pause under software GL and they crawl.
-  add_test(NAME e2e_shell_pl COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run --language pl $<TARGET_FILE:tarvo-hud> ./shell.test.mjs)
+  # The same checks once in Polish, failing on any sentence left untranslated.
+  add_test(NAME e2e_shell_pl COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run --language pl $<TARGET_FILE:tarvo-hud>)
   set_tests_properties(e2e_shell e2e_shell_pl PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
   add_test(NAME e2e_overlay_page COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run $<TARGET_FILE:tarvo-hud> ./overlay_page.test.mjs)
-  set_tests_properties(e2e_overlay_page PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
+  add_test(NAME e2e_overlay_page_pl COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run --language pl $<TARGET_FILE:tarvo-hud> ./overlay_page.test.mjs)
+  set_tests_properties(e2e_overlay_page e2e_overlay_page_pl PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
 endif()

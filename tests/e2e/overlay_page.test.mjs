@@ -7,6 +7,7 @@ import assert from 'node:assert/strict';
 import { appendFileSync, existsSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
+import { shownSentence } from './harness.mjs';
 import { startWithTable, until } from './overlay_app.mjs';
 import {
   HERO,
@@ -206,7 +207,7 @@ describe('the overlay page over a PokerStars table', () => {
     const press = (selector) => run.overlay.evaluate((s) => document.querySelector(s).click(), selector);
     await press('[data-bar]');
     await until('the card', () => run.overlay.evaluate(() => document.querySelector('[data-card]') !== null));
-    await press('[role="switch"][aria-label="Remember panels location"]');
+    await press(`[role="switch"][aria-label="${shownSentence('Remember panels location')}"]`);
     await until('the table-only drop kept', () => /"positions"/.test(settingsText()) && settingsText() !== before, 10000);
     const kept = settingsText();
     await press('[data-card] [data-close]');

@@ -3,6 +3,7 @@ import { ChevronsLeft, ChevronsRight } from 'lucide-react';
 import { useT } from '../i18n';
 import { Switch } from '../kit/Fields';
 import { Popover } from '../kit/Popover';
+import { PulsingDot } from '../kit/PulsingDot';
 import type { OverlaySettings } from '../query/settings';
 import { hudIsOn, hudLine, OpenTable, OverlayStatus } from './hudStatus';
 import { markedItem, NAV_FOOT, NAV_SECTIONS, NavItem, PageId } from './pages';
@@ -83,7 +84,7 @@ function HudStatusLine({ overlay, status }: { overlay: OverlaySettings; status: 
   const text = line.live ? t('HUD over {{count}} tables', { count: line.count }) : t(line.text);
   const body = (
     <span className="flex items-center gap-2 text-xs text-muted">
-      <span className={`h-2 w-2 rounded-full ${line.live ? 'animate-pulse bg-green-500' : 'bg-line'}`} />
+      {line.live ? <PulsingDot className="h-2 w-2 rounded-full bg-green-500" /> : <span className="h-2 w-2 rounded-full bg-line" />}
       {text}
     </span>
   );

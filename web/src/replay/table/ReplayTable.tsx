@@ -1,0 +1,442 @@
+// The replay table view: one replay step drawn on a table of the chosen design, the hero's seat
+// at the bottom; plates, hole cards, bets, winnings, the board and the pot, the dealer button,
+// equity badges, the players' HUD panels with their pop-up, and the moves from the step drawn
+// before. The replayer drives it; the HUD customisation page uses it as a preview.
+import { CSSProperties, useLayoutEffect, useMemo, useRef, useState } from 'react';
+import type { ReplayStep } from '../../format/replaySteps';
+import type { HudPlayer, HudSettings } from '../../hud';
+import { hudForTable, lightHudOf } from '../../hud';
+import { LabelDot, labelOf, usePlayerLabels } from '../../hud/labels';
+import { noteKey, NOTE_SITES } from '../../hud/notes/noteKey';
+import { useNotes } from '../../hud/notes/useNotes';
+import { useT } from '../../i18n';
+import { useRestrictions } from '../../shell/restrictions';
+import {
+  Card,
+  HoleCards,
+  roomBackground,
+  feltLook,
+  TableFelt,
+  tableGeometry,
+  useAmounts,
+  useTableTheme,
+  type FeltColor,
+  type HoleCardStyle,
+  type TableDesign,
+  type TableShape,
+} from '../../table';
+import { useBoxSize } from '../../table/useBoxSize';
+import { PILE_H, PileAt } from './PileAt';
+import { runMotions, useReducedMotion } from './animate';
+import { tableMotion, type Motion } from './motion';
+import { SeatHud, type HudOffset } from './SeatHud';
+import { SeatPlate } from './SeatPlate';
+import { TableLogo } from './TableLogo';
+import { betSpot, dealerSpot, flashWord, leadingPlayer, seatPlace, sharePercent, tableFit } from './seats';
+import { useFlashes } from './useFlash';
+import { TablePopup } from './TablePopup';
+
+export type { HudOffset } from './SeatHud';
+
+// How a player is shown: the name (the hero's "You") and the player's colour.
+export interface PlayerLook {
+  name: string;
+  color: string;
+}
+
+// A player's equity at the step: the share (0 .. 1) of the first pot, and the EV (what that
+// share is worth of the pots before rake, less what the player put in) in chips, or none.
+export interface SeatEquity {
+  share: number;
+  ev: number | null;
+}
+
+function lookOf(looks: ReplayTableProps['looks'], player: string): PlayerLook | undefined {
+  return looks instanceof Map ? looks.get(player) : (looks as Readonly<Record<string, PlayerLook>>)[player];
+}
+
+export interface ReplayTableProps {
+  site: string;
+  steps: readonly ReplayStep[];
+  // The step drawn, and the step drawn before it (none at first).
+  current: number;
+  previous: number | null;
+  tableSize: number;
+  buttonSeat: number;
+  bigBlind: number;
+  hero: string | null;
+  // By screen name (a map or a record).
+  looks: ReadonlyMap<string, PlayerLook> | Readonly<Record<string, PlayerLook>>;
+  // The seated players' HUD statistics by screen name, and the HUD settings; none to show no HUD.
+  hudPlayers?: Readonly<Record<string, HudPlayer>> | null;
+  hudSettings?: HudSettings | null;
+  // Keep the room of HUD panels while the statistics load.
+  reserveHud?: boolean;
+  felt: FeltColor;
+  shape: TableShape;
+  holeCards: HoleCardStyle;
+  design: TableDesign;
+  // The HUD panels' offsets by seat place (0 at the bottom), in table pixels; a move or reset
+  // (none) goes to `onHudOffset`.
+  hudOffsets?: Readonly<Record<number, HudOffset>>;
+  onHudOffset?: (place: number, offset: HudOffset | null) => void;
+  // By screen name; none where there is no equity.
+  equities?: Readonly<Record<string, SeatEquity>> | null;
+  // Clicking a stack switches amounts between chips and big blinds.
+  onSwitchAmounts?: () => void;
+  // Fill the box (widening the table to a wide box) rather than follow the width alone.
+  fill?: boolean;
+  // The HUD customisation page's preview: scale at most 1, no notes, labels or pop-up.
+  preview?: boolean;
+  // The user's time zone, for the times of the pop-up's showdowns.
+  timeZone?: string | null;
+}
+
+const BOARD_CARD = 60;
+const BOARD_SLOT_H = 84;
+const BOARD_GAP = 6;
+
+export function ReplayTable(props: ReplayTableProps) {
+  const t = useT();
+  const theme = useTableTheme();
+  const restrictions = useRestrictions();
+  const amounts = useAmounts();
+  const outer = useRef<HTMLDivElement>(null);
+  const inner = useRef<HTMLDivElement>(null);
+  const box = useBoxSize(outer);
+  const reduced = useReducedMotion();
+
+  const hudShown = !!props.hudPlayers && !!props.hudSettings;
+  const hudRoom = hudShown || !!props.reserveHud;
+  const fit = tableFit(
+    box ?? { width: 1200, height: 900 },
+    { size: props.tableSize, shape: props.shape, hudRoom },
+    !!props.fill,
+    !!props.preview,
+  );
+  const geometry = tableGeometry(props.tableSize, props.shape, hudRoom, fit.extraWidth);
+  const scale = fit.scale;
+  const step = props.steps[props.current] ?? props.steps[props.steps.length - 1];
+  const before = props.previous !== null ? props.steps[props.previous] : undefined;
+
+  const withPeople = hudShown && !props.preview;
+  const { notes, save } = useNotes(withPeople && (NOTE_SITES as readonly string[]).includes(props.site));
+  const { labels } = usePlayerLabels(withPeople && !restrictions.anyClientOpen);
+  const [popup, setPopup] = useState<{ player: string; place: number; atNote: boolean } | null>(null);
+
+  const { steps: allSteps, previous, current } = props;
+  const motions = useMemo(() => tableMotion(allSteps, previous, current), [allSteps, previous, current]);
+  const flashes = useFlashes(step, previous === null ? undefined : before, current);
+  // The drawn elements that move, by "bet:<player>", "ghost:<n>" …, for the moves.
+  const [elements] = useState(() => new Map<string, HTMLElement>());
+  const register = (key: string) => (element: HTMLElement | null) => {
+    if (element) elements.set(key, element);
+    else elements.delete(key);
+  };
+
+  const seats = step?.seats ?? [];
+  const heroSeat = seats.find((s) => s.player === props.hero)?.seat ?? null;
+  const placeOf = (seat: number) => seatPlace(seat, heroSeat, props.tableSize);
+  const placeOfPlayer = new Map(seats.map((s) => [s.player, placeOf(s.seat)]));
+  const potChips = { x: geometry.board.x, y: geometry.board.y + BOARD_SLOT_H / 2 + 8 + PILE_H / 2 };
+
+  useLayoutEffect(() => {
+    if (reduced) return;
+    runMotions(motions, elements, (player) => {
+      const place = placeOfPlayer.get(player);
+      const seat = place === undefined ? undefined : geometry.seats[place];
+      const spot = place === undefined ? geometry.centre : betSpot(geometry, place);
+      return { seat: seat ? { x: seat.x, y: seat.y } : geometry.centre, spot, pot: potChips };
+    });
+    // The moves run once for each pair of drawn steps.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [motions, reduced]);
+
+  if (!step) return null;
+  const equities = props.equities ?? null;
+  const leading = equities ? leadingPlayer(equities) : null;
+  const betsInFront = seats.reduce((sum, s) => sum + s.bet, 0);
+  const look = feltLook(props.design, props.felt, props.shape, theme);
+  const room = roomBackground(props.design, theme);
+  const held = new Set(seats.map((s) => placeOf(s.seat)));
+  const missing = Array.from({ length: props.tableSize }, (_, place) => place).filter((place) => !held.has(place));
+  const atTable = props.hudSettings ? hudForTable(props.hudSettings, props.tableSize) : null;
+  const hudSettings = atTable && theme === 'light' ? { ...lightHudOf(atTable), popupLook: 'light' as const } : atTable;
+  const ghosts = motions.filter((m): m is Extract<Motion, { kind: 'betGhost' | 'winGhost' | 'boardGhost' | 'potGhost' }> =>
+    m.kind.endsWith('Ghost'),
+  );
+  const buttonPlace = placeOf(props.buttonSeat);
+  const dealer = dealerSpot(geometry, buttonPlace);
+  const boardLeft = geometry.board.x - (5 * BOARD_CARD + 4 * BOARD_GAP) / 2;
+  const boardTop = geometry.board.y - BOARD_SLOT_H / 2;
+  const width = geometry.width * scale;
+  const height = geometry.height * scale;
+  const left = Math.max(0, ((box?.width ?? width) - width) / 2);
+  const top = props.fill ? Math.max(0, ((box?.height ?? height) - height) / 2) : 0;
+
+  return (
+    <div
+      ref={outer}
+      className="relative w-full select-none overflow-hidden"
+      style={{ height: props.fill ? '100%' : height, background: room === 'transparent' ? undefined : room }}
+      data-replay-table=""
+      data-step={props.current}
+    >
+      <div
+        ref={inner}
+        className="absolute"
+        style={{ left, top, width: geometry.width, height: geometry.height, transform: `scale(${scale})`, transformOrigin: '0 0' }}
+      >
+        <TableFelt design={props.design} felt={props.felt} shape={props.shape} theme={theme} box={geometry.felt} />
+        <TableLogo
+          color={look.logo}
+          x={geometry.felt.left + geometry.felt.width / 2}
+          y={geometry.felt.top + geometry.felt.height / 2 - 20}
+          width={geometry.felt.width * 0.3}
+        />
+
+        {/* the pot over the board, the board, the pot's chips under it */}
+        {step.pot + betsInFront > 0 && (
+          <div
+            className="absolute flex h-6 items-center justify-center rounded-full bg-black/45 px-3 text-sm font-semibold text-white"
+            style={{ left: geometry.board.x, top: boardTop - 6 - 24, transform: 'translateX(-50%)', whiteSpace: 'nowrap' }}
+            data-pot-total=""
+          >
+            {t('Pot')} {amounts.format(step.pot + betsInFront)}
+          </div>
+        )}
+        {[0, 1, 2, 3, 4].map((i) => (
+          <div
+            key={i}
+            className="absolute rounded-md border border-white/15 bg-black/15"
+            style={{ left: boardLeft + i * (BOARD_CARD + BOARD_GAP), top: boardTop, width: BOARD_CARD, height: BOARD_SLOT_H }}
+          >
+            {step.board[i] && (
+              <div ref={register(`board:${i}`)} className="absolute inset-0" data-board-card={step.board[i]}>
+                <Card card={step.board[i]} size={BOARD_CARD} />
+              </div>
+            )}
+          </div>
+        ))}
+        {step.pot > 0 && (
+          <PileAt
+            elementRef={register('pot')}
+            at={potChips}
+            amount={step.pot}
+            bigBlind={props.bigBlind}
+            caption={<span className="rounded bg-black/50 px-1.5 text-xs font-semibold text-white">{amounts.format(step.pot)}</span>}
+            data-pot={step.pot}
+          />
+        )}
+
+        {/* the dealer button */}
+        <div
+          className="absolute flex h-7 w-7 items-center justify-center rounded-full bg-white text-sm font-bold text-black shadow"
+          style={{ left: dealer.x - 14, top: dealer.y - 14 }}
+          role="img"
+          aria-label={t('Dealer button')}
+          title={t('Dealer button')}
+          data-dealer={props.buttonSeat}
+        >
+          D
+        </div>
+
+        {/* bets in front of the players, and their winnings */}
+        {seats.map((seat) => {
+          const place = placeOf(seat.seat);
+          const spot = betSpot(geometry, place);
+          return (
+            <div key={`bet-${seat.player}`}>
+              {seat.bet > 0 && (
+                <PileAt
+                  elementRef={register(`bet:${seat.player}`)}
+                  at={spot}
+                  amount={seat.bet}
+                  bigBlind={props.bigBlind}
+                  caption={<span className="rounded bg-black/55 px-1.5 text-xs font-semibold text-white">{amounts.format(seat.bet)}</span>}
+                  data-bet={seat.bet}
+                />
+              )}
+              {seat.collected > 0 && (
+                <PileAt
+                  elementRef={register(`win:${seat.player}`)}
+                  at={spot}
+                  amount={seat.collected}
+                  bigBlind={props.bigBlind}
+                  captionAbove
+                  caption={
+                    <span className="rounded bg-emerald-600/90 px-1.5 text-sm font-bold text-white">+{amounts.format(seat.collected)}</span>
+                  }
+                  data-won={seat.collected}
+                />
+              )}
+            </div>
+          );
+        })}
+
+        {/* the old pictures of what leaves or changes, for their moves */}
+        {ghosts.map((ghost, i) => {
+          if (ghost.kind === 'boardGhost') {
+            return (
+              <div
+                key={`ghost-${i}`}
+                ref={register(`ghost:${i}`)}
+                className="pointer-events-none absolute"
+                style={{ left: boardLeft + ghost.index * (BOARD_CARD + BOARD_GAP), top: boardTop, opacity: 0 }}
+              >
+                <Card card={ghost.card} size={BOARD_CARD} />
+              </div>
+            );
+          }
+          const at =
+            ghost.kind === 'potGhost'
+              ? potChips
+              : (() => {
+                  const place = placeOfPlayer.get(ghost.player);
+                  return place === undefined ? geometry.centre : betSpot(geometry, place);
+                })();
+          return (
+            <PileAt key={`ghost-${i}`} elementRef={register(`ghost:${i}`)} at={at} amount={ghost.amount} bigBlind={props.bigBlind} ghost />
+          );
+        })}
+
+        {missing.map((place) => {
+          const spot = geometry.seats[place];
+          return (
+            <div
+              key={`missing-${place}`}
+              className="absolute flex h-[50px] w-[150px] items-center justify-center rounded-xl border border-white/20 bg-white/10 text-sm text-white/70 backdrop-blur-sm"
+              style={{ left: spot.x - 75, top: spot.y - 25 }}
+              data-missing-seat={place}
+            >
+              {t('Player missing')}
+            </div>
+          );
+        })}
+
+        {seats.map((seat) => {
+          const place = placeOf(seat.seat);
+          const spot = geometry.seats[place];
+          const isHero = seat.player === props.hero;
+          const note = notes?.[noteKey(props.site, seat.player)]?.note ?? null;
+          const label = !isHero && withPeople && !restrictions.anyClientOpen ? labelOf(labels, props.site, seat.player) : null;
+          const away = spot.x < geometry.centre.x - 1 ? 'left' : 'right';
+          return (
+            <div key={`seat-${seat.player}`}>
+              {seat.dealtIn && (
+                <div
+                  ref={register(`cards:${seat.player}`)}
+                  className="absolute transition-opacity duration-300"
+                  style={{
+                    left: spot.x,
+                    top: spot.y - 25 - 30,
+                    transform: 'translateX(-50%)',
+                    opacity: seat.folded || seat.sittingOut ? 0 : 1,
+                  }}
+                  data-cards-of={seat.player}
+                >
+                  <HoleCards cards={seat.cards} style={props.holeCards} />
+                </div>
+              )}
+              <div ref={register(`plate:${seat.player}`)} className="absolute" style={{ left: spot.x - 75, top: spot.y - 25 }}>
+                <SeatPlate
+                  seat={seat}
+                  look={lookOf(props.looks, seat.player)}
+                  hero={isHero}
+                  acting={step.actor === seat.player && flashWord(step) !== null}
+                  flash={flashes[seat.player] ?? null}
+                  reduced={reduced}
+                  onSwitchAmounts={props.onSwitchAmounts}
+                  unit={amounts.context.unit}
+                  stack={amounts.format(seat.stack)}
+                  note={note !== null && note.trim() !== ''}
+                  label={label ? <LabelDot label={label} inList /> : null}
+                />
+              </div>
+              {equities?.[seat.player] && (
+                <EquityBadge
+                  player={seat.player}
+                  equity={equities[seat.player]}
+                  bigBlind={props.bigBlind}
+                  leading={leading === seat.player}
+                  style={
+                    away === 'left'
+                      ? { right: geometry.width - (spot.x - 75 - 6), top: spot.y - 18 }
+                      : { left: spot.x + 75 + 6, top: spot.y - 18 }
+                  }
+                />
+              )}
+              {hudShown && hudSettings && props.hudPlayers?.[seat.player] && (
+                <SeatHud
+                  place={place}
+                  player={props.hudPlayers[seat.player]}
+                  settings={hudSettings}
+                  anchor={{ x: spot.x, y: geometry.seats[place].hudAbove ? spot.y - 25 - 34 : spot.y + 25 + 6 }}
+                  above={geometry.seats[place].hudAbove}
+                  offset={props.hudOffsets?.[place]}
+                  bounds={{ width: geometry.width, height: geometry.height }}
+                  scale={scale}
+                  note={withPeople && (NOTE_SITES as readonly string[]).includes(props.site) ? note : undefined}
+                  onOffset={props.onHudOffset}
+                  onOpen={props.preview ? undefined : (atNote) => setPopup({ player: seat.player, place, atNote })}
+                />
+              )}
+            </div>
+          );
+        })}
+      </div>
+      {popup && hudSettings && props.hudPlayers?.[popup.player] && (
+        <TablePopup
+          site={props.site}
+          player={props.hudPlayers[popup.player]}
+          hero={popup.player === props.hero}
+          settings={hudSettings}
+          atNote={popup.atNote}
+          anchorOf={() => {
+            const panel = inner.current?.querySelector(`[data-hud-place="${popup.place}"]`);
+            const frame = outer.current?.getBoundingClientRect();
+            const rect = panel?.getBoundingClientRect();
+            return rect && frame
+              ? { left: rect.left - frame.left, top: rect.top - frame.top, width: rect.width, height: rect.height }
+              : null;
+          }}
+          bounds={{ left: 0, top: 0, width: box?.width ?? width, height: box?.height ?? height }}
+          notes={notes}
+          onSaveNote={(NOTE_SITES as readonly string[]).includes(props.site) ? (text) => save(props.site, popup.player, text) : undefined}
+          showdowns={!restrictions.anyClientOpen}
+          timeZone={props.timeZone}
+          onClose={() => setPopup(null)}
+        />
+      )}
+    </div>
+  );
+}
+
+function EquityBadge(props: { player: string; equity: SeatEquity; bigBlind: number; leading: boolean; style: CSSProperties }) {
+  const t = useT();
+  const percent = `${sharePercent(props.equity.share)}%`;
+  const ev = props.equity.ev !== null && props.bigBlind > 0 ? Math.round(props.equity.ev / props.bigBlind) : null;
+  const evText = ev === null ? null : `${ev > 0 ? '+' : ''}${ev} bb`;
+  return (
+    <div
+      className={`absolute flex flex-col items-center rounded-md px-1.5 py-0.5 text-xs font-bold leading-tight shadow ${
+        props.leading ? 'bg-emerald-500 text-white' : 'bg-black/70 text-white'
+      }`}
+      style={props.style}
+      role="img"
+      aria-label={
+        evText === null
+          ? t("{{player}}'s equity {{equity}}", { player: props.player, equity: percent })
+          : t("{{player}}'s equity {{equity}}, EV {{ev}}", { player: props.player, equity: percent, ev: evText })
+      }
+      title={t(
+        'EV: the share of the pot this equity is worth, less what the player put in, had the board been dealt out now. Before rake.',
+      )}
+      data-equity={percent}
+      data-leading={props.leading ? '' : undefined}
+    >
+      <span className="text-sm">{percent}</span>
+      {evText !== null && <span className="font-semibold opacity-90">EV {evText}</span>}
+    </div>
+  );
+}
