@@ -7,6 +7,18 @@ import { Button, IconButton } from '../kit/Button';
 import type { SpeedName } from './playback';
 import type { StageSpan } from './timelineLayout';
 
+// The icons, made once: a step redraws the controls, not their icons.
+const ICONS = {
+  SkipBack: <SkipBack size={18} />,
+  ChevronFirst: <ChevronFirst size={18} />,
+  ChevronLeft: <ChevronLeft size={18} />,
+  Pause: <Pause size={16} />,
+  Play: <Play size={16} />,
+  ChevronRight: <ChevronRight size={18} />,
+  ChevronLast: <ChevronLast size={18} />,
+  SkipForward: <SkipForward size={18} />,
+};
+
 export interface ControlsProps {
   current: number;
   last: number;
@@ -26,28 +38,18 @@ export function Controls(props: ControlsProps) {
   const { current, last, onSeek } = props;
   return (
     <div className="flex flex-wrap items-center gap-x-3 gap-y-1" data-controls>
-      {props.onPreviousHand && (
-        <Button size="sm" icon={<SkipBack size={16} />} onClick={props.onPreviousHand}>
-          {t('Previous hand')}
-        </Button>
-      )}
+      {props.onPreviousHand && <IconButton label={t('Previous hand')} icon={ICONS.SkipBack} onClick={props.onPreviousHand} />}
       <div className="flex items-center gap-1">
-        <IconButton label={t('Start')} icon={<ChevronFirst size={18} />} disabled={current === 0} onClick={() => onSeek(0)} />
-        <IconButton label={t('Previous')} icon={<ChevronLeft size={18} />} disabled={current === 0} onClick={() => onSeek(current - 1)} />
-        <Button
-          size="sm"
-          variant="primary"
-          icon={props.playing ? <Pause size={16} /> : <Play size={16} />}
-          onClick={props.onToggle}
-          data-play
-        >
+        <IconButton label={t('Start')} icon={ICONS.ChevronFirst} disabled={current === 0} onClick={() => onSeek(0)} />
+        <IconButton label={t('Previous')} icon={ICONS.ChevronLeft} disabled={current === 0} onClick={() => onSeek(current - 1)} />
+        <Button size="sm" variant="primary" icon={props.playing ? ICONS.Pause : ICONS.Play} onClick={props.onToggle} data-play>
           {props.playing ? t('Pause') : t('Play')}
         </Button>
-        <IconButton label={t('Next')} icon={<ChevronRight size={18} />} disabled={current >= last} onClick={() => onSeek(current + 1)} />
-        <IconButton label={t('End')} icon={<ChevronLast size={18} />} disabled={current >= last} onClick={() => onSeek(last)} />
+        <IconButton label={t('Next')} icon={ICONS.ChevronRight} disabled={current >= last} onClick={() => onSeek(current + 1)} />
+        <IconButton label={t('End')} icon={ICONS.ChevronLast} disabled={current >= last} onClick={() => onSeek(last)} />
       </div>
       <div className="flex items-center gap-1" role="group" aria-label={t('Jump to')}>
-        <span className="text-xs text-muted">{t('Jump to')}</span>
+        <span className="mr-1 text-xs text-muted">{t('Jump to')}</span>
         {props.stages.map((stage) => (
           <Button
             key={stage.stage}
@@ -62,7 +64,7 @@ export function Controls(props: ControlsProps) {
         ))}
       </div>
       <div className="flex items-center gap-1" role="group" aria-label={t('Speed')}>
-        <span className="text-xs text-muted">{t('Speed')}</span>
+        <span className="mr-1 text-xs text-muted">{t('Speed')}</span>
         {REPLAY_SPEEDS.map((speed) => (
           <Button
             key={speed.name}
@@ -76,12 +78,7 @@ export function Controls(props: ControlsProps) {
           </Button>
         ))}
       </div>
-      <span className="flex-1" />
-      {props.onNextHand && (
-        <Button size="sm" icon={<SkipForward size={16} />} onClick={props.onNextHand}>
-          {t('Next hand')}
-        </Button>
-      )}
+      {props.onNextHand && <IconButton label={t('Next hand')} icon={ICONS.SkipForward} onClick={props.onNextHand} />}
     </div>
   );
 }

@@ -8,17 +8,18 @@ import { useT } from '../i18n';
 import { listen } from '../platform/events';
 import { logFailure } from '../platform/logging';
 import { setWindowTitle } from '../platform/windowOps';
-import { saveSectionChange, type Settings } from '../query/settings';
+import type { Settings } from '../query/settings';
 import { useAsk } from '../query/useAsk';
 import { effectiveZone } from '../format/zones';
 import { listNeighbours, replayTargetOf, sameTarget, type HandRef, type ReplayTarget } from '../shell/handRefs';
 import { readReplayList, readReplayTarget } from '../shell/replayWindow';
 import { useRestrictions } from '../shell/restrictions';
-import { mergeReplayerChange, readReplayerSettings, roomBackground, useTableTheme, type ReplayerSettings } from '../table';
+import { readReplayerSettings, roomBackground, useTableTheme, type ReplayerSettings } from '../table';
 import { EXAMPLE_HAND } from './exampleHand';
 import { applyOffsetMoves, readHudOffsets, type OffsetMove } from './hudOffsets';
 import { madeUpPlayers } from './madeUpPlayers';
 import { Replayer } from './Replayer';
+import { saveHudOffsetMove, saveReplayerChange } from './replayerSaves';
 import { useReplayHand } from './useReplayHand';
 
 interface Request {
@@ -123,15 +124,11 @@ export function ReplayApp({ hand: start, initialSettings }: { hand: ReplayTarget
   const changeSettings = (after: ReplayerSettings) => {
     const before = settings;
     setSettings(after);
-    void saveSectionChange('replayer', (stored) => mergeReplayerChange(before, after, stored), 'Could not save the replayer settings');
+    void saveReplayerChange(before, after);
   };
   const moveHud = useCallback((move: OffsetMove) => {
     setOffsets((before) => applyOffsetMoves(before, [move]));
-    void saveSectionChange(
-      'replayerHud',
-      (stored) => applyOffsetMoves(readHudOffsets(stored), [move]),
-      'Could not save where the HUD panels are',
-    );
+    void saveHudOffsetMove(move);
   }, []);
 
   const site = hand?.site ?? (example ? null : target.site);

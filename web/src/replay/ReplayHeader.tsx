@@ -1,6 +1,6 @@
 // The replayer's header: the hand's details in a pop-up, the stakes, the hero's result and
 // all-in EV, the equity notices, and on the right the cards menu, the settings and sharing.
-import { useEffect, useRef, useState } from 'react';
+import { memo, useEffect, useRef, useState } from 'react';
 import { Copy, Info, Layers, Settings as SettingsIcon, Share2 } from 'lucide-react';
 import type { ParsedHand } from '../format/parsedHand';
 import { playedAtText } from '../format/dates';
@@ -138,7 +138,8 @@ function CardsMenu({ mode, onPick }: { mode: CardsMode; onPick: (mode: CardsMode
   );
 }
 
-export function ReplayHeader(props: ReplayHeaderProps) {
+// Drawn again only when what it shows changes, not at every step.
+export const ReplayHeader = memo(function ReplayHeader(props: ReplayHeaderProps) {
   const t = useT();
   const { hand, locale, result, allInEv, equityNotice } = props;
   return (
@@ -203,4 +204,4 @@ export function ReplayHeader(props: ReplayHeaderProps) {
       )}
     </header>
   );
-}
+});

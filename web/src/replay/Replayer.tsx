@@ -24,6 +24,7 @@ import { ReplayHeader, mayLeave } from './ReplayHeader';
 import { ReplayTable } from './table';
 import { keyAction, keyTargetOf } from './replayKeys';
 import { SettingsPanel } from './SettingsPanel';
+import { SideStrip } from './SideStrip';
 import { sharePlayback, type ReplayShare } from './sharePlayback';
 import { equitySeed, heroAllInEv, seatEquities } from './stepEquity';
 import { Timeline } from './Timeline';
@@ -58,6 +59,8 @@ export interface ReplayerProps {
   settingsOpenAtStart?: boolean;
   // Whether the core can be asked about the hand (who mucked); not for the example.
   stored?: boolean;
+  // Beside a hand list: the strip with the game, table, time and pot under the replayer.
+  sideBySide?: boolean;
   timeZone: string;
 }
 
@@ -124,10 +127,7 @@ export function Replayer(props: ReplayerProps) {
   const step: ReplayStep | undefined = frames[current];
   const pots = useMemo(() => (equityAllowed && step ? stepPots(step) : null), [equityAllowed, step]);
   const shares = useShares(pots?.question ?? null, equitySeed(hand.id, step?.board.length ?? 0));
-  const equities = useMemo(
-    () => (pots && shares && step ? seatEquities(step, pots, shares) : null),
-    [pots, shares, step],
-  );
+  const equities = useMemo(() => (pots && shares && step ? seatEquities(step, pots, shares) : null), [pots, shares, step]);
 
   // The hero's all-in EV, from the hand as played, in the modes that show the hero's cards.
   const allIn = useMemo(
@@ -135,15 +135,27 @@ export function Replayer(props: ReplayerProps) {
     [equityAllowed, cardsMode, hand, played],
   );
   const allInShares = useShares(allIn?.question ?? null, equitySeed(hand.id, allIn?.question.board.length ?? 0));
-  const allInEv = allIn && allInShares ? heroAllInEv(hand, played, allIn, allInShares) : null;
+  const allInEv = useMemo(() => {
+    if (!allIn || !allInShares) return null;
+    const ev = heroAllInEv(hand, played, allIn, allInShares);
+    return { text: `${ev.netBb > 0 ? '+' : ''}${ev.netBb} bb`, equity: ev.equity };
+  }, [hand, played, allIn, allInShares]);
 
-  const result = heroResult(hand, frames);
+  const result = useMemo(() => {
+    const net = heroResult(hand, frames);
+    return net === null ? null : { text: formatSignedAmount(net, amounts), sign: Math.sign(net) };
+  }, [hand, frames, amounts]);
   const canChange = onSettingsChange !== undefined;
   const change = (next: ReplayerSettings) => onSettingsChange?.(next);
   const switchAmounts = canChange ? () => change({ ...settings, amounts: unit === 'chips' ? 'bigBlinds' : 'chips' }) : undefined;
-  const pickCards = (mode: ReplayerSettings['cards']) => (canChange ? change({ ...settings, cards: mode }) : setOwnCards(mode));
+  const pickCards = useCallback(
+    (mode: ReplayerSettings['cards']) => (onSettingsChange ? onSettingsChange({ ...settings, cards: mode }) : setOwnCards(mode)),
+    [onSettingsChange, settings],
+  );
+  const toggleSettings = useCallback(() => setSettingsOpen((open) => !open), []);
 
   const hud = useHudShown(root, settings.showHud);
+  const seek = useCallback((at: number) => playback.seek(at), [playback]);
 
   const onKeyDown = (event: KeyboardEvent<HTMLDivElement>) => {
     if (event.defaultPrevented || event.altKey || event.ctrlKey || event.metaKey) return;
@@ -159,6 +171,7 @@ export function Replayer(props: ReplayerProps) {
   };
 
   const share = props.onShare && hand.site !== 'ggpoker' ? props.onShare : undefined;
+  const openShare = useMemo(() => (share ? () => share(sharePlayback(playback, () => tableBox.current)) : undefined), [share, playback]);
   const hudMove = (seat: number, offset: PanelOffset | null) => props.onHudOffsetMove?.({ size: hand.maxSeats, seat, offset });
   const seatOffsets = useMemo(() => {
     const offsets: Record<number, PanelOffset> = {};
@@ -189,14 +202,14 @@ export function Replayer(props: ReplayerProps) {
             hand={hand}
             locale={locale}
             zone={props.timeZone}
-            result={result === null ? null : { text: formatSignedAmount(result, amounts), sign: Math.sign(result) }}
-            allInEv={allInEv ? { text: `${allInEv.netBb > 0 ? '+' : ''}${allInEv.netBb} bb`, equity: allInEv.equity } : null}
+            result={result}
+            allInEv={allInEv}
             equityNotice={winamax ? 'winamax' : restrictions.equityBanningClientOpen ? 'hidden' : null}
             cards={cardsMode}
             onCards={pickCards}
-            onSettings={canChange ? () => setSettingsOpen(!settingsOpen) : undefined}
+            onSettings={canChange ? toggleSettings : undefined}
             settingsOpen={settingsOpen}
-            onShare={share ? () => share(sharePlayback(playback, () => tableBox.current)) : undefined}
+            onShare={openShare}
           />
           <div className="relative flex min-h-0 flex-1">
             <div className="flex min-w-0 flex-1 flex-col">
@@ -236,7 +249,7 @@ export function Replayer(props: ReplayerProps) {
                   looks={looks}
                   caption={caption}
                   amount={amount}
-                  onSeek={(at) => playback.seek(at)}
+                  onSeek={seek}
                 />
                 <Controls
                   current={current}
@@ -245,7 +258,7 @@ export function Replayer(props: ReplayerProps) {
                   speed={state.speed}
                   stages={spans}
                   currentStage={stageAt(spans, current)}
-                  onSeek={(at) => playback.seek(at)}
+                  onSeek={seek}
                   onToggle={() => playback.toggle()}
                   onSpeed={(speed) => playback.setSpeed(speed)}
                   onPreviousHand={props.onPreviousHand}
@@ -255,11 +268,12 @@ export function Replayer(props: ReplayerProps) {
             </div>
             {settings.showActionLog && (
               <aside className="w-[19rem] shrink-0 border-l border-line/60">
-                <ActionHistory steps={frames} current={current} looks={looks} amount={amount} onSeek={(at) => playback.seek(at)} />
+                <ActionHistory steps={frames} current={current} looks={looks} amount={amount} onSeek={seek} />
               </aside>
             )}
             {settingsOpen && canChange && <SettingsPanel settings={settings} onChange={change} onClose={() => setSettingsOpen(false)} />}
           </div>
+          {props.sideBySide && <SideStrip hand={hand} locale={locale} zone={props.timeZone} />}
           <p className="sr-only" aria-live="polite" data-caption>
             {step ? caption(step) : ''}
           </p>

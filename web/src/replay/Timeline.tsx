@@ -1,7 +1,7 @@
 // The timeline above the controls: a plain slider ("simple"), or the waveform of the steps
 // reached so far with the stages under it ("waveform"), with a track above it to drag through
 // the hand ("scrubber").
-import { PointerEvent, useLayoutEffect, useMemo, useRef } from 'react';
+import { memo, PointerEvent, useEffect, useMemo, useRef } from 'react';
 import { useBoxSize } from '../table/useBoxSize';
 import type { ReplayStep } from '../format/replaySteps';
 import { useT } from '../i18n';
@@ -52,20 +52,68 @@ function ColumnFace({ look }: { look: ColumnLook }) {
   return <span className="absolute inset-0 flex items-center justify-center text-sm font-semibold text-muted">{look.letter}</span>;
 }
 
+// One column; drawn again only when what it shows changes, so that a step redraws two columns,
+// not the whole waveform.
+const Column = memo(function Column({
+  step,
+  face,
+  width,
+  future,
+  current,
+  title,
+  onSeek,
+}: {
+  step: number;
+  face: ColumnLook;
+  width: number;
+  future: boolean;
+  current: boolean;
+  title: string;
+  onSeek: (step: number) => void;
+}) {
+  return (
+    <button
+      type="button"
+      aria-label={title}
+      title={future ? undefined : title}
+      aria-current={current ? 'step' : undefined}
+      data-step={step}
+      onClick={() => onSeek(step)}
+      className={`relative h-full shrink-0 border-r border-line/40 ${
+        future ? 'border border-dashed border-line/60' : current ? 'bg-accent/15' : 'hover:bg-raised'
+      }`}
+      style={{ width }}
+    >
+      {!future && <ColumnFace look={face} />}
+    </button>
+  );
+});
+
 function Waveform({ steps, current, reached, looks, caption, amount, onSeek, scrubber }: TimelineProps & { scrubber: boolean }) {
   const t = useT();
   const view = useRef<HTMLDivElement>(null);
   const width = Math.floor(useBoxSize(view)?.width ?? 0);
   const faces = useMemo(() => columnLooks(steps), [steps]);
   const spans = useMemo(() => stageSpans(steps), [steps]);
+  // Each column's name, and its name with the step's caption.
+  const names = useMemo(() => steps.map((_, i) => t('Step {{n}}', { n: i + 1 })), [steps, t]);
+  const titles = useMemo(() => steps.map((s, i) => `${names[i]}: ${caption(s)}`), [steps, names, caption]);
   const widths = useMemo(() => spreadWidths(faces.map(ownWidth), width), [faces, width]);
   const lefts = useMemo(() => widths.reduce<number[]>((at, w, i) => [...at, (at[i] ?? 0) + w], [0]), [widths]);
 
-  useLayoutEffect(() => {
-    const element = view.current;
-    if (!element || widths[current] === undefined) return;
-    element.scrollLeft = keepInView(element.scrollLeft, element.clientWidth, lefts[current], widths[current]);
-  }, [current, lefts, widths]);
+  // The current column kept in view. The scroll position is followed from the scroll events
+  // and changed in the next frame, so that no step forces a layout of its own.
+  const scrolled = useRef(0);
+  useEffect(() => {
+    if (!width || widths[current] === undefined) return;
+    const wanted = keepInView(scrolled.current, width, lefts[current], widths[current]);
+    if (wanted === scrolled.current) return;
+    const frame = requestAnimationFrame(() => {
+      view.current?.scrollTo({ left: wanted });
+      scrolled.current = wanted;
+    });
+    return () => cancelAnimationFrame(frame);
+  }, [current, lefts, widths, width]);
 
   const step = steps[current];
   const actor = step?.actor ? (looks[step.actor]?.name ?? step.actor) : null;
@@ -86,7 +134,13 @@ function Waveform({ steps, current, reached, looks, caption, amount, onSeek, scr
         {step && step.event.kind !== 'deal' && step.event.kind !== 'street' && <span>{t(badgeOf(step))}</span>}
         {money && money.kind === 'bar' && <span className="tabular-nums text-ink">{amount(money.money)}</span>}
       </div>
-      <div ref={view} className="overflow-x-auto overflow-y-hidden" style={{ scrollbarWidth: 'thin' }}>
+      <div
+        ref={view}
+        className="no-scrollbar overflow-x-auto overflow-y-hidden"
+        onScroll={(event) => {
+          scrolled.current = event.currentTarget.scrollLeft;
+        }}
+      >
         <div style={{ width: lefts[lefts.length - 1] ?? 0 }}>
           {scrubber && (
             <div
@@ -112,27 +166,18 @@ function Waveform({ steps, current, reached, looks, caption, amount, onSeek, scr
             </div>
           )}
           <div className="flex h-16">
-            {faces.map((face, i) => {
-              const future = i > reached;
-              const title = future ? t('Step {{n}}', { n: i + 1 }) : `${t('Step {{n}}', { n: i + 1 })}: ${caption(steps[i])}`;
-              return (
-                <button
-                  key={i}
-                  type="button"
-                  aria-label={title}
-                  title={future ? undefined : title}
-                  aria-current={i === current ? 'step' : undefined}
-                  data-step={i}
-                  onClick={() => onSeek(i)}
-                  className={`relative h-full shrink-0 border-r border-line/40 ${
-                    future ? 'border border-dashed border-line/60' : i === current ? 'bg-accent/15' : 'hover:bg-raised'
-                  }`}
-                  style={{ width: widths[i] }}
-                >
-                  {!future && <ColumnFace look={face} />}
-                </button>
-              );
-            })}
+            {faces.map((face, i) => (
+              <Column
+                key={i}
+                step={i}
+                face={face}
+                width={widths[i]}
+                future={i > reached}
+                current={i === current}
+                title={i > reached ? names[i] : titles[i]}
+                onSeek={onSeek}
+              />
+            ))}
           </div>
           <div className="flex h-6">
             {spans.map((span) => {

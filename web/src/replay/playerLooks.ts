@@ -1,10 +1,9 @@
 // How the replayer names and colours the players: the hero is "You" in the accent colour; every
 // other seated player takes, in seat order, one of eight player colours in turn.
 import type { ParsedHand } from '../format/parsedHand';
+import type { PlayerLook as TableLook } from './table';
 
-export interface PlayerLook {
-  name: string;
-  color: string;
+export interface PlayerLook extends TableLook {
   hero: boolean;
 }
 

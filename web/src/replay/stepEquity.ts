@@ -6,6 +6,7 @@ import type { ParsedHand } from '../format/parsedHand';
 import type { ReplayStep } from '../format/replaySteps';
 import { allInOutcome, expectedAmounts, type AllInMoment, type PotQuestion, type StepPots } from '../equity/allIn';
 import { EXACT_RUNOUTS, possibleBoards, runoutShares } from '../equity/runouts';
+import type { SeatEquity } from './table';
 
 export type Shares = number[][];
 
@@ -68,11 +69,6 @@ export class EquityCache {
 
 // Each player's equity at a step: the share of the first pot, and the EV: the expected amount
 // before rake less what the player put in, in chips.
-export interface SeatEquity {
-  share: number;
-  ev: number | null;
-}
-
 export function seatEquities(step: ReplayStep, pots: StepPots, shares: Shares): Record<string, SeatEquity> {
   const expected = expectedAmounts(step, pots, shares);
   const equities: Record<string, SeatEquity> = {};
