@@ -3,16 +3,35 @@
 // the client's program, its hands appended to the client's hand-history file): from a hand
 // appended to the panel showing the hero's new hand count, 20 rounds. Goal: under 1 s, median
 // and worst. Then the table simulator: from the toggle's call to its table's overlay shown
-// on the screen, 3 rounds, each stopped again before the next.
+// on the screen, 3 rounds, each stopped again before the next; from its window closed to the
+// application's note of it (goal: within a second); from the application killed to the
+// simulator's end (goal: within 1.5 s).
 //   node bench/hud_latency.mjs build/tarvo-hud
-import { realpathSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync, realpathSync } from 'node:fs';
+import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { invoke, startWithTable, until } from '../tests/e2e/overlay_app.mjs';
-import { appendStarsHand, HERO, overlayWindowIds, windowInfo } from '../tests/e2e/overlay_tables.mjs';
+import { appendStarsHand, HERO, overlayWindowIds, windowInfo, x } from '../tests/e2e/overlay_tables.mjs';
 
 const HAND_ROUNDS = 20;
 const TOGGLE_ROUNDS = 3;
 const binary = realpathSync(process.argv[2] ?? 'build/tarvo-hud');
+
+// The running simulator's process id and window, from its window list.
+function simulatorOf(run) {
+  const windows = join(run.folders.runtime, 'tarvo-hud-simulator', 'windows');
+  const file = existsSync(windows) ? readdirSync(windows).find((name) => name.endsWith('.json')) : undefined;
+  if (!file) return null;
+  return { pid: Number(file.slice(0, -5)), id: JSON.parse(readFileSync(join(windows, file), 'utf8')).windows[0].id };
+}
+
+function ended(pid) {
+  try {
+    return readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].startsWith('Z');
+  } catch {
+    return true;
+  }
+}
 
 const summary = (figures) => {
   const sorted = [...figures].sort((a, b) => a - b);
@@ -67,6 +86,24 @@ try {
     await sleep(500);
   }
   console.log(`the toggle to the simulator table's overlay shown, ${TOGGLE_ROUNDS} rounds (ms): ${summary(toggleFigures)}`);
+
+  const closes = (run.app.log().match(/The table simulator was closed/g) ?? []).length;
+  await invoke(run.main, 'toggle_simulator', {});
+  const closed = await until('the simulator window', () => simulatorOf(run), 30000);
+  await sleep(1000);
+  const closedAt = Date.now();
+  x(display, 'wmctrl', ['-ic', String(closed.id)]);
+  await until('the note of its end', () => (run.app.log().match(/The table simulator was closed/g) ?? []).length > closes, 10000);
+  console.log(`the simulator's window closed to the application's note of it (ms): ${Date.now() - closedAt}`);
+
+  await invoke(run.main, 'toggle_simulator', {});
+  await until('a new simulator window', () => simulatorOf(run)?.pid !== closed.pid && simulatorOf(run), 30000);
+  const { pid } = simulatorOf(run);
+  await sleep(1000);
+  const killedAt = Date.now();
+  run.app.child.kill('SIGKILL');
+  await until('the simulator ended', () => ended(pid), 10000);
+  console.log(`the application killed to the simulator's end (ms): ${Date.now() - killedAt}`);
 } finally {
   run.table.stop();
   await run.app.stop();
