@@ -29,7 +29,7 @@ add_custom_command(
   COMMAND ${TARVO_NPM} run --silent build -- --logLevel warn
   COMMAND ${CMAKE_COMMAND} -E touch ${TARVO_WEB_STAMPS}/pages.stamp
   DEPENDS ${TARVO_WEB_INSTALLED} ${TARVO_WEB_SOURCES}
-    ${TARVO_WEB_DIR}/index.html ${TARVO_WEB_DIR}/overlay.html ${TARVO_WEB_DIR}/vite.config.ts ${TARVO_WEB_DIR}/tailwind.config.js
+    ${TARVO_WEB_DIR}/index.html ${TARVO_WEB_DIR}/overlay.html ${TARVO_WEB_DIR}/sim.html ${TARVO_WEB_DIR}/vite.config.ts ${TARVO_WEB_DIR}/tailwind.config.js
     ${TARVO_WEB_DIR}/postcss.config.js ${TARVO_WEB_DIR}/tsconfig.json
   WORKING_DIRECTORY ${TARVO_WEB_DIR}
   COMMENT "Building the pages with Vite"

@@ -12,8 +12,9 @@ export default defineConfig({
     modulePreload: { polyfill: false },
     reportCompressedSize: false,
     rollupOptions: {
-      // The main bundle (main, replay and HUD editor windows) and the overlay windows' page.
-      input: { index: 'index.html', overlay: 'overlay.html' },
+      // The main bundle (main, replay and HUD editor windows), the overlay windows' page and
+      // the table simulator's page.
+      input: { index: 'index.html', overlay: 'overlay.html', sim: 'sim.html' },
       onwarn(warning, warn) {
         // React libraries mark their modules "use client", which means nothing to a bundle.
         if (warning.code === 'MODULE_LEVEL_DIRECTIVE') return;

@@ -20,6 +20,7 @@
 #include "platform/app_folders.h"
 #include "platform/clock.h"
 #include "platform/linux/inotify_watch.h"
+#include "platform/linux/pidfd_processes.h"
 #include "platform/linux/proc_processes.h"
 #include "platform/linux/wine_folders.h"
 #include "platform/linux/wine_registry.h"
@@ -117,6 +118,7 @@ void manage_shell_states(ManagedState& state, qt::DesktopShell& shell,
 void manage_platform_states(ManagedState& state) {
   state.manage<platform::FsWatch>(std::make_shared<platform::InotifyFsWatch>());
   state.manage<platform::Processes>(std::make_shared<platform::ProcProcesses>());
+  state.manage<platform::ChildProcesses>(std::make_shared<platform::PidfdChildProcesses>());
   auto folders = std::make_shared<platform::WineFolders>(platform::process_wine_environment());
   state.manage<platform::Registry>(std::make_shared<platform::WineRegistry>(folders->prefix()));
   state.manage<platform::Folders>(std::move(folders));

@@ -67,7 +67,7 @@ void start_overlay_threads(ManagedState& state) {
   sources.places = client_places(*folders);
   sources.refusals = state.find<ParserRefusalReporter>();
   sources.seed = stats_seed(clock->wall_now());
-  // 2. The simulator's `Started` record comes with the simulator.
+  // 2. The simulator's `Started` is registered by the set-up before this.
   // 3-5. The shared state, the tracker channel and `Overlay`.
   auto shared = std::make_shared<OverlayShared>(events, make_live_stats_source(std::move(sources)));
   overlay_link(state)->set(shared);  // the watcher, started before, refreshes through it

@@ -10,6 +10,7 @@
 #include "lib/all_in_sites.h"
 #include "lib/app_context.h"
 #include "lib/app_overlay.h"
+#include "lib/app_simulator.h"
 #include "lib/app_watcher.h"
 #include "lib/hand_library_state.h"
 #include "lib/importing.h"
@@ -134,8 +135,9 @@ Status setup_app(ShellAccess& shell, ManagedState& state, const LoggingSetUp& se
   // 20. The hand-history watcher: registers Watcher and starts "hands". It sends
   //     "hands:changed" through the EventEmitter that the shell registered.
   start_app_watcher(state);
-  // 21. The HUD over live tables: registers Overlay and starts "overlay-tracker" and
-  //     "overlay-cursor". (The simulator's Started record comes with the simulator.)
+  // 21. The table simulator's `Started`, empty; then the HUD over live tables: registers
+  //     Overlay and starts "overlay-tracker" and "overlay-cursor".
+  manage_simulator(state);
   start_overlay_threads(state);
   return {};
 }
@@ -145,7 +147,8 @@ void handle_exit(ManagedState& state) {
   // then the background threads end.
   http::abort_transfers();
   stop_online_refreshes(state);
-  // 1. TODO(simulator): `stop_simulator` on the Started state when it is registered.
+  // The simulator the application started ends with it.
+  stop_simulator_at_exit(state);
   // The overlay's threads end before the windows they drive go.
   if (auto overlay_threads = state.find<OverlayThreads>()) overlay_threads->stop();
   auto flushed = state.find<FlushedOnExit>();

@@ -22,6 +22,7 @@
 #include "lib/commands/session_query_commands.h"
 #include "lib/commands/settings_commands.h"
 #include "lib/commands/share_commands.h"
+#include "lib/commands/simulator_commands.h"
 #include "lib/commands/site_commands.h"
 #include "lib/commands/statistics_commands.h"
 #include "lib/commands/update_commands.h"
@@ -100,7 +101,7 @@ constexpr CommandEntry COMMANDS[] = {
     {"locate_site", MAIN, WAITING, &commands::locate_site, "Could not keep where the client is"},
     {"log_from_frontend", EVERY_WINDOW, INLINE, &commands::log_from_frontend},
     {"open_data_folder", MAIN, TASK, &commands::open_data_folder},
-    {"open_lab", LAB, TASK, nullptr},
+    {"open_lab", LAB, TASK, &commands::open_lab},
     {"open_laliga_blocks", MAIN, INLINE, &commands::open_laliga_blocks},
     {"open_log_folder", MAIN, TASK, &commands::open_log_folder},
     {"open_poker_sites_page", MAIN, INLINE, &commands::open_poker_sites_page},
@@ -160,11 +161,11 @@ constexpr CommandEntry COMMANDS[] = {
     {"share_table_picture", MAIN | REPLAY, WAITING, &commands::share_table_picture,
      "Could not share the picture"},
     {"shown_rate", MAIN | REPLAY, TASK, &commands::shown_rate},
-    {"simulator_running", MAIN | LAB, INLINE, nullptr},
+    {"simulator_running", MAIN | LAB, INLINE, &commands::simulator_running},
     {"sites_played", MAIN, TASK, &commands::sites_played},
     {"start_table_video", MAIN | REPLAY, TASK, &commands::start_table_video},
     {"table_video_header", MAIN | REPLAY, TASK, &commands::table_video_header},
-    {"toggle_simulator", MAIN | LAB, TASK, nullptr},
+    {"toggle_simulator", MAIN | LAB, TASK, &commands::toggle_simulator},
     {"tournaments", MAIN, TASK, &commands::tournaments},
     {"update_settings", MAIN | HUD | REPLAY, TASK, &commands::update_settings},
 };

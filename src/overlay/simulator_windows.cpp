@@ -11,18 +11,11 @@
 
 #include "core/utf8.h"
 #include "json/json.h"
-#include "json/record.h"
 
 namespace tarvo {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr auto SIMULATOR_WINDOW =
-    json::record<SimulatorWindow>("SimulatorWindow", json::field("id", &SimulatorWindow::id),
-                                  json::field("title", &SimulatorWindow::title));
-constexpr auto SIMULATOR_WINDOWS = json::record<SimulatorWindows>(
-    "SimulatorWindows", json::field("windows", &SimulatorWindows::windows));
 
 struct RunningSimulatorSlot {
   std::shared_mutex lock;
@@ -71,9 +64,6 @@ fs::path canonical_or_same(const fs::path& path) {
 }
 
 }  // namespace
-
-TARVO_JSON_DEFINE_HOOKS(SimulatorWindow, SIMULATOR_WINDOW)
-TARVO_JSON_DEFINE_HOOKS(SimulatorWindows, SIMULATOR_WINDOWS)
 
 std::optional<RunningSimulator> running_simulator() {
   RunningSimulatorSlot& slot = running_slot();

@@ -1,8 +1,8 @@
 #pragma once
 // What table tracking learns of the table simulator: the simulator that runs (a process-wide
 // record, written by the application side of the simulator), the hand-history folders of
-// its folder, the window lists it writes (one JSON file per simulator process in the
-// folder's "windows") and whether a program is this application's own executable.
+// its folder, the window lists it writes (sites/simulator_window_list.h) and whether a
+// program is this application's own executable.
 
 #include <cstdint>
 #include <filesystem>
@@ -11,25 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "json/fwd.h"
 #include "sites/library_folders.h"
+#include "sites/simulator_window_list.h"
 
 namespace tarvo {
-
-struct SimulatorWindow {
-  std::uint64_t id = 0;
-  std::string title;
-
-  friend bool operator==(const SimulatorWindow&, const SimulatorWindow&) = default;
-};
-TARVO_JSON_HOOKS(SimulatorWindow);
-
-struct SimulatorWindows {
-  std::vector<SimulatorWindow> windows;
-
-  friend bool operator==(const SimulatorWindows&, const SimulatorWindows&) = default;
-};
-TARVO_JSON_HOOKS(SimulatorWindows);
 
 struct RunningSimulator {
   std::filesystem::path folder;

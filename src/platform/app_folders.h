@@ -30,4 +30,11 @@ EnvironmentReader process_environment();
 // Fails when neither the XDG variable nor HOME gives an absolute folder.
 Result<AppFolders> resolve_app_folders(std::string_view identifier, const EnvironmentReader& env);
 
+// The folder for this user's temporary files: $XDG_RUNTIME_DIR when it names a folder, not a
+// link, that this user owns with rights for nobody else (0700); otherwise
+// $XDG_CACHE_HOME/<identifier> (default ~/.cache/<identifier>). Never the shared /tmp. Fails
+// as `resolve_app_folders` does.
+Result<std::filesystem::path> user_temporary_folder(std::string_view identifier,
+                                                    const EnvironmentReader& env);
+
 }  // namespace tarvo::platform

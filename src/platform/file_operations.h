@@ -1,6 +1,7 @@
 #pragma once
-// File operations whose exact system calls matter: whole-file reads, a replacement that
-// survives a crash or a power cut, and removal of a folder tree that never follows a link.
+// File operations whose exact system calls matter: whole-file reads and writes, appends to a
+// file that is never made again, a replacement that survives a crash or a power cut, a
+// folder of this user's alone, and removal of a folder tree that never follows a link.
 // Errors are the system's own codes; callers word them.
 
 #include <expected>
@@ -13,6 +14,25 @@ namespace tarvo::platform {
 
 // The whole content of a file (links followed).
 std::expected<std::string, std::error_code> read_whole_file(const std::filesystem::path& path);
+
+// Writes `bytes` as the whole content of `path` (created, or cut to nothing first), without
+// waiting for the disk. A link at its last component is not followed (an error).
+std::error_code write_whole_file(const std::filesystem::path& path, std::string_view bytes);
+
+// Appends `bytes` to the file `path` in one write, opened for it and closed after; a missing
+// file is an error: it is not made.
+std::error_code append_to_file(const std::filesystem::path& path, std::string_view bytes);
+
+// Makes `folder` (and its missing parents) with rights for this user alone, and answers
+// whether it then is a folder, not a link, that this user owns (its rights then cut to this
+// user's alone). `error` is the system's when
+// it could not be made; `owned` is false with no error for a link, a file, or another user's
+// folder in its place.
+struct OwnFolder {
+  std::error_code error;
+  bool owned = false;
+};
+OwnFolder make_own_folder(const std::filesystem::path& folder);
 
 // Writes `bytes` as the whole content of `partial` (created, or cut to nothing first),
 // flushes it to stable storage, renames it over `target` and flushes the folder that holds

@@ -15,6 +15,9 @@ struct CommandLine {
   std::vector<std::string> arguments;  // without the program's own name
 };
 
+// The path of this process's executable; the system's error text when it does not tell.
+Result<std::filesystem::path> own_executable_path();
+
 // This process's executable and the arguments it was started with.
 Result<CommandLine> own_command_line();
 

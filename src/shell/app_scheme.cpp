@@ -27,7 +27,11 @@ const std::string& release_policy_text() {
 }  // namespace
 
 void register_app_scheme() {
-  QWebEngineUrlScheme scheme(scheme_name().toUtf8());
+  register_page_scheme(scheme_name().toUtf8());
+}
+
+void register_page_scheme(const QByteArray& name) {
+  QWebEngineUrlScheme scheme(name);
   scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
   scheme.setDefaultPort(QWebEngineUrlScheme::PortUnspecified);
   // Module scripts are fetched in CORS mode, which needs CorsEnabled on a custom scheme.

@@ -12,6 +12,11 @@ namespace tarvo::qt {
 // Before QApplication is constructed.
 void register_app_scheme();
 
+// Registers a page scheme of the host form ("<name>://localhost/..."), Secure,
+// LocalAccessAllowed and CORS-enabled (module scripts are fetched in CORS mode), before
+// QApplication is constructed.
+void register_page_scheme(const QByteArray& name);
+
 // The address of an embedded page: "index.html?replay=5" gives
 // tarvo://localhost/index.html?replay=5 (the development server's address in a development
 // build).

@@ -4,7 +4,8 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { createServer } from 'node:http';
-import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { freshHome, mainPage, shownSentence, startApp, startDisplay } from './harness.mjs';
@@ -197,7 +198,7 @@ describe('commands from the page', () => {
 
   test('go through the command table, and the log reaches the day\'s file', async () => {
     // A command of the table whose body is not part of the build yet.
-    assert.deepEqual(await call('toggle_simulator'), { ok: false, error: 'command toggle_simulator not found' });
+    assert.deepEqual(await call('ideas_list'), { ok: false, error: 'command ideas_list not found' });
     assert.deepEqual(await call('log_from_frontend', { level: 'loud' }), {
       ok: false,
       error: 'invalid args `level` for command `log_from_frontend`: unknown variant `loud`, expected `error` or `warning`',
@@ -489,10 +490,25 @@ describe('failures and the security policy', () => {
 });
 
 describe('the command line', () => {
-  test('"--table-sim" runs no application and ends with an error line', () => {
-    const run = spawnSync(binary, ['--table-sim', '--folder', '/nowhere'], { encoding: 'utf8', timeout: 10000, env: { ...process.env, DISPLAY: '' } });
-    assert.equal(run.status, 1);
-    assert.match(run.stderr, /^table_sim: /);
+  test('"--table-sim" runs the table simulator, which ends on its errors before any window', () => {
+    const others = mkdtempSync(join(tmpdir(), 'tarvo-e2e-hands-'));
+    writeFileSync(join(others, 'HH20261215 Altair II.txt'), 'hands of the user');
+    const env = { ...process.env, DISPLAY: '' };
+    delete env.TARVO_HUD_SIM;
+    try {
+      for (const [args, status, line] of [
+        [['--table-sim'], 2, 'table_sim: no folder: pass --folder, or set TARVO_HUD_SIM\n'],
+        [['--table-sim', '--folder', others, '--width'], 2, 'table_sim: --width needs a value\n'],
+        [['--table-sim', '--folder', others], 1, `table_sim: cannot mark ${others} as the simulator's: it holds other files\n`],
+      ]) {
+        const run = spawnSync(binary, args, { encoding: 'utf8', timeout: 10000, env });
+        assert.deepEqual({ status: run.status, stderr: run.stderr, stdout: run.stdout }, { status, stderr: line, stdout: '' }, args.join(' '));
+      }
+      // The user's folder was never marked.
+      assert.deepEqual(readdirSync(others), ['HH20261215 Altair II.txt']);
+    } finally {
+      rmSync(others, { recursive: true, force: true });
+    }
   });
 });
 

@@ -7,6 +7,7 @@
 
 #include "data/app_folders.h"
 #include "db/database.h"
+#include "fakes/fake_child_processes.h"
 #include "fakes/fake_folders.h"
 #include "fakes/fake_fs_watch.h"
 #include "fakes/fake_processes.h"
@@ -15,6 +16,8 @@
 #include "lib/hand_library_state.h"
 #include "lib/importing.h"
 #include "lib/last_detection.h"
+#include "overlay/simulator_control.h"
+#include "overlay/simulator_windows.h"
 #include "reporting/bug_report.h"
 #include "reporting/report_client.h"
 #include "reporting/report_gate.h"
@@ -243,6 +246,32 @@ TEST(AppSetupTest, ExitHandlingRunsOnceAndReleasesTheGuards) {
   for (const auto& record : capture.records())
     closing += record.message == "Tarvo HUD is closing" ? 1 : 0;
   EXPECT_EQ(closing, 1);
+}
+
+// `Started` is registered by the set-up; the simulator the application started ends at its
+// exit, and its folder with it.
+TEST(AppSetupTest, TheSimulatorsRecordIsThereAndTheExitStopsIt) {
+  testing::TempFolder runtime;
+  std::filesystem::permissions(runtime.path(), std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::replace);
+  ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+  FakeShell shell;
+  ManagedState state;
+  auto children = std::make_shared<testing::FakeChildProcesses>();
+  state.manage<platform::ChildProcesses>(children);
+  ASSERT_TRUE(setup_app(shell, state));
+  auto started = state.find<Started>();
+  ASSERT_NE(started, nullptr);
+  ASSERT_TRUE(started->start());
+  const std::filesystem::path folder = runtime / "tarvo-hud-simulator";
+  EXPECT_TRUE(std::filesystem::exists(folder));
+  EXPECT_EQ(running_simulator(), (RunningSimulator{folder, 500}));
+  handle_exit(state);
+  ::unsetenv("XDG_RUNTIME_DIR");
+  EXPECT_FALSE(started->running());
+  EXPECT_EQ(children->life(500)->kills, 1);
+  EXPECT_FALSE(std::filesystem::exists(folder));
+  EXPECT_EQ(running_simulator(), std::nullopt);
 }
 
 }  // namespace

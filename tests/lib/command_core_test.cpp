@@ -42,9 +42,9 @@ TEST(CommandCore, RefusesWhatTheWindowMayNotCall) {
 
 TEST(CommandCore, ACommandWithoutItsBodyIsNotFound) {
   CommandHarness harness;
-  const CommandAnswer answer = harness.call("main", "toggle_simulator", "{}");
+  const CommandAnswer answer = harness.call("main", "ideas_list", "{}");
   EXPECT_FALSE(answer.ok);
-  EXPECT_EQ(answer.text, "command toggle_simulator not found");
+  EXPECT_EQ(answer.text, "command ideas_list not found");
 }
 
 TEST(CommandCore, SynchronousCommandsAnswerBeforeDispatchReturns) {

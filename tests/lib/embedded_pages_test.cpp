@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/app_context.h"
+#include "lib/simulator_assets.h"
 
 namespace tarvo {
 namespace {
@@ -95,6 +96,38 @@ TEST(AppContextTest, MainWindowOpensAt1280By800AndShrinksTo1180By600) {
   EXPECT_EQ(main.min_width, 1180);
   EXPECT_EQ(main.min_height, 600);
   EXPECT_EQ(app::VERSION, "0.7.4");
+}
+
+TEST(SimulatorAssets, ThePageForTheRootEveryEmbeddedFileAndNothingElse) {
+  const std::vector<EmbeddedFile> files = {
+      {"/assets/broken.js", DAMAGED},
+      {"/assets/sim.css", PAGE_BROTLI},
+      {"/index.html", PAGE_BROTLI},
+      {"/sim.html", PAGE_BROTLI},
+  };
+  const std::string page =
+      "<!doctype html><html><HEAD lang=\"en\"><meta http-equiv=\"Content-Security-Policy\" "
+      "content=\"p\"><title>x</title></HEAD><body></body></html>";
+  const std::string plain =
+      "<!doctype html><html><HEAD lang=\"en\"><title>x</title></HEAD><body></body></html>";
+  const struct {
+    std::string_view path;
+    SimulatorAsset asset;
+  } cases[] = {
+      {"", {200, "text/html; charset=utf-8", page}},
+      {"/", {200, "text/html; charset=utf-8", page}},
+      {"/sim.html", {200, "text/html; charset=utf-8", page}},
+      {"/index.html", {200, "text/html; charset=utf-8", page}},
+      {"/assets/sim.css", {200, "text/css; charset=utf-8", plain}},
+      // Not found, with an empty body: a missing or damaged file, a query, a listing.
+      {"/missing.js", {404, "", ""}},
+      {"/assets/broken.js", {404, "", ""}},
+      {"/sim.html?seats=6", {404, "", ""}},
+      {"/assets/", {404, "", ""}},
+      {"/SIM.HTML", {404, "", ""}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(serve_simulator_asset(files, c.path, "p"), c.asset) << c.path;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The file operations whose system calls matter: a removal that never follows a link, not
-// even one swapped in while it runs, and the crash-safe replacement of a file.
+// even one swapped in while it runs, the crash-safe replacement of a file, whole writes and
+// appends that never make a file again, and a folder of this user's alone.
 
 #include "platform/file_operations.h"
 
@@ -95,6 +96,49 @@ TEST(DurableReplacement, TheTargetHoldsTheNewBytesAndNoTemporaryFileStays) {
   fs::create_directory(partial);
   EXPECT_EQ(platform::replace_file_durably(target, partial, "newer"), std::errc::is_a_directory);
   EXPECT_EQ(read_file_bytes(target), "new");
+}
+
+TEST(WholeWritesAndAppends, AnAppendNeverMakesTheFileAndAWriteFollowsNoLink) {
+  testing::TempFolder temp;
+  const fs::path file = temp / "hands.txt";
+  EXPECT_EQ(platform::append_to_file(file, "x"), std::errc::no_such_file_or_directory);
+  EXPECT_FALSE(fs::exists(file));
+  write_file(file, "old");
+  EXPECT_FALSE(platform::write_whole_file(file, "ab"));
+  EXPECT_FALSE(platform::append_to_file(file, "cd"));
+  EXPECT_EQ(read_file_bytes(file), "abcd");
+  write_file(temp / "target", "t");
+  fs::create_symlink(temp / "target", temp / "link");
+  EXPECT_EQ(platform::write_whole_file(temp / "link", "x"),
+            std::errc::too_many_symbolic_link_levels);
+  EXPECT_EQ(read_file_bytes(temp / "target"), "t");
+}
+
+TEST(OwnFolder, MadeForThisUserAloneAndNeverALinkOrAFile) {
+  testing::TempFolder temp;
+  const fs::path folder = temp / "a" / "b" / "sim";
+  const platform::OwnFolder made = platform::make_own_folder(folder);
+  EXPECT_FALSE(made.error);
+  EXPECT_TRUE(made.owned);
+  for (const fs::path& level : {temp / "a", temp / "a" / "b", folder})
+    EXPECT_EQ(fs::status(level).permissions(), fs::perms::owner_all) << level;
+  // One that exists with wider rights is cut to this user's.
+  fs::create_directory(temp / "wide");
+  fs::permissions(temp / "wide", fs::perms::all);
+  EXPECT_TRUE(platform::make_own_folder(temp / "wide").owned);
+  EXPECT_EQ(fs::status(temp / "wide").permissions(), fs::perms::owner_all);
+
+  fs::create_directory_symlink(folder, temp / "link");
+  EXPECT_FALSE(platform::make_own_folder(temp / "link").owned);
+  EXPECT_FALSE(platform::make_own_folder(temp / "link").error);
+  write_file(temp / "file", "");
+  EXPECT_FALSE(platform::make_own_folder(temp / "file").owned);
+  EXPECT_TRUE(platform::make_own_folder(temp / "file" / "below").error);
+
+  if (::geteuid() != 0) return;  // only the superuser can give a folder away
+  fs::create_directory(temp / "theirs");
+  ASSERT_EQ(::chown((temp / "theirs").c_str(), 65534, 65534), 0);
+  EXPECT_FALSE(platform::make_own_folder(temp / "theirs").owned);
 }
 
 }  // namespace

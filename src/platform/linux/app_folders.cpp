@@ -1,6 +1,10 @@
 #include "platform/app_folders.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
+
+#include <sys/stat.h>
 
 namespace tarvo::platform {
 namespace {
@@ -18,6 +22,13 @@ Result<std::filesystem::path> base_folder(const EnvironmentReader& env, std::str
     return fail("no home folder is known (HOME is not set)");
   }
   return std::filesystem::path(*home) / home_default;
+}
+
+// A folder of this user's alone: no link, owned by this user, rights 0700.
+bool is_private_folder(const std::filesystem::path& path) {
+  struct stat info{};
+  return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
+         (info.st_mode & 07777) == 0700;
 }
 
 }  // namespace
@@ -39,6 +50,16 @@ Result<AppFolders> resolve_app_folders(std::string_view identifier, const Enviro
   folders.logs = state / identifier / "logs";
   folders.web_profile = state / identifier / "webview";
   return folders;
+}
+
+Result<std::filesystem::path> user_temporary_folder(std::string_view identifier,
+                                                    const EnvironmentReader& env) {
+  if (auto runtime = env("XDG_RUNTIME_DIR"); runtime && !runtime->empty()) {
+    std::filesystem::path path(*runtime);
+    if (path.is_absolute() && is_private_folder(path)) return path;
+  }
+  TARVO_ASSIGN_OR_RETURN(auto cache, base_folder(env, "XDG_CACHE_HOME", ".cache"));
+  return cache / identifier;
 }
 
 }  // namespace tarvo::platform

@@ -130,6 +130,42 @@ std::expected<std::string, std::error_code> read_whole_file(const std::filesyste
   return content;
 }
 
+std::error_code write_whole_file(const std::filesystem::path& path, std::string_view bytes) {
+  FileHandle handle(
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+  if (handle.get() < 0) return last_error();
+  if (auto ec = write_all(handle.get(), bytes)) return ec;
+  return handle.close();
+}
+
+std::error_code append_to_file(const std::filesystem::path& path, std::string_view bytes) {
+  FileHandle handle(::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+  if (handle.get() < 0) return last_error();
+  if (auto ec = write_all(handle.get(), bytes)) return ec;
+  return handle.close();
+}
+
+OwnFolder make_own_folder(const std::filesystem::path& folder) {
+  // Each missing level is made 0700; levels that exist are left as they are.
+  std::filesystem::path level;
+  for (const std::filesystem::path& part : folder) {
+    level /= part;
+    if (::mkdir(level.c_str(), 0700) != 0 && errno != EEXIST) return {last_error(), false};
+  }
+  // Looked at through a descriptor that no link can lead astray.
+  FileHandle handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (handle.get() < 0) {
+    if (errno == ELOOP || errno == ENOTDIR) return {{}, false};
+    return {last_error(), false};
+  }
+  struct stat info{};
+  if (::fstat(handle.get(), &info) != 0) return {last_error(), false};
+  if (info.st_uid != ::geteuid()) return {{}, false};
+  if ((info.st_mode & 07777) != 0700 && ::fchmod(handle.get(), 0700) != 0)
+    return {last_error(), false};
+  return {{}, true};
+}
+
 std::error_code replace_file_durably(const std::filesystem::path& target,
                                      const std::filesystem::path& partial, std::string_view bytes) {
   {

@@ -13,13 +13,20 @@ extern char** environ;
 
 namespace tarvo::platform {
 
-Result<CommandLine> own_command_line() {
+Result<std::filesystem::path> own_executable_path() {
   std::error_code error;
-  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return fail("the program's own path did not read: " + error.message());
+  std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return fail(error.message());
+  return executable;
+}
+
+Result<CommandLine> own_command_line() {
+  auto executable = own_executable_path();
+  if (!executable)
+    return fail("the program's own path did not read: " + executable.error().message);
   auto cmdline = read_whole_file("/proc/self/cmdline");
   if (!cmdline) return fail("the program's arguments did not read: " + cmdline.error().message());
-  CommandLine line{executable, {}};
+  CommandLine line{*executable, {}};
   std::size_t at = cmdline->find('\0');  // after the program's own name
   while (at != std::string::npos && at + 1 < cmdline->size()) {
     const std::size_t end = cmdline->find('\0', at + 1);

@@ -1,6 +1,6 @@
 // The fitted form of the formats whose width can be changed: the statistics fitted into rows
 // for the stored width, at one of the width stops measured for the format.
-import { Fragment, useContext } from 'react';
+import { createContext, Fragment, ReactNode, useContext } from 'react';
 import { PanelContext } from './panelContext';
 import type { HudPanelProps } from './HudPanel';
 import { panelBoxStyle, PlainPanel, usePanelParts } from './HudPanel';
@@ -77,10 +77,25 @@ function MeasuringCopy({
   );
 }
 
+// The width stops of the format in force, measured once for every panel of a page; without
+// them each fitted panel measures its own.
+export const WidthStopsContext = createContext<WidthStop[] | null>(null);
+
+// The stops for panels drawn with these settings, with the hidden copies to draw for them (the
+// caller puts `measuring` anywhere on the page and provides the stops to its panels through
+// `WidthStopsContext`). `notes`: the panels show note marks.
+export function useSharedWidthStops(settings: HudSettings, notes: boolean): { stops: WidthStop[]; measuring: ReactNode } {
+  const copyProps: HudPanelProps = { player: MEASURED_PLAYER, note: notes ? null : undefined };
+  return useWidthStops(settings, (copy) => <MeasuringCopy props={copyProps} {...copy} />);
+}
+
 export function FittedPanel(props: HudPanelProps & { settings: HudSettings; width: number }) {
   const { settings, width } = props;
   const parts = usePanelParts(props);
-  const { stops, measuring } = useWidthStops(settings, (copy) => <MeasuringCopy props={props} {...copy} />);
+  const shared = useContext(WidthStopsContext);
+  const own = useWidthStops(settings, (copy) => <MeasuringCopy props={props} {...copy} />, shared === null);
+  const stops = shared ?? own.stops;
+  const measuring = shared ? null : own.measuring;
   const stop = stopForWidth(stops, width * WIDTH_UNIT);
   const minWidth = Math.max(props.minWidth ?? 0, width * (settings.fontSize + 2));
   return (

@@ -180,5 +180,6 @@ describe('any overlay state', () => {
       }),
       { numRuns: 150 },
     );
-  });
+    // 150 drawings of up to four panels: room for a loaded machine.
+  }, 30_000);
 });

@@ -182,6 +182,8 @@ export function SeatWindows(props: HudPanelProps & { settings: HudSettings }) {
     <div
       data-player={props.player.name}
       data-hud-format="seatTarvo"
+      data-seat-layout={bare ? 'bare' : narrow ? 'narrow' : 'wide'}
+      data-beside={beside ? 'true' : 'false'}
       className="inline-grid"
       style={{
         gap: GAP,

@@ -34,12 +34,14 @@ export function stopsOf(format: FormatKey, n: number, measured: Measured | null)
 
 // The stops of the settings' format and the hidden copies to draw for them (the caller puts
 // `measuring` anywhere on the page). `draw` draws one copy: the fitted drawing of the format.
+// With `enabled` false nothing is drawn or measured (the stops come from elsewhere).
 export function useWidthStops(
   settings: HudSettings,
   draw: (copy: { settings: HudSettings; columns?: number; oneLine: boolean }) => ReactNode,
+  enabled = true,
 ): { stops: WidthStop[]; measuring: ReactNode } {
   const format = settings.format;
-  const adjustable = isWidthAdjustable(format) && format !== 'seatTarvo';
+  const adjustable = enabled && isWidthAdjustable(format) && format !== 'seatTarvo';
   const n = statOrderOf(settings.visibleStats, settings.customStats).length;
   // The copies' settings by value: pages make new settings objects on every change of state.
   const copyKey = JSON.stringify({ ...settings, fontSize: DEFAULT_FONT_SIZE, widths: undefined });

@@ -108,6 +108,12 @@ export async function startTranslations(): Promise<Language> {
   return language;
 }
 
+// English alone, whatever language the application speaks: its plural forms are its table.
+export async function startEnglishTranslations(): Promise<void> {
+  await i18next.use(initReactI18next).init(translationOptions('en', {}));
+  document.documentElement.lang = 'en';
+}
+
 // Adds a table of long texts in the page's language; English needs none.
 export async function loadLongTexts(name: LongTexts, i18n: I18n = i18next): Promise<void> {
   const language = languageOfTag(i18n.language);

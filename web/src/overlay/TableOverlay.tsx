@@ -6,21 +6,32 @@ import {
   CSSProperties,
   PointerEvent as ReactPointerEvent,
   MouseEvent as ReactMouseEvent,
-  ReactNode,
   useCallback,
   useEffect,
-  useLayoutEffect,
   useMemo,
   useRef,
   useState,
 } from 'react';
 import { HudPanel } from '../hud/HudPanel';
+import { useSharedWidthStops, WidthStopsContext } from '../hud/FittedPanel';
 import { PanelContext, TipGeneration } from '../hud/panelContext';
-import { fixedPanelWidth, pointOfRect, Rect, rectsOverlap, Size, TableLook, tablePictureArea, TablePoint } from '../hud/geometry';
+import {
+  fixedPanelWidth,
+  hudScale,
+  isTablePoint,
+  panelSizeScale,
+  pointOfRect,
+  Rect,
+  rectsOverlap,
+  Size,
+  TableLook,
+  tablePictureArea,
+  TablePoint,
+} from '../hud/geometry';
 import { noteKey, NoteRecord, NotesMap } from '../hud/notes/noteKey';
 import { PlayerPopup } from '../hud/popup/PlayerPopup';
 import { placeBeside } from '../hud/popup/placeBeside';
-import { DragKey, HudSettings, HudTemplate } from '../hud/settings';
+import { DragKey, FormatKey, HudSettings, HudTemplate } from '../hud/settings';
 import { dragKeyHeld } from '../hud/dragKeys';
 import type { SeatPanel } from '../hud/types';
 import { useTranslation } from 'react-i18next';
@@ -31,7 +42,12 @@ import { nextCrowded, NOT_CROWDED, revertCrowded } from './crowdedTable';
 import { BAR_SIZE, barPlace, layoutPanels, movedInside } from './overlayLayout';
 import { panelReport, PanelRect, reportSender } from './panelReport';
 import { ModifierPress, pressOutcome, putBackHeld, travelled } from './panelGesture';
+import { MeasuredPanel, PanelMeasure, sameMeasure, useMeasured } from './Measured';
 import { CARD_WIDTH, TableBar, TableCard } from './TableBar';
+import { useSeatLayout } from './useSeatLayout';
+import { useDragState } from './useDragState';
+import { useWidthDrag } from './useWidthDrag';
+import { WidthHandle } from './WidthHandle';
 
 export interface SeatsControl {
   chosen: number | null;
@@ -60,6 +76,8 @@ export interface TableOverlayProps {
   onPanelsReset?: () => void;
   panelSize?: string;
   onPanelSizeChange?: (size: string) => void;
+  onHudWidthChange?: (format: FormatKey, width: number) => void;
+  onCursorChange?: (resize: boolean) => void;
   onTemplateChange?: (id: string) => void;
   onTemplateSave?: () => void;
   onCustomizeHud?: () => void;
@@ -110,22 +128,11 @@ function moveBy(rect: Rect, left: number, top: number): Rect {
   return { left: rect.left + left, top: rect.top + top, width: rect.width, height: rect.height };
 }
 
-// Measures an element's natural size (transforms aside) whenever it changes.
-function useMeasured(onSize: (size: Size) => void): (el: HTMLElement | null) => void {
-  const observer = useRef<ResizeObserver | null>(null);
-  const callback = useRef(onSize);
-  useLayoutEffect(() => {
-    callback.current = onSize;
-  });
-  return useCallback((el: HTMLElement | null) => {
-    observer.current?.disconnect();
-    observer.current = null;
-    if (!el) return;
-    const read = () => callback.current({ width: el.offsetWidth, height: el.offsetHeight });
-    observer.current = new ResizeObserver(read);
-    observer.current.observe(el);
-    read();
-  }, []);
+// A settings field as text that does not depend on the order of its keys.
+function keyText(value: unknown): string {
+  if (value === null || typeof value !== 'object' || Array.isArray(value)) return JSON.stringify(value) ?? '';
+  const entries = Object.entries(value as Record<string, unknown>).sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
+  return JSON.stringify(entries);
 }
 
 export function TableOverlay(props: TableOverlayProps) {
@@ -141,24 +148,13 @@ export function TableOverlay(props: TableOverlayProps) {
   const [popup, setPopup] = useState<OpenPopup | null>(null);
   const [crowded, setCrowded] = useState(NOT_CROWDED);
   const [notice, setNotice] = useState(false);
-  const [measured, setMeasured] = useState<Map<number, Size>>(new Map());
+  const [measured, setMeasured] = useState<Map<number, PanelMeasure>>(new Map());
   const [barSize, setBarSize] = useState<Size | null>(null);
   const [cardSize, setCardSize] = useState<Size>({ width: CARD_WIDTH, height: 300 });
   const [popupSize, setPopupSize] = useState<Size | null>(null);
   const [noticeSize, setNoticeSize] = useState<Size>({ width: 0, height: 0 });
-  const [drag, setDragState] = useState<PanelDrag | null>(null);
-  // The drag as the last pointer event left it: a release can come before its drawing.
-  const dragNow = useRef<PanelDrag | null>(null);
-  const setDrag = (next: PanelDrag | null) => {
-    dragNow.current = next;
-    setDragState(next);
-  };
-  const [barDrag, setBarDragState] = useState<BarDrag | null>(null);
-  const barDragNow = useRef<BarDrag | null>(null);
-  const setBarDrag = (next: BarDrag | null) => {
-    barDragNow.current = next;
-    setBarDragState(next);
-  };
+  const [drag, dragNow, setDrag] = useDragState<PanelDrag>();
+  const [barDrag, barDragNow, setBarDrag] = useDragState<BarDrag>();
   const [barDrop, setBarDrop] = useState<TablePoint | null>(null);
   const [local, setLocal] = useState<LocalPlaces>({ against: props.positions, drops: {}, resets: [] });
   const [modifier, setModifier] = useState(false);
@@ -188,23 +184,41 @@ export function TableOverlay(props: TableOverlayProps) {
     if (crowdedNext.notice) setNotice(true);
   }
   const format = crowdedNext.state.switched ? 'compact' : props.settings.format;
-  const settings = useMemo(() => {
+  const inForce = useMemo(() => {
     const withFormat: HudSettings = { ...props.settings, format };
     const fixed = fixedPanelWidth(props.tableSize, look, format);
     if (fixed !== null && withFormat.widths?.[format] === undefined) withFormat.widths = { ...withFormat.widths, [format]: fixed };
     return withFormat;
   }, [props.settings, format, props.tableSize, look]);
 
-  // Measurements start again when what decides a panel's size changes.
-  const measureKey = JSON.stringify([
+  // The width stops, measured once for every panel; the width drag moves between them.
+  const notesShown = props.notes !== null;
+  const widthStops = useSharedWidthStops(inForce, notesShown);
+  const pictureForScale = tablePictureArea(props.drawingArea, look);
+  const widthDrag = useWidthDrag({
+    settings: inForce,
+    stops: widthStops.stops,
+    scale: layoutScale(pictureForScale, panelSize),
+    onHudWidthChange: props.onHudWidthChange,
+    onCursorChange: props.onCursorChange,
+    onDraggingChange: (on) => props.onDraggingChange?.(on),
+  });
+  const settings = widthDrag.settings;
+  const aroundTheSeat = format === 'seatTarvo';
+
+  // Measurements start again when what decides a panel's size changes (a width being dragged
+  // aside: the panels are measured as they grow).
+  const resting = widthDrag.resting;
+  const sizingKey = [
     format,
-    settings.fontFamily,
-    settings.fontSize,
-    settings.visibleStats,
-    settings.customStats,
-    settings.widths,
-    settings.statValue,
-  ]);
+    resting.fontFamily,
+    resting.fontSize,
+    keyText(resting.visibleStats),
+    keyText(resting.customStats),
+    keyText(resting.widths),
+    resting.statValue,
+  ].join('|');
+  const measureKey = sizingKey;
   const [measuredFor, setMeasuredFor] = useState(measureKey);
   if (measuredFor !== measureKey) {
     setMeasuredFor(measureKey);
@@ -220,19 +234,49 @@ export function TableOverlay(props: TableOverlayProps) {
   }, [props.positions, places]);
 
   const shownPanels = hidden ? [] : props.panels;
+  const sizes = useMemo(() => new Map([...measured].map(([seat, m]) => [seat, m.size])), [measured]);
+  const gapCentres = useMemo(
+    () =>
+      aroundTheSeat
+        ? new Map(
+            [...measured]
+              .filter(([, m]) => m.seat)
+              .map(([seat, m]) => [seat, { x: m.seat!.gap.left + m.seat!.gap.width / 2, y: m.seat!.gap.top + m.seat!.gap.height / 2 }]),
+          )
+        : undefined,
+    [measured, aroundTheSeat],
+  );
   const layout = layoutPanels({
     drawingArea: props.drawingArea,
     look,
     tableSize: props.tableSize,
     format,
     seats: shownPanels.map((p) => p.screenSeat),
-    measured,
+    measured: sizes,
+    gapCentres,
     kept,
     panelSize,
     drag: drag ? { seat: drag.seat, rect: drag.rect } : null,
+    widen: !widthDrag.dragging && !aroundTheSeat,
   });
   const R = layout.picture;
   const pictureSize = { width: R.width, height: R.height };
+
+  // Around the seat: each panel's drawing against its plate, and the wide, narrow and bare steps.
+  const seatLayout = useSeatLayout({
+    on: aroundTheSeat,
+    resetKey: [sizingKey, look, props.tableSize, R.width, R.height, panelSize].join('|'),
+    seats: shownPanels.map((p) => p.screenSeat),
+    tableSize: props.tableSize,
+    look,
+    picture: pictureSize,
+    scale: layout.scale,
+    measures: measured,
+    rects: layout.rects,
+    keptSeats: layout.keptSeats,
+  });
+  // A panel is ready once it is measured as it is drawn now.
+  const ready = (seat: number) => measured.has(seat) && seatLayout.drawn(seat);
 
   // A press elsewhere (or the window moving) closes the pop-up and the card.
   const [seenPressed, setSeenPressed] = useState(pressedElsewhere);
@@ -317,9 +361,16 @@ export function TableOverlay(props: TableOverlayProps) {
   // The report: every panel to be shown measured, the bar measured, no panel dragged.
   const onPanelsLaidOut = props.onPanelsLaidOut;
   const sender = useMemo(() => reportSender((panels) => onPanelsLaidOut?.(panels)), [onPanelsLaidOut]);
+  const panelBoxes = shownPanels.flatMap((p): (Rect | null)[] => {
+    if (!ready(p.screenSeat)) return [null];
+    // Around the seat the window takes the mouse over the three windows, not the plate between.
+    const windows = seatLayout.windowsOf(p.screenSeat);
+    if (windows) return windows.map((w) => moveBy(w, R.left, R.top));
+    return [pageRects.get(p.screenSeat) ?? null];
+  });
   const report = panelReport({
     offset: { left: 0, top: 0 },
-    panels: shownPanels.map((p) => (measured.has(p.screenSeat) ? (pageRects.get(p.screenSeat) ?? null) : null)),
+    panels: panelBoxes,
     dragging: drag !== null,
     popup: popup ? popupPage : null,
     notice: notice ? noticePage : null,
@@ -332,11 +383,11 @@ export function TableOverlay(props: TableOverlayProps) {
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [reportText, sender]);
 
-  const measure = (seat: number) => (size: Size) =>
+  const measure = (seat: number) => (m: PanelMeasure) =>
     setMeasured((current) => {
-      if (sameSize(current.get(seat), size)) return current;
+      if (sameMeasure(current.get(seat), m)) return current;
       const next = new Map(current);
-      next.set(seat, size);
+      next.set(seat, m);
       return next;
     });
   const barRef = useMeasured((size) => setBarSize((current) => (current && sameSize(current, size) ? current : size)));
@@ -357,7 +408,7 @@ export function TableOverlay(props: TableOverlayProps) {
       seat,
       event.timeStamp,
       lastPress.current,
-      Object.prototype.hasOwnProperty.call(kept, seat),
+      isTablePoint(kept[seat]),
       props.onPanelReset !== undefined,
     );
     lastPress.current = outcome.last;
@@ -466,174 +517,179 @@ export function TableOverlay(props: TableOverlayProps) {
   const barScale = waiting ? 16 / 13 : 1;
   return (
     <PanelContext.Provider value={{ settings, locale }}>
-      <TipGeneration.Provider value={tipGeneration}>
-        <div className="pointer-events-none fixed inset-0 select-none" onContextMenu={(event) => event.ctrlKey && event.preventDefault()}>
-          {shownPanels.map((panel) => {
-            const rect = pageRects.get(panel.screenSeat) ?? { left: 0, top: 0, width: 0, height: 0 };
-            const own = measured.has(panel.screenSeat);
-            const grabbing = drag?.seat === panel.screenSeat && drag.moved;
-            return (
-              <div
-                key={panel.screenSeat}
-                data-seat={panel.screenSeat}
-                data-player={panel.player.name}
-                className="pointer-events-auto"
-                style={positioned(rect, {
-                  transform: `scale(${layout.scale})`,
-                  transformOrigin: '0 0',
-                  visibility: !own || isCovered(rect) ? 'hidden' : undefined,
-                  cursor: grabbing ? 'grabbing' : modifier && props.onPanelDropped ? 'grab' : undefined,
-                  touchAction: 'none',
-                })}
-                onPointerDown={onPanelPointerDown(panel, layout.rects.get(panel.screenSeat) ?? rect)}
-                onPointerMove={onPanelPointerMove}
-                onPointerUp={() => endDrag(true)}
-                onPointerCancel={() => endDrag(false)}
-                onClick={onPanelClick(panel)}
-              >
-                <Measured onSize={measure(panel.screenSeat)}>
-                  <HudPanel
-                    player={panel.player}
-                    settings={settings}
-                    minWidth={layout.widest || undefined}
-                    note={props.notes === null ? undefined : (noteOf(panel.player.name)?.note ?? null)}
-                    notesToRead={!props.onSaveNote}
-                  />
-                </Measured>
-              </div>
-            );
-          })}
-
-          <div
-            ref={barRef}
-            className="pointer-events-auto rounded-md border border-white/15 bg-[#1c1d22]/90 shadow"
-            style={positioned(barPage, {
-              height: BAR_SIZE.height * barScale,
-              fontSize: 12 * barScale,
-              cursor: barDrag?.moved ? 'grabbing' : undefined,
-              touchAction: 'none',
+      <WidthStopsContext.Provider value={widthStops.stops}>
+        <TipGeneration.Provider value={tipGeneration}>
+          <div className="pointer-events-none fixed inset-0 select-none" onContextMenu={(event) => event.ctrlKey && event.preventDefault()}>
+            {shownPanels.map((panel) => {
+              const rect = pageRects.get(panel.screenSeat) ?? { left: 0, top: 0, width: 0, height: 0 };
+              const grabbing = drag?.seat === panel.screenSeat && drag.moved;
+              const seatDrawing = seatLayout.drawingOf(panel.screenSeat);
+              return (
+                <div
+                  key={panel.screenSeat}
+                  data-seat={panel.screenSeat}
+                  data-player={panel.player.name}
+                  // Around the seat only the windows take the pointer, not the plate between them.
+                  className={aroundTheSeat ? 'pointer-events-none [&_[data-seat-window]]:pointer-events-auto' : 'pointer-events-auto'}
+                  style={positioned(rect, {
+                    transform: `scale(${layout.scale})`,
+                    transformOrigin: '0 0',
+                    visibility: !ready(panel.screenSeat) || isCovered(rect) ? 'hidden' : undefined,
+                    cursor: grabbing ? 'grabbing' : modifier && props.onPanelDropped ? 'grab' : undefined,
+                    touchAction: 'none',
+                  })}
+                  onPointerDown={onPanelPointerDown(panel, layout.rects.get(panel.screenSeat) ?? rect)}
+                  onPointerMove={onPanelPointerMove}
+                  onPointerUp={() => endDrag(true)}
+                  onPointerCancel={() => endDrag(false)}
+                  onClick={onPanelClick(panel)}
+                >
+                  <MeasuredPanel
+                    onMeasure={measure(panel.screenSeat)}
+                    drawnAs={seatDrawing ? `${measureKey} ${seatLayout.step} ${seatDrawing.beside} ${seatDrawing.sideLeft}` : measureKey}
+                  >
+                    <HudPanel
+                      player={panel.player}
+                      settings={settings}
+                      minWidth={widthDrag.dragging || aroundTheSeat ? undefined : layout.widest || undefined}
+                      note={notesShown ? (noteOf(panel.player.name)?.note ?? null) : undefined}
+                      notesToRead={!props.onSaveNote}
+                      {...seatDrawing}
+                    />
+                  </MeasuredPanel>
+                  {widthDrag.handle && <WidthHandle handle={widthDrag.handle} scale={layout.scale} />}
+                </div>
+              );
             })}
-            onPointerDown={onBarPointerDown}
-            onPointerMove={onBarPointerMove}
-            onPointerUp={onBarPointerUp}
-            onPointerCancel={() => setBarDrag(null)}
-            onClick={() => {
-              if (swallowClick.current) {
-                swallowClick.current = false;
-                return;
-              }
-              if (!waiting) setCardOpen((open) => !open);
-            }}
-          >
-            <TableBar
-              waiting={waiting}
-              tableSize={props.tableSize}
-              hidden={hidden}
-              onHiddenChange={(h) => {
-                setHidden(h);
-                setPopup(null);
-              }}
-              onTurn={props.seats?.onTurn}
-              onCardToggle={() => setCardOpen((open) => !open)}
-            />
-          </div>
 
-          {cardOpen && !waiting && (
-            <div ref={cardRef} className="pointer-events-auto" style={positioned(cardPage)}>
-              <TableCard
-                site={props.site}
+            <div
+              ref={barRef}
+              className="pointer-events-auto rounded-md border border-white/15 bg-[#1c1d22]/90 shadow"
+              style={positioned(barPage, {
+                height: BAR_SIZE.height * barScale,
+                fontSize: 12 * barScale,
+                cursor: barDrag?.moved ? 'grabbing' : undefined,
+                touchAction: 'none',
+              })}
+              onPointerDown={onBarPointerDown}
+              onPointerMove={onBarPointerMove}
+              onPointerUp={onBarPointerUp}
+              onPointerCancel={() => setBarDrag(null)}
+              onClick={() => {
+                if (swallowClick.current) {
+                  swallowClick.current = false;
+                  return;
+                }
+                if (!waiting) setCardOpen((open) => !open);
+              }}
+            >
+              <TableBar
+                waiting={waiting}
                 tableSize={props.tableSize}
                 hidden={hidden}
                 onHiddenChange={(h) => {
                   setHidden(h);
                   setPopup(null);
                 }}
-                onClose={() => setCardOpen(false)}
-                heroSeat={props.seats?.chosen ?? null}
                 onTurn={props.seats?.onTurn}
-                templates={props.settings.hudTemplates as HudTemplate[] | undefined}
-                activeTemplate={props.settings.activeHudTemplate}
-                onTemplateChange={props.onTemplateChange}
-                onTemplateSave={props.onTemplateSave}
-                panelSize={panelSize}
-                onPanelSizeChange={props.onPanelSizeChange}
-                dragKey={dragKey}
-                onDragKeyChange={props.onDragKeyChange}
-                tableOnlyPositions={props.tableOnlyPositions ?? false}
-                onTableOnlyPositionsChange={props.onTableOnlyPositionsChange}
-                onCustomizeHud={props.onCustomizeHud}
-                hasPositions={Object.keys(props.positions).length > 0}
-                onPanelsReset={props.onPanelsReset}
-                barKept={(props.barAt ?? barDrop) !== null}
-                onBarBack={
-                  props.onBarMoved
-                    ? () => {
-                        setBarDrop(null);
-                        props.onBarMoved?.(null);
-                      }
-                    : undefined
+                onCardToggle={() => setCardOpen((open) => !open)}
+              />
+            </div>
+
+            {cardOpen && !waiting && (
+              <div ref={cardRef} className="pointer-events-auto" style={positioned(cardPage)}>
+                <TableCard
+                  site={props.site}
+                  tableSize={props.tableSize}
+                  hidden={hidden}
+                  onHiddenChange={(h) => {
+                    setHidden(h);
+                    setPopup(null);
+                  }}
+                  onClose={() => setCardOpen(false)}
+                  heroSeat={props.seats?.chosen ?? null}
+                  onTurn={props.seats?.onTurn}
+                  templates={props.settings.hudTemplates as HudTemplate[] | undefined}
+                  activeTemplate={props.settings.activeHudTemplate}
+                  onTemplateChange={props.onTemplateChange}
+                  onTemplateSave={props.onTemplateSave}
+                  panelSize={panelSize}
+                  onPanelSizeChange={props.onPanelSizeChange}
+                  dragKey={dragKey}
+                  onDragKeyChange={props.onDragKeyChange}
+                  tableOnlyPositions={props.tableOnlyPositions ?? false}
+                  onTableOnlyPositionsChange={props.onTableOnlyPositionsChange}
+                  onCustomizeHud={props.onCustomizeHud}
+                  hasPositions={Object.keys(props.positions).length > 0}
+                  onPanelsReset={props.onPanelsReset}
+                  barKept={(props.barAt ?? barDrop) !== null}
+                  onBarBack={
+                    props.onBarMoved
+                      ? () => {
+                          setBarDrop(null);
+                          props.onBarMoved?.(null);
+                        }
+                      : undefined
+                  }
+                />
+              </div>
+            )}
+
+            {popup && popupPanel && (
+              <div
+                ref={popupRef}
+                className="pointer-events-auto"
+                style={
+                  popupPage
+                    ? positioned(popupPage, { maxHeight: popupPage.height, overflow: 'auto' })
+                    : { position: 'absolute', left: 0, top: 0, visibility: 'hidden' }
                 }
-              />
-            </div>
-          )}
+              >
+                {classic ? (
+                  <ClassicPopup
+                    player={popupPanel.player}
+                    hero={popupPanel.hero}
+                    settings={settings}
+                    note={noteOf(popupPanel.player.name)}
+                    notes={props.notes !== null}
+                    onClose={closePopup}
+                  />
+                ) : (
+                  <PlayerPopup
+                    player={popupPanel.player}
+                    hero={popupPanel.hero}
+                    settings={settings}
+                    note={noteOf(popupPanel.player.name)}
+                    onSaveNote={saveNote}
+                    atNote={popup.tab === 'notes'}
+                    notes={props.notes !== null}
+                    onClose={closePopup}
+                    onKeyboard={props.onTypingChange}
+                  />
+                )}
+              </div>
+            )}
 
-          {popup && popupPanel && (
-            <div
-              ref={popupRef}
-              className="pointer-events-auto"
-              style={
-                popupPage
-                  ? positioned(popupPage, { maxHeight: popupPage.height, overflow: 'auto' })
-                  : { position: 'absolute', left: 0, top: 0, visibility: 'hidden' }
-              }
-            >
-              {classic ? (
-                <ClassicPopup
-                  player={popupPanel.player}
-                  hero={popupPanel.hero}
-                  settings={settings}
-                  note={noteOf(popupPanel.player.name)}
-                  notes={props.notes !== null}
-                  onClose={closePopup}
+            {notice && (
+              <div ref={noticeRef} className="pointer-events-auto" style={positioned(noticePage)}>
+                <CompactNotice
+                  onRevert={() => {
+                    setCrowded(revertCrowded(crowded));
+                    setNotice(false);
+                  }}
+                  onClose={() => setNotice(false)}
                 />
-              ) : (
-                <PlayerPopup
-                  player={popupPanel.player}
-                  hero={popupPanel.hero}
-                  settings={settings}
-                  note={noteOf(popupPanel.player.name)}
-                  onSaveNote={saveNote}
-                  atNote={popup.tab === 'notes'}
-                  notes={props.notes !== null}
-                  onClose={closePopup}
-                  onKeyboard={props.onTypingChange}
-                />
-              )}
-            </div>
-          )}
-
-          {notice && (
-            <div ref={noticeRef} className="pointer-events-auto" style={positioned(noticePage)}>
-              <CompactNotice
-                onRevert={() => {
-                  setCrowded(revertCrowded(crowded));
-                  setNotice(false);
-                }}
-                onClose={() => setNotice(false)}
-              />
-            </div>
-          )}
-        </div>
-      </TipGeneration.Provider>
+              </div>
+            )}
+            {widthStops.measuring}
+          </div>
+        </TipGeneration.Provider>
+      </WidthStopsContext.Provider>
     </PanelContext.Provider>
   );
 }
 
-function Measured({ onSize, children }: { onSize: (size: Size) => void; children: ReactNode }) {
-  const ref = useMeasured(onSize);
-  return (
-    <div ref={ref} className="inline-block">
-      {children}
-    </div>
-  );
+// The panels' scale on a picture: the picture's and the panel size's.
+function layoutScale(picture: Size, panelSize: string): number {
+  return hudScale(picture) * panelSizeScale(panelSize);
 }

@@ -7,11 +7,12 @@ import {
   barRect,
   defaultPanelPlaces,
   hudScale,
+  isTablePoint,
   panelBaseSize,
-  panelPlaces,
   panelSizeScale,
   Rect,
   rectAtPoint,
+  seatGapPlace,
   seatPlates,
   settleKeptPanels,
   Size,
@@ -29,9 +30,14 @@ export interface LayoutInput {
   format: string;
   seats: number[]; // the screen seats that get a panel
   measured: ReadonlyMap<number, Size>; // natural sizes, unscaled
+  // Around the seat: the centre of each measured panel's gap cell, unscaled from its corner.
+  gapCentres?: ReadonlyMap<number, TablePoint>;
   kept: Readonly<Record<number, TablePoint>>;
   panelSize: string;
   drag: { seat: number; rect: Rect } | null;
+  // Whether every panel is laid out at the width of the widest (not during a width drag, nor
+  // around the seat).
+  widen: boolean;
 }
 
 export interface Layout {
@@ -40,9 +46,12 @@ export interface Layout {
   placement: Size;
   widest: number;
   rects: Map<number, Rect>;
+  // The seats whose panel stands at a kept place.
+  keptSeats: Set<number>;
 }
 
 const up10 = (n: number) => Math.ceil(n / 10) * 10;
+const MIDDLE: TablePoint = { x: 0.5, y: 0.5 };
 
 export function layoutPanels(input: LayoutInput): Layout {
   const picture = tablePictureArea(input.drawingArea, input.look);
@@ -58,28 +67,40 @@ export function layoutPanels(input: LayoutInput): Layout {
   const placement = input.measured.size > 0 ? { width: up10(width), height: up10(height) } : base;
   const sizeOf = (seat: number): Size => {
     const own = input.measured.get(seat) ?? base;
-    return { width: Math.max(own.width, width), height: own.height };
+    return input.widen ? { width: Math.max(own.width, width), height: own.height } : own;
   };
-  const places = panelPlaces(input.tableSize, placement, input.kept, input.look);
-  const standard = defaultPanelPlaces(input.tableSize, placement, input.look);
+  const defaults = defaultPanelPlaces(input.tableSize, placement, input.look);
   const plates = seatPlates(input.tableSize, input.look);
+  // A measured around-the-seat panel stands with its gap cell on the plate.
+  const standardOf = (seat: number): TablePoint => {
+    const gap = input.gapCentres?.get(seat);
+    const own = input.measured.get(seat);
+    if (gap && own) return seatGapPlace(plates[seat] ?? MIDDLE, own, gap, pictureSize, scale);
+    return defaults[seat] ?? MIDDLE;
+  };
   const rectOf = (point: TablePoint, seat: number) => rectAtPoint(point, sizeOf(seat), pictureSize, scale);
   const settled = settleKeptPanels(
-    input.seats.map((seat) => ({
-      seat,
-      point: places[seat] ?? standard[seat] ?? { x: 0.5, y: 0.5 },
-      kept: Object.prototype.hasOwnProperty.call(input.kept, seat),
-      standard: standard[seat] ?? { x: 0.5, y: 0.5 },
-      plate: plates[seat] ?? { x: 0.5, y: 0.5 },
-    })),
+    input.seats.map((seat) => {
+      const kept = isTablePoint(input.kept[seat]);
+      return {
+        seat,
+        point: kept ? input.kept[seat] : standardOf(seat),
+        kept,
+        standard: standardOf(seat),
+        plate: plates[seat] ?? MIDDLE,
+      };
+    }),
     rectOf,
     pictureSize,
   );
   const rects = new Map<number, Rect>();
+  const keptSeats = new Set<number>();
   for (const seat of input.seats) {
-    rects.set(seat, input.drag?.seat === seat ? input.drag.rect : rectOf(settled.get(seat) ?? { x: 0.5, y: 0.5 }, seat));
+    const point = settled.get(seat) ?? MIDDLE;
+    if (isTablePoint(input.kept[seat]) && point === input.kept[seat]) keptSeats.add(seat);
+    rects.set(seat, input.drag?.seat === seat ? input.drag.rect : rectOf(point, seat));
   }
-  return { picture, scale, placement, widest: width, rects };
+  return { picture, scale, placement, widest: width, rects, keptSeats };
 }
 
 // The bar: where it was dropped here, else where it is kept, else above the panels' gap.

@@ -1,5 +1,5 @@
 import { useRef, useState } from 'react';
-import { ChevronsLeft, ChevronsRight } from 'lucide-react';
+import { ChevronsLeft, ChevronsRight, Joystick } from 'lucide-react';
 import { useT } from '../i18n';
 import { Switch } from '../kit/Fields';
 import { Popover } from '../kit/Popover';
@@ -7,6 +7,7 @@ import { PulsingDot } from '../kit/PulsingDot';
 import type { OverlaySettings } from '../query/settings';
 import { hudIsOn, hudLine, OpenTable, OverlayStatus } from './hudStatus';
 import { markedItem, NAV_FOOT, NAV_SECTIONS, NavItem, PageId } from './pages';
+import { simulatorButtonTexts, useSimulator } from './simulatorControl';
 
 export const NAV_WIDTH = 240;
 export const NAV_COLLAPSED_WIDTH = 56;
@@ -73,6 +74,28 @@ function TableLine({ table }: { table: OpenTable }) {
         </span>
       )}
     </li>
+  );
+}
+
+// Starts and stops the table simulator; only in the desktop application.
+function SimulatorButton({ collapsed }: { collapsed: boolean }) {
+  const t = useT();
+  const { available, state, press } = useSimulator();
+  if (!available) return null;
+  const { label, hint } = simulatorButtonTexts(state);
+  return (
+    <button
+      type="button"
+      data-nav-simulator={state.running ? 'running' : state.starting ? 'starting' : 'idle'}
+      aria-pressed={state.running}
+      aria-busy={state.starting}
+      title={t(hint)}
+      className={`flex h-9 w-full items-center gap-3 rounded-md px-3 text-sm ${state.running ? 'bg-accent/15 text-accent' : 'text-muted hover:bg-raised hover:text-ink'}`}
+      onClick={press}
+    >
+      <Joystick size={18} className="shrink-0" />
+      {!collapsed && <span className="flex-1 truncate text-left">{t(label)}</span>}
+    </button>
   );
 }
 
@@ -165,6 +188,7 @@ export function Navigation({
         ))}
       </div>
       <div className="space-y-0.5 border-t border-line pt-2">
+        <SimulatorButton collapsed={collapsed} />
         {NAV_FOOT.map((item) => (
           <Item key={item.id} item={item} current={marked === item.id} collapsed={collapsed} onNavigate={onNavigate} />
         ))}

@@ -18,9 +18,10 @@ export interface TableFeltProps {
 
 export function TableFelt({ design, felt, shape, theme, box, fill = false }: TableFeltProps) {
   const look = feltLook(design, felt, shape, theme);
+  // The felt gets a layer of its own: what moves over it does not paint it again.
   const place: CSSProperties = fill
-    ? { position: 'absolute', inset: 0 }
-    : { position: 'absolute', left: box.left, top: box.top, width: box.width, height: box.height };
+    ? { position: 'absolute', inset: 0, willChange: 'transform' }
+    : { position: 'absolute', left: box.left, top: box.top, width: box.width, height: box.height, willChange: 'transform' };
   if (look.neon) {
     return (
       <div style={place} data-felt={design}>

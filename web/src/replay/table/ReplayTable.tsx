@@ -2,7 +2,7 @@
 // at the bottom; plates, hole cards, bets, winnings, the board and the pot, the dealer button,
 // equity badges, the players' HUD panels with their pop-up, and the moves from the step drawn
 // before. The replayer drives it; the HUD customisation page uses it as a preview.
-import { CSSProperties, useLayoutEffect, useMemo, useRef, useState } from 'react';
+import { useLayoutEffect, useMemo, useRef, useState } from 'react';
 import type { ReplayStep } from '../../format/replaySteps';
 import type { HudPlayer, HudSettings } from '../../hud';
 import { hudForTable, lightHudOf } from '../../hud';
@@ -19,20 +19,22 @@ import {
   TableFelt,
   tableGeometry,
   useAmounts,
+  useBoxSize,
   useTableTheme,
   type FeltColor,
   type HoleCardStyle,
   type TableDesign,
   type TableShape,
 } from '../../table';
-import { useBoxSize } from '../../table/useBoxSize';
+import { EquityBadge } from './EquityBadge';
 import { PILE_H, PileAt } from './PileAt';
+import { BOARD_CARD, BOARD_SLOT_H, boardPlaceLeft, TableCentre } from './TableCentre';
 import { runMotions, useReducedMotion } from './animate';
 import { tableMotion, type Motion } from './motion';
 import { SeatHud, type HudOffset } from './SeatHud';
 import { SeatPlate } from './SeatPlate';
 import { TableLogo } from './TableLogo';
-import { betSpot, dealerSpot, flashWord, leadingPlayer, seatPlace, sharePercent, tableFit } from './seats';
+import { actsAt, badgePlace, betSpot, dealerSpot, drawnHeight, leadingPlayer, seatCount, seatPlace, tableFit } from './seats';
 import { useFlashes } from './useFlash';
 import { TablePopup } from './TablePopup';
 
@@ -92,10 +94,6 @@ export interface ReplayTableProps {
   timeZone?: string | null;
 }
 
-const BOARD_CARD = 60;
-const BOARD_SLOT_H = 84;
-const BOARD_GAP = 6;
-
 export function ReplayTable(props: ReplayTableProps) {
   const t = useT();
   const theme = useTableTheme();
@@ -108,21 +106,27 @@ export function ReplayTable(props: ReplayTableProps) {
 
   const hudShown = !!props.hudPlayers && !!props.hudSettings;
   const hudRoom = hudShown || !!props.reserveHud;
-  const fit = tableFit(
-    box ?? { width: 1200, height: 900 },
-    { size: props.tableSize, shape: props.shape, hudRoom },
-    !!props.fill,
-    !!props.preview,
-  );
-  const geometry = tableGeometry(props.tableSize, props.shape, hudRoom, fit.extraWidth);
-  const scale = fit.scale;
   const step = props.steps[props.current] ?? props.steps[props.steps.length - 1];
+  const seats = step?.seats ?? [];
+  const size = seatCount(props.tableSize, seats);
+  const fit = tableFit(box ?? { width: 1200, height: 900 }, { size, shape: props.shape, hudRoom }, !!props.fill, !!props.preview);
+  const geometry = tableGeometry(size, props.shape, hudRoom, fit.extraWidth);
+  const scale = fit.scale;
   const before = props.previous !== null ? props.steps[props.previous] : undefined;
 
   const withPeople = hudShown && !props.preview;
   const { notes, save } = useNotes(withPeople && (NOTE_SITES as readonly string[]).includes(props.site));
   const { labels } = usePlayerLabels(withPeople && !restrictions.anyClientOpen);
   const [popup, setPopup] = useState<{ player: string; place: number; atNote: boolean } | null>(null);
+  // One opener for the whole life of the table, so that the panels keep their props.
+  const [openPopup] = useState(() => (place: number, player: string, atNote: boolean) => setPopup({ player, place, atNote }));
+  // The HUD settings at this table size, in the light colours on a light page; kept while
+  // they stay the same, so that the panels are not drawn again at every step.
+  const { hudSettings: givenHud, tableSize } = props;
+  const hudSettings = useMemo(() => {
+    const atTable = givenHud ? hudForTable(givenHud, tableSize) : null;
+    return atTable && theme === 'light' ? { ...lightHudOf(atTable), popupLook: 'light' as const } : atTable;
+  }, [givenHud, tableSize, theme]);
 
   const { steps: allSteps, previous, current } = props;
   const motions = useMemo(() => tableMotion(allSteps, previous, current), [allSteps, previous, current]);
@@ -134,9 +138,8 @@ export function ReplayTable(props: ReplayTableProps) {
     else elements.delete(key);
   };
 
-  const seats = step?.seats ?? [];
   const heroSeat = seats.find((s) => s.player === props.hero)?.seat ?? null;
-  const placeOf = (seat: number) => seatPlace(seat, heroSeat, props.tableSize);
+  const placeOf = (seat: number) => seatPlace(seat, heroSeat, size);
   const placeOfPlayer = new Map(seats.map((s) => [s.player, placeOf(s.seat)]));
   const potChips = { x: geometry.board.x, y: geometry.board.y + BOARD_SLOT_H / 2 + 8 + PILE_H / 2 };
 
@@ -159,20 +162,19 @@ export function ReplayTable(props: ReplayTableProps) {
   const look = feltLook(props.design, props.felt, props.shape, theme);
   const room = roomBackground(props.design, theme);
   const held = new Set(seats.map((s) => placeOf(s.seat)));
-  const missing = Array.from({ length: props.tableSize }, (_, place) => place).filter((place) => !held.has(place));
-  const atTable = props.hudSettings ? hudForTable(props.hudSettings, props.tableSize) : null;
-  const hudSettings = atTable && theme === 'light' ? { ...lightHudOf(atTable), popupLook: 'light' as const } : atTable;
+  const missing = Array.from({ length: size }, (_, place) => place).filter((place) => !held.has(place));
   const ghosts = motions.filter((m): m is Extract<Motion, { kind: 'betGhost' | 'winGhost' | 'boardGhost' | 'potGhost' }> =>
     m.kind.endsWith('Ghost'),
   );
   const buttonPlace = placeOf(props.buttonSeat);
   const dealer = dealerSpot(geometry, buttonPlace);
-  const boardLeft = geometry.board.x - (5 * BOARD_CARD + 4 * BOARD_GAP) / 2;
   const boardTop = geometry.board.y - BOARD_SLOT_H / 2;
   const width = geometry.width * scale;
-  const height = geometry.height * scale;
+  const height = drawnHeight(geometry) * scale;
   const left = Math.max(0, ((box?.width ?? width) - width) / 2);
   const top = props.fill ? Math.max(0, ((box?.height ?? height) - height) / 2) : 0;
+  // The part of the table in view, in table pixels.
+  const shown = { left: -left / scale, right: ((box?.width ?? width) - left) / scale };
 
   return (
     <div
@@ -195,39 +197,16 @@ export function ReplayTable(props: ReplayTableProps) {
           width={geometry.felt.width * 0.3}
         />
 
-        {/* the pot over the board, the board, the pot's chips under it */}
-        {step.pot + betsInFront > 0 && (
-          <div
-            className="absolute flex h-6 items-center justify-center rounded-full bg-black/45 px-3 text-sm font-semibold text-white"
-            style={{ left: geometry.board.x, top: boardTop - 6 - 24, transform: 'translateX(-50%)', whiteSpace: 'nowrap' }}
-            data-pot-total=""
-          >
-            {t('Pot')} {amounts.format(step.pot + betsInFront)}
-          </div>
-        )}
-        {[0, 1, 2, 3, 4].map((i) => (
-          <div
-            key={i}
-            className="absolute rounded-md border border-white/15 bg-black/15"
-            style={{ left: boardLeft + i * (BOARD_CARD + BOARD_GAP), top: boardTop, width: BOARD_CARD, height: BOARD_SLOT_H }}
-          >
-            {step.board[i] && (
-              <div ref={register(`board:${i}`)} className="absolute inset-0" data-board-card={step.board[i]}>
-                <Card card={step.board[i]} size={BOARD_CARD} />
-              </div>
-            )}
-          </div>
-        ))}
-        {step.pot > 0 && (
-          <PileAt
-            elementRef={register('pot')}
-            at={potChips}
-            amount={step.pot}
-            bigBlind={props.bigBlind}
-            caption={<span className="rounded bg-black/50 px-1.5 text-xs font-semibold text-white">{amounts.format(step.pot)}</span>}
-            data-pot={step.pot}
-          />
-        )}
+        <TableCentre
+          board={step.board}
+          pot={step.pot}
+          total={step.pot + betsInFront}
+          centre={geometry.board}
+          potChips={potChips}
+          bigBlind={props.bigBlind}
+          scale={scale}
+          register={register}
+        />
 
         {/* the dealer button */}
         <div
@@ -282,9 +261,9 @@ export function ReplayTable(props: ReplayTableProps) {
                 key={`ghost-${i}`}
                 ref={register(`ghost:${i}`)}
                 className="pointer-events-none absolute"
-                style={{ left: boardLeft + ghost.index * (BOARD_CARD + BOARD_GAP), top: boardTop, opacity: 0 }}
+                style={{ left: boardPlaceLeft(geometry.board, ghost.index), top: boardTop, opacity: 0 }}
               >
-                <Card card={ghost.card} size={BOARD_CARD} />
+                <Card card={ghost.card} size={BOARD_CARD} scale={scale} />
               </div>
             );
           }
@@ -320,13 +299,14 @@ export function ReplayTable(props: ReplayTableProps) {
           const isHero = seat.player === props.hero;
           const note = notes?.[noteKey(props.site, seat.player)]?.note ?? null;
           const label = !isHero && withPeople && !restrictions.anyClientOpen ? labelOf(labels, props.site, seat.player) : null;
-          const away = spot.x < geometry.centre.x - 1 ? 'left' : 'right';
+          const badge = badgePlace(geometry, place, shown);
+          const badgeTop = badge.raised ? spot.y - 58 : spot.y - 18;
           return (
             <div key={`seat-${seat.player}`}>
               {seat.dealtIn && (
                 <div
                   ref={register(`cards:${seat.player}`)}
-                  className="absolute transition-opacity duration-300"
+                  className={`absolute ${reduced ? '' : 'transition-opacity duration-300'}`}
                   style={{
                     left: spot.x,
                     top: spot.y - 25 - 30,
@@ -335,7 +315,7 @@ export function ReplayTable(props: ReplayTableProps) {
                   }}
                   data-cards-of={seat.player}
                 >
-                  <HoleCards cards={seat.cards} style={props.holeCards} />
+                  <HoleCards cards={seat.cards} style={props.holeCards} scale={scale} />
                 </div>
               )}
               <div ref={register(`plate:${seat.player}`)} className="absolute" style={{ left: spot.x - 75, top: spot.y - 25 }}>
@@ -343,7 +323,7 @@ export function ReplayTable(props: ReplayTableProps) {
                   seat={seat}
                   look={lookOf(props.looks, seat.player)}
                   hero={isHero}
-                  acting={step.actor === seat.player && flashWord(step) !== null}
+                  acting={actsAt(step, seat.player)}
                   flash={flashes[seat.player] ?? null}
                   reduced={reduced}
                   onSwitchAmounts={props.onSwitchAmounts}
@@ -360,9 +340,9 @@ export function ReplayTable(props: ReplayTableProps) {
                   bigBlind={props.bigBlind}
                   leading={leading === seat.player}
                   style={
-                    away === 'left'
-                      ? { right: geometry.width - (spot.x - 75 - 6), top: spot.y - 18 }
-                      : { left: spot.x + 75 + 6, top: spot.y - 18 }
+                    badge.side === 'left'
+                      ? { right: geometry.width - (spot.x - 75 - 6), top: badgeTop }
+                      : { left: spot.x + 75 + 6, top: badgeTop }
                   }
                 />
               )}
@@ -371,14 +351,16 @@ export function ReplayTable(props: ReplayTableProps) {
                   place={place}
                   player={props.hudPlayers[seat.player]}
                   settings={hudSettings}
-                  anchor={{ x: spot.x, y: geometry.seats[place].hudAbove ? spot.y - 25 - 34 : spot.y + 25 + 6 }}
+                  anchorX={spot.x}
+                  anchorY={geometry.seats[place].hudAbove ? spot.y - 25 - 34 : spot.y + 25 + 6}
                   above={geometry.seats[place].hudAbove}
                   offset={props.hudOffsets?.[place]}
-                  bounds={{ width: geometry.width, height: geometry.height }}
+                  tableWidth={geometry.width}
+                  tableHeight={geometry.height}
                   scale={scale}
                   note={withPeople && (NOTE_SITES as readonly string[]).includes(props.site) ? note : undefined}
                   onOffset={props.onHudOffset}
-                  onOpen={props.preview ? undefined : (atNote) => setPopup({ player: seat.player, place, atNote })}
+                  onOpen={props.preview ? undefined : openPopup}
                 />
               )}
             </div>
@@ -408,35 +390,6 @@ export function ReplayTable(props: ReplayTableProps) {
           onClose={() => setPopup(null)}
         />
       )}
-    </div>
-  );
-}
-
-function EquityBadge(props: { player: string; equity: SeatEquity; bigBlind: number; leading: boolean; style: CSSProperties }) {
-  const t = useT();
-  const percent = `${sharePercent(props.equity.share)}%`;
-  const ev = props.equity.ev !== null && props.bigBlind > 0 ? Math.round(props.equity.ev / props.bigBlind) : null;
-  const evText = ev === null ? null : `${ev > 0 ? '+' : ''}${ev} bb`;
-  return (
-    <div
-      className={`absolute flex flex-col items-center rounded-md px-1.5 py-0.5 text-xs font-bold leading-tight shadow ${
-        props.leading ? 'bg-emerald-500 text-white' : 'bg-black/70 text-white'
-      }`}
-      style={props.style}
-      role="img"
-      aria-label={
-        evText === null
-          ? t("{{player}}'s equity {{equity}}", { player: props.player, equity: percent })
-          : t("{{player}}'s equity {{equity}}, EV {{ev}}", { player: props.player, equity: percent, ev: evText })
-      }
-      title={t(
-        'EV: the share of the pot this equity is worth, less what the player put in, had the board been dealt out now. Before rake.',
-      )}
-      data-equity={percent}
-      data-leading={props.leading ? '' : undefined}
-    >
-      <span className="text-sm">{percent}</span>
-      {evText !== null && <span className="font-semibold opacity-90">EV {evText}</span>}
     </div>
   );
 }

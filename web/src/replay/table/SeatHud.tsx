@@ -2,7 +2,7 @@
 // half), moved by the stored offset of its seat place. It is dragged with the HUD's drag key
 // within the table; a move of 3 pixels or more stores the new offset, and a double press with
 // the put-back key within 400 ms removes it. A click opens the player's pop-up.
-import { PointerEvent as ReactPointerEvent, useLayoutEffect, useRef, useState } from 'react';
+import { memo, PointerEvent as ReactPointerEvent, useLayoutEffect, useRef, useState } from 'react';
 import { dragKeyName, HudPanel, type HudPlayer, type HudSettings } from '../../hud';
 import { useT } from '../../i18n';
 import { pressOutcome, travelled, type ModifierPress } from '../../overlay/panelGesture';
@@ -18,14 +18,16 @@ export interface SeatHudProps {
   player: HudPlayer;
   settings: HudSettings;
   // The panel's middle top (its middle bottom when `above`) before the offset, in table pixels.
-  anchor: Point;
+  anchorX: number;
+  anchorY: number;
   above: boolean;
   offset: HudOffset | undefined;
-  bounds: { width: number; height: number };
+  tableWidth: number;
+  tableHeight: number;
   scale: number;
   note?: string | null;
   onOffset?: (place: number, offset: HudOffset | null) => void;
-  onOpen?: (atNote: boolean) => void;
+  onOpen?: (place: number, player: string, atNote: boolean) => void;
 }
 
 interface Drag {
@@ -44,8 +46,11 @@ export function offsetInside(anchor: Point, offset: HudOffset, bounds: { width: 
   };
 }
 
-export function SeatHud(props: SeatHudProps) {
+// Drawn again only when its own props change, not at every step of the hand.
+export const SeatHud = memo(function SeatHud(props: SeatHudProps) {
   const t = useT();
+  const anchor = { x: props.anchorX, y: props.anchorY };
+  const bounds = { width: props.tableWidth, height: props.tableHeight };
   const [drag, setDrag] = useState<Drag | null>(null);
   const last = useRef<ModifierPress | null>(null);
   const swallowClick = useRef(false);
@@ -85,12 +90,12 @@ export function SeatHud(props: SeatHudProps) {
   }, []);
   // A panel taller than the room between its seat and the table's edge is drawn smaller, and
   // it stays inside the table whatever its offset.
-  const room = props.above ? props.anchor.y : props.bounds.height - props.anchor.y;
+  const room = props.above ? anchor.y : bounds.height - anchor.y;
   const fit = size.height > 0 ? Math.max(0.6, Math.min(1, room / size.height)) : 1;
   const width = size.width * fit;
   const height = size.height * fit;
-  const left = Math.max(0, Math.min(props.bounds.width - width, props.anchor.x + offset.left - width / 2));
-  const top = Math.max(0, Math.min(props.bounds.height - height, props.anchor.y + offset.top - (props.above ? height : 0)));
+  const left = Math.max(0, Math.min(bounds.width - width, anchor.x + offset.left - width / 2));
+  const top = Math.max(0, Math.min(bounds.height - height, anchor.y + offset.top - (props.above ? height : 0)));
 
   const onPointerDown = (event: ReactPointerEvent<HTMLDivElement>) => {
     onNote.current = (event.target as Element).closest?.('[data-note-mark]') !== null;
@@ -121,7 +126,7 @@ export function SeatHud(props: SeatHudProps) {
     const moved = drag.moved || travelled(drag.from, to);
     if (!moved) return;
     const wanted = { left: drag.start.left + (to.x - drag.from.x) / props.scale, top: drag.start.top + (to.y - drag.from.y) / props.scale };
-    setDrag({ ...drag, moved, offset: offsetInside(props.anchor, wanted, props.bounds) });
+    setDrag({ ...drag, moved, offset: offsetInside(anchor, wanted, bounds) });
   };
   const endDrag = (drop: boolean) => {
     if (!drag) return;
@@ -157,10 +162,10 @@ export function SeatHud(props: SeatHudProps) {
           swallowClick.current = false;
           return;
         }
-        props.onOpen?.(onNote.current);
+        props.onOpen?.(props.place, name, onNote.current);
       }}
     >
       <HudPanel player={props.player} settings={props.settings} note={props.note} />
     </div>
   );
-}
+});

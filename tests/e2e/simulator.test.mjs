@@ -1,0 +1,268 @@
+// End-to-end checks of the HUD over the table simulator and over a poker client under Wine.
+// The simulator: started from the main window's button, its table followed like a client's,
+// its players given made-up statistics (recomputed here from the seed the log names), none of
+// its hands stored; moved, resized, minimised, restored and covered, closed by the user, and
+// ended with the application. The client: the Win32 test table run by Wine as PokerStars.exe
+// of a fake install, its hands stored by the watcher and shown in the panels.
+//   TARVO_HUD_BINARY  the executable (tests/e2e/run passes it)
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { copyFileSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { execFileSync, spawn } from 'node:child_process';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { freshHome, mainPage, startApp, startDisplay } from './harness.mjs';
+import { coveredInPageUnits, coversArea, invoke, until } from './overlay_app.mjs';
+import { frameInfo, overlayWindowIds, screenPng, startTable, windowInfo, x } from './overlay_tables.mjs';
+import { HERO, WINE_USER, appendHandToWatchedFolder, preparePokerStarsPrefix } from './watched_hand.mjs';
+
+const binary = process.env.TARVO_HUD_BINARY;
+if (!binary || !existsSync(binary)) throw new Error('TARVO_HUD_BINARY must name the built tarvo-hud');
+const programs = join(dirname(binary), 'tests');
+const LOG = { TARVO_HUD_LOG: 'info,tarvo_hud_lib::overlay=debug' };
+const SIM_PLAYERS = ['Tarvo Hero', 'luckyduck', 'tarvofish77', 'riverrat88', 'foldmaster', 'NitPicker42'];
+const STAT_KEYS = (stats) => Object.keys(stats).filter((key) => key !== 'hands');
+// The simulator writes a hand every 5 seconds; its files are read once, soon after its start.
+const HANDS_READ_AT_MOST = 3;
+
+// The overlay page whose window follows the table (the one overlay of these checks).
+async function overlayPage(app) {
+  const page = await app.page('tarvo://localhost/overlay.html');
+  await until('the overlay page started', () => page.evaluate(() => document.documentElement.dataset.shown === 'true').catch(() => false), 60000);
+  return page;
+}
+
+function sameRect(a, b) {
+  return a.x === b.x && a.y === b.y && a.width === b.width && a.height === b.height;
+}
+
+// Whether a process has ended (gone, or a zombie no one has reaped yet).
+function ended(pid) {
+  try {
+    return readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].startsWith('Z');
+  } catch {
+    return true;
+  }
+}
+
+describe('the table simulator, started from the main window', () => {
+  let display;
+  let app;
+  let main;
+  let framebuffer;
+  let simulator; // { folder, pid, id, title }
+  let overlay;
+  let overlayId;
+  const d = () => display.display;
+  const simFolder = () => join(app.folders.runtime, 'tarvo-hud-simulator');
+  const call = (command, args = {}) => invoke(main, command, args);
+  const onTable = () => {
+    const o = windowInfo(d(), overlayId);
+    return o.mapped && sameRect(o, windowInfo(d(), simulator.id));
+  };
+  // Its window list: the child's process id (the file's name), its window and title.
+  const readSimulator = () => {
+    const windows = join(simFolder(), 'windows');
+    const file = existsSync(windows) ? readdirSync(windows).find((name) => name.endsWith('.json')) : undefined;
+    if (!file) return null;
+    const [window] = JSON.parse(readFileSync(join(windows, file), 'utf8')).windows;
+    return { folder: simFolder(), pid: Number(file.slice(0, -5)), ...window };
+  };
+  const press = async () => main.locator('[data-nav-simulator]').click({ force: true });
+  const buttonState = () => main.locator('[data-nav-simulator]').getAttribute('data-nav-simulator');
+
+  before(async () => {
+    framebuffer = mkdtempSync(join(tmpdir(), 'tarvo-fb-'));
+    display = await startDisplay({ framebuffer });
+    app = await startApp({ binary, display: display.display, env: LOG });
+    main = await mainPage(app);
+  });
+  after(async () => {
+    await app?.stop();
+    display?.stop();
+    if (framebuffer) rmSync(framebuffer, { recursive: true, force: true });
+  });
+
+  test('its button starts it, and the HUD follows its table with made-up statistics', async () => {
+    assert.equal(await buttonState(), 'idle');
+    await press();
+    await until('the button on', async () => (await buttonState()) === 'running');
+    const status = await until('the simulated table in the overlay status', async () => {
+      const answer = await call('overlay_status');
+      return answer.ok && answer.value.simulated && answer.value.tables === 1 ? answer.value : null;
+    });
+    assert.equal(status.open[0].name, 'Tarvo Dojo');
+    simulator = await until('the simulator window list', readSimulator);
+    assert.equal(simulator.title, "Tarvo Dojo - No Limit Hold'em 100/200 Play Money - Logged In as Tarvo Hero");
+    assert.ok(existsSync(join(simulator.folder, '.tarvo-hud-simulator')));
+
+    overlayId = await until('the overlay window', () => overlayWindowIds(d())[0] ?? null);
+    await until('the overlay on the simulator window', onTable, 30000);
+    overlay = await overlayPage(app);
+    const state = await invoke(overlay, 'overlay_state', {});
+    assert.equal(state.ok, true, state.error);
+    const { site, table, tableSize, heroSeat, simulated, seats } = state.value;
+    assert.deepEqual({ site, table, tableSize, heroSeat, simulated }, { site: 'pokerstars', table: 'Tarvo Dojo', tableSize: 6, heroSeat: 1, simulated: true });
+    assert.deepEqual(
+      seats.map((s) => s.player),
+      SIM_PLAYERS,
+    );
+
+    // Each seat: the made-up record of its name and the run's seed, plus what the simulator's
+    // hands written before the library was read count for that player.
+    const seed = /Made-up statistics seeded seed=(\d+)/.exec(app.log())[1];
+    const madeUp = JSON.parse(execFileSync(join(programs, 'made_up_stats'), [seed, ...SIM_PLAYERS]).toString());
+    for (const { player, counters } of seats) {
+      const made = madeUp[player];
+      const added = counters.hands - made.hands;
+      assert.ok(added >= 0 && added <= HANDS_READ_AT_MOST, `${player}: ${counters.hands} hands over ${made.hands} made up`);
+      assert.ok(counters.vpip.total - made.vpip.total <= added, player);
+      for (const key of STAT_KEYS(made)) {
+        for (const part of ['count', 'total'])
+          assert.ok(counters[key][part] >= made[key][part], `${player} ${key} ${part}: ${counters[key][part]} under ${made[key][part]}`);
+      }
+    }
+    // The panels show every player.
+    let shown = [];
+    await until('every panel drawn', async () => {
+      shown = await overlay.evaluate(() => [...new Set([...document.querySelectorAll('[data-player]')].map((e) => e.dataset.player))]);
+      return shown.length === 6;
+    }).catch((error) => {
+      error.message += `: the panels drawn are ${JSON.stringify(shown)}`;
+      throw error;
+    });
+    assert.deepEqual([...shown].sort(), [...SIM_PLAYERS].sort());
+    writeFileSync(join(framebuffer, 'simulator.png'), screenPng(framebuffer));
+  });
+
+  test('its hands stay out of the database, even when its folder is imported', async () => {
+    const database = join(app.folders.data, 'tarvo-hud', 'tarvo-hud.sqlite');
+    const count = (table) => Number(execFileSync('sqlite3', ['-readonly', database, `select count(*) from ${table}`]).toString());
+    assert.equal((await call('data_summary')).value.hands, 0);
+    await call('import_hands', { paths: [simulator.folder] });
+    assert.equal((await call('data_summary')).value.hands, 0);
+    assert.equal(count('hands'), 0);
+    assert.equal(count('files_read'), 0);
+  });
+
+  test('the overlay follows its window as it moves, resizes, minimises, comes back and is covered', async () => {
+    x(d(), 'xdotool', ['windowmove', '--sync', String(simulator.id), '260', '140']);
+    x(d(), 'xdotool', ['windowsize', '--sync', String(simulator.id), '900', '620']);
+    await until('the overlay on the moved and resized window', onTable);
+    x(d(), 'xdotool', ['windowminimize', '--sync', String(simulator.id)]);
+    await until('the overlay hidden', () => !windowInfo(d(), overlayId).mapped);
+    x(d(), 'xdotool', ['windowactivate', '--sync', String(simulator.id)]);
+    await until('the overlay back on its window', onTable);
+
+    const table = windowInfo(d(), simulator.id);
+    const notes = await startTable(d(), join(programs, 'x_table_window'), 'Notes', { x: table.x + 400, y: table.y + 250, width: 300, height: 200 });
+    try {
+      const wanted = coveredInPageUnits(table, await until('the covering frame', () => frameInfo(d(), notes.id)), 1);
+      await until('the covered area on the page', async () => coversArea(await overlay.evaluate(() => window.__tarvoOverlay?.covered), wanted));
+    } finally {
+      notes.stop();
+    }
+  });
+
+  test('closed by the user: the application notes it, removes its folder and the button is off', async () => {
+    x(d(), 'wmctrl', ['-ic', String(simulator.id)]);
+    await app.waitForLog('The table simulator was closed', 10000);
+    await until('the folder removed', () => !existsSync(simulator.folder));
+    await until('the button off', async () => (await buttonState()) === 'idle');
+    assert.deepEqual(await call('simulator_running'), { ok: true, value: false });
+    await until('no simulated table', async () => !(await call('overlay_status')).value.simulated);
+  });
+
+  test('the simulator ends with the application that started it', async () => {
+    await press();
+    const again = await until('the simulator started again', readSimulator);
+    assert.equal(ended(again.pid), false);
+    app.child.kill('SIGKILL');
+    await app.exit;
+    await until('the simulator ended', () => ended(again.pid), 10000);
+  });
+});
+
+// Debian keeps wine64 out of the PATH unless the "wine" package is there too.
+const WINE = ['/usr/lib/wine/wine64', '/usr/bin/wine64'].find((path) => existsSync(path));
+const WINESERVER = existsSync('/usr/lib/wine/wineserver') ? '/usr/lib/wine/wineserver' : 'wineserver';
+const WIN_TABLE = join(programs, 'win_table_window.exe');
+
+describe('the HUD over a PokerStars client under Wine', { skip: !WINE || !existsSync(WIN_TABLE) ? 'no wine64 or no Win32 test window' : false }, () => {
+  const TITLE = `Altair II - $0.01/$0.02 USD - No Limit Hold'em - Logged In as ${HERO}`;
+  let display;
+  let app;
+  let main;
+  let client;
+  let overlay;
+  let wineEnv;
+  const call = (command, args = {}) => invoke(main, command, args);
+  const heroCounters = async () => {
+    const state = await invoke(overlay, 'overlay_state', {});
+    return state.value.seats.find((s) => s.player === HERO)?.counters ?? null;
+  };
+
+  before(async () => {
+    display = await startDisplay();
+    const folders = freshHome();
+    wineEnv = { ...process.env, DISPLAY: display.display, WINEPREFIX: folders.winePrefix, USER: WINE_USER, WINEDEBUG: '-all', WINEDLLOVERRIDES: 'mscoree,mshtml=' };
+    execFileSync(WINE, ['wineboot', '--init'], { env: wineEnv, stdio: 'ignore', timeout: 240000 });
+    preparePokerStarsPrefix(folders);
+    copyFileSync(WIN_TABLE, join(folders.winePrefix, 'drive_c', 'Program Files (x86)', 'PokerStars', 'PokerStars.exe'));
+    app = await startApp({ binary, display: display.display, folders, env: { ...LOG, USER: WINE_USER } });
+    main = await mainPage(app);
+    assert.equal((await call('add_screen_name', { name: HERO, ownAccount: true, site: 'pokerstars' })).ok, true);
+    assert.equal((await call('set_site_hud', { site: 'pokerstars', on: true, warned: true })).ok, true);
+    client = spawn(WINE, ['C:\\Program Files (x86)\\PokerStars\\PokerStars.exe', TITLE, '150', '100', '820', '570'], {
+      env: wineEnv,
+      stdio: ['ignore', 'pipe', 'ignore'],
+    });
+  });
+  after(async () => {
+    client?.kill('SIGKILL');
+    // Wine's server writes into the prefix until it has ended.
+    try {
+      if (wineEnv) execFileSync(WINESERVER, ['-k'], { env: wineEnv, stdio: 'ignore' });
+    } catch {
+      // no server left
+    }
+    await app?.stop();
+    display?.stop();
+  });
+
+  test("its hands are stored by the watcher and the overlay shows the players' counters", async () => {
+    await appendHandToWatchedFolder(app.folders);
+    await until('the hand stored', async () => (await call('data_summary')).value?.hands === 1, 30000);
+    await app.waitForLog(/Overlay opened overlay=1\b/, 120000);
+    overlay = await overlayPage(app);
+    const state = await until('the overlay state of the table', async () => {
+      const answer = await invoke(overlay, 'overlay_state', {});
+      return answer.ok && answer.value.seats.length > 0 ? answer.value : null;
+    });
+    assert.equal(state.table, 'Altair II');
+    assert.equal(state.simulated, false);
+    const players = state.seats.map((s) => s.player);
+    const stored = await call('players_counters', { players, format: 'cash', site: 'pokerstars' });
+    assert.equal(stored.ok, true, stored.error);
+    for (const seat of state.seats) assert.deepEqual(seat.counters, stored.value[seat.player] ?? null, seat.player);
+
+    // The overlay lies on the Wine window.
+    const id = await until('the overlay window', () => overlayWindowIds(display.display)[0] ?? null);
+    await invoke(overlay, 'overlay_panels', { panels: [{ left: 20, top: 20, width: 120, height: 50 }] });
+    const wineWindow = Number(execFileSync('xdotool', ['search', '--name', `^${TITLE.replace(/[$.]/g, '\\$&')}$`], { env: { ...process.env, DISPLAY: display.display } }).toString().trim().split('\n')[0]);
+    await until('the overlay on the Wine window', () => {
+      const o = windowInfo(display.display, id);
+      return o.mapped && sameRect(o, windowInfo(display.display, wineWindow));
+    }, 30000);
+  });
+
+  test('one more hand changes the panels', async () => {
+    const before = await heroCounters();
+    const panelText = () => overlay.evaluate((name) => document.querySelector(`[data-player="${name}"]`)?.textContent ?? '', HERO);
+    const shownBefore = await panelText();
+    await appendHandToWatchedFolder(app.folders);
+    await until('the hand stored', async () => (await call('data_summary')).value?.hands === 2, 30000);
+    await until('the new counts in the overlay', async () => (await heroCounters())?.hands === before.hands + 1, 30000);
+    await until('the panel drawn again', async () => (await panelText()) !== shownBefore, 10000);
+  });
+});

@@ -1,0 +1,93 @@
+#include "platform/linux/pidfd_processes.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include "support/corpus.h"
+
+namespace tarvo::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool ends_within(WatchedProcess& process, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    auto ended = process.has_ended();
+    if (ended && *ended) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+TEST(PidfdProcesses, AChildGetsTheNullDeviceNoOtherDescriptorAndTheEnvironmentLessWhatIsLeftOut) {
+  // A descriptor this process would pass on to a child that inherits everything.
+  const int leaked = ::open("/dev/zero", O_RDONLY);
+  ASSERT_GE(leaked, 3);
+  ::setenv("TARVO_TEST_LEFT_OUT", "1", 1);
+  ::setenv("TARVO_TEST_KEPT", "2", 1);
+  PidfdChildProcesses processes;
+  auto child = processes.start({"/bin/sleep", {"30"}, {"TARVO_TEST_LEFT_OUT"}});
+  ::close(leaked);
+  ::unsetenv("TARVO_TEST_LEFT_OUT");
+  ::unsetenv("TARVO_TEST_KEPT");
+  ASSERT_TRUE(child) << child.error().message;
+
+  // The start returns once the program runs: what it holds now is what it was given.
+  const fs::path proc = "/proc/" + std::to_string((*child)->id());
+  std::map<std::string, std::string> fds;
+  for (const auto& entry : fs::directory_iterator(proc / "fd"))
+    fds[entry.path().filename().string()] = fs::read_symlink(entry.path()).string();
+  EXPECT_EQ(fds, (std::map<std::string, std::string>{
+                     {"0", "/dev/null"}, {"1", "/dev/null"}, {"2", "/dev/null"}}));
+  const std::string environment = testing::read_file_bytes(proc / "environ");
+  EXPECT_EQ(environment.find("TARVO_TEST_LEFT_OUT"), std::string::npos);
+  EXPECT_NE(environment.find(std::string_view("TARVO_TEST_KEPT=2\0", 18)), std::string::npos);
+
+  EXPECT_EQ((*child)->has_ended(), false);
+  (*child)->kill_and_wait();
+  EXPECT_EQ((*child)->has_ended(), true);
+  EXPECT_FALSE(fs::exists(proc));
+  (*child)->kill_and_wait();  // once ended, nothing more happens
+}
+
+TEST(PidfdProcesses, AChildThatEndsByItselfIsSeenEndedAndReaped) {
+  PidfdChildProcesses processes;
+  auto child = processes.start({"/bin/true", {}, {}});
+  ASSERT_TRUE(child) << child.error().message;
+  EXPECT_TRUE(ends_within(**child, std::chrono::seconds(10)));
+  const std::uint32_t id = (*child)->id();
+  (*child)->kill_and_wait();
+  // Reaped: the id names no child of ours any more.
+  EXPECT_EQ(::waitpid(static_cast<pid_t>(id), nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
+}
+
+TEST(PidfdProcesses, AProgramThatCannotStartOrAProcessThatIsNotThereIsItsError) {
+  PidfdChildProcesses processes;
+  auto missing = processes.start({"/nonexistent/program", {}, {}});
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().message, "No such file or directory");
+  EXPECT_FALSE(processes.watch(0));
+
+  auto own = processes.watch(static_cast<std::uint32_t>(::getpid()));
+  ASSERT_TRUE(own) << own.error().message;
+  EXPECT_EQ((*own)->has_ended(), false);
+  // Another program's process, followed until it ends.
+  auto child = processes.start({"/bin/sleep", {"0.2"}, {}});
+  ASSERT_TRUE(child);
+  auto followed = processes.watch((*child)->id());
+  ASSERT_TRUE(followed);
+  EXPECT_TRUE(ends_within(**followed, std::chrono::seconds(10)));
+}
+
+}  // namespace
+}  // namespace tarvo::platform
