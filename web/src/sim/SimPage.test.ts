@@ -37,7 +37,7 @@ describe('the simulator page', () => {
   ])('draws %s: %i seats, the picture %s, the dressing %s', (search, seats, picture, dressed) => {
     const markup = draw(search);
     expect(markup).toContain(`data-sim-table="${seats}"`);
-    expect(markup).toContain('data-sim-drawing="look"');
+    expect(markup).toContain('data-sim-drawing="plain"');
     if (picture) expect(markup).toContain(`${picture}.svg`);
     else expect(markup).not.toContain('data-sim-picture');
     expect(markup.includes('data-sim-dressing')).toBe(dressed);

@@ -1,6 +1,7 @@
 // One card: its face in the deck of the surrounding deck context, or a face-down card; a
-// peeking card shows only its top band (rank and suit).
-import { createContext, CSSProperties, useContext, useEffect, useId } from 'react';
+// peeking card shows only its top band (rank and suit). The face is laid out by the card's
+// width on screen: its size times the scale of what it is drawn in.
+import { createContext, CSSProperties, memo, useContext, useEffect, useId } from 'react';
 import { cardWords } from '../format/cards';
 import { useT } from '../i18n';
 import { CARD_ASPECT, CARD_RADIUS, CARD_SIZES, CardPiece, cardPieces, CardSize, peekHeight } from './cardLayout';
@@ -14,6 +15,8 @@ export interface CardProps {
   // "As", "Td" …; none for a face-down card.
   card: string | null;
   size?: CardSize | number;
+  // The scale the card's container is drawn at (a table scaled to its box).
+  scale?: number;
   peek?: boolean;
   transform?: string;
   className?: string;
@@ -40,14 +43,16 @@ function Piece({ piece, suit, clip }: { piece: CardPiece; suit: string; clip: st
   return <use href={href} {...box} transform={turn} data-piece={piece.kind} />;
 }
 
-export function Card({ card, size = 'md', peek = false, transform, className, style }: CardProps) {
+// Drawn again only when its props change: a table redraws its cards at every replay step.
+export const Card = memo(function Card({ card, size = 'md', scale = 1, peek = false, transform, className, style }: CardProps) {
   const t = useT();
   const deck = useContext(DeckContext);
   const rawId = useId();
   const id = `card${rawId.replace(/[^A-Za-z0-9_-]/g, '')}`;
   useEffect(() => ensureCardSprite(), []);
   const width = typeof size === 'number' ? size : CARD_SIZES[size];
-  const bandHeight = peek ? peekHeight(width) : CARD_ASPECT;
+  const shownWidth = width * (Number.isFinite(scale) && scale > 0 ? scale : 1);
+  const bandHeight = peek ? peekHeight(shownWidth) : CARD_ASPECT;
   const svgStyle: CSSProperties = { transform, flexShrink: 0, ...style };
   const common = {
     width,
@@ -68,7 +73,7 @@ export function Card({ card, size = 'md', peek = false, transform, className, st
   }
   const suit = card[1] as 's' | 'h' | 'd' | 'c';
   const colors = cardColors(deck, suit);
-  const pieces = cardPieces(card, width);
+  const pieces = cardPieces(card, shownWidth);
   const half = (CARD_ASPECT * U) / 2;
   return (
     <svg
@@ -97,4 +102,4 @@ export function Card({ card, size = 'md', peek = false, transform, className, st
       <rect x={0.5} y={0.5} width={U - 1} height={CARD_ASPECT * U - 1} rx={radius} fill="none" stroke="rgba(0,0,0,0.22)" strokeWidth={1} />
     </svg>
   );
-}
+});

@@ -8,6 +8,8 @@ export interface HoleCardsProps {
   cards: readonly string[] | null;
   style: HoleCardStyle;
   width?: number;
+  // The scale the cards are drawn at, for their faces' layout.
+  scale?: number;
 }
 
 export function holeCardPlaces(style: HoleCardStyle, width: number): { left: number; rotate: number }[] {
@@ -22,7 +24,7 @@ export function holeCardPlaces(style: HoleCardStyle, width: number): { left: num
       ];
 }
 
-export function HoleCards({ cards, style, width = 46 }: HoleCardsProps) {
+export function HoleCards({ cards, style, width = 46, scale = 1 }: HoleCardsProps) {
   const places = holeCardPlaces(style, width);
   const total = places[1].left + width;
   return (
@@ -32,6 +34,7 @@ export function HoleCards({ cards, style, width = 46 }: HoleCardsProps) {
           key={i}
           card={cards?.[i] ?? null}
           size={width}
+          scale={scale}
           style={{ position: 'absolute', left: place.left, top: 0, transformOrigin: '50% 100%' }}
           transform={place.rotate ? `rotate(${place.rotate}deg)` : undefined}
         />

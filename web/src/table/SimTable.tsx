@@ -12,7 +12,7 @@ import { roomBackground } from './designs';
 import type { FeltColor, TableDesign } from './settings';
 import { TableFelt } from './TableFelt';
 import { useTableTheme } from './theme';
-import { useBoxSize } from './useBoxSize';
+import { useBoxSize, type BoxSize } from './useBoxSize';
 
 export interface SimTableProps {
   // The number of seats.
@@ -21,7 +21,8 @@ export interface SimTableProps {
   site?: string;
   // A picture of a client's table laid over the drawing; none for the drawing alone.
   picture?: string | null;
-  // "look": a design's room and felt with named seat plates; "plain": the layout's parts.
+  // "look": a design's room and felt with named seat plates; "plain": the layout's parts. By
+  // default a table given a design is drawn in its look, any other plain.
   drawing?: 'look' | 'plain';
   design?: TableDesign;
   felt?: FeltColor;
@@ -53,8 +54,9 @@ const boxStyle = (rect: Rect): CSSProperties => ({
 });
 
 // The plates' type follows the table's width, as a client's does (14 pixels at the pictures'
-// 997).
+// 997 by 687).
 const DESIGN_WIDTH = 997;
+const DESIGN_HEIGHT = 687;
 
 export function SimTable(props: SimTableProps) {
   const [failed, setFailed] = useState<string | null>(null);
@@ -64,7 +66,11 @@ export function SimTable(props: SimTableProps) {
   const fontSize = ((size?.width ?? DESIGN_WIDTH) / DESIGN_WIDTH) * 14;
   return (
     <div ref={box} className="relative h-full w-full select-none overflow-hidden" style={{ fontSize }} data-sim-table={props.size}>
-      {props.drawing === 'plain' ? <PlainTable {...props} em={fontSize} /> : <DrawnTable {...props} em={fontSize} />}
+      {(props.drawing ?? (props.design ? 'look' : 'plain')) === 'plain' ? (
+        <PlainTable {...props} em={fontSize} box={size} />
+      ) : (
+        <DrawnTable {...props} em={fontSize} />
+      )}
       {shownPicture && (
         <img
           src={shownPicture}
@@ -135,7 +141,7 @@ function DrawnTable(props: SimTableProps & { em: number }) {
               </div>
               <div className="text-white/80">{stack}</div>
               <span
-                className="absolute -right-[0.4em] -top-[0.4em] flex h-[1.3em] w-[1.3em] items-center justify-center rounded-full bg-white/85 text-[0.7em] font-bold text-black"
+                className="absolute -right-[0.4em] -top-[0.4em] flex h-[1.3em] min-w-[1.3em] items-center justify-center rounded-full bg-white/85 px-[0.25em] text-[0.7em] font-bold text-black"
                 title={t('Seat {{number}}', { number })}
               >
                 {number}
@@ -148,9 +154,18 @@ function DrawnTable(props: SimTableProps & { em: number }) {
   );
 }
 
-function PlainTable(props: SimTableProps & { em: number }) {
+// The client's controls are labelled where the label fits: two of its lines high and seven of
+// its letters wide at the least.
+const CONTROL_TYPE = 0.7;
+export function controlLabelled(control: Rect, box: BoxSize, em: number): boolean {
+  const type = em * CONTROL_TYPE;
+  return control.height * box.height >= 2.6 * type && control.width * box.width >= 7 * type;
+}
+
+function PlainTable(props: SimTableProps & { em: number; box: BoxSize | null }) {
   const t = useT();
   const { layout } = useLayout(props);
+  const box = props.box ?? { width: DESIGN_WIDTH, height: DESIGN_HEIGHT };
   const board = layout.board;
   const slotWidth = board.width / 5.6;
   return (
@@ -182,10 +197,10 @@ function PlainTable(props: SimTableProps & { em: number }) {
         <div
           key={`control-${i}`}
           data-sim-controls=""
-          className="flex items-center justify-center overflow-hidden rounded border border-white/20 bg-white/5 text-center text-[0.7em] text-white/60"
-          style={boxStyle(control)}
+          className="flex items-center justify-center overflow-hidden rounded border border-white/20 bg-white/5 text-center text-white/60"
+          style={{ ...boxStyle(control), fontSize: `${CONTROL_TYPE}em` }}
         >
-          {t('The client’s controls')}
+          {controlLabelled(control, box, props.em) && t('The client’s controls')}
         </div>
       ))}
       {layout.seats.map((seat, index) => (

@@ -1,5 +1,11 @@
-import { describe, expect, it } from 'vitest';
+import { createElement } from 'react';
+import { renderToStaticMarkup } from 'react-dom/server';
+import { beforeAll, describe, expect, it } from 'vitest';
+import { englishForTests } from '../hud/testSetup';
+import { Card } from './Card';
 import { cardLayoutOf, cardPieces } from './cardLayout';
+
+beforeAll(englishForTests);
 
 const kinds = (card: string, width: number) => cardPieces(card, width).map((p) => p.kind);
 
@@ -43,5 +49,17 @@ describe('card faces by width', () => {
       const pip = cardPieces(`${rank}s`, 40).find((p) => p.kind === 'suit');
       expect(pip && pip.kind === 'suit' ? pip.x : -1).toBeGreaterThanOrEqual(0.08);
     }
+  });
+});
+
+describe('a card drawn in a scaled table', () => {
+  const suits = (scale: number | undefined, size = 60) =>
+    [...renderToStaticMarkup(createElement(Card, { card: '7h', size, scale })).matchAll(/data-piece="suit"/g)].length;
+  it.each([
+    ['a 60-pixel board card at its own size shows the index face', 60, undefined, 2],
+    ['a 60-pixel board card in a table scaled by 1.2 is 72 wide on screen: the real pips', 60, 1.2, 9],
+    ['a 46-pixel hole card in a table scaled by 0.6 is 27.6 wide on screen: the compact face', 46, 0.6, 1],
+  ])('%s', (_, size, scale, pieces) => {
+    expect(suits(scale, size)).toBe(pieces);
   });
 });

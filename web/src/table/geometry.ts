@@ -20,6 +20,7 @@ export interface SeatPlace {
 }
 
 export interface TableGeometry {
+  shape: TableShape;
   width: number;
   height: number;
   centre: Point;
@@ -117,6 +118,7 @@ export function tableGeometry(size: number, shape: TableShape, hudRoom: boolean,
     };
   });
   return {
+    shape,
     width,
     height,
     centre,
@@ -130,6 +132,38 @@ export function tableGeometry(size: number, shape: TableShape, hudRoom: boolean,
     board: { x: centre.x, y: centre.y - 20 },
     seats,
   };
+}
+
+// The unit tangent of the ring at a point of it (relative to the centre), pointing clockwise.
+function clockwiseTangent(point: Point, a: number, b: number, shape: TableShape): Point {
+  let normal: Point;
+  if (shape === 'ellipse') normal = { x: point.x / (a * a), y: point.y / (b * b) };
+  else {
+    const straight = a - Math.min(a, b);
+    normal =
+      Math.abs(point.x) <= straight ? { x: 0, y: Math.sign(point.y) || 1 } : { x: point.x - Math.sign(point.x) * straight, y: point.y };
+  }
+  const length = Math.hypot(normal.x, normal.y) || 1;
+  return { x: -normal.y / length, y: normal.x / length };
+}
+
+// A point inside the rail beside a seat: the point `along` the ring clockwise from the seat's
+// ring point (walked in short steps, each put back onto the ring), moved `inside` toward the
+// centre.
+export function besideSeat(geometry: TableGeometry, place: number, inside: number, along: number): Point {
+  const seat = geometry.seats[place];
+  if (!seat) return { ...geometry.centre };
+  const a = geometry.ring.width / 2;
+  const b = geometry.ring.height / 2;
+  let point = { x: seat.ring.x - geometry.centre.x, y: seat.ring.y - geometry.centre.y };
+  const steps = 12;
+  for (let i = 0; i < steps; i++) {
+    const tangent = clockwiseTangent(point, a, b, geometry.shape);
+    point = ringPoint(point.x + (tangent.x * along) / steps, point.y + (tangent.y * along) / steps, a, b, geometry.shape);
+  }
+  const length = Math.hypot(point.x, point.y) || 1;
+  const toCentre = Math.min(inside, length);
+  return { x: geometry.centre.x + point.x * (1 - toCentre / length), y: geometry.centre.y + point.y * (1 - toCentre / length) };
 }
 
 // A point inside the rail for a seat: its ring point moved toward the centre by `distance`.

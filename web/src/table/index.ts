@@ -14,7 +14,7 @@ export { Card, DeckContext } from './Card';
 export type { CardProps } from './Card';
 export { HoleCards, holeCardPlaces } from './HoleCards';
 export type { HoleCardsProps } from './HoleCards';
-export { MAX_EXTRA_WIDTH, insideRail, tableGeometry } from './geometry';
+export { MAX_EXTRA_WIDTH, besideSeat, insideRail, tableGeometry } from './geometry';
 export type { Point, SeatPlace, TableGeometry } from './geometry';
 export { FELT_LCH, feltLook, roomBackground, shapeRadius } from './designs';
 export type { FeltLook } from './designs';

@@ -12,7 +12,7 @@ export function EquityBadge(props: { player: string; equity: SeatEquity; bigBlin
   const evText = ev === null ? null : `${ev > 0 ? '+' : ''}${ev} bb`;
   return (
     <div
-      className={`absolute flex flex-col items-center rounded-md px-1.5 py-0.5 text-xs font-bold leading-tight shadow ${
+      className={`absolute z-[6] flex flex-col items-center whitespace-nowrap rounded-md px-1.5 py-0.5 text-xs font-bold leading-tight shadow ${
         props.leading ? 'bg-emerald-500 text-white' : 'bg-black/70 text-white'
       }`}
       style={props.style}

@@ -127,6 +127,24 @@ describe('the replay table', () => {
   });
 });
 
+describe('the replay table on odd input', () => {
+  it.each([
+    ['no table size', NaN],
+    ['a table size of 0', 0],
+    ['a table size too small for its seat numbers', 4],
+  ])('draws every player on a place of their own with %s', (_, tableSize) => {
+    const markup = draw({ ...base, tableSize });
+    expect(count(markup, /data-plate="/g)).toBe(3);
+    const places = ['<b>x</b>', 'Hero', 'Cleo'].map((player) => JSON.stringify(plateAt(markup, player)));
+    expect(new Set(places).size).toBe(3);
+  });
+
+  it('draws nothing for a hand without steps, and the last step for a step beyond them', () => {
+    expect(draw({ ...base, steps: [], current: 0, previous: null })).toBe('');
+    expect(draw({ ...base, current: 99, previous: 98 })).toContain(`data-step="99"`);
+  });
+});
+
 describe('every step of the corpus hands', () => {
   const hands = corpusHands();
   it.skipIf(!hands)(

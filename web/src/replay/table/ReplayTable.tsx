@@ -34,7 +34,7 @@ import { tableMotion, type Motion } from './motion';
 import { SeatHud, type HudOffset } from './SeatHud';
 import { SeatPlate } from './SeatPlate';
 import { TableLogo } from './TableLogo';
-import { betSpot, dealerSpot, flashWord, leadingPlayer, seatPlace, tableFit } from './seats';
+import { actsAt, badgePlace, betSpot, dealerSpot, drawnHeight, leadingPlayer, seatCount, seatPlace, tableFit } from './seats';
 import { useFlashes } from './useFlash';
 import { TablePopup } from './TablePopup';
 
@@ -106,15 +106,12 @@ export function ReplayTable(props: ReplayTableProps) {
 
   const hudShown = !!props.hudPlayers && !!props.hudSettings;
   const hudRoom = hudShown || !!props.reserveHud;
-  const fit = tableFit(
-    box ?? { width: 1200, height: 900 },
-    { size: props.tableSize, shape: props.shape, hudRoom },
-    !!props.fill,
-    !!props.preview,
-  );
-  const geometry = tableGeometry(props.tableSize, props.shape, hudRoom, fit.extraWidth);
-  const scale = fit.scale;
   const step = props.steps[props.current] ?? props.steps[props.steps.length - 1];
+  const seats = step?.seats ?? [];
+  const size = seatCount(props.tableSize, seats);
+  const fit = tableFit(box ?? { width: 1200, height: 900 }, { size, shape: props.shape, hudRoom }, !!props.fill, !!props.preview);
+  const geometry = tableGeometry(size, props.shape, hudRoom, fit.extraWidth);
+  const scale = fit.scale;
   const before = props.previous !== null ? props.steps[props.previous] : undefined;
 
   const withPeople = hudShown && !props.preview;
@@ -141,9 +138,8 @@ export function ReplayTable(props: ReplayTableProps) {
     else elements.delete(key);
   };
 
-  const seats = step?.seats ?? [];
   const heroSeat = seats.find((s) => s.player === props.hero)?.seat ?? null;
-  const placeOf = (seat: number) => seatPlace(seat, heroSeat, props.tableSize);
+  const placeOf = (seat: number) => seatPlace(seat, heroSeat, size);
   const placeOfPlayer = new Map(seats.map((s) => [s.player, placeOf(s.seat)]));
   const potChips = { x: geometry.board.x, y: geometry.board.y + BOARD_SLOT_H / 2 + 8 + PILE_H / 2 };
 
@@ -166,7 +162,7 @@ export function ReplayTable(props: ReplayTableProps) {
   const look = feltLook(props.design, props.felt, props.shape, theme);
   const room = roomBackground(props.design, theme);
   const held = new Set(seats.map((s) => placeOf(s.seat)));
-  const missing = Array.from({ length: props.tableSize }, (_, place) => place).filter((place) => !held.has(place));
+  const missing = Array.from({ length: size }, (_, place) => place).filter((place) => !held.has(place));
   const ghosts = motions.filter((m): m is Extract<Motion, { kind: 'betGhost' | 'winGhost' | 'boardGhost' | 'potGhost' }> =>
     m.kind.endsWith('Ghost'),
   );
@@ -174,9 +170,11 @@ export function ReplayTable(props: ReplayTableProps) {
   const dealer = dealerSpot(geometry, buttonPlace);
   const boardTop = geometry.board.y - BOARD_SLOT_H / 2;
   const width = geometry.width * scale;
-  const height = geometry.height * scale;
+  const height = drawnHeight(geometry) * scale;
   const left = Math.max(0, ((box?.width ?? width) - width) / 2);
   const top = props.fill ? Math.max(0, ((box?.height ?? height) - height) / 2) : 0;
+  // The part of the table in view, in table pixels.
+  const shown = { left: -left / scale, right: ((box?.width ?? width) - left) / scale };
 
   return (
     <div
@@ -206,6 +204,7 @@ export function ReplayTable(props: ReplayTableProps) {
           centre={geometry.board}
           potChips={potChips}
           bigBlind={props.bigBlind}
+          scale={scale}
           register={register}
         />
 
@@ -264,7 +263,7 @@ export function ReplayTable(props: ReplayTableProps) {
                 className="pointer-events-none absolute"
                 style={{ left: boardPlaceLeft(geometry.board, ghost.index), top: boardTop, opacity: 0 }}
               >
-                <Card card={ghost.card} size={BOARD_CARD} />
+                <Card card={ghost.card} size={BOARD_CARD} scale={scale} />
               </div>
             );
           }
@@ -300,13 +299,14 @@ export function ReplayTable(props: ReplayTableProps) {
           const isHero = seat.player === props.hero;
           const note = notes?.[noteKey(props.site, seat.player)]?.note ?? null;
           const label = !isHero && withPeople && !restrictions.anyClientOpen ? labelOf(labels, props.site, seat.player) : null;
-          const away = spot.x < geometry.centre.x - 1 ? 'left' : 'right';
+          const badge = badgePlace(geometry, place, shown);
+          const badgeTop = badge.raised ? spot.y - 58 : spot.y - 18;
           return (
             <div key={`seat-${seat.player}`}>
               {seat.dealtIn && (
                 <div
                   ref={register(`cards:${seat.player}`)}
-                  className="absolute transition-opacity duration-300"
+                  className={`absolute ${reduced ? '' : 'transition-opacity duration-300'}`}
                   style={{
                     left: spot.x,
                     top: spot.y - 25 - 30,
@@ -315,7 +315,7 @@ export function ReplayTable(props: ReplayTableProps) {
                   }}
                   data-cards-of={seat.player}
                 >
-                  <HoleCards cards={seat.cards} style={props.holeCards} />
+                  <HoleCards cards={seat.cards} style={props.holeCards} scale={scale} />
                 </div>
               )}
               <div ref={register(`plate:${seat.player}`)} className="absolute" style={{ left: spot.x - 75, top: spot.y - 25 }}>
@@ -323,7 +323,7 @@ export function ReplayTable(props: ReplayTableProps) {
                   seat={seat}
                   look={lookOf(props.looks, seat.player)}
                   hero={isHero}
-                  acting={step.actor === seat.player && flashWord(step) !== null}
+                  acting={actsAt(step, seat.player)}
                   flash={flashes[seat.player] ?? null}
                   reduced={reduced}
                   onSwitchAmounts={props.onSwitchAmounts}
@@ -340,9 +340,9 @@ export function ReplayTable(props: ReplayTableProps) {
                   bigBlind={props.bigBlind}
                   leading={leading === seat.player}
                   style={
-                    away === 'left'
-                      ? { right: geometry.width - (spot.x - 75 - 6), top: spot.y - 18 }
-                      : { left: spot.x + 75 + 6, top: spot.y - 18 }
+                    badge.side === 'left'
+                      ? { right: geometry.width - (spot.x - 75 - 6), top: badgeTop }
+                      : { left: spot.x + 75 + 6, top: badgeTop }
                   }
                 />
               )}

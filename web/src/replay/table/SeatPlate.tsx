@@ -43,10 +43,10 @@ export function SeatPlate(props: SeatPlateProps) {
   const switchTitle = props.unit === 'chips' ? t('Click to show amounts in big blinds') : t('Click to show amounts in chips');
   return (
     <div
-      className={`relative flex h-[50px] w-[150px] flex-col items-center justify-center rounded-xl border px-2 text-white shadow-lg transition-opacity duration-300 ${
-        out ? 'border-white/15 bg-slate-700/55 backdrop-blur-sm' : 'border-white/20 bg-neutral-900'
-      }`}
-      style={{ opacity: out ? 0.55 : 1, boxShadow: ring ? `0 0 0 3px ${ring}, 0 6px 16px rgba(0,0,0,0.4)` : undefined }}
+      className={`relative flex h-[50px] w-[150px] flex-col items-center justify-center rounded-xl border px-2 text-white shadow-lg ${
+        props.reduced ? '' : 'transition-opacity duration-300'
+      } ${out ? 'border-white/15 bg-slate-800/70 backdrop-blur-sm' : 'border-white/20 bg-neutral-900'}`}
+      style={{ opacity: out ? 0.7 : 1, boxShadow: ring ? `0 0 0 3px ${ring}, 0 6px 16px rgba(0,0,0,0.4)` : undefined }}
       data-plate={seat.player}
       data-out={out ? '' : undefined}
       data-acting={props.acting ? '' : undefined}

@@ -20,10 +20,12 @@ export interface TableCentreProps {
   centre: Point;
   potChips: Point;
   bigBlind: number;
+  // The table's scale, for the faces of the board cards.
+  scale: number;
   register: (key: string) => (element: HTMLElement | null) => void;
 }
 
-export function TableCentre({ board, pot, total, centre, potChips, bigBlind, register }: TableCentreProps) {
+export function TableCentre({ board, pot, total, centre, potChips, bigBlind, scale, register }: TableCentreProps) {
   const t = useT();
   const amounts = useAmounts();
   const boardTop = centre.y - BOARD_SLOT_H / 2;
@@ -46,7 +48,7 @@ export function TableCentre({ board, pot, total, centre, potChips, bigBlind, reg
         >
           {board[i] && (
             <div ref={register(`board:${i}`)} className="absolute inset-0" data-board-card={board[i]}>
-              <Card card={board[i]} size={BOARD_CARD} />
+              <Card card={board[i]} size={BOARD_CARD} scale={scale} />
             </div>
           )}
         </div>

@@ -3,7 +3,7 @@
 // the word an action flashes and where a seat's bet lies.
 import { msg } from '../../i18n/msg';
 import type { ReplayStep } from '../../format/replaySteps';
-import { insideRail, MAX_EXTRA_WIDTH, tableGeometry, type Point, type TableGeometry, type TableShape } from '../../table';
+import { besideSeat, insideRail, MAX_EXTRA_WIDTH, tableGeometry, type Point, type TableGeometry, type TableShape } from '../../table';
 
 // A seat's place on the table, 0 at the bottom and then clockwise: the hero's seat (the first
 // seat without a hero) goes to the bottom.
@@ -13,8 +13,25 @@ export function seatPlace(seat: number, heroSeat: number | null, size: number): 
   return (((seat - first) % size) + size) % size;
 }
 
+// The seats the table is drawn with: the hand's table size, or the highest seat number where
+// the size is not a whole number or is too small for the seats, so that every seat has a place
+// of its own.
+export function seatCount(tableSize: number, seats: readonly { seat: number }[]): number {
+  const highest = seats.reduce((most, s) => (Number.isInteger(s.seat) && s.seat > most ? s.seat : most), 0);
+  return Number.isInteger(tableSize) && tableSize >= highest && tableSize > 0 ? tableSize : Math.max(highest, 2);
+}
+
 // Room kept beside the table in its box.
 export const SIDE_ROOM = 152;
+
+// A seat's plate, centred on the seat's place.
+export const PLATE = { width: 150, height: 50 };
+
+// The height the table is drawn in: the bottom seat's plate reaches below the geometry's own
+// height on a table without room for HUD panels.
+export function drawnHeight(geometry: TableGeometry): number {
+  return geometry.seats.reduce((most, seat) => Math.max(most, seat.y + PLATE.height / 2), geometry.height);
+}
 
 export interface TableFit {
   scale: number;
@@ -33,13 +50,14 @@ export function tableFit(
   const most = preview ? 1 : 1.5;
   const room = Math.max(1, box.width - SIDE_ROOM);
   const plain = tableGeometry(table.size, table.shape, table.hudRoom);
+  const height = drawnHeight(plain);
   let extraWidth = 0;
   if (fill && box.height > 0) {
-    const byHeight = Math.min(most, box.height / plain.height);
+    const byHeight = Math.min(most, box.height / height);
     extraWidth = Math.min(MAX_EXTRA_WIDTH, Math.max(0, Math.floor((room / byHeight - plain.width) / 10) * 10));
   }
   const width = plain.width + extraWidth;
-  const scale = Math.min(most, room / width, fill && box.height > 0 ? box.height / plain.height : Infinity);
+  const scale = Math.min(most, room / width, fill && box.height > 0 ? box.height / height : Infinity);
   return { scale: Math.max(0.05, scale), extraWidth };
 }
 
@@ -97,6 +115,27 @@ export function leadingPlayer(equities: Readonly<Record<string, { share: number 
   return best;
 }
 
+// The widest equity badge, and its gap to the plate.
+const BADGE = { width: 76, gap: 6 };
+
+// Where a seat's equity badge goes: beside the plate on the side away from the table's centre;
+// where the badge would leave the part of the table in view (`shown`, from left to right in
+// table pixels), beside the plate's upper half on the side toward the centre, clear of the
+// seat's bet.
+export function badgePlace(
+  geometry: TableGeometry,
+  place: number,
+  shown: { left: number; right: number },
+): { side: 'left' | 'right'; raised: boolean } {
+  const seat = geometry.seats[place];
+  if (!seat) return { side: 'right', raised: false };
+  const reach = PLATE.width / 2 + BADGE.gap + BADGE.width;
+  const away = seat.x < geometry.centre.x - 1 ? 'left' : 'right';
+  const fits = away === 'left' ? seat.x - reach >= shown.left : seat.x + reach <= shown.right;
+  if (fits) return { side: away, raised: false };
+  return { side: away === 'left' ? 'right' : 'left', raised: true };
+}
+
 // Board row clearance: half the board's width and the height it takes with the pot's label
 // above and the pot's chips below it.
 const BOARD_HALF_WIDTH = 180;
@@ -118,13 +157,11 @@ export function betSpot(geometry: TableGeometry, place: number): Point {
 }
 
 // Where the dealer button lies: inside the rail beside the button's seat, a little clockwise
-// of it.
+// along the rail, less far on a crowded table so that it stays short of the next seat.
 export function dealerSpot(geometry: TableGeometry, place: number): Point {
   const seat = geometry.seats[place];
   if (!seat) return { ...geometry.centre };
-  const inside = insideRail(geometry, place, 62);
-  const dx = seat.ring.x - geometry.centre.x;
-  const dy = seat.ring.y - geometry.centre.y;
-  const length = Math.hypot(dx, dy) || 1;
-  return { x: inside.x - (dy / length) * 96, y: inside.y + (dx / length) * 96 };
+  const next = geometry.seats[(place + 1) % geometry.seats.length];
+  const gap = Math.hypot(next.ring.x - seat.ring.x, next.ring.y - seat.ring.y);
+  return besideSeat(geometry, place, 62, Math.min(96, gap > 0 ? gap * 0.45 : 96));
 }
