@@ -70,13 +70,15 @@ async function overlayPage(app, label) {
 
 // One application with its tables, for the checks in order. `tables` maps each site to
 // { table, overlay, overlayId, label }: the table window, the overlay's page, its X window
-// and its window label; `table` and `overlay` are the first site's.
-export async function startWithTables({ binary, scale, compositor = true, sites = ['pokerstars'] }) {
+// and its window label; `table` and `overlay` are the first site's. `later` names sites whose
+// install and hands are there from the start but whose table window a check opens itself
+// with `openTable(site, rect)`; `rects` gives tables other places than `TABLES`.
+export async function startWithTables({ binary, scale, compositor = true, sites = ['pokerstars'], later = [], rects = {} }) {
   const tableProgram = process.env.TARVO_X_TABLE_WINDOW ?? join(dirname(binary), 'tests', 'x_table_window');
   const framebuffer = mkdtempSync(join(tmpdir(), 'tarvo-fb-'));
   const display = await startDisplay({ compositor, framebuffer });
   const folders = freshHome();
-  for (const site of sites) prepareTable(site, folders, tableProgram);
+  for (const site of [...sites, ...later]) prepareTable(site, folders, tableProgram);
   const env = { USER: WINE_USER, TARVO_HUD_LOG: 'info,tarvo_hud_lib::overlay=debug' };
   if (scale) env.QT_SCALE_FACTOR = String(scale);
   let app;
@@ -84,33 +86,37 @@ export async function startWithTables({ binary, scale, compositor = true, sites 
   const tables = {};
   const call = invoke;
   const stop = async () => {
-    for (const { table } of Object.values(tables)) table.stop();
+    for (const { table } of Object.values(tables)) table?.stop();
     await app?.stop();
     display.stop();
+  };
+  // Overlays are numbered in the order they open: one table at a time.
+  let opened = 0;
+  const openTable = async (site, rect = rects[site] ?? TABLES[site]) => {
+    const { program, title } = SITES[site];
+    const known = overlayWindowIds(display.display);
+    const table = await startTable(display.display, program(folders), title, rect);
+    tables[site] = { table };
+    const number = ++opened;
+    const label = `overlay-${number}`;
+    await app.waitForLog(new RegExp(`Overlay opened overlay=${number}\\b`), 30000);
+    const overlay = await overlayPage(app, label);
+    // Asked from here: a page in a window never shown may run no timers or frames of its own.
+    await until(`the page of ${label} started`, () => overlay.evaluate(() => document.documentElement.dataset.shown === 'true').catch(() => false), 60000);
+    const overlayId = await until(`the X window of ${label}`, () => overlayWindowIds(display.display).find((id) => !known.includes(id)));
+    tables[site] = { table, overlay, overlayId, label };
+    return tables[site];
   };
   try {
     app = await startApp({ binary, display: display.display, folders, env });
     main = await mainPage(app);
-    for (const site of sites) {
+    for (const site of [...sites, ...later]) {
       const named = await call(main, 'add_screen_name', { name: HERO, ownAccount: true, site });
       assert.equal(named.ok, true, named.error);
     }
     const on = await call(main, 'set_site_hud', { site: 'pokerstars', on: true, warned: true });
     assert.equal(on.ok, true, on.error);
-    for (const [n, site] of sites.entries()) {
-      const { program, title } = SITES[site];
-      const known = overlayWindowIds(display.display);
-      const table = await startTable(display.display, program(folders), title, TABLES[site]);
-      tables[site] = { table };
-      // Overlays are numbered in the order they open: one table at a time.
-      const label = `overlay-${n + 1}`;
-      await app.waitForLog(new RegExp(`Overlay opened overlay=${n + 1}\\b`), 30000);
-      const overlay = await overlayPage(app, label);
-      // Asked from here: a page in a window never shown may run no timers or frames of its own.
-      await until(`the page of ${label} started`, () => overlay.evaluate(() => document.documentElement.dataset.shown === 'true').catch(() => false), 60000);
-      const overlayId = await until(`the X window of ${label}`, () => overlayWindowIds(display.display).find((id) => !known.includes(id)));
-      tables[site] = { table, overlay, overlayId, label };
-    }
+    for (const site of sites) await openTable(site);
   } catch (error) {
     if (app && !error.message.includes("The application's output ends")) {
       error.message += `\nThe application's output ends:\n${app.log().slice(-4000)}`;
@@ -118,8 +124,22 @@ export async function startWithTables({ binary, scale, compositor = true, sites 
     await stop();
     throw error;
   }
-  const first = tables[sites[0]];
-  return { display, framebuffer, folders, tableProgram, app, main, tables, table: first.table, overlay: first.overlay, overlayId: first.overlayId, call, stop };
+  const first = tables[sites[0]] ?? {};
+  return {
+    display,
+    framebuffer,
+    folders,
+    tableProgram,
+    app,
+    main,
+    tables,
+    table: first.table,
+    overlay: first.overlay,
+    overlayId: first.overlayId,
+    call,
+    openTable,
+    stop,
+  };
 }
 
 // The PokerStars table alone.

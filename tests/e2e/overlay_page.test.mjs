@@ -7,13 +7,15 @@ import assert from 'node:assert/strict';
 import { appendFileSync, existsSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { shownSentence } from './harness.mjs';
-import { startWithTable, until } from './overlay_app.mjs';
+import { fileURLToPath } from 'node:url';
+import { LANGUAGE, shownSentence } from './harness.mjs';
+import { startWithTables, until } from './overlay_app.mjs';
 import {
   HERO,
   STARS_TABLE,
   WINE_USER,
   activeWindow,
+  appendHand,
   appendStarsHand,
   overlayWindowId,
   screenPng,
@@ -67,6 +69,16 @@ function appendHandWith(folders, villain) {
   appendFileSync(join(folder, `HH20261216 ${STARS_TABLE} - $0.01-$0.02 - USD No Limit Hold'em.txt`), handWith(villain));
 }
 
+const LOCALES = join(fileURLToPath(new URL('.', import.meta.url)), '..', '..', 'web', 'src', 'i18n', 'locales');
+
+// A counted sentence as a language writes it for `count`: the form `Intl.PluralRules` picks.
+function countedSentence(language, key, count, values) {
+  const table = JSON.parse(readFileSync(join(LOCALES, `${language}.json`), 'utf8'));
+  const form = table[`${key}_${new Intl.PluralRules(language === 'pt' ? 'pt-PT' : language).select(count)}`];
+  if (form === undefined) throw new Error(`no ${language} form of ${JSON.stringify(key)} for ${count}`);
+  return Object.entries(values).reduce((text, [name, value]) => text.replaceAll(`{{${name}}}`, value), form);
+}
+
 function findFile(folder, name) {
   for (const entry of readdirSync(folder)) {
     const path = join(folder, entry);
@@ -79,7 +91,7 @@ function findFile(folder, name) {
   return null;
 }
 
-describe('the overlay page over a PokerStars table', () => {
+describe('the overlay page over a PokerStars table, then a Winamax one', () => {
   let run;
   let overlayId;
   const d = () => run.display.display;
@@ -88,6 +100,35 @@ describe('the overlay page over a PokerStars table', () => {
   const settingsText = () => {
     const path = findFile(run.folders.home, 'settings.json');
     return path ? readFileSync(path, 'utf8') : '';
+  };
+  const stored = () => JSON.parse(settingsText() || '{}');
+  // A click on an element of the overlay page, by the page itself.
+  const press = (selector) => run.overlay.evaluate((s) => document.querySelector(s).click(), selector);
+  const openCard = async () => {
+    if (!(await run.overlay.evaluate(() => document.querySelector('[data-card]') !== null))) await press('[data-bar]');
+    await until('the card', () => run.overlay.evaluate(() => document.querySelector('[data-card]') !== null));
+  };
+  const cardButton = (text) =>
+    run.overlay.evaluate((t) => {
+      const button = [...document.querySelectorAll('[data-card] button')].find((b) => b.textContent.trim() === t || b.getAttribute('aria-label') === t);
+      if (!button) throw new Error(`no button ${t} on the card`);
+      button.click();
+    }, text);
+  // A point of the table clear of every panel, the bar, the card and the pop-up, in screen pixels.
+  const freeSpot = async () => {
+    const t = table();
+    const spot = await run.overlay.evaluate(() => {
+      const boxes = [...document.querySelectorAll('[data-seat], [data-bar], [data-card], [data-popup]')].map((el) => el.getBoundingClientRect());
+      for (let y = 0.9; y > 0.1; y -= 0.1) {
+        for (let x = 0.1; x < 0.95; x += 0.1) {
+          const p = { x: x * window.innerWidth, y: y * window.innerHeight };
+          if (boxes.every((b) => p.x < b.left - 20 || p.x > b.right + 20 || p.y < b.top - 20 || p.y > b.bottom + 20)) return p;
+        }
+      }
+      return null;
+    });
+    assert.ok(spot, 'no free spot on the table');
+    return { x: t.x + Math.round(spot.x), y: t.y + Math.round(spot.y) };
   };
   // The panels as drawn: seat, name, hands and the statistics' values, and where they lie.
   const panels = () =>
@@ -118,13 +159,11 @@ describe('the overlay page over a PokerStars table', () => {
   const panelOf = async (player) => (await panels()).find((p) => p.player === player);
 
   before(async () => {
-    run = await startWithTable({ binary });
+    run = await startWithTables({ binary, sites: ['pokerstars'], later: ['winamax'] });
     overlayId = await until('the overlay window', () => overlayWindowId(d()));
   });
   after(async () => {
-    run?.table.stop();
-    await run?.app.stop();
-    run?.display.stop();
+    await run?.stop();
   });
 
   test('maps once the page has reported every drawn panel and the bar, on the table', async () => {
@@ -204,9 +243,7 @@ describe('the overlay page over a PokerStars table', () => {
     assert.ok(Math.abs(moved.box.left - first.box.left - 60) < 4, `the panel did not follow: ${JSON.stringify([first.box, moved.box])}`);
 
     // "Remember panels location" on, from the bar's card.
-    const press = (selector) => run.overlay.evaluate((s) => document.querySelector(s).click(), selector);
-    await press('[data-bar]');
-    await until('the card', () => run.overlay.evaluate(() => document.querySelector('[data-card]') !== null));
+    await openCard();
     await press(`[role="switch"][aria-label="${shownSentence('Remember panels location')}"]`);
     await until('the table-only drop kept', () => /"positions"/.test(settingsText()) && settingsText() !== before, 10000);
     const kept = settingsText();
@@ -232,6 +269,40 @@ describe('the overlay page over a PokerStars table', () => {
       const now = await panelOf('Villain2');
       return Math.abs(now.box.left - panel.box.left) > 10 || Math.abs(now.box.top - panel.box.top) > 10;
     });
+  });
+
+  test('the card keeps the panel size, a template and the drag key in settings.json', async () => {
+    await openCard();
+    await cardButton('XL');
+    await until('the size XL kept', () => stored().overlay?.panelSize === 'xl', 10000);
+    await cardButton(shownSentence('Save as template'));
+    await until(
+      'the template kept and in use',
+      () => {
+        const hud = stored().hud ?? {};
+        return hud.hudTemplates?.[0]?.name === 'Template 1' && hud.activeHudTemplate === hud.hudTemplates[0].id;
+      },
+      10000,
+    );
+    const dragSwitch = `[data-card] [role="switch"][aria-label="${shownSentence('Move panels with the mouse alone')}"]`;
+    const switchOn = (on) => () => run.overlay.evaluate(([s, v]) => document.querySelector(s)?.getAttribute('aria-checked') === v, [dragSwitch, String(on)]);
+    await press(dragSwitch);
+    await until('panels moved with the mouse alone', () => stored().hud?.dragKey === 'none', 10000);
+    // Back to what the later checks expect, once the page has heard of the change.
+    await until('the switch on', switchOn(true), 10000);
+    await press(dragSwitch);
+    await until('the drag key Control again', () => stored().hud?.dragKey === 'control', 10000);
+    await cardButton('M');
+    await until('the size M again', () => stored().overlay?.panelSize === 'm', 10000);
+    await press('[data-card] [data-close]');
+  });
+
+  test('"Customize the HUD" on the card opens the HUD window', async () => {
+    await openCard();
+    await cardButton(shownSentence('Customize the HUD'));
+    const hud = await run.app.page('tarvo://localhost/index.html?hud=1');
+    assert.equal(await run.overlay.evaluate(() => document.querySelector('[data-card]') === null), true, 'the card stayed open');
+    await hud.evaluate(() => window.__TARVO_SHELL__.shell('window:close')).catch(() => {});
   });
 
   test('a note takes the keyboard and is kept by the autosave', async () => {
@@ -265,5 +336,102 @@ describe('the overlay page over a PokerStars table', () => {
       },
       10000,
     );
+  });
+
+  test('a press on the table closes the pop-up and gives the keyboard back', async () => {
+    assert.equal(await run.overlay.evaluate(() => document.querySelector('[data-popup]') !== null), true, 'no pop-up open');
+    assert.equal(activeWindow(d()), overlayId);
+    const clicks = run.table.clicks.length;
+    const spot = await freeSpot();
+    x(d(), 'xdotool', ['mousemove', '--sync', String(spot.x), String(spot.y)]);
+    await until('the pointer off the panels', pointerOff);
+    // The core reads the buttons every 33 ms: the press is held long enough to be seen, and
+    // let go whatever happens.
+    try {
+      x(d(), 'xdotool', ['mousedown', '1']);
+      await sleep(150);
+    } finally {
+      x(d(), 'xdotool', ['mouseup', '1']);
+    }
+    await until('the pop-up closed', () => run.overlay.evaluate(() => document.querySelector('[data-popup]') === null), 10000);
+    await until('the table active again', () => activeWindow(d()) === run.table.id, 10000);
+    await until('the click on the table', () => run.table.clicks.length > clicks, 10000);
+  });
+
+  test('in Polish and Czech, pop-ups count 1, 3, 5 and 22 hands in the forms the language takes', async () => {
+    const inLanguage = async (code) => {
+      if ((await run.overlay.evaluate(() => document.documentElement.lang)) === code) return;
+      await run.overlay.evaluate((c) => {
+        localStorage.setItem('tarvo-hud.language', c);
+        setTimeout(() => window.location.reload(), 0);
+      }, code);
+      await until(`the overlay page in ${code}`, () =>
+        run.overlay
+          .evaluate((c) => document.documentElement.lang === c && document.querySelectorAll('[data-seat]').length > 0, code)
+          .catch(() => false),
+      );
+    };
+    const real = (await run.call(run.overlay, 'overlay_state')).value;
+    const counts = [1, 3, 5, 22];
+    const state = {
+      ...real,
+      seats: [
+        { seat: real.heroSeat, player: HERO, counters: { hands: 22 } },
+        ...counts.map((hands, i) => ({ seat: [2, 3, 4, 6][i], player: `Seen${hands}`, counters: { hands } })),
+      ],
+    };
+    const shownHands = (player) =>
+      run.overlay.evaluate(async (name) => {
+        const panel = document.querySelector(`[data-seat][data-player="${name}"]`);
+        panel.click();
+        for (let i = 0; i < 100 && !document.querySelector('[data-popup] [data-popup-hands]'); i++) await new Promise((r) => setTimeout(r, 20));
+        const text = document.querySelector('[data-popup] [data-popup-hands]')?.textContent ?? null;
+        panel.click();
+        return text;
+      }, player);
+    try {
+      for (const language of ['pl', 'cs']) {
+        await inLanguage(language);
+        await run.overlay.evaluate(async (payload) => {
+          const shell = window.__TARVO_SHELL__;
+          const { label } = await shell.ready;
+          await shell.shell('event:emit_to', { target: label, event: 'overlay:state', payload });
+        }, state);
+        await until('the players seen', () => run.overlay.evaluate(() => document.querySelector('[data-player="Seen22"]') !== null));
+        for (const hands of counts) {
+          const wanted = countedSentence(language, 'Over {{n}} hands together', hands, { n: String(hands) });
+          assert.equal(await shownHands(`Seen${hands}`), wanted, `${language}, ${hands} hands`);
+        }
+        assert.equal(await shownHands(HERO), countedSentence(language, '{{count}} hands', 22, { count: '22' }), `${language}, the hero`);
+      }
+    } finally {
+      await inLanguage(LANGUAGE);
+    }
+  });
+
+  test('a crowded Winamax 9-max table goes compact with a notice at 1,100 pixels, and back past 1,170', async () => {
+    appendHand('winamax', run.folders);
+    // Wide enough (a picture of 1,190 pixels) to start with the chosen format.
+    const winamax = await run.openTable('winamax', { x: 700, y: 60, width: 1200, height: 920 });
+    const id = winamax.table.id;
+    await until('the Winamax overlay shown', () => windowInfo(d(), winamax.overlayId).mapped, 30000);
+    const drawn = () =>
+      winamax.overlay.evaluate(() => ({
+        formats: [...document.querySelectorAll('[data-seat] [data-hud-format]')].map((el) => el.dataset.hudFormat),
+        notice: document.querySelector('[data-compact-notice]') !== null,
+      }));
+    const allIn = (format) => async () => {
+      const now = await drawn();
+      return now.formats.length >= 5 && now.formats.every((f) => f === format) ? now : null;
+    };
+    const resize = (width, height) => x(d(), 'xdotool', ['windowsize', '--sync', String(id), String(width), String(height)]);
+    const first = await until('the chosen format on the wide table', allIn('extended'), 30000);
+    assert.equal(first.notice, false);
+    // A picture 1,100 pixels wide: the window less the client's frame.
+    resize(1110, 851);
+    const crowded = await until('the compact format at 1,100 pixels', allIn('compact'), 20000);
+    assert.equal(crowded.notice, true, 'no notice');
+    resize(1200, 920);
+    await until('the chosen format past 1,170 pixels', allIn('extended'), 20000);
   });
 });

@@ -190,8 +190,9 @@ export async function startTable(display, program, title, rect) {
   return table;
 }
 
+// An X tool run on the display; one that hangs is killed after 15 s, so no check waits forever.
 export function x(display, tool, args) {
-  return execFileSync(tool, args, { env: { ...process.env, DISPLAY: display } }).toString();
+  return execFileSync(tool, args, { env: { ...process.env, DISPLAY: display }, timeout: 15000 }).toString();
 }
 
 // The window's map state and its place on the screen.

@@ -7,12 +7,13 @@ import { isDesktop } from '../platform/desktop';
 import { callCommand } from '../platform/commands';
 import { listen } from '../platform/events';
 import { logFailure } from '../platform/logging';
-import { Rect, Size, TablePoint, tableLookOf } from '../hud/geometry';
+import { Rect, TablePoint, tableLookOf } from '../hud/geometry';
 import { LUCKYDUCK } from '../hud/players';
 import { hudForTable, readHudSettings, DragKey } from '../hud/settings';
 import { nextTemplateName } from '../hud/templates';
 import { noteKey, NotesMap } from '../hud/notes/noteKey';
 import { useNotes } from '../hud/notes/useNotes';
+import { useDrawingArea } from './drawingArea';
 import { HoverRelay } from './hoverRelay';
 import { startOverlaySources } from './overlaySources';
 import { heroScreenSeatOf, OverlayState, readOverlayState, seatPanels, turnedHeroSeat } from './overlayState';
@@ -67,16 +68,12 @@ function sampleState(): unknown {
   };
 }
 
-function windowSize(): Size {
-  return { width: window.innerWidth, height: window.innerHeight };
-}
-
 export function OverlayApp() {
   const [raw, setRaw] = useState<unknown>(() => (isDesktop() ? null : sampleState()));
   const [pointerOver, setPointerOver] = useState(false);
   const [pressedElsewhere, setPressedElsewhere] = useState(0);
   const [covered, setCovered] = useState<Rect[]>([]);
-  const [drawingArea, setDrawingArea] = useState<Size>(windowSize);
+  const drawingArea = useDrawingArea();
   const [tableOnly, setTableOnly] = useState<TableOnly | null>(null);
 
   useEffect(() => {
@@ -110,12 +107,6 @@ export function OverlayApp() {
       stop();
       hover.stop();
     };
-  }, []);
-
-  useEffect(() => {
-    const resize = () => setDrawingArea(windowSize());
-    window.addEventListener('resize', resize);
-    return () => window.removeEventListener('resize', resize);
   }, []);
 
   const state: OverlayState | null = useMemo(() => (raw === null ? null : readOverlayState(raw)), [raw]);
@@ -161,7 +152,7 @@ export function OverlayApp() {
     [],
   );
 
-  if (!state) return null;
+  if (!state || !drawingArea) return null;
 
   const keepTableOnly = (at: Record<number, TablePoint>) => setTableOnly({ site: state.site, size: state.tableSize, at });
   const onPanelDropped = (seat: number, at: TablePoint) => {

@@ -118,7 +118,7 @@ export function PopupHeader({ player, hero, close }: { player: HudPlayer; hero: 
         <div className="truncate text-sm font-semibold" data-player-name="">
           {player.name}
         </div>
-        <div className="opacity-70">
+        <div className="opacity-70" data-popup-hands="">
           {hero ? t('{{count}} hands', { count: player.hands }) : t('Over {{n}} hands together', { n: hands, count: player.hands })}
         </div>
       </div>
