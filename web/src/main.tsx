@@ -53,7 +53,7 @@ async function start() {
     route.app === 'hud' ? (
       <HudEditorApp seats={route.seats} />
     ) : route.app === 'replay' ? (
-      <ReplayApp hand={route.hand} />
+      <ReplayApp hand={route.hand} initialSettings={settings} />
     ) : (
       <MainWindow settings={settings} titleBar={facts?.customTitleBar ?? false} />
     );

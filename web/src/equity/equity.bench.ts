@@ -1,25 +1,14 @@
 // Speed of the page's equity work: seven-card scores, a heads-up share of 20,000 sampled
 // runouts and three-way odds of 40,000 samples. `npm run bench` (figures, not pass/fail).
 import { bench, describe } from 'vitest';
-import { mulberry32 } from './random';
+import { randomSevenCardSets } from './random';
 import { runoutShares } from './runouts';
 import { winAndTieChances } from './odds';
 import { scoreCodes } from './score';
 
 // 100,000 random seven-card sets, made once.
 const SETS = 100_000;
-const sevens = new Int32Array(SETS * 7);
-{
-  const random = mulberry32(7);
-  const deck = Array.from({ length: 52 }, (_, i) => i);
-  for (let n = 0; n < SETS; n++) {
-    for (let j = 0; j < 7; j++) {
-      const pick = j + Math.floor(random() * (52 - j));
-      [deck[j], deck[pick]] = [deck[pick], deck[j]];
-      sevens[n * 7 + j] = deck[j];
-    }
-  }
-}
+const sevens = randomSevenCardSets(SETS, 7);
 
 describe('equity', () => {
   let sink = 0;

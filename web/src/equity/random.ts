@@ -55,3 +55,19 @@ export function forEachDeal(
   }
   return deals;
 }
+
+// `count` random seven-card sets of card codes, one after the other, each drawn by a partial
+// shuffle of the deck (the benchmarks of the score).
+export function randomSevenCardSets(count: number, seed: number): Int32Array {
+  const sevens = new Int32Array(count * 7);
+  const random = mulberry32(seed);
+  const deck = Array.from({ length: 52 }, (_, i) => i);
+  for (let n = 0; n < count; n++) {
+    for (let j = 0; j < 7; j++) {
+      const pick = j + Math.floor(random() * (52 - j));
+      [deck[j], deck[pick]] = [deck[pick], deck[j]];
+      sevens[n * 7 + j] = deck[j];
+    }
+  }
+  return sevens;
+}

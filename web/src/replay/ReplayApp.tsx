@@ -1,22 +1,188 @@
-import { useEffect, useState } from 'react';
+// The replay window's application: one hand at a time in the replayer, previous and next
+// through the list it was opened with, a new hand on each "replay:show-hand", the replayer
+// settings and HUD panel places saved on top of what is stored, and the example hand.
+import { useCallback, useEffect, useMemo, useState } from 'react';
+import type { ParsedHand } from '../format/parsedHand';
+import { hudPlayerOf, readHudSettings, type HudPlayer } from '../hud';
 import { useT } from '../i18n';
-import { subscribe } from '../platform/events';
+import { listen } from '../platform/events';
 import { logFailure } from '../platform/logging';
 import { setWindowTitle } from '../platform/windowOps';
-import { ReplayTarget } from '../shell/replayWindow';
+import type { Settings } from '../query/settings';
+import { useAsk } from '../query/useAsk';
+import { effectiveZone } from '../format/zones';
+import { listNeighbours, replayTargetOf, sameTarget, type HandRef, type ReplayTarget } from '../shell/handRefs';
+import { readReplayList, readReplayTarget } from '../shell/replayWindow';
+import { useRestrictions } from '../shell/restrictions';
+import { readReplayerSettings, roomBackground, useTableTheme, type ReplayerSettings } from '../table';
+import { EXAMPLE_HAND } from './exampleHand';
+import { applyOffsetMoves, readHudOffsets, type OffsetMove } from './hudOffsets';
+import { madeUpPlayers } from './madeUpPlayers';
+import { Replayer } from './Replayer';
+import { saveHudOffsetMove, saveReplayerChange } from './replayerSaves';
+import { useReplayHand } from './useReplayHand';
 
-// The replay window's application: it hears which hand to show; the replayer itself comes
-// with its own part of the program.
-export function ReplayApp({ hand }: { hand: ReplayTarget }) {
+interface Request {
+  target: ReplayTarget;
+  list: HandRef[];
+  // Counts the requests, so that the replayer starts over on each one.
+  count: number;
+}
+
+const storage = () => (typeof localStorage === 'undefined' ? undefined : localStorage);
+
+// The arguments of `players_counters` for a hand: the seats' names in seat order, the game,
+// the site and, for a tournament hand with a hero, that tournament.
+export function countersArgs(hand: ParsedHand) {
+  const hero = hand.hero?.player;
+  return {
+    players: [...hand.seats].sort((a, b) => a.number - b.number).map((seat) => seat.player),
+    format: hand.tournament ? 'tournament' : 'cash',
+    site: hand.site,
+    tournament: hand.tournament && hero ? { site: hand.site, id: hand.tournament.id, player: hero } : null,
+  };
+}
+
+function useHudPlayers(hand: ParsedHand | null, example: boolean): { players: Record<string, HudPlayer> | null; loading: boolean } {
+  const args = useMemo(() => (hand && !example ? countersArgs(hand) : null), [hand, example]);
+  const answer = useAsk<Record<string, unknown>>('playersCounters', args);
+  return useMemo(() => {
+    if (!hand) return { players: null, loading: false };
+    if (example) return { players: madeUpPlayers([EXAMPLE_HAND]), loading: false };
+    if (!answer || typeof answer !== 'object') return { players: null, loading: answer === undefined };
+    const players: Record<string, HudPlayer> = {};
+    for (const seat of hand.seats) players[seat.player] = hudPlayerOf(seat.player, answer[seat.player]);
+    return { players, loading: false };
+  }, [hand, example, answer]);
+}
+
+export function ReplayApp({ hand: start, initialSettings }: { hand: ReplayTarget; initialSettings: Settings }) {
   const t = useT();
-  const [shown, setShown] = useState<ReplayTarget>(hand);
-  useEffect(() => subscribe<ReplayTarget>('replay:show-hand', (next) => setShown(next)), []);
+  const restrictions = useRestrictions();
+  const theme = useTableTheme();
+  const [request, setRequest] = useState<Request>(() => ({ target: start, list: readReplayList(storage()), count: 0 }));
+  const [settings, setSettings] = useState<ReplayerSettings>(() => readReplayerSettings(initialSettings.replayer));
+  const [offsets, setOffsets] = useState(() => readHudOffsets(initialSettings.replayerHud));
+  const hudSettings = useMemo(() => readHudSettings(initialSettings.hud), [initialSettings.hud]);
+  const zone = useMemo(() => effectiveZone(initialSettings.timeZone), [initialSettings.timeZone]);
+
+  const show = useCallback((target: ReplayTarget) => {
+    setRequest((before) => ({ target, list: readReplayList(storage()), count: before.count + 1 }));
+  }, []);
+
+  // A new request: the list is read again and the replayer starts over, even on the same hand.
+  // Once the listener is in place, a target that came while the window loaded is taken.
   useEffect(() => {
-    setWindowTitle(t('Replay')).catch((error) => logFailure('Could not set the window title', error));
-  }, [t, shown]);
+    let stop: (() => void) | null = null;
+    let ended = false;
+    listen<unknown>('replay:show-hand', (payload) => {
+      const target = replayTargetOf(payload);
+      if (target) show(target);
+    }).then(
+      (unlisten) => {
+        if (ended) return unlisten();
+        stop = unlisten;
+        const waiting = readReplayTarget(storage());
+        if (waiting && !sameTarget(waiting, start)) show(waiting);
+      },
+      (error: unknown) => logFailure('Could not listen for the hands to replay', error),
+    );
+    return () => {
+      ended = true;
+      stop?.();
+    };
+  }, [show, start]);
+
+  useEffect(() => {
+    let stop: (() => void) | null = null;
+    let ended = false;
+    listen<unknown>('settings:replayer', (payload) => setSettings(readReplayerSettings(payload))).then(
+      (unlisten) => (ended ? unlisten() : (stop = unlisten)),
+      (error: unknown) => logFailure('Could not listen for the replayer settings', error),
+    );
+    return () => {
+      ended = true;
+      stop?.();
+    };
+  }, []);
+
+  const { target, list } = request;
+  const example = target === 'example';
+  useEffect(() => {
+    const title = example ? t('Example hand') : t('Hand #{{id}}', { id: String(target.id) });
+    setWindowTitle(title).catch((error) => logFailure('Could not name the replay window', error));
+  }, [t, target, example]);
+
+  const loaded = useReplayHand(target, request.count);
+  const hand = loaded.state === 'loaded' ? loaded.hand : null;
+  const hud = useHudPlayers(hand, example);
+  const { previous, next } = listNeighbours(list, target);
+  const step = (to: HandRef | null) =>
+    to ? () => setRequest((before) => ({ ...before, target: to, count: before.count + 1 })) : undefined;
+
+  // Only the keys this window changed are written over what is stored now.
+  const changeSettings = (after: ReplayerSettings) => {
+    const before = settings;
+    setSettings(after);
+    void saveReplayerChange(before, after);
+  };
+  const moveHud = useCallback((move: OffsetMove) => {
+    setOffsets((before) => applyOffsetMoves(before, [move]));
+    void saveHudOffsetMove(move);
+  }, []);
+
+  const site = hand?.site ?? (example ? null : target.site);
+  const refusal =
+    site === 'ggpoker' && restrictions.ggpokerOpen
+      ? t('GGPoker hands are for review after play: close GGPoker to replay this hand.')
+      : site === 'partypoker' && restrictions.partypokerOpen
+        ? t('Party Poker hands are for review after play: close Party Poker to replay this hand.')
+        : null;
+
+  let body;
+  if (refusal) body = <Message text={refusal} />;
+  else if (loaded.state === 'loading') body = <Message text={t('Loading the hand…')} />;
+  else if (loaded.state === 'failed') body = <Message text={t('Could not load the hand. Close it and open it again.')} />;
+  else if (loaded.state === 'gone')
+    body = <Message text={t('This hand is gone: the import it came with was taken out, or its file was.')} />;
+  else
+    body = (
+      <Replayer
+        key={request.count}
+        hand={loaded.hand}
+        players={hud.players}
+        playersLoading={hud.loading}
+        hudSettings={hudSettings}
+        settings={settings}
+        onSettingsChange={changeSettings}
+        shownRate={loaded.shownRate}
+        hudOffsets={offsets}
+        onHudOffsetMove={moveHud}
+        onPreviousHand={step(previous)}
+        onNextHand={step(next)}
+        autoFocus
+        settingsOpenAtStart={example}
+        stored={!example}
+        timeZone={zone}
+      />
+    );
+
   return (
-    <main className="h-screen bg-surface p-8 text-ink" data-replay={String(shown)}>
-      <h1 className="text-2xl font-semibold">{t('Replay')}</h1>
+    <main className="flex h-screen flex-col text-ink" style={{ background: roomBackground(settings.table, theme) }} data-replay-window>
+      {example && (
+        <p className="border-b border-line/60 px-4 py-2 text-sm text-muted" data-example-note>
+          {t('An example hand, to try the settings on. They are kept for your own hands, which open from Hands and Sessions.')}
+        </p>
+      )}
+      <div className="min-h-0 flex-1">{body}</div>
     </main>
+  );
+}
+
+function Message({ text }: { text: string }) {
+  return (
+    <div className="flex h-full items-center justify-center p-8 text-center text-base text-muted" role="status" data-replay-message>
+      {text}
+    </div>
   );
 }

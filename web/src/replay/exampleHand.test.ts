@@ -15,8 +15,8 @@ describe('made-up players', () => {
 
   it('give every seated name, once, figures inside their ranges', () => {
     const players = madeUpPlayers([EXAMPLE_HAND, EXAMPLE_HAND]);
-    expect([...players.keys()]).toEqual(EXAMPLE_HAND.seats.map((s) => s.player));
-    for (const player of players.values()) {
+    expect(Object.keys(players)).toEqual(EXAMPLE_HAND.seats.map((s) => s.player));
+    for (const player of Object.values(players)) {
       expect(player.hands).toBeGreaterThanOrEqual(15);
       expect(player.hands).toBeLessThanOrEqual(3000);
       const vpip = (100 * player.stats.vpip.count) / player.stats.vpip.total;
@@ -25,7 +25,7 @@ describe('made-up players', () => {
       expect(vpip).toBeLessThan(61);
       expect(pfr).toBeLessThanOrEqual(vpip + 1);
     }
-    expect(madeUpPlayer('NorthWind')).toEqual(players.get('NorthWind'));
+    expect(madeUpPlayer('NorthWind')).toEqual(players.NorthWind);
   });
 });
 

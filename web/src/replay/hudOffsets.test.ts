@@ -1,8 +1,9 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { DesktopShell } from '../platform/desktop';
 import { setLogSender } from '../platform/logging';
-import { saveSectionChange } from '../query/settings';
 import { applyOffsetMoves, HudOffsets, readHudOffsets } from './hudOffsets';
+import { saveHudOffsetMove, saveReplayerChange } from './replayerSaves';
+import { readReplayerSettings } from '../table';
 
 describe('reading the HUD panel offsets', () => {
   it.each([
@@ -77,17 +78,13 @@ describe('saving on top of the stored settings', () => {
     vi.unstubAllGlobals();
   });
 
-  const move = (size: number, seat: number, left: number) => (stored: unknown) =>
-    applyOffsetMoves(readHudOffsets(stored), [{ size, seat, offset: { left, top: 0 } }]);
+  const move = (size: number, seat: number, left: number) => saveHudOffsetMove({ size, seat, offset: { left, top: 0 } });
 
   it('keeps what another window moved meanwhile, and every move of this one', async () => {
     const core = fakeCore();
     vi.stubGlobal('window', { __TARVO_SHELL__: core.shell });
     // This window moves two panels at once; the other window's move lands between them.
-    const mine = [
-      saveSectionChange('replayerHud', move(6, 2, 20), 'Could not save where the HUD panels are'),
-      saveSectionChange('replayerHud', move(9, 0, 30), 'Could not save where the HUD panels are'),
-    ];
+    const mine = [move(6, 2, 20), move(9, 0, 30)];
     const theirs = core.shell.invoke('update_settings', {
       patch: {
         replayerHud: applyOffsetMoves(readHudOffsets(core.stored().replayerHud), [{ size: 6, seat: 4, offset: { left: 7, top: 7 } }]),
@@ -102,14 +99,24 @@ describe('saving on top of the stored settings', () => {
     expect(logged).toEqual([]);
   });
 
+  it('two windows changing different replayer settings one after the other keep both changes', async () => {
+    const core = fakeCore();
+    vi.stubGlobal('window', { __TARVO_SHELL__: core.shell });
+    // Both windows start from the stored settings; one changes the deck, the other the speed.
+    const start = readReplayerSettings(core.stored().replayer);
+    await saveReplayerChange(start, { ...start, deck: 'standard' });
+    await saveReplayerChange(start, { ...start, speed: 'fast' });
+    expect(core.stored().replayer).toEqual({ table: 'oak', deck: 'standard', speed: 'fast' });
+  });
+
   it('logs a failed save and answers none; the next save still runs', async () => {
     const core = fakeCore();
     const failing: DesktopShell = { ...core.shell, invoke: () => Promise.reject('Could not save settings: disk full') };
     vi.stubGlobal('window', { __TARVO_SHELL__: failing });
-    expect(await saveSectionChange('replayerHud', move(6, 0, 1), 'Could not save where the HUD panels are')).toBeNull();
+    expect(await move(6, 0, 1)).toBeNull();
     expect(logged).toEqual(['Could not save where the HUD panels are']);
     vi.stubGlobal('window', { __TARVO_SHELL__: core.shell });
-    const saved = await saveSectionChange('replayerHud', move(6, 0, 1), 'Could not save where the HUD panels are');
+    const saved = await move(6, 0, 1);
     expect(readHudOffsets(saved?.replayerHud)).toEqual({ 6: { 0: { left: 1, top: 0 }, 1: { left: 5, top: 5 } } });
   });
 });

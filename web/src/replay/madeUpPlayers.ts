@@ -43,9 +43,8 @@ export function madeUpPlayer(name: string): HudPlayer {
 }
 
 // One made-up player for every name the hands seat, the first time it is met.
-export function madeUpPlayers(hands: readonly ParsedHand[]): Map<string, HudPlayer> {
-  const players = new Map<string, HudPlayer>();
-  for (const hand of hands)
-    for (const seat of hand.seats) if (!players.has(seat.player)) players.set(seat.player, madeUpPlayer(seat.player));
+export function madeUpPlayers(hands: readonly ParsedHand[]): Record<string, HudPlayer> {
+  const players: Record<string, HudPlayer> = {};
+  for (const hand of hands) for (const seat of hand.seats) players[seat.player] ??= madeUpPlayer(seat.player);
   return players;
 }

@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { findAllIn, stepPots } from '../equity/allIn';
 import { hand, preflopAllIn } from '../equity/fixtures';
 import { replaySteps } from '../format/replaySteps';
-import { EquityCache, heroAllInEv, seatEquities, shownPercent, type Shares } from './stepEquity';
+import { EquityCache, heroAllInEv, seatEquities, type Shares } from './stepEquity';
 
 // Hero and Villain all in on a flop of 2c 7h 9s: 990 turn and river pairs.
 const flopAllIn = hand({
@@ -83,35 +83,20 @@ describe('the equity of a step', () => {
     expect(refused.asked).toHaveLength(2);
   });
 
-  it.each([
-    [0, 0],
-    [0.004, 1],
-    [0.006, 1],
-    [0.5, 50],
-    [0.994, 99],
-    [0.996, 99],
-    [1, 100],
-  ])('a share of %f shows %i %%', (share, percent) => {
-    expect(shownPercent(share)).toBe(percent);
-  });
-
   it('no question while a player in has unknown cards or only one is left', () => {
     const steps = replaySteps({ ...flopAllIn, shown: [] });
     expect(steps.every((step) => stepPots(step) === null)).toBe(true);
   });
 
-  it('seats show their share, the leader and the EV before rake in big blinds', () => {
+  it('seats show their share of the first pot and the EV before rake', () => {
     const parsed = preflopAllIn();
     const steps = replaySteps(parsed);
     const moment = findAllIn(parsed, steps)!;
-    const shares = [[0.8, 0.2]];
-    const shown = seatEquities(steps[moment.step], moment, shares, parsed.bigBlind);
-    // Pot 2,005 (Extra's small blind dead): 0.8 x 2,005 - 1,000 = 604 chips, 60 big blinds.
-    expect(Object.fromEntries(shown)).toEqual({
-      Hero: { equity: 80, leading: true, ev: 60 },
-      Villain: { equity: 20, leading: false, ev: -60 },
+    // Pot 2,005 (Extra's small blind dead): 0.8 x 2,005 - 1,000 = 604 chips.
+    expect(seatEquities(steps[moment.step], moment, [[0.8, 0.2]])).toEqual({
+      Hero: { share: 0.8, ev: expect.closeTo(604, 9) },
+      Villain: { share: 0.2, ev: expect.closeTo(-599, 9) },
     });
-    expect([...seatEquities(steps[moment.step], moment, [[0.5, 0.5]], 10).values()].map((s) => s.leading)).toEqual([false, false]);
   });
 
   it("the hero's all-in EV takes the rake off", () => {

@@ -6,6 +6,7 @@ import type { ParsedHand } from '../format/parsedHand';
 import type { ReplayStep } from '../format/replaySteps';
 import { allInOutcome, expectedAmounts, type AllInMoment, type PotQuestion, type StepPots } from '../equity/allIn';
 import { EXACT_RUNOUTS, possibleBoards, runoutShares } from '../equity/runouts';
+import type { SeatEquity } from './table';
 
 export type Shares = number[][];
 
@@ -66,34 +67,13 @@ export class EquityCache {
   }
 }
 
-// What a seat shows of its equity.
-export interface SeatEquity {
-  // The share of the first pot as a whole percent, never 100 while below 1 nor 0 while above 0.
-  equity: number;
-  leading: boolean;
-  // The expected amount before rake less what the player put in, in whole big blinds.
-  ev: number | null;
-}
-
-export function shownPercent(share: number): number {
-  const percent = Math.round(share * 100);
-  if (percent >= 100 && share < 1) return 99;
-  if (percent <= 0 && share > 0) return 1;
-  return percent;
-}
-
-export function seatEquities(step: ReplayStep, pots: StepPots, shares: Shares, bigBlind: number): Map<string, SeatEquity> {
-  const firstPot = shares[0];
-  const best = Math.max(...firstPot);
-  const leaders = firstPot.filter((share) => share === best).length;
+// Each player's equity at a step: the share of the first pot, and the EV: the expected amount
+// before rake less what the player put in, in chips.
+export function seatEquities(step: ReplayStep, pots: StepPots, shares: Shares): Record<string, SeatEquity> {
   const expected = expectedAmounts(step, pots, shares);
-  const equities = new Map<string, SeatEquity>();
+  const equities: Record<string, SeatEquity> = {};
   pots.players.forEach((seat, i) => {
-    equities.set(seat.player, {
-      equity: shownPercent(firstPot[i]),
-      leading: best > 0 && leaders === 1 && firstPot[i] === best,
-      ev: bigBlind > 0 ? Math.round((expected[i] - seat.putIn) / bigBlind) : null,
-    });
+    equities[seat.player] = { share: shares[0][i], ev: expected[i] - seat.putIn };
   });
   return equities;
 }

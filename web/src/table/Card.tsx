@@ -1,7 +1,7 @@
 // One card: its face in the deck of the surrounding deck context, or a face-down card; a
 // peeking card shows only its top band (rank and suit). The face is laid out by the card's
 // width on screen: its size times the scale of what it is drawn in.
-import { createContext, CSSProperties, useContext, useEffect, useId } from 'react';
+import { createContext, CSSProperties, memo, useContext, useEffect, useId } from 'react';
 import { cardWords } from '../format/cards';
 import { useT } from '../i18n';
 import { CARD_ASPECT, CARD_RADIUS, CARD_SIZES, CardPiece, cardPieces, CardSize, peekHeight } from './cardLayout';
@@ -43,7 +43,8 @@ function Piece({ piece, suit, clip }: { piece: CardPiece; suit: string; clip: st
   return <use href={href} {...box} transform={turn} data-piece={piece.kind} />;
 }
 
-export function Card({ card, size = 'md', scale = 1, peek = false, transform, className, style }: CardProps) {
+// Drawn again only when its props change: a table redraws its cards at every replay step.
+export const Card = memo(function Card({ card, size = 'md', scale = 1, peek = false, transform, className, style }: CardProps) {
   const t = useT();
   const deck = useContext(DeckContext);
   const rawId = useId();
@@ -101,4 +102,4 @@ export function Card({ card, size = 'md', scale = 1, peek = false, transform, cl
       <rect x={0.5} y={0.5} width={U - 1} height={CARD_ASPECT * U - 1} rx={radius} fill="none" stroke="rgba(0,0,0,0.22)" strokeWidth={1} />
     </svg>
   );
-}
+});
