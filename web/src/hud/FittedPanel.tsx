@@ -1,6 +1,6 @@
 // The fitted form of the formats whose width can be changed: the statistics fitted into rows
 // for the stored width, at one of the width stops measured for the format.
-import { createContext, Fragment, ReactNode, useContext } from 'react';
+import { createContext, Fragment, memo, ReactNode, useContext, useMemo } from 'react';
 import { PanelContext } from './panelContext';
 import type { HudPanelProps } from './HudPanel';
 import { panelBoxStyle, PlainPanel, usePanelParts } from './HudPanel';
@@ -55,7 +55,8 @@ function FittedDrawing({ parts, stop, columns, oneLine }: { parts: PanelParts; s
   return <Hands parts={parts} />;
 }
 
-function MeasuringCopy({
+// A hidden copy, drawn again only when its settings or panel change.
+const MeasuringCopy = memo(function MeasuringCopy({
   props,
   settings,
   columns,
@@ -75,7 +76,7 @@ function MeasuringCopy({
       </div>
     </PanelContext.Provider>
   );
-}
+});
 
 // The width stops of the format in force, measured once for every panel of a page; without
 // them each fitted panel measures its own.
@@ -85,7 +86,7 @@ export const WidthStopsContext = createContext<WidthStop[] | null>(null);
 // caller puts `measuring` anywhere on the page and provides the stops to its panels through
 // `WidthStopsContext`). `notes`: the panels show note marks.
 export function useSharedWidthStops(settings: HudSettings, notes: boolean): { stops: WidthStop[]; measuring: ReactNode } {
-  const copyProps: HudPanelProps = { player: MEASURED_PLAYER, note: notes ? null : undefined };
+  const copyProps = useMemo<HudPanelProps>(() => ({ player: MEASURED_PLAYER, note: notes ? null : undefined }), [notes]);
   return useWidthStops(settings, (copy) => <MeasuringCopy props={copyProps} {...copy} />);
 }
 

@@ -1,6 +1,7 @@
 // The note mark after a player's name: a written notebook when there is a note, an empty one
 // when there is none, with a tooltip telling what a click does.
 import { Notebook, NotebookText } from 'lucide-react';
+import { memo } from 'react';
 import { useT } from '../i18n';
 
 const NOTE_PREVIEW = 280;
@@ -10,7 +11,16 @@ export function notePreview(note: string): string {
   return chars.length > NOTE_PREVIEW ? `${chars.slice(0, NOTE_PREVIEW).join('')}…` : note;
 }
 
-export function NoteMark({ player, note, notesToRead = false }: { player: string; note: string | null; notesToRead?: boolean }) {
+// Drawn again only when the player or the note changes: a panel draws itself for every hand.
+export const NoteMark = memo(function NoteMark({
+  player,
+  note,
+  notesToRead = false,
+}: {
+  player: string;
+  note: string | null;
+  notesToRead?: boolean;
+}) {
   const t = useT();
   const written = note !== null && note.trim() !== '';
   const title = written
@@ -31,4 +41,4 @@ export function NoteMark({ player, note, notesToRead = false }: { player: string
       <Icon size="0.9em" aria-hidden="true" />
     </span>
   );
-}
+});

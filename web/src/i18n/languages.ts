@@ -79,9 +79,17 @@ export const PLURAL_CATEGORIES: Record<Language, readonly PluralCategory[]> = {
   ru: ['one', 'few', 'many', 'other'],
 };
 
+// Plural rules and number formats are costly to make and are asked for by every sentence a
+// page draws: one of each per language.
+const pluralRules = new Map<string, Intl.PluralRules>();
+const fractionFormats = new Map<string, Intl.NumberFormat>();
+
 // The category of a count in a language, as the translation library picks it.
 export function pluralCategory(language: Language, count: number): PluralCategory {
-  return new Intl.PluralRules(pluralTag(language)).select(count) as PluralCategory;
+  const tag = pluralTag(language);
+  let rules = pluralRules.get(tag);
+  if (!rules) pluralRules.set(tag, (rules = new Intl.PluralRules(tag)));
+  return rules.select(count) as PluralCategory;
 }
 
 const PLURAL_SUFFIX = /_(zero|one|two|few|many|other)$/;
@@ -96,11 +104,13 @@ export function countedSentence(key: string): string | null {
 // and everything else go in as they are.
 export function formatValues(values: Record<string, unknown> | undefined, language: string): Record<string, unknown> | undefined {
   if (!values) return values;
+  const fraction = (name: string, value: unknown): value is number =>
+    name !== 'count' && typeof value === 'number' && Number.isFinite(value) && !Number.isInteger(value);
+  if (!Object.entries(values).some(([name, value]) => fraction(name, value))) return values;
+  const locale = numberLocale(language);
+  let format = fractionFormats.get(locale);
+  if (!format) fractionFormats.set(locale, (format = new Intl.NumberFormat(locale, { maximumFractionDigits: 20 })));
   const out: Record<string, unknown> = {};
-  const format = new Intl.NumberFormat(numberLocale(language), { maximumFractionDigits: 20 });
-  for (const [name, value] of Object.entries(values)) {
-    out[name] =
-      name !== 'count' && typeof value === 'number' && Number.isFinite(value) && !Number.isInteger(value) ? format.format(value) : value;
-  }
+  for (const [name, value] of Object.entries(values)) out[name] = fraction(name, value) ? format.format(value) : value;
   return out;
 }

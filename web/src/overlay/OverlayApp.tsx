@@ -116,7 +116,11 @@ export function OverlayApp() {
   const look = state ? tableLookOf(state.site, state.simulated && !state.lab) : 'pokerstars';
   const heroAt = state ? heroScreenSeatOf(state, look) : null;
   const panels = useMemo(() => (state ? seatPanels(state, heroAt) : []), [state, heroAt]);
-  const settings = useMemo(() => hudForTable(readHudSettings(state?.hud), state?.tableSize), [state]);
+  // The settings by value: every state is a new object, but its HUD section seldom changes, and
+  // new settings draw every panel again.
+  const hudText = JSON.stringify(state?.hud ?? null);
+  const tableSize = state?.tableSize;
+  const settings = useMemo(() => hudForTable(readHudSettings(JSON.parse(hudText)), tableSize), [hudText, tableSize]);
 
   // On simulated tables with no note at all, the first other player shows a sample note.
   const notes: NotesMap | null = useMemo(() => {

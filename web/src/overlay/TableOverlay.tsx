@@ -6,13 +6,14 @@ import {
   CSSProperties,
   PointerEvent as ReactPointerEvent,
   MouseEvent as ReactMouseEvent,
+  memo,
   useCallback,
   useEffect,
   useMemo,
   useRef,
   useState,
 } from 'react';
-import { HudPanel } from '../hud/HudPanel';
+import { HudPanel, HudPanelProps } from '../hud/HudPanel';
 import { useSharedWidthStops, WidthStopsContext } from '../hud/FittedPanel';
 import { PanelContext, TipGeneration } from '../hud/panelContext';
 import {
@@ -35,6 +36,7 @@ import { DragKey, FormatKey, HudSettings, HudTemplate } from '../hud/settings';
 import { dragKeyHeld } from '../hud/dragKeys';
 import type { SeatPanel } from '../hud/types';
 import { useTranslation } from 'react-i18next';
+import { useT } from '../i18n';
 import { numberLocale } from '../i18n/languages';
 import { ClassicPopup } from './ClassicPopup';
 import { CompactNotice } from './CompactNotice';
@@ -141,6 +143,7 @@ export function TableOverlay(props: TableOverlayProps) {
   const covered = props.covered ?? [];
   const pressedElsewhere = props.pressedElsewhere ?? 0;
   const { i18n } = useTranslation();
+  const t = useT();
   const locale = numberLocale(i18n.language);
 
   const [hidden, setHidden] = useState(false);
@@ -204,6 +207,17 @@ export function TableOverlay(props: TableOverlayProps) {
     onDraggingChange: (on) => props.onDraggingChange?.(on),
   });
   const settings = widthDrag.settings;
+  // One context value per settings and locale: a new one would draw every statistic again.
+  const panelContext = useMemo(() => ({ settings, locale }), [settings, locale]);
+  // The handle's texts, the same on every panel.
+  const handleRows = widthDrag.handle?.rows ?? null;
+  const handleText = widthDrag.handle
+    ? {
+        label: t('HUD width'),
+        title: t('Drag to make the HUD wider or narrower'),
+        value: handleRows === null ? undefined : t('{{count}} rows', { count: handleRows }),
+      }
+    : null;
   const aroundTheSeat = format === 'seatTarvo';
 
   // Measurements start again when what decides a panel's size changes (a width being dragged
@@ -516,7 +530,7 @@ export function TableOverlay(props: TableOverlayProps) {
 
   const barScale = waiting ? 16 / 13 : 1;
   return (
-    <PanelContext.Provider value={{ settings, locale }}>
+    <PanelContext.Provider value={panelContext}>
       <WidthStopsContext.Provider value={widthStops.stops}>
         <TipGeneration.Provider value={tipGeneration}>
           <div className="pointer-events-none fixed inset-0 select-none" onContextMenu={(event) => event.ctrlKey && event.preventDefault()}>
@@ -548,16 +562,21 @@ export function TableOverlay(props: TableOverlayProps) {
                     onMeasure={measure(panel.screenSeat)}
                     drawnAs={seatDrawing ? `${measureKey} ${seatLayout.step} ${seatDrawing.beside} ${seatDrawing.sideLeft}` : measureKey}
                   >
-                    <HudPanel
+                    <PanelDrawing
                       player={panel.player}
                       settings={settings}
                       minWidth={widthDrag.dragging || aroundTheSeat ? undefined : layout.widest || undefined}
                       note={notesShown ? (noteOf(panel.player.name)?.note ?? null) : undefined}
                       notesToRead={!props.onSaveNote}
-                      {...seatDrawing}
+                      plateWidth={seatDrawing?.plate.width}
+                      plateHeight={seatDrawing?.plate.height}
+                      sideLeft={seatDrawing?.sideLeft}
+                      narrow={seatDrawing?.narrow}
+                      bare={seatDrawing?.bare}
+                      beside={seatDrawing?.beside}
                     />
                   </MeasuredPanel>
-                  {widthDrag.handle && <WidthHandle handle={widthDrag.handle} scale={layout.scale} />}
+                  {widthDrag.handle && handleText && <WidthHandle handle={widthDrag.handle} text={handleText} scale={layout.scale} />}
                 </div>
               );
             })}
@@ -688,6 +707,17 @@ export function TableOverlay(props: TableOverlayProps) {
     </PanelContext.Provider>
   );
 }
+
+// A panel's drawing, drawn again only when what it shows changes: the overlay draws itself
+// again for every measure and every pointer move of a drag.
+const PanelDrawing = memo(function PanelDrawing({
+  plateWidth,
+  plateHeight,
+  ...props
+}: HudPanelProps & { plateWidth?: number; plateHeight?: number }) {
+  const plate = plateWidth === undefined || plateHeight === undefined ? undefined : { width: plateWidth, height: plateHeight };
+  return <HudPanel {...props} plate={plate} />;
+});
 
 // The panels' scale on a picture: the picture's and the panel size's.
 function layoutScale(picture: Size, panelSize: string): number {

@@ -1,20 +1,25 @@
 // The width handle along the right edge of a panel: a slider of the HUD's width, dragged with
-// the mouse. It lies inside the panel's scaled box, so its width is undone of the scale.
-import { useT } from '../i18n';
+// the mouse. It lies inside the panel's scaled box, so its width is undone of the scale. Its
+// texts come from the overlay, the same for every panel.
 import { WIDTH_UNIT } from '../hud';
 import { WIDTH_HANDLE_PX } from './widthDrag';
 import type { WidthHandleProps } from './useWidthDrag';
 
-export function WidthHandle({ handle, scale }: { handle: WidthHandleProps; scale: number }) {
-  const t = useT();
+export interface WidthHandleText {
+  label: string;
+  title: string;
+  value?: string;
+}
+
+export function WidthHandle({ handle, text, scale }: { handle: WidthHandleProps; text: WidthHandleText; scale: number }) {
   return (
     <div
       role="slider"
       data-width-handle=""
-      aria-label={t('HUD width')}
+      aria-label={text.label}
       aria-valuenow={handle.width / WIDTH_UNIT}
-      aria-valuetext={handle.rows === null ? undefined : t('{{count}} rows', { count: handle.rows })}
-      title={t('Drag to make the HUD wider or narrower')}
+      aria-valuetext={text.value}
+      title={text.title}
       style={{
         position: 'absolute',
         top: 0,
