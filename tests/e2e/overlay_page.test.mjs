@@ -305,6 +305,30 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
     await hud.evaluate(() => window.__TARVO_SHELL__.shell('window:close')).catch(() => {});
   });
 
+  test("a drag on a panel's right edge makes the HUD wider and keeps its width", async () => {
+    const t = table();
+    const handle = await run.overlay.evaluate(() => {
+      const el = document.querySelector('[data-seat] [data-width-handle]');
+      const box = el.getBoundingClientRect();
+      return { x: box.left + box.width / 2, y: box.top + box.height / 2, width: el.closest('[data-seat]').getBoundingClientRect().width };
+    });
+    const from = { x: t.x + Math.round(handle.x), y: t.y + Math.round(handle.y) };
+    x(d(), 'xdotool', ['mousemove', '--sync', String(from.x), String(from.y)]);
+    await sleep(150);
+    try {
+      x(d(), 'xdotool', ['mousedown', '1']);
+      for (let i = 1; i <= 4; i++) {
+        x(d(), 'xdotool', ['mousemove', '--sync', String(from.x + i * 15), String(from.y)]);
+        await sleep(30);
+      }
+    } finally {
+      x(d(), 'xdotool', ['mouseup', '1']);
+    }
+    await until('the width kept in settings.json', () => typeof stored().hud?.widths?.extended === 'number', 10000);
+    const wider = await run.overlay.evaluate(() => document.querySelector('[data-seat]').getBoundingClientRect().width);
+    assert.ok(wider > handle.width, `the panels did not grow: ${handle.width} to ${wider}`);
+  });
+
   test('a note takes the keyboard and is kept by the autosave', async () => {
     const t = table();
     const panel = await panelOf('Villain4');
