@@ -41,14 +41,21 @@ TEST(PidfdProcesses, AChildGetsTheNullDeviceNoOtherDescriptorAndTheEnvironmentLe
   ::unsetenv("TARVO_TEST_KEPT");
   ASSERT_TRUE(child) << child.error().message;
 
-  // The start returns once the program runs: what it holds now is what it was given.
+  // The start returns once the program is being loaded: its descriptors are what it was given.
   const fs::path proc = "/proc/" + std::to_string((*child)->id());
   std::map<std::string, std::string> fds;
   for (const auto& entry : fs::directory_iterator(proc / "fd"))
     fds[entry.path().filename().string()] = fs::read_symlink(entry.path()).string();
   EXPECT_EQ(fds, (std::map<std::string, std::string>{
                      {"0", "/dev/null"}, {"1", "/dev/null"}, {"2", "/dev/null"}}));
-  const std::string environment = testing::read_file_bytes(proc / "environ");
+  // Its environment shows only once the kernel has laid out the new program's stack, a moment
+  // after the start returns.
+  std::string environment;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (environment.empty() && std::chrono::steady_clock::now() < deadline) {
+    environment = testing::read_file_bytes(proc / "environ");
+    if (environment.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   EXPECT_EQ(environment.find("TARVO_TEST_LEFT_OUT"), std::string::npos);
   EXPECT_NE(environment.find(std::string_view("TARVO_TEST_KEPT=2\0", 18)), std::string::npos);
 
