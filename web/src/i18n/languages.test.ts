@@ -300,8 +300,12 @@ describe('the translation tables', () => {
     expect(Object.keys(plurals).filter((form) => !/_(one|other)$/.test(form))).toEqual([]);
     for (const language of TRANSLATED) {
       for (const [name, table] of allTables(language)) {
-        for (const key of sentencesOf(table)) {
-          const forms = Object.keys(table).filter((form) => (countedSentence(form) ?? form) === key);
+        const formsOf = new Map<string, string[]>();
+        for (const form of Object.keys(table)) {
+          const key = countedSentence(form) ?? form;
+          formsOf.set(key, [...(formsOf.get(key) ?? []), form]);
+        }
+        for (const [key, forms] of formsOf) {
           const expected = counted.has(key) ? PLURAL_CATEGORIES[language].map((category) => `${key}_${category}`) : [key];
           expect(forms.sort(), `${name}: ${key}`).toEqual(expected.sort());
         }
