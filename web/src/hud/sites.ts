@@ -1,6 +1,8 @@
 // The poker sites the pages know, in the order every site list is shown: what the HUD may do
 // at each, and the helpers that turn site detection into the set-up's lists and readiness.
-// Texts are message keys (the English sentence), translated where they are shown.
+// Texts are message keys (the English sentence), marked with `msg()` and translated where they
+// are shown.
+import { msg } from '../i18n/msg';
 
 export type SiteKey = 'pokerstars' | 'winamax' | 'partypoker';
 
@@ -38,27 +40,31 @@ const POKERSTARS: SiteEntry = {
   hud: false,
   hudTesting: true,
   hudSupported: true,
-  hudWaits: 'The HUD over PokerStars tables waits for PokerStars’ approval. Its hands are still read.',
+  hudWaits: msg('The HUD over PokerStars tables waits for PokerStars’ approval. Its hands are still read.'),
   readsHands: true,
   keepsOpponents: true,
   setupWaits: true,
   steps: {
     handHistories: [
-      'Open PokerStars and log in.',
-      'Open Settings, then Playing History, then Hand History.',
-      'Turn on "Save My Hand Histories".',
-      'If there is an option to save them in English, turn it on too.',
+      msg('Open PokerStars and log in.'),
+      msg('Open Settings, then Playing History, then Hand History.'),
+      msg('Turn on "Save My Hand Histories".'),
+      msg('If there is an option to save them in English, turn it on too.'),
     ],
     summaries: [
-      'For tournament names and prizes, also open Tournament Summaries there and turn on "Save My Tournament Summaries", keeping its usual folder.',
+      msg(
+        'For tournament names and prizes, also open Tournament Summaries there and turn on "Save My Tournament Summaries", keeping its usual folder.',
+      ),
     ],
     otherLanguage: [
-      'Open PokerStars, then Settings, then Playing History, then Hand History.',
-      'Have them saved in English: choose English there if a language is offered, or else switch PokerStars itself to English.',
-      'Play a hand. Hands saved in English from then on are read; those saved before stay in their language.',
+      msg('Open PokerStars, then Settings, then Playing History, then Hand History.'),
+      msg('Have them saved in English: choose English there if a language is offered, or else switch PokerStars itself to English.'),
+      msg('Play a hand. Hands saved in English from then on are read; those saved before stay in their language.'),
     ],
     summaryLanguage: [
-      'In PokerStars, open Settings, then Playing History, then Tournament Summaries, and have them saved in English: choose English there if a language is offered, or else switch PokerStars itself to English.',
+      msg(
+        'In PokerStars, open Settings, then Playing History, then Tournament Summaries, and have them saved in English: choose English there if a language is offered, or else switch PokerStars itself to English.',
+      ),
     ],
   },
 };
@@ -72,7 +78,9 @@ const WINAMAX: SiteEntry = {
   readsHands: true,
   keepsOpponents: true,
   setupWaits: false,
-  steps: { handHistories: ['Open Winamax and log in.', 'Play a hand: Winamax saves its hand histories on this computer by itself.'] },
+  steps: {
+    handHistories: [msg('Open Winamax and log in.'), msg('Play a hand: Winamax saves its hand histories on this computer by itself.')],
+  },
 };
 
 // A site whose hands are read for review only: no HUD, no opponents kept.
@@ -91,7 +99,7 @@ const PARTYPOKER: SiteEntry = {
   listedAs: ['Party Poker Spain', 'Party Poker France'].join(', '),
   ...REVIEW_ONLY,
   steps: {
-    handHistories: ['Open Party Poker and log in.', 'In its settings, turn on saving your hand histories on this computer.'],
+    handHistories: [msg('Open Party Poker and log in.'), msg('In its settings, turn on saving your hand histories on this computer.')],
   },
 };
 
@@ -102,9 +110,9 @@ export const GGPOKER_SITE: SiteEntry = {
   ...REVIEW_ONLY,
   steps: {
     handHistories: [
-      'In GGPoker, open PokerCraft and download your hand histories: a zip file.',
-      'Close GGPoker, then drop the zip on Import hands, or unzip it into a folder and choose that folder here.',
-      'For tournament places and prizes, download the tournament summaries from PokerCraft too, and add them the same way.',
+      msg('In GGPoker, open PokerCraft and download your hand histories: a zip file.'),
+      msg('Close GGPoker, then drop the zip on Import hands, or unzip it into a folder and choose that folder here.'),
+      msg('For tournament places and prizes, download the tournament summaries from PokerCraft too, and add them the same way.'),
     ],
   },
 };
@@ -114,11 +122,13 @@ export const siteRegistry: readonly SiteEntry[] = [POKERSTARS, WINAMAX, PARTYPOK
 // The texts of the system permission that lets the program read window titles, where a system
 // asks for one.
 export const WINDOW_TITLES_PERMISSION = {
-  name: 'Accessibility',
-  reason:
+  name: msg('Accessibility'),
+  reason: msg(
     'To read the titles of your table windows, which is how each HUD finds its table, and to notice when a table moves, resizes or closes. Nothing on your screen is captured or recorded.',
-  stale:
+  ),
+  stale: msg(
     'Already on in System Settings? After an update macOS may keep the switch of the old version: select Tarvo HUD there, remove it with −, then add it again with +.',
+  ),
 } as const;
 
 export function siteEntry(site: string): SiteEntry | undefined {
