@@ -158,6 +158,9 @@ class LiveStatsSource final : public StatsSource {
     library_ = std::move(*loaded);
     library_folders_ = folders;
     library_loaded_ = true;
+    logging::event(logging::Level::debug, OVERLAY_TARGET, "Simulator hands read",
+                   {logging::number("hands", library_.hands.size()),
+                    logging::number("refused", library_.refused)});
   }
 
   const StatsSourceServices services_;

@@ -38,9 +38,9 @@ Result<bool> SimulatorChild::has_ended() {
   return process_->has_ended();
 }
 
-void SimulatorChild::kill_and_wait() {
+std::optional<platform::ChildEnd> SimulatorChild::kill_and_wait() {
   std::lock_guard lock(mutex_);
-  process_->kill_and_wait();
+  return process_->kill_and_wait();
 }
 
 bool Started::running() const {
@@ -128,7 +128,11 @@ void Started::stop_locked() {
     child = std::exchange(child_, nullptr);
   }
   if (!child) return;
-  child->kill_and_wait();
+  if (const std::optional<platform::ChildEnd> end = child->kill_and_wait()) {
+    logging::event(logging::Level::debug, SIMULATOR_TARGET, "The table simulator ended",
+                   {logging::number("pid", child->id()),
+                    logging::number(end->exited ? "status" : "signal", end->code)});
+  }
   std::optional<fs::path> folder;
   forget_running(child->id(), folder);
   if (folder && holds_marker_file(*folder)) (void)platform::remove_without_following_links(*folder);

@@ -60,7 +60,7 @@ class SimulatorChild {
       : process_(std::move(process)) {}
   std::uint32_t id() const { return process_->id(); }
   Result<bool> has_ended();
-  void kill_and_wait();
+  std::optional<platform::ChildEnd> kill_and_wait();
 
  private:
   std::mutex mutex_;
@@ -88,8 +88,9 @@ class Started : public std::enable_shared_from_this<Started> {
   Status start(const std::optional<std::string>& page = std::nullopt,
                const std::vector<std::string>& extra = {});
 
-  // Ends the child if any, empties both records and removes the folder when it holds the
-  // marker. Never fails, tells nothing.
+  // Ends the child if any, logs how it ended ("The table simulator ended", its status or
+  // signal), empties both records and removes the folder when it holds the marker. Never
+  // fails, tells nothing.
   void stop();
 
  private:

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,20 @@ class WatchedProcess {
   virtual Result<bool> has_ended() = 0;
 };
 
+// How a child ended: by itself with an exit status, or by a signal.
+struct ChildEnd {
+  bool exited = true;  // false: `code` is the signal that ended it
+  int code = 0;
+
+  friend bool operator==(const ChildEnd&, const ChildEnd&) = default;
+};
+
 // A child of this process.
 class RunningChild : public WatchedProcess {
  public:
-  // Kills it (a child that has ended already is no error) and waits for its end.
-  virtual void kill_and_wait() = 0;
+  // Kills it (a child that has ended already is no error) and waits for its end; how it
+  // ended, or nothing when that was told before or cannot be told.
+  virtual std::optional<ChildEnd> kill_and_wait() = 0;
 };
 
 struct ChildCommand {

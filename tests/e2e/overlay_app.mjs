@@ -50,9 +50,9 @@ export function coversArea(covered, area) {
   return Array.isArray(covered) && covered.some((c) => ['left', 'top', 'width', 'height'].every((k) => near(c[k], area[k])));
 }
 
-// The overlay page whose window has this label; each page is asked its label once.
+// The overlay page whose window has this label ("overlay-1"); each page is asked its label once.
 const pageLabels = new WeakMap();
-async function overlayPage(app, label) {
+export async function overlayPage(app, label) {
   return until(`the page of ${label}`, async () => {
     for (const context of app.browser.contexts()) {
       for (const page of context.pages()) {

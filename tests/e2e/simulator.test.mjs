@@ -9,10 +9,11 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { copyFileSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { execFileSync, spawn } from 'node:child_process';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
-import { freshHome, mainPage, startApp, startDisplay } from './harness.mjs';
-import { coveredInPageUnits, coversArea, invoke, until } from './overlay_app.mjs';
+import { LANGUAGE, freshHome, mainPage, startApp, startDisplay } from './harness.mjs';
+import { coveredInPageUnits, coversArea, invoke, overlayPage as labelledOverlayPage, until } from './overlay_app.mjs';
 import { frameInfo, overlayWindowIds, screenPng, startTable, windowInfo, windowProperty, x } from './overlay_tables.mjs';
 import { HERO, WINE_USER, appendHandToWatchedFolder, preparePokerStarsPrefix } from './watched_hand.mjs';
 
@@ -21,15 +22,32 @@ if (!binary || !existsSync(binary)) throw new Error('TARVO_HUD_BINARY must name 
 const programs = join(dirname(binary), 'tests');
 const LOG = { TARVO_HUD_LOG: 'info,tarvo_hud_lib::overlay=debug' };
 const SIM_PLAYERS = ['Tarvo Hero', 'luckyduck', 'tarvofish77', 'riverrat88', 'foldmaster', 'NitPicker42'];
-const STAT_KEYS = (stats) => Object.keys(stats).filter((key) => key !== 'hands');
 // The display's height (harness.mjs).
 const SCREEN_HEIGHT = 1080;
 
-// The overlay page whose window follows the table (the one overlay of these checks).
-async function overlayPage(app) {
-  const page = await app.page('tarvo://localhost/overlay.html');
+// The overlay page of the window that follows the table, by its label, once it has started.
+async function overlayPageOf(app, label) {
+  const page = await labelledOverlayPage(app, label);
   await until('the overlay page started', () => page.evaluate(() => document.documentElement.dataset.shown === 'true').catch(() => false), 60000);
   return page;
+}
+
+// The tracking loop's wait between two passes while it follows no table (TRACKER_WAIT_IDLE,
+// src/overlay/tracking_loop.h), and what a pass itself may take on a busy machine.
+const TRACKER_PASS_MS = 1000;
+const PASS_MARGIN_MS = 750;
+
+// A statistic's value as a panel draws it (web/src/hud/stats.ts, handCount.ts): a percent
+// without its sign, a ratio with one decimal, a dash without chances.
+const RATIOS = new Set(['af', 'afFlop', 'afTurn', 'afRiver']);
+function shownValue(stat, { count, total }, locale) {
+  const format = (value, digits = 0) => new Intl.NumberFormat(locale, { minimumFractionDigits: digits, maximumFractionDigits: digits }).format(value);
+  if (RATIOS.has(stat)) return total === 0 ? (count > 0 ? '∞' : '–') : format(count / total, 1);
+  return total === 0 ? '–' : format((count / total) * 100);
+}
+function shownHands(hands, locale) {
+  const format = (value, digits = 0) => new Intl.NumberFormat(locale, { minimumFractionDigits: digits, maximumFractionDigits: digits }).format(value);
+  return hands < 1000 ? format(hands) : `${format(Math.round(hands / 100) / 10, 1)}k`;
 }
 
 function sameRect(a, b) {
@@ -87,18 +105,22 @@ describe('the table simulator, started from the main window', () => {
     assert.equal(await buttonState(), 'idle');
     await press();
     await until('the button on', async () => (await buttonState()) === 'running');
-    const status = await until('the simulated table in the overlay status', async () => {
-      const answer = await call('overlay_status');
-      return answer.ok && answer.value.simulated && answer.value.tables === 1 ? answer.value : null;
-    });
-    assert.equal(status.open[0].name, 'Tarvo Dojo');
     simulator = await until('the simulator window list', readSimulator);
     assert.equal(simulator.title, "Tarvo Dojo - No Limit Hold'em 100/200 Play Money - Logged In as Tarvo Hero");
     assert.ok(existsSync(join(simulator.folder, '.tarvo-hud-simulator')));
+    // Within two passes of the tracking loop after its window maps, the table is followed.
+    await until('the simulator window mapped', () => windowInfo(d(), simulator.id).mapped, 30000);
+    await sleep(2 * TRACKER_PASS_MS + PASS_MARGIN_MS);
+    const status = (await call('overlay_status')).value;
+    assert.equal(status.simulated, true);
+    assert.equal(status.tables, 1);
+    assert.equal(status.open[0].name, 'Tarvo Dojo');
 
+    // Its one overlay, "overlay-1", lies on the simulator's client rectangle.
     overlayId = await until('the overlay window', () => overlayWindowIds(d())[0] ?? null);
+    assert.equal(overlayWindowIds(d()).length, 1);
     await until('the overlay on the simulator window', onTable, 30000);
-    overlay = await overlayPage(app);
+    overlay = await overlayPageOf(app, 'overlay-1');
     const state = await invoke(overlay, 'overlay_state', {});
     assert.equal(state.ok, true, state.error);
     const { site, table, tableSize, heroSeat, simulated, seats } = state.value;
@@ -108,33 +130,51 @@ describe('the table simulator, started from the main window', () => {
       SIM_PLAYERS,
     );
 
-    // Each seat: the made-up record of its name and the run's seed, plus what the simulator's
-    // hands written before the library was read count for that player.
+    // Each seat: the made-up record of its name and the run's seed, plus the counts of the
+    // hands its file held when the simulator's hands were read, once: the first hands of the
+    // file, which only grows.
     const seed = /Made-up statistics seeded seed=(\d+)/.exec(app.log())[1];
-    const madeUp = JSON.parse(execFileSync(join(programs, 'made_up_stats'), [seed, ...SIM_PLAYERS]).toString());
-    // Its files were read once, before now: no more hands than its file holds now.
+    const reads = [...app.log().matchAll(/Simulator hands read hands=(\d+) refused=(\d+)/g)];
+    assert.equal(reads.length, 1, 'the simulator hands are read once');
+    const [, counted, refused] = reads[0];
+    assert.equal(refused, '0');
+    assert.ok(Number(counted) >= 1, `${counted} hands read`);
     const handFile = join(simulator.folder, 'HandHistory', 'Tarvo Hero', 'table-6.txt');
-    const written = (readFileSync(handFile, 'utf8').match(/PokerStars Hand #/g) ?? []).length;
-    for (const { player, counters } of seats) {
-      const made = madeUp[player];
-      const added = counters.hands - made.hands;
-      assert.ok(added >= 0 && added <= written, `${player}: ${counters.hands} hands over ${made.hands} made up, ${written} written`);
-      assert.ok(counters.vpip.total - made.vpip.total <= added, player);
-      for (const key of STAT_KEYS(made)) {
-        for (const part of ['count', 'total'])
-          assert.ok(counters[key][part] >= made[key][part], `${player} ${key} ${part}: ${counters[key][part]} under ${made[key][part]}`);
-      }
-    }
-    // The panels show every player.
-    let shown = [];
+    const expected = JSON.parse(execFileSync(join(programs, 'made_up_stats'), ['--hands', handFile, counted, seed, ...SIM_PLAYERS]).toString());
+    const madeUp = JSON.parse(execFileSync(join(programs, 'made_up_stats'), [seed, ...SIM_PLAYERS]).toString());
+    for (const { player, counters } of seats) assert.deepEqual(counters, expected[player], player);
+    assert.ok(
+      seats.some(({ player, counters }) => counters.hands > madeUp[player].hands),
+      'no hand of the file counted',
+    );
+    // The panels show every player with those numbers, as the panel format draws them.
+    const locale = LANGUAGE === 'en' ? 'en-US' : LANGUAGE;
+    const drawn = () =>
+      overlay.evaluate(() =>
+        [...document.querySelectorAll('[data-seat]')].map((el) => ({
+          player: el.dataset.player,
+          hands: el.querySelector('[data-hands]')?.textContent ?? null,
+          values: [...el.querySelectorAll('[data-stat]')].map((s) => [s.dataset.stat, s.querySelector('[data-stat-value]')?.textContent ?? s.textContent]),
+        })),
+      );
+    let panels = [];
     await until('every panel drawn', async () => {
-      shown = await overlay.evaluate(() => [...new Set([...document.querySelectorAll('[data-player]')].map((e) => e.dataset.player))]);
-      return shown.length === 6;
+      panels = await drawn();
+      return new Set(panels.map((p) => p.player)).size === 6 && panels.every((p) => p.values.length > 0);
     }).catch((error) => {
-      error.message += `: the panels drawn are ${JSON.stringify(shown)}`;
+      error.message += `: the panels drawn are ${JSON.stringify(panels)}`;
       throw error;
     });
-    assert.deepEqual([...shown].sort(), [...SIM_PLAYERS].sort());
+    assert.deepEqual(panels.map((p) => p.player).sort(), [...SIM_PLAYERS].sort());
+    for (const panel of panels) {
+      const counters = expected[panel.player];
+      // The count after the format's own prefix ("H: ").
+      assert.ok(panel.hands.endsWith(` ${shownHands(counters.hands, locale)}`) || panel.hands === shownHands(counters.hands, locale), `${panel.player}: hands ${panel.hands} for ${counters.hands}`);
+      for (const [stat, text] of panel.values) {
+        assert.ok(counters[stat], `${panel.player}: no counter for ${stat}`);
+        assert.equal(text, shownValue(stat, counters[stat], locale), `${panel.player} ${stat} of ${JSON.stringify(counters[stat])}`);
+      }
+    }
     writeFileSync(join(framebuffer, 'simulator.png'), screenPng(framebuffer));
   });
 
@@ -179,6 +219,9 @@ describe('the table simulator, started from the main window', () => {
   test('closed by the user: the application notes it, removes its folder and the button is off', async () => {
     x(d(), 'wmctrl', ['-ic', String(simulator.id)]);
     await app.waitForLog('The table simulator was closed', 10000);
+    // The child ended by itself with status 0 (the application reaped it), its process gone.
+    await app.waitForLog(new RegExp(`The table simulator ended pid=${simulator.pid} status=0\\b`), 5000);
+    assert.equal(ended(simulator.pid), true);
     await until('the folder removed', () => !existsSync(simulator.folder));
     await until('the button off', async () => (await buttonState()) === 'idle');
     assert.deepEqual(await call('simulator_running'), { ok: true, value: false });
@@ -192,6 +235,46 @@ describe('the table simulator, started from the main window', () => {
     app.child.kill('SIGKILL');
     await app.exit;
     await until('the simulator ended', () => ended(again.pid), 10000);
+  });
+});
+
+describe('the table simulator, run by hand', () => {
+  let display;
+  let folder;
+  let framebuffer;
+  let child;
+  let output = '';
+  before(async () => {
+    framebuffer = mkdtempSync(join(tmpdir(), 'tarvo-fb-'));
+    display = await startDisplay({ framebuffer });
+    folder = join(mkdtempSync(join(tmpdir(), 'tarvo-sim-')), 'by hand');
+  });
+  after(() => {
+    child?.kill('SIGKILL');
+    display?.stop();
+    for (const made of [framebuffer, folder && dirname(folder)]) if (made) rmSync(made, { recursive: true, force: true });
+  });
+
+  test('closed by the user: it ends with status 0 and deletes its window list, its folder kept', async () => {
+    const env = { ...process.env, DISPLAY: display.display };
+    delete env.QTWEBENGINE_REMOTE_DEBUGGING;
+    if (typeof process.getuid === 'function' && process.getuid() === 0) env.QTWEBENGINE_DISABLE_SANDBOX = '1';
+    child = spawn(binary, ['--table-sim', '--folder', folder, '--at', '100,80'], { env, stdio: ['ignore', 'pipe', 'pipe'] });
+    child.stdout.on('data', (chunk) => (output += chunk.toString()));
+    child.stderr.on('data', (chunk) => (output += chunk.toString()));
+    const exit = new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal })));
+    const list = join(folder, 'windows', `${child.pid}.json`);
+    await until('its window list', () => existsSync(list), 30000);
+    const [window] = JSON.parse(readFileSync(list, 'utf8')).windows;
+    await until('its window mapped', () => windowInfo(display.display, window.id).mapped, 30000);
+    await until('its start line and first hand written', () => output.includes('table_sim: hand 1 written\n'), 10000);
+    assert.match(output, /table_sim: Tarvo Dojo - No Limit Hold'em 100\/200 Play Money - Logged In as Tarvo Hero, 6-max, playing table-6\.txt\n/);
+    writeFileSync(join(framebuffer, 'by-hand.png'), screenPng(framebuffer));
+    x(display.display, 'wmctrl', ['-ic', String(window.id)]);
+    assert.deepEqual(await exit, { code: 0, signal: null }, output);
+    assert.equal(existsSync(list), false);
+    assert.equal(existsSync(join(folder, '.tarvo-hud-simulator')), true);
+    assert.equal(existsSync(join(folder, 'HandHistory', 'Tarvo Hero', 'table-6.txt')), true);
   });
 });
 
@@ -246,7 +329,7 @@ describe('the HUD over a PokerStars client under Wine', { skip: !WINE || !exists
     await appendHandToWatchedFolder(app.folders);
     await until('the hand stored', async () => (await call('data_summary')).value?.hands === 1, 30000);
     await app.waitForLog(/Overlay opened overlay=1\b/, 120000);
-    overlay = await overlayPage(app);
+    overlay = await overlayPageOf(app, 'overlay-1');
     const state = await until('the overlay state of the table', async () => {
       const answer = await invoke(overlay, 'overlay_state', {});
       return answer.ok && answer.value.seats.length > 0 ? answer.value : null;

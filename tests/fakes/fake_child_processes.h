@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/child_process.h"
@@ -19,6 +20,7 @@ class FakeChildProcesses final : public platform::ChildProcesses {
   // What became of one child.
   struct Life {
     std::atomic<bool> ended = false;
+    std::atomic<int> status = 0;  // the exit status it ended with by itself
     std::atomic<int> kills = 0;
     std::atomic<bool> released = false;  // its handle is gone
   };
@@ -56,14 +58,18 @@ class FakeChildProcesses final : public platform::ChildProcesses {
     ~Child() override { life_->released = true; }
     std::uint32_t id() const override { return id_; }
     Result<bool> has_ended() override { return life_->ended.load(); }
-    void kill_and_wait() override {
+    // Ended by itself: its status; else the kill's signal; nothing once reaped.
+    std::optional<platform::ChildEnd> kill_and_wait() override {
       ++life_->kills;
-      life_->ended = true;
+      if (std::exchange(reaped_, true)) return std::nullopt;
+      if (life_->ended.exchange(true)) return platform::ChildEnd{.code = life_->status.load()};
+      return platform::ChildEnd{.exited = false, .code = 9};
     }
 
    private:
     std::uint32_t id_;
     std::shared_ptr<Life> life_;
+    bool reaped_ = false;
   };
 
   mutable std::mutex mutex_;

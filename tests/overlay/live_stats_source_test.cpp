@@ -89,6 +89,7 @@ TEST(LiveStatsSource, SimulatedSeatsGetMadeUpStatisticsPlusTheSimulatorsHands) {
                       testing::stars_hand(1, "2024/03/07 9:05:00") + "\n\n\n" +
                           testing::stars_hand(2, "2024/03/07 9:06:00") + "\n\n\n");
   f.simulator = RunningSimulator{sim, 77};
+  testing::LogCapture log;
   const PlayerStats stats = f.source->seat_stats(true, SiteId::pokerstars, players, false);
   ASSERT_EQ(stats.size(), 3u);
   EXPECT_EQ(stats.at("Stranger"), made_up_player_stats("Stranger", 42));
@@ -103,6 +104,13 @@ TEST(LiveStatsSource, SimulatedSeatsGetMadeUpStatisticsPlusTheSimulatorsHands) {
   // Winamax hands: none counted, the records made up alone.
   EXPECT_EQ(f.source->seat_stats(true, SiteId::winamax, players, false).at("Moth"),
             made_up_player_stats("Moth", 42));
+  // The one read is logged with the count of the hands it holds.
+  std::vector<std::string> reads;
+  for (const logging::Record& record : log.records()) {
+    if (record.message == "Simulator hands read")
+      reads.push_back(*record.field("hands") + " " + *record.field("refused"));
+  }
+  EXPECT_EQ(reads, std::vector<std::string>{"2 0"});
 }
 
 TEST(LiveStatsSource, WithoutADatabaseTheStatisticsAreEmptyAndNothingIsLogged) {

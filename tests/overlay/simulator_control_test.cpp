@@ -1,11 +1,14 @@
 #include "overlay/simulator_control.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <thread>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include "fakes/fake_child_processes.h"
 #include "fakes/fake_shell_services.h"
@@ -96,9 +99,15 @@ TEST(SimulatorControl, TheToggleStartsTheChildAndStopsIt) {
   EXPECT_TRUE(control->start());
   EXPECT_EQ(rig.processes->commands().size(), 1u);
 
+  testing::LogCapture log;
   ASSERT_EQ(control->toggle(), false);
   EXPECT_FALSE(control->running());
   EXPECT_EQ(rig.processes->life(500)->kills, 1);
+  // Killed by the stop.
+  EXPECT_TRUE(std::ranges::any_of(log.records(), [](const logging::Record& r) {
+    return r.message == "The table simulator ended" && r.field("signal") &&
+           *r.field("signal") == "9";
+  }));
   EXPECT_FALSE(fs::exists(rig.folder));
   EXPECT_EQ(running_simulator(), std::nullopt);
   EXPECT_EQ(rig.events->sent(), (std::vector<Sent>{running(true), running(false)}));
@@ -153,6 +162,88 @@ TEST(SimulatorControl, AFailedStartSaysWhyAndLeavesNothingRunning) {
   }
 }
 
+// A link at the folder's place, left there by this user, goes with the earlier run's
+// leftovers: removed as a link, what it leads to untouched, and the folder made anew.
+TEST(SimulatorControl, ALinkAtTheFolderPlaceIsRemovedWithoutBeingFollowed) {
+  SimulatorRig rig;
+  testing::write_file(rig.temp / "elsewhere" / "kept.txt", "the user's");
+  fs::create_directory_symlink(rig.temp / "elsewhere", rig.folder);
+  auto control = rig.make();
+  ASSERT_EQ(control->toggle(), true);
+  EXPECT_FALSE(fs::is_symlink(rig.folder));
+  EXPECT_EQ(fs::status(rig.folder).permissions(), fs::perms::owner_all);
+  EXPECT_TRUE(fs::exists(rig.folder / SIMULATOR_MARKER));
+  EXPECT_EQ(testing::read_file_bytes(rig.temp / "elsewhere" / "kept.txt"), "the user's");
+  EXPECT_FALSE(fs::exists(rig.temp / "elsewhere" / SIMULATOR_MARKER));
+}
+
+// The toggle's answer in a process of its own run as `user` (the superuser's tests give
+// their folders to no one else): the start's refusal, or "started", and how many children
+// it started.
+std::string toggle_as(uid_t user, SimulatorRig& rig) {
+  int fds[2];
+  if (::pipe(fds) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child < 0) return "no fork";
+  if (child == 0) {
+    ::close(fds[0]);
+    std::string answer = "could not become the other user";
+    if (user == ::geteuid() || (::setgid(user) == 0 && ::setuid(user) == 0)) {
+      const auto toggled = rig.make()->toggle();
+      answer = (toggled ? std::string("started") : toggled.error().message) + "; " +
+               std::to_string(rig.processes->commands().size()) + " started";
+    }
+    [[maybe_unused]] const ssize_t written = ::write(fds[1], answer.data(), answer.size());
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  std::string answer;
+  char buffer[512];
+  for (ssize_t got = 0; (got = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+    answer.append(buffer, got);
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return answer;
+}
+
+// What the removal before a start could not take away (the place lies in a folder this user
+// cannot change) is refused when it is not this user's own folder: a link, or another user's
+// folder. Nothing starts and the link's target is left alone.
+TEST(SimulatorControl, ALinkOrAnotherUsersFolderThatStaysAtItsPlaceRefusesTheStart) {
+  const bool superuser = ::geteuid() == 0;
+  const uid_t user = superuser ? 65534 : ::geteuid();
+  const struct {
+    const char* what;
+    std::function<void(SimulatorRig&)> arrange;
+  } cases[] = {
+      {"a link",
+       [](SimulatorRig& t) {
+         fs::create_directory(t.temp / "elsewhere");
+         fs::create_directory_symlink(t.temp / "elsewhere", t.folder);
+       }},
+      {"another user's folder", [](SimulatorRig& t) { fs::create_directory(t.folder); }},
+  };
+  for (const auto& c : cases) {
+    // Only the superuser has another user to run as.
+    if (!superuser && std::string_view(c.what) == "another user's folder") continue;
+    SimulatorRig t;
+    c.arrange(t);
+    // The folder that holds the place: the user may look into it, not change it.
+    fs::permissions(t.temp.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                       fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+    if (fs::is_directory(t.temp / "elsewhere"))
+      fs::permissions(t.temp / "elsewhere", fs::perms::all);
+    EXPECT_EQ(toggle_as(user, t),
+              "cannot make " + t.folder.string() + ": it is not this user's folder; 0 started")
+        << c.what;
+    fs::permissions(t.temp.path(), fs::perms::owner_all);
+    EXPECT_FALSE(fs::exists(t.temp / "elsewhere" / SIMULATOR_MARKER)) << c.what;
+    EXPECT_FALSE(fs::exists(t.folder / SIMULATOR_MARKER)) << c.what;
+  }
+}
+
 TEST(SimulatorControl, ASimulatorClosedByTheUserIsForgottenByItsWatcher) {
   SimulatorRig rig;
   testing::LogCapture log;
@@ -169,6 +260,11 @@ TEST(SimulatorControl, ASimulatorClosedByTheUserIsForgottenByItsWatcher) {
   EXPECT_TRUE(std::ranges::any_of(records, [](const logging::Record& r) {
     return r.message == "The table simulator was closed" &&
            r.target == "tarvo_hud_lib::overlay::sim";
+  }));
+  // How it ended, as it told its end: by itself, with its status.
+  EXPECT_TRUE(std::ranges::any_of(records, [](const logging::Record& r) {
+    return r.message == "The table simulator ended" && r.field("status") &&
+           *r.field("status") == "0" && r.field("pid") && *r.field("pid") == "500";
   }));
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <map>
 #include <thread>
@@ -60,19 +61,19 @@ TEST(PidfdProcesses, AChildGetsTheNullDeviceNoOtherDescriptorAndTheEnvironmentLe
   EXPECT_NE(environment.find(std::string_view("TARVO_TEST_KEPT=2\0", 18)), std::string::npos);
 
   EXPECT_EQ((*child)->has_ended(), false);
-  (*child)->kill_and_wait();
+  EXPECT_EQ((*child)->kill_and_wait(), (platform::ChildEnd{.exited = false, .code = SIGKILL}));
   EXPECT_EQ((*child)->has_ended(), true);
   EXPECT_FALSE(fs::exists(proc));
-  (*child)->kill_and_wait();  // once ended, nothing more happens
+  EXPECT_EQ((*child)->kill_and_wait(), std::nullopt);  // once ended, nothing more happens
 }
 
-TEST(PidfdProcesses, AChildThatEndsByItselfIsSeenEndedAndReaped) {
+TEST(PidfdProcesses, AChildThatEndsByItselfIsSeenEndedAndReapedWithItsStatus) {
   PidfdChildProcesses processes;
-  auto child = processes.start({"/bin/true", {}, {}});
+  auto child = processes.start({"/bin/sh", {"-c", "exit 3"}, {}});
   ASSERT_TRUE(child) << child.error().message;
   EXPECT_TRUE(ends_within(**child, std::chrono::seconds(10)));
   const std::uint32_t id = (*child)->id();
-  (*child)->kill_and_wait();
+  EXPECT_EQ((*child)->kill_and_wait(), (platform::ChildEnd{.exited = true, .code = 3}));
   // Reaped: the id names no child of ours any more.
   EXPECT_EQ(::waitpid(static_cast<pid_t>(id), nullptr, WNOHANG), -1);
   EXPECT_EQ(errno, ECHILD);

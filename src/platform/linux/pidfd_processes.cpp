@@ -73,21 +73,26 @@ class PidfdChild final : public RunningChild {
   PidfdChild(const PidfdChild&) = delete;
   PidfdChild& operator=(const PidfdChild&) = delete;
   // A child is never left running or unreaped.
-  ~PidfdChild() override { kill_and_wait(); }
+  ~PidfdChild() override { (void)kill_and_wait(); }
 
   std::uint32_t id() const override { return fd_->id(); }
   Result<bool> has_ended() override {
     if (reaped_) return true;
     return fd_->has_ended();
   }
-  void kill_and_wait() override {
-    if (reaped_) return;
-    // An ended child that is not yet reaped takes the signal without harm.
+  std::optional<ChildEnd> kill_and_wait() override {
+    if (reaped_) return std::nullopt;
+    // An ended child that is not yet reaped takes the signal without harm, and tells the
+    // status it ended with.
     (void)kill_through(fd_->fd());
     siginfo_t info{};
-    while (::waitid(P_PIDFD, static_cast<id_t>(fd_->fd()), &info, WEXITED) != 0 && errno == EINTR) {
+    int waited = 0;
+    while ((waited = ::waitid(P_PIDFD, static_cast<id_t>(fd_->fd()), &info, WEXITED)) != 0 &&
+           errno == EINTR) {
     }
     reaped_ = true;
+    if (waited != 0) return std::nullopt;
+    return ChildEnd{.exited = info.si_code == CLD_EXITED, .code = info.si_status};
   }
 
  private:
