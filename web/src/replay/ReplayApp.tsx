@@ -3,21 +3,20 @@
 // settings and HUD panel places saved on top of what is stored, and the example hand.
 import { useCallback, useEffect, useMemo, useState } from 'react';
 import type { ParsedHand } from '../format/parsedHand';
-import { hudPlayerOf, readHudSettings, type HudPlayer } from '../hud';
+import { readHudSettings } from '../hud';
 import { useT } from '../i18n';
 import { listen } from '../platform/events';
 import { logFailure } from '../platform/logging';
 import { setWindowTitle } from '../platform/windowOps';
 import type { Settings } from '../query/settings';
-import { useAsk } from '../query/useAsk';
+import { useAskOutcome } from '../query/useAsk';
 import { effectiveZone } from '../format/zones';
 import { listNeighbours, replayTargetOf, sameTarget, type HandRef, type ReplayTarget } from '../shell/handRefs';
 import { readReplayList, readReplayTarget } from '../shell/replayWindow';
 import { useRestrictions } from '../shell/restrictions';
 import { readReplayerSettings, roomBackground, useTableTheme, type ReplayerSettings } from '../table';
-import { EXAMPLE_HAND } from './exampleHand';
 import { applyOffsetMoves, readHudOffsets, type OffsetMove } from './hudOffsets';
-import { madeUpPlayers } from './madeUpPlayers';
+import { countersArgs, hudPlayersOf, type HudPlayers } from './hudPlayers';
 import { Replayer } from './Replayer';
 import { saveHudOffsetMove, saveReplayerChange } from './replayerSaves';
 import { useReplayHand } from './useReplayHand';
@@ -31,29 +30,10 @@ interface Request {
 
 const storage = () => (typeof localStorage === 'undefined' ? undefined : localStorage);
 
-// The arguments of `players_counters` for a hand: the seats' names in seat order, the game,
-// the site and, for a tournament hand with a hero, that tournament.
-export function countersArgs(hand: ParsedHand) {
-  const hero = hand.hero?.player;
-  return {
-    players: [...hand.seats].sort((a, b) => a.number - b.number).map((seat) => seat.player),
-    format: hand.tournament ? 'tournament' : 'cash',
-    site: hand.site,
-    tournament: hand.tournament && hero ? { site: hand.site, id: hand.tournament.id, player: hero } : null,
-  };
-}
-
-function useHudPlayers(hand: ParsedHand | null, example: boolean): { players: Record<string, HudPlayer> | null; loading: boolean } {
+function useHudPlayers(hand: ParsedHand | null, example: boolean): HudPlayers {
   const args = useMemo(() => (hand && !example ? countersArgs(hand) : null), [hand, example]);
-  const answer = useAsk<Record<string, unknown>>('playersCounters', args);
-  return useMemo(() => {
-    if (!hand) return { players: null, loading: false };
-    if (example) return { players: madeUpPlayers([EXAMPLE_HAND]), loading: false };
-    if (!answer || typeof answer !== 'object') return { players: null, loading: answer === undefined };
-    const players: Record<string, HudPlayer> = {};
-    for (const seat of hand.seats) players[seat.player] = hudPlayerOf(seat.player, answer[seat.player]);
-    return { players, loading: false };
-  }, [hand, example, answer]);
+  const { answer, failed } = useAskOutcome('playersCounters', args, 0, 'Could not load the player stats');
+  return useMemo(() => hudPlayersOf(hand, example, answer, failed), [hand, example, answer, failed]);
 }
 
 export function ReplayApp({ hand: start, initialSettings }: { hand: ReplayTarget; initialSettings: Settings }) {
