@@ -14,6 +14,7 @@ import { effectiveZone } from '../format/zones';
 import { listNeighbours, replayTargetOf, sameTarget, type HandRef, type ReplayTarget } from '../shell/handRefs';
 import { readReplayList, readReplayTarget } from '../shell/replayWindow';
 import { useRestrictions } from '../shell/restrictions';
+import { TITLE_BAR_HEIGHT, TitleBar } from '../shell/TitleBar';
 import { readReplayerSettings, roomBackground, useTableTheme, type ReplayerSettings } from '../table';
 import { applyOffsetMoves, readHudOffsets, type OffsetMove } from './hudOffsets';
 import { countersArgs, hudPlayersOf, type HudPlayers } from './hudPlayers';
@@ -36,7 +37,16 @@ function useHudPlayers(hand: ParsedHand | null, example: boolean): HudPlayers {
   return useMemo(() => hudPlayersOf(hand, example, answer, failed), [hand, example, answer, failed]);
 }
 
-export function ReplayApp({ hand: start, initialSettings }: { hand: ReplayTarget; initialSettings: Settings }) {
+// `titleBar`: the window has no system frame, so the page draws the title bar.
+export function ReplayApp({
+  hand: start,
+  initialSettings,
+  titleBar = false,
+}: {
+  hand: ReplayTarget;
+  initialSettings: Settings;
+  titleBar?: boolean;
+}) {
   const t = useT();
   const restrictions = useRestrictions();
   const theme = useTableTheme();
@@ -88,10 +98,10 @@ export function ReplayApp({ hand: start, initialSettings }: { hand: ReplayTarget
 
   const { target, list } = request;
   const example = target === 'example';
+  const title = example ? t('Example hand') : t('Hand #{{id}}', { id: String(target.id) });
   useEffect(() => {
-    const title = example ? t('Example hand') : t('Hand #{{id}}', { id: String(target.id) });
     setWindowTitle(title).catch((error) => logFailure('Could not name the replay window', error));
-  }, [t, target, example]);
+  }, [title]);
 
   const loaded = useReplayHand(target, request.count);
   const hand = loaded.state === 'loaded' ? loaded.hand : null;
@@ -148,7 +158,12 @@ export function ReplayApp({ hand: start, initialSettings }: { hand: ReplayTarget
     );
 
   return (
-    <main className="flex h-screen flex-col text-ink" style={{ background: roomBackground(settings.table, theme) }} data-replay-window>
+    <main
+      className="flex h-screen flex-col text-ink"
+      style={{ background: roomBackground(settings.table, theme), paddingTop: titleBar ? TITLE_BAR_HEIGHT : 0 }}
+      data-replay-window
+    >
+      {titleBar && <TitleBar title={title} />}
       {example && (
         <p className="border-b border-line/60 px-4 py-2 text-sm text-muted" data-example-note>
           {t('An example hand, to try the settings on. They are kept for your own hands, which open from Hands and Sessions.')}
