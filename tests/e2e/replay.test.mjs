@@ -296,24 +296,38 @@ describe('the replay window', () => {
     await button('Restore');
     await until('restored', async () => !(await state('maximized')), 10000);
 
-    // Minimised, the page stays visible to itself and its timers keep their pace.
-    await page.evaluate(() => {
-      window.e2eTicks = 0;
-      window.e2eTicker = setInterval(() => window.e2eTicks++, 100);
-    });
     await button('Minimize');
     await until('minimised', () => state('minimized'), 10000);
+    await openReplay(main, hand, [hand]);
+    await until('back', async () => !(await state('minimized')), 10000);
+
+    // Minimised, the page stays visible to itself and its timers keep their pace (throttled,
+    // a hidden page's fire about once a second). A debugging client keeps every page visible,
+    // so the window is minimised with none attached, and the page read once one is again.
+    await page.evaluate(() => {
+      window.e2eTicks = [];
+      window.e2eHidden = 0;
+      setInterval(() => window.e2eTicks.push(Date.now()), 100);
+      document.addEventListener('visibilitychange', () => {
+        if (document.visibilityState === 'hidden') window.e2eHidden++;
+      });
+    });
+    await app.browser.close();
+    const minimisedAt = Date.now();
+    x(display.display, 'xdotool', ['windowminimize', id]);
     await sleep(3000);
-    const hidden = await page.evaluate(() => ({ ticks: window.e2eTicks, visibility: document.visibilityState }));
-    await page.evaluate(() => clearInterval(window.e2eTicker));
-    // Throttled, a hidden page's timers would fire about once a second.
-    assert.equal(hidden.visibility, 'visible');
-    assert.ok(hidden.ticks >= 15, `${hidden.ticks} ticks of 100 ms in 3 s`);
+    await app.connect();
+    main = await mainPage(app);
+    assert.equal(await state('minimized'), true);
+    const away = await (await replayPage()).evaluate(() => ({ ticks: window.e2eTicks, hidden: window.e2eHidden }));
+    const ticks = away.ticks.filter((at) => at > minimisedAt + 300 && at < minimisedAt + 2800).length;
+    assert.equal(away.hidden, 0);
+    assert.ok(ticks >= 15, `${ticks} ticks of 100 ms in 2.5 s`);
     await openReplay(main, hand, [hand]);
     await until('back', async () => !(await state('minimized')), 10000);
 
     // Closing it leaves the application running (the click may end with its page).
-    await button('Close').catch(() => {});
+    await (await replayPage()).click(`[data-title-bar] button[aria-label="${shownSentence('Close')}"]`, { force: true }).catch(() => {});
     await until('closed', async () => !(await operation(main, 'window:get_all_windows')).includes('replay'), 10000);
     assert.equal(app.child.exitCode, null);
   });
