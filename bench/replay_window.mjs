@@ -63,6 +63,8 @@ try {
       height: 780,
       minWidth: 1180,
       minHeight: 780,
+      decorations: false,
+      backgroundThrottling: false,
     }),
   );
   const page = await app.page('tarvo://localhost/index.html?replay=example');

@@ -33,6 +33,7 @@
 #include "shell/page_grabber.h"
 #include "shell/scripted_dialogs.h"
 #include "shell/shell_overlay_host.h"
+#include "shell/shell_view.h"
 #include "shell/shell_window.h"
 
 namespace tarvo {

@@ -34,8 +34,10 @@ struct ShellOperation {
 
 // Every operation of the shell and of its plugins, sorted by key. The default sets grant their
 // operations to every window; the other grants are the ones each window needs of its own
-// frame. The plugins' operations (file dialogs, opener, updater, window state) run on the
-// core's side only, so no window is granted them.
+// frame (the main and the replay window draw their title bars: move, minimise, maximise and
+// close; only the main window drives another window's frame, shell/shell_operations.cpp). The
+// plugins' operations (file dialogs, opener, updater, window state) run on the core's side only, so
+// no window is granted them.
 inline constexpr ShellOperation SHELL_OPERATIONS[] = {
     // application facts
     {"app:bundle_type", EVERY_WINDOW},
@@ -134,7 +136,7 @@ inline constexpr ShellOperation SHELL_OPERATIONS[] = {
     // windows
     {"window:activity_name", EVERY_WINDOW},
     {"window:available_monitors", EVERY_WINDOW},
-    {"window:close", PATTERN_MAIN},
+    {"window:close", PATTERN_MAIN | PATTERN_REPLAY},
     {"window:current_monitor", EVERY_WINDOW},
     {"window:cursor_position", EVERY_WINDOW},
     {"window:destroy", PATTERN_HUD},
@@ -154,7 +156,7 @@ inline constexpr ShellOperation SHELL_OPERATIONS[] = {
     {"window:is_minimized", EVERY_WINDOW},
     {"window:is_resizable", EVERY_WINDOW},
     {"window:is_visible", EVERY_WINDOW},
-    {"window:minimize", PATTERN_MAIN},
+    {"window:minimize", PATTERN_MAIN | PATTERN_REPLAY},
     {"window:monitor_from_point", EVERY_WINDOW},
     {"window:outer_position", EVERY_WINDOW},
     {"window:outer_size", EVERY_WINDOW},
@@ -165,10 +167,10 @@ inline constexpr ShellOperation SHELL_OPERATIONS[] = {
     {"window:set_focus", PATTERN_MAIN | PATTERN_LAB | PATTERN_REPLAY},
     {"window:set_fullscreen", PATTERN_MAIN},
     {"window:set_title", PATTERN_HUD | PATTERN_REPLAY},
-    {"window:start_dragging", PATTERN_MAIN},
+    {"window:start_dragging", PATTERN_MAIN | PATTERN_REPLAY},
     {"window:theme", EVERY_WINDOW},
     {"window:title", EVERY_WINDOW},
-    {"window:toggle_maximize", PATTERN_MAIN},
+    {"window:toggle_maximize", PATTERN_MAIN | PATTERN_REPLAY},
     {"window:unminimize", PATTERN_MAIN},
 };
 static_assert(std::ranges::adjacent_find(SHELL_OPERATIONS, std::ranges::greater_equal{},

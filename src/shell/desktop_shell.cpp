@@ -19,6 +19,7 @@
 #include "shell/qt_text.h"
 #include "shell/shell_log_target.h"
 #include "shell/shell_operations.h"
+#include "shell/shell_view.h"
 #include "shell/shell_window.h"
 #include "shell/web_profile.h"
 

@@ -129,6 +129,10 @@ void create_webview_window(DesktopShell& shell, ShellWindow&, const QJsonObject&
   ShellWindow* window =
       shell.open_window(label, page, args.value("title").toString(to_qt(app::PRODUCT_NAME)), width,
                         height, args.value("minWidth").toInt(0), args.value("minHeight").toInt(0));
+  // Without decorations the page draws the title bar; without background throttling it keeps
+  // its pace while the window is hidden.
+  if (!args.value("decorations").toBool(true)) window->set_custom_title_bar(true);
+  window->set_background_throttling(args.value("backgroundThrottling").toBool(true));
   if (args.value("fullscreen").toBool()) {
     window->showFullScreen();
   } else {
@@ -159,6 +163,18 @@ void on_named_window(DesktopShell& shell, ShellWindow& caller, const QJsonObject
                      Responder& responder) {
   if (ShellWindow* target = named_window(shell, caller, args, responder))
     handler(*target, args, responder);
+}
+
+// An operation on a window's frame: the main window may drive any window's, another window
+// only its own.
+template <WindowHandler handler>
+void on_own_frame(DesktopShell& shell, ShellWindow& caller, const QJsonObject& args,
+                  Responder& responder) {
+  if (caller.label() != "main" && args.contains("label") &&
+      args.value("label").toString() != caller.label()) {
+    return responder.reject("only the main window drives another window's frame");
+  }
+  on_named_window<handler>(shell, caller, args, responder);
 }
 
 template <bool (QWidget::*state)() const>
@@ -261,7 +277,7 @@ constexpr OperationEntry OPERATIONS[] = {
     {"event:listen", &on_event<listen>},
     {"event:unlisten", &on_event<unlisten>},
     {"webview:create_webview_window", &create_webview_window},
-    {"window:close", &on_named_window<close_window>},
+    {"window:close", &on_own_frame<close_window>},
     {"window:destroy", &on_named_window<destroy_window>},
     {"window:get_all_windows", &get_all_windows},
     {"window:inner_size", &on_named_window<inner_size>},
@@ -271,16 +287,16 @@ constexpr OperationEntry OPERATIONS[] = {
     {"window:is_maximized", &on_named_window<answer_state<&QWidget::isMaximized>>},
     {"window:is_minimized", &on_named_window<answer_state<&QWidget::isMinimized>>},
     {"window:is_visible", &on_named_window<answer_state<&QWidget::isVisible>>},
-    {"window:minimize", &on_named_window<minimize>},
+    {"window:minimize", &on_own_frame<minimize>},
     {"window:outer_position", &on_named_window<outer_position>},
     {"window:scale_factor", &on_named_window<scale_factor>},
     {"window:set_always_on_top", &on_named_window<set_always_on_top>},
     {"window:set_focus", &on_named_window<set_focus>},
     {"window:set_fullscreen", &on_named_window<set_fullscreen>},
     {"window:set_title", &on_named_window<set_title>},
-    {"window:start_dragging", &on_named_window<start_dragging>},
+    {"window:start_dragging", &on_own_frame<start_dragging>},
     {"window:title", &on_named_window<title>},
-    {"window:toggle_maximize", &on_named_window<toggle_maximize>},
+    {"window:toggle_maximize", &on_own_frame<toggle_maximize>},
     {"window:unminimize", &on_named_window<unminimize>},
 };
 

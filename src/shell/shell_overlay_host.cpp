@@ -12,6 +12,7 @@
 
 #include "shell/desktop_shell.h"
 #include "shell/qt_text.h"
+#include "shell/shell_view.h"
 #include "shell/shell_window.h"
 
 namespace tarvo::qt {

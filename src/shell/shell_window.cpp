@@ -14,12 +14,12 @@
 #include <QVBoxLayout>
 #include <QWebChannel>
 #include <QWebEngineProfile>
-#include <QWebEngineView>
 #include <QWindow>
 
 #include "shell/command_bridge.h"
 #include "shell/desktop_shell.h"
 #include "shell/shell_page.h"
+#include "shell/shell_view.h"
 
 namespace tarvo::qt {
 namespace {
@@ -54,7 +54,7 @@ ShellWindow::ShellWindow(DesktopShell& shell, QString label, QWebEngineProfile* 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  view_ = new QWebEngineView(this);
+  view_ = new ShellView(this);
   page_ = new ShellPage(profile, view_);
   view_->setPage(page_);
   channel_ = new QWebChannel(page_);
@@ -77,6 +77,10 @@ void ShellWindow::set_custom_title_bar(bool on) {
   custom_title_bar_ = on;
   setWindowFlag(Qt::FramelessWindowHint, on);
   bridge_->set_custom_title_bar(on);
+}
+
+void ShellWindow::set_background_throttling(bool on) {
+  view_->keep_pace_when_hidden(!on);
 }
 
 void ShellWindow::destroy_now() {

@@ -4,7 +4,8 @@
 // the shell then moves and resizes it for the page (edges of the view resize it). Files
 // dropped on it reach its page as events with their paths. A window whose page listens for
 // "window:close-requested" closes only when its page lets it, or after 1,500 ms. A move of
-// the window reaches its page as "window:moved".
+// the window reaches its page as "window:moved". A window may keep its page running at full
+// pace while it is minimised (no background throttling).
 
 #include <QPointer>
 #include <QString>
@@ -12,13 +13,13 @@
 
 class QWebChannel;
 class QWebEngineProfile;
-class QWebEngineView;
 
 namespace tarvo::qt {
 
 class CommandBridge;
 class DesktopShell;
 class ShellPage;
+class ShellView;
 
 class ShellWindow final : public QWidget {
   Q_OBJECT
@@ -28,10 +29,12 @@ class ShellWindow final : public QWidget {
 
   const QString& label() const { return label_; }
   CommandBridge& bridge() { return *bridge_; }
-  QWebEngineView& view() { return *view_; }
+  ShellView& view() { return *view_; }
 
   // The page draws the title bar: the system frame goes.
   void set_custom_title_bar(bool on);
+  // Off: the page's timers and animations keep their pace while the window is hidden.
+  void set_background_throttling(bool on);
   // Closes at once, without asking the page.
   void destroy_now();
   // An overlay window: frameless, a tool window kept on top that is shown without being
@@ -56,7 +59,7 @@ class ShellWindow final : public QWidget {
 
   DesktopShell& shell_;
   QString label_;
-  QWebEngineView* view_ = nullptr;
+  ShellView* view_ = nullptr;
   ShellPage* page_ = nullptr;
   QWebChannel* channel_ = nullptr;
   CommandBridge* bridge_ = nullptr;

@@ -84,6 +84,8 @@ async function openReplay(main, target, list) {
         height: 780,
         minWidth: 1180,
         minHeight: 780,
+        decorations: false,
+        backgroundThrottling: false,
         focus: true,
       });
     },
@@ -249,6 +251,87 @@ describe('the replay window', () => {
     );
   });
 
+  test('draws its own title bar: no system frame, dragged, maximised, minimised (its timers keeping pace) and closed from it', async () => {
+    const hand = ref(301000000001);
+    await openReplay(main, hand, [hand]);
+    const page = await replayPage();
+    const title = shownSentence('Hand #{{id}}').replace('{{id}}', '301000000001');
+    await until('the title', async () => (await replayTitle()) === title);
+    const bar = await page.evaluate(() => {
+      const header = document.querySelector('[data-title-bar]');
+      const box = header?.getBoundingClientRect();
+      return box ? { top: box.top, height: box.height, width: box.width, text: header.textContent } : null;
+    });
+    assert.deepEqual(bar, { top: 0, height: 32, width: 1180, text: title });
+    const id = x(display.display, 'xdotool', ['search', '--name', `^${title}$`]).trim().split('\n')[0];
+    assert.match(x(display.display, 'xprop', ['-id', id, '_NET_FRAME_EXTENTS']), /= 0, 0, 0, 0$/m);
+    const geometry = () => {
+      const shell = Object.fromEntries(
+        x(display.display, 'xdotool', ['getwindowgeometry', '--shell', id])
+          .trim()
+          .split('\n')
+          .map((line) => line.split('=')),
+      );
+      return { x: Number(shell.X), y: Number(shell.Y), width: Number(shell.WIDTH), height: Number(shell.HEIGHT) };
+    };
+    // Never smaller than it opened.
+    x(display.display, 'wmctrl', ['-i', '-r', id, '-e', '0,-1,-1,900,600']);
+    await sleep(500);
+    assert.deepEqual([geometry().width, geometry().height], [1180, 780]);
+
+    // Dragging the bar moves the window.
+    const start = geometry();
+    x(display.display, 'xdotool', [
+      'mousemove', String(start.x + 500), String(start.y + 16), 'mousedown', '1', 'sleep', '0.2',
+      'mousemove', String(start.x + 510), String(start.y + 22), 'sleep', '0.2',
+      'mousemove', String(start.x + 560), String(start.y + 76), 'sleep', '0.3', 'mouseup', '1',
+    ]);
+    await until('moved', () => geometry().x > start.x + 30 && geometry().y > start.y + 30, 10000);
+
+    const button = (label) => page.click(`[data-title-bar] button[aria-label="${shownSentence(label)}"]`, { force: true });
+    const state = (what) => operation(main, `window:is_${what}`, { label: 'replay' });
+    await button('Maximize');
+    await until('maximised', () => state('maximized'), 10000);
+    await sleep(600);
+    await button('Restore');
+    await until('restored', async () => !(await state('maximized')), 10000);
+
+    await button('Minimize');
+    await until('minimised', () => state('minimized'), 10000);
+    await openReplay(main, hand, [hand]);
+    await until('back', async () => !(await state('minimized')), 10000);
+
+    // Minimised, the page stays visible to itself and its timers keep their pace (throttled,
+    // a hidden page's fire about once a second). A debugging client keeps every page visible,
+    // so the window is minimised with none attached, and the page read once one is again.
+    await page.evaluate(() => {
+      window.e2eTicks = [];
+      window.e2eHidden = 0;
+      setInterval(() => window.e2eTicks.push(Date.now()), 100);
+      document.addEventListener('visibilitychange', () => {
+        if (document.visibilityState === 'hidden') window.e2eHidden++;
+      });
+    });
+    await app.browser.close();
+    const minimisedAt = Date.now();
+    x(display.display, 'xdotool', ['windowminimize', id]);
+    await sleep(3000);
+    await app.connect();
+    main = await mainPage(app);
+    assert.equal(await state('minimized'), true);
+    const away = await (await replayPage()).evaluate(() => ({ ticks: window.e2eTicks, hidden: window.e2eHidden }));
+    const ticks = away.ticks.filter((at) => at > minimisedAt + 300 && at < minimisedAt + 2800).length;
+    assert.equal(away.hidden, 0);
+    assert.ok(ticks >= 15, `${ticks} ticks of 100 ms in 2.5 s`);
+    await openReplay(main, hand, [hand]);
+    await until('back', async () => !(await state('minimized')), 10000);
+
+    // Closing it leaves the application running (the click may end with its page).
+    await (await replayPage()).click(`[data-title-bar] button[aria-label="${shownSentence('Close')}"]`, { force: true }).catch(() => {});
+    await until('closed', async () => !(await operation(main, 'window:get_all_windows')).includes('replay'), 10000);
+    assert.equal(app.child.exitCode, null);
+  });
+
   // The equity badges shown, by player, as whole percents.
   const badges = async (page) => {
     const labels = await page.evaluate(() =>
@@ -374,32 +457,58 @@ describe('the replay window', () => {
     assert.equal(await copyAll(page), 'before');
   });
 
-  test('with a client banning equity open: "Equity hidden…" and no equity; a Party Poker hand refused', async () => {
-    const stop = [fakeClient(app.folders, display.display, 'PartyPoker', 'PartyPoker.exe')];
-    try {
-      await until('Party Poker seen running', async () => (await call(main, 'poker_clients_running')).includes('partypoker'), 20000, 250);
-      const flop = ref(301000000002);
-      await openReplay(main, flop, [flop]);
-      const page = await replayPage();
-      await until('the equity hidden', async () => (await page.locator('[data-equity-notice="hidden"]').count()) === 1);
-      await page.keyboard.press('End');
-      await sleep(800);
-      assert.equal(await page.locator('[data-equity]').count(), 0);
-      const party = refs.find((r) => r.site === 'partypoker');
-      await openReplay(main, party, [party]);
-      await until(
-        'the refusal',
-        async () =>
-          (await page
-            .locator('[data-replay-message]')
-            .textContent()
-            .catch(() => '')) === shownSentence('Party Poker hands are for review after play: close Party Poker to replay this hand.'),
+  // Clients that ban equity tools, each faked by the test table window in a fake install: the
+  // equity is hidden on a hand of another site, and a Party Poker hand is refused while its
+  // own client runs.
+  const BANNING_CLIENTS = [
+    { site: 'winamax', folder: 'Winamax', program: 'Winamax.exe' },
+    {
+      site: 'partypoker',
+      folder: 'PartyPoker',
+      program: 'PartyPoker.exe',
+      refusal: 'Party Poker hands are for review after play: close Party Poker to replay this hand.',
+    },
+  ];
+  for (const client of BANNING_CLIENTS) {
+    test(`with the ${client.folder} client open: "Equity hidden…" and no equity${client.refusal ? '; its own hand refused' : ''}`, async () => {
+      const stop = fakeClient(app.folders, display.display, client.folder, client.program);
+      try {
+        await until(`${client.folder} seen running`, async () => (await call(main, 'poker_clients_running')).includes(client.site), 20000, 250);
+        const flop = ref(301000000002);
+        await openReplay(main, flop, [flop]);
+        const page = await replayPage();
+        await until('the equity hidden', async () => (await page.locator('[data-equity-notice="hidden"]').count()) === 1);
+        assert.equal(
+          (await page.textContent('[data-equity-notice="hidden"]')).trim(),
+          shownSentence('Equity hidden while a client banning it is open'),
+        );
+        // The flop all-in, whose shares the page would count itself.
+        await page.click('[data-replayer]', { force: true, position: { x: 600, y: 300 } });
+        await goTo(page, 12);
+        await sleep(800);
+        assert.equal(await page.locator('[data-equity]').count(), 0);
+        if (client.refusal) {
+          const own = refs.find((r) => r.site === client.site);
+          await openReplay(main, own, [own]);
+          await until(
+            'the refusal',
+            async () =>
+              (await page
+                .locator('[data-replay-message]')
+                .textContent()
+                .catch(() => '')) === shownSentence(client.refusal),
+          );
+        }
+      } finally {
+        stop();
+      }
+      await until(`${client.folder} closed`, async () => (await call(main, 'poker_clients_running')).length === 0, 20000, 250).catch(
+        async (error) => {
+          throw new Error(`${error.message}: ${JSON.stringify(await call(main, 'poker_clients_running'))}`);
+        },
       );
-    } finally {
-      stop.forEach((end) => end());
-    }
-    await until('Party Poker closed', async () => (await call(main, 'poker_clients_running')).length === 0, 20000, 250);
-  });
+    });
+  }
 
   test('the HUD: a notice at the opening size; panels with the players’ counters when enlarged; settings and panel places saved on top of main’s', async () => {
     const flop = ref(301000000002);

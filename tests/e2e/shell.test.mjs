@@ -264,7 +264,13 @@ describe('commands from the page', () => {
       ok: false,
       error: 'Command webview:create_webview_window not allowed by ACL',
     });
-    assert.deepEqual(await operation(replay, 'window:minimize'), { ok: false, error: 'Command window:minimize not allowed by ACL' });
+    // Its own frame only: its page draws its title bar.
+    assert.deepEqual(await operation(replay, 'window:minimize', { label: 'main' }), {
+      ok: false,
+      error: "only the main window drives another window's frame",
+    });
+    assert.deepEqual(await operation(replay, 'window:unminimize'), { ok: false, error: 'Command window:unminimize not allowed by ACL' });
+    assert.deepEqual(await operation(page, 'window:is_minimized'), { ok: true, value: false });
     const labels = await operation(page, 'window:get_all_windows');
     assert.deepEqual([...labels.value].sort(), ['main', 'replay']);
     // Closing the replay window leaves the application running.

@@ -35,15 +35,18 @@ INSTANTIATE_TEST_SUITE_P(
         Grant{"hud", "window:get_all_windows", true}, Grant{"replay", "app:version", true},
         Grant{"lab", "window:is_maximized", true},
         Grant{"overlay-1", "window:internal_toggle_maximize", true},
-        // Only the main window opens windows and drives its own frame.
+        // Only the main window opens windows; the main and the replay window drive their own
+        // frames (their pages draw the title bars).
         Grant{"main", "webview:create_webview_window", true},
         Grant{"replay", "webview:create_webview_window", false},
         Grant{"hud", "webview:create_webview_window", false},
         Grant{"lab", "webview:create_webview_window", false},
         Grant{"overlay-2", "webview:create_webview_window", false},
         Grant{"main", "window:start_dragging", true},
-        Grant{"replay", "window:start_dragging", false}, Grant{"hud", "window:minimize", false},
-        Grant{"replay", "window:toggle_maximize", false}, Grant{"overlay-1", "window:close", false},
+        Grant{"replay", "window:start_dragging", true}, Grant{"hud", "window:minimize", false},
+        Grant{"replay", "window:toggle_maximize", true}, Grant{"overlay-1", "window:close", false},
+        Grant{"replay", "window:minimize", true}, Grant{"replay", "window:close", true},
+        Grant{"hud", "window:start_dragging", false}, Grant{"lab", "window:toggle_maximize", false},
         Grant{"replay", "window:unminimize", false}, Grant{"hud", "window:set_fullscreen", false},
         Grant{"main", "window:set_fullscreen", true}, Grant{"main", "window:unminimize", true},
         Grant{"main", "decorum:show_snap_overlay", true},

@@ -16,6 +16,7 @@ import { HudEditorApp } from './hud/HudEditorApp';
 import { ReplayApp } from './replay/ReplayApp';
 import { MainApp } from './shell/MainApp';
 import { RestrictionsProvider } from './shell/RestrictionsProvider';
+import type { ReplayTarget } from './shell/handRefs';
 import { chooseApplication } from './shell/route';
 import { applyThemeMode } from './shell/theme';
 import { clockStore } from './query/useClock';
@@ -37,10 +38,19 @@ function Shown({ children }: { children: ReactNode }) {
   return <>{children}</>;
 }
 
-function MainWindow({ settings, titleBar }: { settings: Settings; titleBar: boolean }) {
-  const [custom, setCustom] = useState(titleBar);
+// Whether the window has no system frame and the page draws its title bar, followed live.
+function useCustomTitleBar(atStart: boolean): boolean {
+  const [custom, setCustom] = useState(atStart);
   useEffect(() => desktopShell()?.onCustomTitleBar(setCustom), []);
-  return <MainApp initialSettings={settings} customTitleBar={custom} />;
+  return custom;
+}
+
+function MainWindow({ settings, titleBar }: { settings: Settings; titleBar: boolean }) {
+  return <MainApp initialSettings={settings} customTitleBar={useCustomTitleBar(titleBar)} />;
+}
+
+function ReplayWindow({ hand, settings, titleBar }: { hand: ReplayTarget; settings: Settings; titleBar: boolean }) {
+  return <ReplayApp hand={hand} initialSettings={settings} titleBar={useCustomTitleBar(titleBar)} />;
 }
 
 async function start() {
@@ -53,7 +63,7 @@ async function start() {
     route.app === 'hud' ? (
       <HudEditorApp seats={route.seats} />
     ) : route.app === 'replay' ? (
-      <ReplayApp hand={route.hand} initialSettings={settings} />
+      <ReplayWindow hand={route.hand} settings={settings} titleBar={facts?.customTitleBar ?? false} />
     ) : (
       <MainWindow settings={settings} titleBar={facts?.customTitleBar ?? false} />
     );

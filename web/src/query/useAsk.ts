@@ -43,7 +43,23 @@ function waitForFirstAnswer(name: QueryName, args: QueryArgs, version: number, r
   return wait;
 }
 
+// A query's answer and whether the call for the current arguments failed (the failure is
+// logged with `failure`).
+export interface AskOutcome<T> {
+  answer: T | undefined;
+  failed: boolean;
+}
+
 export function useAsk<T = unknown>(name: QueryName, args: QueryArgs | null | undefined, refresh = 0): T | undefined {
+  return useAskOutcome<T>(name, args, refresh).answer;
+}
+
+export function useAskOutcome<T = unknown>(
+  name: QueryName,
+  args: QueryArgs | null | undefined,
+  refresh = 0,
+  failure = `Could not ask for ${name}`,
+): AskOutcome<T> {
   const { version } = useDataVersion();
   const inMainContent = useContext(MainContentContext);
   // Two refs that this use reads and writes while drawing: whether it has drawn before (only a
@@ -69,16 +85,17 @@ export function useAsk<T = unknown>(name: QueryName, args: QueryArgs | null | un
   });
 
   useEffect(() => {
-    if (query.error) logFailure(`Could not ask for ${name}`, query.error);
-  }, [query.error, name]);
+    if (query.error) logFailure(failure, query.error);
+  }, [query.error, failure]);
 
-  if (key === null) return undefined;
+  if (key === null) return { answer: undefined, failed: false };
+  const failed = query.error !== null;
   // Until this key's answer comes: its cached answer, else the page's last answer.
   if (query.data !== undefined) {
     // eslint-disable-next-line react-hooks/refs -- the last answer, explained above
     last.current = query.data as T;
-    return query.data as T;
+    return { answer: query.data as T, failed };
   }
   // eslint-disable-next-line react-hooks/refs -- the last answer, explained above
-  return queryLayer.cache.has(name, key) ? (queryLayer.cache.get(name, key) as T) : last.current;
+  return { answer: queryLayer.cache.has(name, key) ? (queryLayer.cache.get(name, key) as T) : last.current, failed };
 }

@@ -3,21 +3,21 @@
 // settings and HUD panel places saved on top of what is stored, and the example hand.
 import { useCallback, useEffect, useMemo, useState } from 'react';
 import type { ParsedHand } from '../format/parsedHand';
-import { hudPlayerOf, readHudSettings, type HudPlayer } from '../hud';
+import { readHudSettings } from '../hud';
 import { useT } from '../i18n';
 import { listen } from '../platform/events';
 import { logFailure } from '../platform/logging';
 import { setWindowTitle } from '../platform/windowOps';
 import type { Settings } from '../query/settings';
-import { useAsk } from '../query/useAsk';
+import { useAskOutcome } from '../query/useAsk';
 import { effectiveZone } from '../format/zones';
 import { listNeighbours, replayTargetOf, sameTarget, type HandRef, type ReplayTarget } from '../shell/handRefs';
 import { readReplayList, readReplayTarget } from '../shell/replayWindow';
 import { useRestrictions } from '../shell/restrictions';
+import { TITLE_BAR_HEIGHT, TitleBar } from '../shell/TitleBar';
 import { readReplayerSettings, roomBackground, useTableTheme, type ReplayerSettings } from '../table';
-import { EXAMPLE_HAND } from './exampleHand';
 import { applyOffsetMoves, readHudOffsets, type OffsetMove } from './hudOffsets';
-import { madeUpPlayers } from './madeUpPlayers';
+import { countersArgs, hudPlayersOf, type HudPlayers } from './hudPlayers';
 import { Replayer } from './Replayer';
 import { saveHudOffsetMove, saveReplayerChange } from './replayerSaves';
 import { useReplayHand } from './useReplayHand';
@@ -31,32 +31,22 @@ interface Request {
 
 const storage = () => (typeof localStorage === 'undefined' ? undefined : localStorage);
 
-// The arguments of `players_counters` for a hand: the seats' names in seat order, the game,
-// the site and, for a tournament hand with a hero, that tournament.
-export function countersArgs(hand: ParsedHand) {
-  const hero = hand.hero?.player;
-  return {
-    players: [...hand.seats].sort((a, b) => a.number - b.number).map((seat) => seat.player),
-    format: hand.tournament ? 'tournament' : 'cash',
-    site: hand.site,
-    tournament: hand.tournament && hero ? { site: hand.site, id: hand.tournament.id, player: hero } : null,
-  };
-}
-
-function useHudPlayers(hand: ParsedHand | null, example: boolean): { players: Record<string, HudPlayer> | null; loading: boolean } {
+function useHudPlayers(hand: ParsedHand | null, example: boolean): HudPlayers {
   const args = useMemo(() => (hand && !example ? countersArgs(hand) : null), [hand, example]);
-  const answer = useAsk<Record<string, unknown>>('playersCounters', args);
-  return useMemo(() => {
-    if (!hand) return { players: null, loading: false };
-    if (example) return { players: madeUpPlayers([EXAMPLE_HAND]), loading: false };
-    if (!answer || typeof answer !== 'object') return { players: null, loading: answer === undefined };
-    const players: Record<string, HudPlayer> = {};
-    for (const seat of hand.seats) players[seat.player] = hudPlayerOf(seat.player, answer[seat.player]);
-    return { players, loading: false };
-  }, [hand, example, answer]);
+  const { answer, failed } = useAskOutcome('playersCounters', args, 0, 'Could not load the player stats');
+  return useMemo(() => hudPlayersOf(hand, example, answer, failed), [hand, example, answer, failed]);
 }
 
-export function ReplayApp({ hand: start, initialSettings }: { hand: ReplayTarget; initialSettings: Settings }) {
+// `titleBar`: the window has no system frame, so the page draws the title bar.
+export function ReplayApp({
+  hand: start,
+  initialSettings,
+  titleBar = false,
+}: {
+  hand: ReplayTarget;
+  initialSettings: Settings;
+  titleBar?: boolean;
+}) {
   const t = useT();
   const restrictions = useRestrictions();
   const theme = useTableTheme();
@@ -108,10 +98,10 @@ export function ReplayApp({ hand: start, initialSettings }: { hand: ReplayTarget
 
   const { target, list } = request;
   const example = target === 'example';
+  const title = example ? t('Example hand') : t('Hand #{{id}}', { id: String(target.id) });
   useEffect(() => {
-    const title = example ? t('Example hand') : t('Hand #{{id}}', { id: String(target.id) });
     setWindowTitle(title).catch((error) => logFailure('Could not name the replay window', error));
-  }, [t, target, example]);
+  }, [title]);
 
   const loaded = useReplayHand(target, request.count);
   const hand = loaded.state === 'loaded' ? loaded.hand : null;
@@ -168,7 +158,12 @@ export function ReplayApp({ hand: start, initialSettings }: { hand: ReplayTarget
     );
 
   return (
-    <main className="flex h-screen flex-col text-ink" style={{ background: roomBackground(settings.table, theme) }} data-replay-window>
+    <main
+      className="flex h-screen flex-col text-ink"
+      style={{ background: roomBackground(settings.table, theme), paddingTop: titleBar ? TITLE_BAR_HEIGHT : 0 }}
+      data-replay-window
+    >
+      {titleBar && <TitleBar title={title} />}
       {example && (
         <p className="border-b border-line/60 px-4 py-2 text-sm text-muted" data-example-note>
           {t('An example hand, to try the settings on. They are kept for your own hands, which open from Hands and Sessions.')}

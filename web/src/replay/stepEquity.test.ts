@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { findAllIn, stepPots } from '../equity/allIn';
 import { hand, preflopAllIn } from '../equity/fixtures';
 import { replaySteps } from '../format/replaySteps';
-import { EquityCache, heroAllInEv, seatEquities, type Shares } from './stepEquity';
+import { EquityCache, equitySeed, heroAllInEv, seatEquities, type Shares } from './stepEquity';
 
 // Hero and Villain all in on a flop of 2c 7h 9s: 990 turn and river pairs.
 const flopAllIn = hand({
@@ -71,6 +71,22 @@ describe('the equity of a step', () => {
         pots: [[0, 1]],
       },
     ]);
+  });
+
+  it('with no core to ask, preflop is sampled in the page from the seed, the same each time', () => {
+    const parsed = preflopAllIn();
+    const moment = findAllIn(parsed, replaySteps(parsed))!;
+    const cache = new EquityCache(null);
+    expect(cache.countsInPage(moment.question)).toBe(true);
+    const seed = equitySeed(parsed.id, 0);
+    const shares = cache.shares(moment.question, seed) as Shares;
+    expect(Array.isArray(shares)).toBe(true);
+    // Aces against kings win about 82 % of the 1,712,304 boards; 20,000 samples come within 2 %.
+    expect(shares[0][0]).toBeGreaterThan(0.8);
+    expect(shares[0][0]).toBeLessThan(0.84);
+    expect(shares[0][0] + shares[0][1]).toBeCloseTo(1, 12);
+    expect(new EquityCache(null).shares(moment.question, seed)).toEqual(shares);
+    expect(new EquityCache(recordingAsk([[1, 0]]).ask).countsInPage(moment.question)).toBe(false);
   });
 
   it('a refusal is not kept: the next step asks again', async () => {

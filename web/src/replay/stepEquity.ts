@@ -1,7 +1,7 @@
 // The equity of a replay step: the runout shares of the players still in, counted in the page
-// when at most 20,000 boards can come and asked of the core (`count_pots`) beyond that, kept
-// by holdings, board and pots for the page's life; and what the seats and the header show of
-// them.
+// when at most 20,000 boards can come and asked of the core (`count_pots`) beyond that (or,
+// with no core to ask, sampled in the page), kept by holdings, board and pots for the page's
+// life; and what the seats and the header show of them.
 import type { ParsedHand } from '../format/parsedHand';
 import type { ReplayStep } from '../format/replaySteps';
 import { allInOutcome, expectedAmounts, type AllInMoment, type PotQuestion, type StepPots } from '../equity/allIn';
@@ -22,15 +22,22 @@ export function equitySeed(handId: number, boardCards: number): number {
   return (handId % 2_147_483_647) + boardCards;
 }
 
-export function countedInPage(question: PotQuestion): boolean {
-  return possibleBoards(question.holdings.length, question.board.length) <= EXACT_RUNOUTS;
+// Whether the page works the shares out itself: when few enough boards can come to count
+// them all, and always when there is no core to ask (then it samples beyond that).
+export function countedInPage(question: PotQuestion, coreThere = true): boolean {
+  return !coreThere || possibleBoards(question.holdings.length, question.board.length) <= EXACT_RUNOUTS;
 }
 
 export class EquityCache {
   private readonly answers = new Map<string, Shares>();
   private readonly asking = new Map<string, Promise<Shares>>();
 
-  constructor(private readonly ask: AskPots) {}
+  // `ask` is null when no core is there (a plain browser).
+  constructor(private readonly ask: AskPots | null) {}
+
+  countsInPage(question: PotQuestion): boolean {
+    return countedInPage(question, this.ask !== null);
+  }
 
   known(question: PotQuestion): Shares | undefined {
     return this.answers.get(questionKey(question));
@@ -42,14 +49,15 @@ export class EquityCache {
     const key = questionKey(question);
     const known = this.answers.get(key);
     if (known) return known;
-    if (countedInPage(question)) {
+    const ask = this.ask;
+    if (!ask || countedInPage(question)) {
       const counted = runoutShares(question.holdings, question.board, question.pots, seed).shares;
       this.answers.set(key, counted);
       return counted;
     }
     let asked = this.asking.get(key);
     if (!asked) {
-      asked = this.ask(question).then(
+      asked = ask(question).then(
         (answer) => {
           this.answers.set(key, answer);
           this.asking.delete(key);

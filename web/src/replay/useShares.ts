@@ -1,14 +1,18 @@
 // The runout shares of a pot question for the replayer, from the page's one equity cache: at
 // once when counted in the page or known, otherwise none until the core's answer comes (a
-// failure is logged and the step shows no equity).
+// failure is logged and the step shows no equity). Outside the desktop application the page
+// counts or samples every question itself.
 import { useEffect, useMemo, useState } from 'react';
 import type { PotQuestion } from '../equity/allIn';
 import { callCommand } from '../platform/commands';
+import { isDesktop } from '../platform/desktop';
 import { logFailure } from '../platform/logging';
-import { countedInPage, EquityCache, questionKey, type Shares } from './stepEquity';
+import { EquityCache, questionKey, type Shares } from './stepEquity';
 
-export const pageEquity = new EquityCache((question) =>
-  callCommand<Shares>('count_pots', { holdings: question.holdings, board: question.board, pots: question.pots }),
+export const pageEquity = new EquityCache(
+  isDesktop()
+    ? (question) => callCommand<Shares>('count_pots', { holdings: question.holdings, board: question.board, pots: question.pots })
+    : null,
 );
 
 export function useShares(question: PotQuestion | null, seed: number, cache: EquityCache = pageEquity): Shares | null {
@@ -16,7 +20,7 @@ export function useShares(question: PotQuestion | null, seed: number, cache: Equ
   // Counted in the page or known: at once, in the drawing itself.
   const ready = useMemo(() => {
     if (!question) return null;
-    return cache.known(question) ?? (countedInPage(question) ? (cache.shares(question, seed) as Shares) : null);
+    return cache.known(question) ?? (cache.countsInPage(question) ? (cache.shares(question, seed) as Shares) : null);
     // The key stands for the question.
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [key, seed, cache]);

@@ -8,9 +8,10 @@ import { shellOperation } from '../platform/commands';
 export const TITLE_BAR_HEIGHT = 32;
 const DRAG_THRESHOLD = 3;
 
-// The main window's own title bar: a drag region that moves the window (a double click
-// maximises or restores it) and the minimise, maximise and close controls at the right.
-export function TitleBar() {
+// A window's own title bar (the main and the replay window): a drag region with the window's
+// name that moves the window (a double click maximises or restores it) and the minimise,
+// maximise and close controls at the right.
+export function TitleBar({ title = 'Tarvo HUD' }: { title?: string }) {
   const t = useT();
   const [maximized, setMaximized] = useState(false);
   const pressedAt = useRef<{ x: number; y: number } | null>(null);
@@ -55,7 +56,7 @@ export function TitleBar() {
         onDoubleClick={act('Could not maximise the window', () => shellOperation('window:internal_toggle_maximize'))}
       >
         <img src="/favicon.svg" alt="" className="h-4 w-4" />
-        Tarvo HUD
+        <span className="truncate">{title}</span>
       </div>
       <div className="flex h-full">
         <button

@@ -80,6 +80,10 @@ export async function openReplayWindow(target: ReplayTarget, list: readonly Hand
     height: REPLAY_HEIGHT,
     minWidth: REPLAY_WIDTH,
     minHeight: REPLAY_HEIGHT,
+    // No system frame: the page draws its title bar. Its timers and animations keep their
+    // pace while the window is hidden, as a recording needs.
+    decorations: false,
+    backgroundThrottling: false,
     fullscreen,
     focus: true,
   });

@@ -284,7 +284,7 @@ export function ReplayTable(props: ReplayTableProps) {
           return (
             <div
               key={`missing-${place}`}
-              className="absolute flex h-[50px] w-[150px] items-center justify-center rounded-xl border border-white/20 bg-white/10 text-sm text-white/70 backdrop-blur-sm"
+              className="absolute flex h-[50px] w-[150px] items-center justify-center rounded-xl border border-white/20 bg-black/30 text-sm text-white/75 backdrop-blur-sm"
               style={{ left: spot.x - 75, top: spot.y - 25 }}
               data-missing-seat={place}
             >

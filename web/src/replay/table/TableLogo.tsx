@@ -13,7 +13,18 @@ export function TableLogo({ color, x, y, width }: { color: string; x: number; y:
     >
       <rect x={3} y={3} width={60} height={60} rx={14} fill="none" stroke={color} strokeWidth={5} />
       <path d="M17 19h32v8H37v24h-8V27H17z" fill={color} />
-      <text x={80} y={47} fill={color} fontFamily="system-ui, sans-serif" fontSize={38} fontWeight={800} letterSpacing={3}>
+      {/* The name is fitted to its room, whatever width the font found gives it. */}
+      <text
+        x={80}
+        y={47}
+        fill={color}
+        fontFamily="system-ui, sans-serif"
+        fontSize={38}
+        fontWeight={800}
+        letterSpacing={3}
+        textLength={214}
+        lengthAdjust="spacingAndGlyphs"
+      >
         TARVO HUD
       </text>
     </svg>
