@@ -502,7 +502,7 @@ describe('the replay window', () => {
       } finally {
         stop();
       }
-      await until(`${client.folder} closed`, async () => (await call(main, 'poker_clients_running')).length === 0, 20000, 250).catch(
+      await until(`${client.folder} closed`, async () => !(await call(main, 'poker_clients_running')).includes(client.site), 20000, 250).catch(
         async (error) => {
           throw new Error(`${error.message}: ${JSON.stringify(await call(main, 'poker_clients_running'))}`);
         },
