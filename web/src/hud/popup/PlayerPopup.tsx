@@ -91,7 +91,7 @@ export function PlayerPopup(props: PlayerPopupProps) {
     >
       <PopupHeader player={props.player} hero={props.hero} close={close} />
       {kind === 'dense' && props.showdownsPart}
-      {kind === 'noteOnTop' && noteSection}
+      {noteSection}
       {STAT_CATEGORIES.map(([category, title]) => (
         <CategorySection
           key={category}
@@ -102,28 +102,46 @@ export function PlayerPopup(props: PlayerPopupProps) {
           {...props}
         />
       ))}
-      {kind === 'dense' && noteSection}
       {kind === 'noteOnTop' && props.showdownsPart}
     </section>
   );
 }
 
-export function PopupHeader({ player, hero, close }: { player: HudPlayer; hero: boolean; close: ReactNode }) {
-  const t = useT();
-  const { i18n } = useTranslation();
-  const hands = handCountText(player.hands, numberLocale(i18n.language));
+// The pop-up's header: the player's name, how many hands it counts (unless the caller shows
+// that elsewhere) and the Close button.
+export function PopupHeader({
+  player,
+  hero,
+  close,
+  hands = true,
+}: {
+  player: HudPlayer;
+  hero: boolean;
+  close: ReactNode;
+  hands?: boolean;
+}) {
   return (
     <header className="mb-1 flex items-center justify-between gap-2">
       <div className="min-w-0">
         <div className="truncate text-sm font-semibold" data-player-name="">
           {player.name}
         </div>
-        <div className="opacity-70" data-popup-hands="">
-          {hero ? t('{{count}} hands', { count: player.hands }) : t('Over {{n}} hands together', { n: hands, count: player.hands })}
-        </div>
+        {hands && <PopupHands player={player} hero={hero} />}
       </div>
       {close}
     </header>
+  );
+}
+
+// "{{count}} hands" for the hero, "Over {{n}} hands together" for another player.
+export function PopupHands({ player, hero }: { player: HudPlayer; hero: boolean }) {
+  const t = useT();
+  const { i18n } = useTranslation();
+  const hands = handCountText(player.hands, numberLocale(i18n.language));
+  return (
+    <div className="opacity-70" data-popup-hands="">
+      {hero ? t('{{count}} hands', { count: player.hands }) : t('Over {{n}} hands together', { n: hands, count: player.hands })}
+    </div>
   );
 }
 
