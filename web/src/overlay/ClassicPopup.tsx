@@ -41,7 +41,7 @@ export function ClassicPopup({
       aria-label={player.name}
       data-popup="classic"
       className="flex h-full w-full flex-col rounded-lg border border-white/15 p-2 text-xs shadow-xl"
-      style={{ background: POPUP_BACKGROUNDS[look], color: look === 'dark' ? '#e9ebef' : '#1c1f24' }}
+      style={{ background: POPUP_BACKGROUNDS[look], color: look === 'dark' ? '#e9ebef' : '#1c1f24', colorScheme: look }}
     >
       <PopupHeader player={player} hero={hero} close={close} hands={false} />
       {notes && (
@@ -60,7 +60,7 @@ export function ClassicPopup({
           ))}
         </div>
       )}
-      <div className="min-h-0 flex-1 overflow-auto">
+      <div className="min-h-0 flex-1 overflow-auto pr-1">
         {tab === 'stats' || !notes ? (
           <>
             <PopupHands player={player} hero={hero} />

@@ -666,9 +666,13 @@ export function TableOverlay(props: TableOverlayProps) {
                   ref={popupRef}
                   className="pointer-events-auto"
                   style={
-                    popupPage
-                      ? positioned(popupPage, { maxHeight: popupPage.height, overflow: 'auto' })
-                      : { position: 'absolute', left: 0, top: 0, visibility: 'hidden' }
+                    !popupPage
+                      ? { position: 'absolute', left: 0, top: 0, visibility: 'hidden' }
+                      : classic
+                        ? // The classic window is a box of its own size; its statistics scroll inside.
+                          positioned(popupPage, { width: popupPage.width, height: popupPage.height })
+                        : // The pop-up shrinks to the height it is given and scrolls inside its border.
+                          positioned(popupPage, { maxHeight: popupPage.height, display: 'flex', flexDirection: 'column' })
                   }
                 >
                   {classic ? (

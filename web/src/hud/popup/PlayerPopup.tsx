@@ -42,7 +42,9 @@ export function PlayerPopup(props: PlayerPopupProps) {
   const t = useT();
   const kind = popupKind(props);
   const look = props.settings.popupLook;
-  const style = { background: POPUP_BACKGROUNDS[look], color: look === 'dark' ? '#e9ebef' : '#1c1f24' };
+  // A pop-up given less height than it needs scrolls inside its own border, with scroll bars
+  // of its look.
+  const style = { background: POPUP_BACKGROUNDS[look], color: look === 'dark' ? '#e9ebef' : '#1c1f24', colorScheme: look };
   const accent = props.settings.popupTemplate === 'noteOnTop' ? 'border-amber-400/60' : 'border-white/15';
   const close = <CloseButton onClick={props.onClose} />;
   const editor = (rows: number, focus: boolean) => (
@@ -62,7 +64,7 @@ export function PlayerPopup(props: PlayerPopupProps) {
         role="dialog"
         aria-label={t('Your note on {{player}}', { player: props.player.name })}
         data-popup="note"
-        className={`w-64 rounded-lg border p-2 shadow-xl ${accent}`}
+        className={`min-h-0 w-64 overflow-y-auto rounded-lg border p-2 shadow-xl ${accent}`}
         style={style}
       >
         <header className="mb-1 flex items-center justify-between gap-2">
@@ -86,7 +88,7 @@ export function PlayerPopup(props: PlayerPopupProps) {
       role="dialog"
       aria-label={props.player.name}
       data-popup={kind}
-      className={`w-80 rounded-lg border p-2 text-xs shadow-xl ${accent}`}
+      className={`min-h-0 w-80 overflow-y-auto rounded-lg border p-2 text-xs shadow-xl ${accent}`}
       style={style}
     >
       <PopupHeader player={props.player} hero={props.hero} close={close} />
