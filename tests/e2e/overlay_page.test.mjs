@@ -29,6 +29,28 @@ if (!binary || !existsSync(binary)) throw new Error('TARVO_HUD_BINARY must name 
 // A name that is markup: the page must show it as the characters it is.
 const MARKUP_NAME = '<b>x</b>';
 
+// Numbers as the panels write them in the language of the checks.
+const NUMBER_LOCALE = LANGUAGE === 'en' ? 'en-US' : LANGUAGE === 'pt' ? 'pt-PT' : LANGUAGE;
+const number = (value, digits = 0) =>
+  new Intl.NumberFormat(NUMBER_LOCALE, { minimumFractionDigits: digits, maximumFractionDigits: digits }).format(value);
+// The aggression factors are ratios; every other statistic is a percent.
+const RATIOS = new Set(['af', 'afFlop', 'afTurn', 'afRiver']);
+
+// A statistic's counter as a panel shows it: a percent without its sign, a ratio with one
+// decimal ("∞" for bets without calls), "–" where there are no chances.
+function shownValue(key, pair) {
+  const ratio = RATIOS.has(key);
+  if (!pair || !(pair.total > 0)) return ratio && pair?.count > 0 ? '∞' : '–';
+  return ratio ? number(pair.count / pair.total, 1) : number((pair.count / pair.total) * 100);
+}
+
+// A hand count as a panel shows it: as it is below 1,000, else thousands with one decimal and "k".
+const shownHands = (hands) => (hands < 1000 ? number(hands) : `${number(Math.round(hands / 100) / 10, 1)}k`);
+
+// Whether two rectangles are the same to a pixel (the page reports whole pixels).
+const sameRect = (a, b) => ['left', 'top', 'width', 'height'].every((k) => Math.abs(a[k] - b[k]) <= 1);
+const centre = (box) => ({ x: box.left + box.width / 2, y: box.top + box.height / 2 });
+
 let next = 0;
 function handWith(villain) {
   const id = 270000000000 + (Date.now() % 1000000) * 100 + next++;
@@ -176,6 +198,37 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
     const o = info();
     assert.deepEqual([o.x, o.y, o.width, o.height], [t.x, t.y, t.width, t.height]);
     writeFileSync(join(run.framebuffer, 'overlay-page.png'), screenPng(run.framebuffer));
+
+    // The core showed the window only after the page's first report, which held one rectangle
+    // for each drawn panel and one for the bar.
+    const log = run.app.log();
+    const ready = /Overlay ready: its page has laid out its panels[^\n]*\boverlay=1\b[^\n]*/.exec(log);
+    const shown = /Overlay shown over its table[^\n]*\boverlay=1\b/.exec(log);
+    assert.ok(ready && shown && shown.index > ready.index, 'the overlay was shown before its page reported its panels');
+    const messages = await run.overlay.evaluate(() => window.__tarvoOverlay);
+    assert.equal(messages.firstPanels.length, drawn.length + 1, JSON.stringify(messages.firstPanels));
+    assert.match(ready[0], new RegExp(`\\bpanels=${drawn.length + 1}\\b`));
+
+    // The last report is what is drawn: the panels in the order of their seats, then the bar.
+    const bar = await run.overlay.evaluate(() => {
+      const box = document.querySelector('[data-bar]').parentElement.getBoundingClientRect();
+      return { left: box.left, top: box.top, width: box.width, height: box.height };
+    });
+    const boxes = [...drawn.map((p) => p.box), bar];
+    assert.equal(messages.panels.length, boxes.length);
+    messages.panels.forEach((rect, i) => assert.ok(sameRect(rect, boxes[i]), `reported ${JSON.stringify(rect)}, drawn ${JSON.stringify(boxes[i])}`));
+
+    // And the core holds them: the pointer over each is over the overlay's rectangles, beside them not.
+    const spot = await freeSpot();
+    for (const box of boxes) {
+      x(d(), 'xdotool', ['mousemove', '--sync', String(spot.x), String(spot.y)]);
+      await until('the pointer off the panels', pointerOff);
+      const at = centre(box);
+      x(d(), 'xdotool', ['mousemove', '--sync', String(t.x + Math.round(at.x)), String(t.y + Math.round(at.y))]);
+      await until(`the pointer over ${JSON.stringify(box)}`, () => run.overlay.evaluate(() => window.__tarvoOverlay?.pointer === true));
+    }
+    x(d(), 'xdotool', ['mousemove', '--sync', String(spot.x), String(spot.y)]);
+    await until('the pointer off the panels', pointerOff);
   });
 
   test('shows the counters of `overlay_state`, with a dash where there are none', async () => {
@@ -186,12 +239,13 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
       const panel = drawn.find((p) => p.player === seat.player);
       assert.ok(panel, `no panel for ${seat.player}`);
       assert.equal(panel.name, seat.player);
-      for (const [key, value] of panel.values) {
-        const pair = seat.counters?.[key];
-        if (!pair || pair.total === 0) assert.equal(value, '–', `${seat.player} ${key}`);
-        else assert.notEqual(value, '–', `${seat.player} ${key}`);
-      }
+      assert.equal(panel.hands.replace(/^H: /, ''), shownHands(seat.counters?.hands ?? 0), `${seat.player} hands`);
+      assert.ok(panel.values.length > 0, `${seat.player} shows no statistic`);
+      for (const [key, value] of panel.values) assert.equal(value, shownValue(key, seat.counters?.[key]), `${seat.player} ${key}`);
     }
+    // Both kinds of value are there to be checked: a number and a dash.
+    const values = drawn.flatMap((p) => p.values.map(([, v]) => v));
+    assert.ok(values.includes('–') && values.some((v) => v !== '–'), JSON.stringify(values));
   });
 
   test('one more hand changes the numbers', async () => {
@@ -214,6 +268,56 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
     await until('the pointer off the panels', pointerOff);
     x(d(), 'xdotool', ['click', '1']);
     await until('the click on the table', () => run.table.clicks.length > clicks);
+  });
+
+  test('a tooltip naming the statistic opens once the pointer rests on a panel, and closes on a scroll and off the panels', async () => {
+    const t = table();
+    const panel = (await panels()).find((p) => p.shown && p.values.some(([key]) => key === 'vpip'));
+    assert.ok(panel, 'no panel shows VPIP');
+    const stat = await run.overlay.evaluate((player) => {
+      const box = document.querySelector(`[data-seat][data-player="${player}"] [data-stat="vpip"]`).getBoundingClientRect();
+      return { left: box.left, top: box.top, width: box.width, height: box.height };
+    }, panel.player);
+    const onStat = () => {
+      const at = centre(stat);
+      x(d(), 'xdotool', ['mousemove', '--sync', String(t.x + Math.round(at.x)), String(t.y + Math.round(at.y))]);
+    };
+    const tooltip = () =>
+      run.overlay.evaluate(() => {
+        const el = document.querySelector('[role="tooltip"]');
+        if (!el || getComputedStyle(el).visibility === 'hidden') return null;
+        const box = el.getBoundingClientRect();
+        return { text: el.textContent, left: box.left, top: box.top, width: box.width, height: box.height, window: [innerWidth, innerHeight] };
+      });
+    onStat();
+    const tip = await until('the tooltip', tooltip, 10000).catch(async (e) => {
+      const at = centre(stat);
+      const info = await run.overlay.evaluate(([cx, cy]) => {
+        const el = document.elementFromPoint(cx, cy);
+        return { el: el?.outerHTML.slice(0, 200), tip: document.querySelector('[role="tooltip"]')?.outerHTML.slice(0, 300), pointer: window.__tarvoOverlay.pointer };
+      }, [at.x, at.y]);
+      throw new Error(`${e.message} ${JSON.stringify({ panel, stat, info })}`);
+    });
+    // The screen catches up with the page a moment later.
+    await sleep(300);
+    writeFileSync(join(run.framebuffer, 'overlay-tooltip.png'), screenPng(run.framebuffer));
+    assert.ok(tip.text.includes(`VPIP · ${shownSentence('Voluntarily Put $ In Pot')}`), tip.text);
+    // 6 pixels above the statistic (below it without room), 6 pixels inside the window.
+    const above = stat.top - 6 - tip.height >= 6;
+    if (above) assert.ok(Math.abs(tip.top + tip.height - (stat.top - 6)) <= 1, `tooltip ${JSON.stringify(tip)}, statistic ${JSON.stringify(stat)}`);
+    else assert.ok(Math.abs(tip.top - (stat.top + stat.height + 6)) <= 1, `tooltip ${JSON.stringify(tip)}, statistic ${JSON.stringify(stat)}`);
+    assert.ok(tip.left >= 6 - 0.5 && tip.left + tip.width <= tip.window[0] - 6 + 0.5, JSON.stringify(tip));
+
+    await run.overlay.evaluate(() => document.querySelector('[data-seat]').dispatchEvent(new Event('scroll')));
+    await until('the tooltip closed by a scroll', async () => (await tooltip()) === null);
+
+    const spot = await freeSpot();
+    x(d(), 'xdotool', ['mousemove', '--sync', String(spot.x), String(spot.y)]);
+    await until('the pointer off the panels', pointerOff);
+    onStat();
+    await until('the tooltip again', tooltip, 10000);
+    x(d(), 'xdotool', ['mousemove', '--sync', String(spot.x), String(spot.y)]);
+    await until('the tooltip closed off the panels', async () => (await tooltip()) === null);
   });
 
   test('a Control-drag keeps nothing while panels are not remembered, and settings.json once they are', async () => {
@@ -249,12 +353,18 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
     const kept = settingsText();
     await press('[data-card] [data-close]');
 
-    await drag('Villain2', { x: -50, y: 30 });
+    const by = { x: -50, y: 30 };
+    const start = await drag('Villain2', by);
+    const dropped = { x: centre(start.box).x + by.x, y: centre(start.box).y + by.y };
     await until('the drop kept in settings.json', () => settingsText() !== kept, 10000);
-    await sleep(500);
-    const afterState = await panelOf('Villain2');
-    const stillThere = await panelOf('Villain2');
-    assert.deepEqual(stillThere.box, afterState.box, 'the dropped panel moved after "overlay:state"');
+    // A new "overlay:state" (one more hand) leaves the panel where it was dropped.
+    appendStarsHand(run.folders);
+    await until('the new hand on the panel', async () => (await panelOf('Villain2'))?.hands !== start.hands, 30000);
+    const now = centre((await panelOf('Villain2')).box);
+    assert.ok(
+      Math.abs(now.x - dropped.x) <= 2 && Math.abs(now.y - dropped.y) <= 2,
+      `the dropped panel moved after "overlay:state": dropped at ${JSON.stringify(dropped)}, now at ${JSON.stringify(now)}`,
+    );
   });
 
   test('two Control-presses within 400 ms put a panel back', async () => {
@@ -349,6 +459,7 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
       }),
     );
     await sleep(300);
+    writeFileSync(join(run.framebuffer, 'overlay-popup.png'), screenPng(run.framebuffer));
     x(d(), 'xdotool', ['mousemove', '--sync', String(t.x + Math.round(field.x)), String(t.y + Math.round(field.y)), 'click', '1']);
     await until('the overlay active', () => activeWindow(d()) === overlayId, 10000);
     x(d(), 'xdotool', ['type', '--delay', '30', 'limps a lot']);

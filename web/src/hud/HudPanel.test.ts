@@ -5,7 +5,7 @@ import { beforeAll, describe, expect, it, vi } from 'vitest';
 import { handCountText } from './handCount';
 import { HudPanel, HudPanelProps } from './HudPanel';
 import { hudPlayerOf } from './players';
-import { restTimer } from './restTimer';
+import { closeOnScroll, restTimer } from './restTimer';
 import { SEAT_WINDOWS } from './SeatWindows';
 import { FORMATS, FormatKey, hudForTable, readHudSettings } from './settings';
 import { StatTipBody } from './StatTip';
@@ -141,6 +141,17 @@ describe('the statistic tooltip', () => {
     } finally {
       vi.useRealTimers();
     }
+  });
+
+  it('closes on a scroll until it stops listening', () => {
+    const page = new EventTarget();
+    let closes = 0;
+    const stop = closeOnScroll(page, () => closes++);
+    page.dispatchEvent(new Event('scroll'));
+    expect(closes).toBe(1);
+    stop();
+    page.dispatchEvent(new Event('scroll'));
+    expect(closes).toBe(1);
   });
 });
 

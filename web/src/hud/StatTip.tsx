@@ -1,10 +1,13 @@
 // The tooltip of one statistic on a panel: label and name, what it measures, the value and its
-// chances. It opens once the pointer has rested 150 ms on the statistic.
+// chances. It opens once the pointer has rested 150 ms on the statistic, and closes when the
+// pointer leaves or presses it, on a scroll, and when the page closes every tooltip.
 import { CSSProperties, ReactNode, useContext, useEffect, useLayoutEffect, useRef, useState } from 'react';
 import { createPortal } from 'react-dom';
 import { useT } from '../i18n';
-import { PanelContext, TipGeneration } from './panelContext';
-import { restTimer } from './restTimer';
+import type { Size } from './geometry';
+import { PanelContext, TipCovered, TipGeneration } from './panelContext';
+import { closeOnScroll, restTimer } from './restTimer';
+import { tipCovered, TipPlace, tipPlace } from './tipPlace';
 import { chancesText, hasChances, StatKey, statDef, statDescription, statName, statTipText } from './stats';
 import type { Pair } from './types';
 
@@ -26,26 +29,33 @@ export function StatTipBody({ stat, counter }: { stat: StatKey; counter: Pair })
   );
 }
 
-// A tooltip beside an element, kept inside the window.
+// A tooltip above an element (below it without room), kept inside the window and hidden
+// where something covers the table.
 export function Tip({ anchor, children }: { anchor: HTMLElement; children: ReactNode }) {
   const card = useRef<HTMLDivElement>(null);
-  const [at, setAt] = useState<{ left: number; top: number } | null>(null);
+  const covered = useContext(TipCovered);
+  const [at, setAt] = useState<{ place: TipPlace; size: Size } | null>(null);
   useLayoutEffect(() => {
     const box = anchor.getBoundingClientRect();
-    const size = card.current?.getBoundingClientRect();
-    const width = size?.width ?? 240;
-    const height = size?.height ?? 80;
-    const left = Math.max(4, Math.min(window.innerWidth - width - 4, box.left + box.width / 2 - width / 2));
-    const below = box.bottom + 6;
-    const top = below + height <= window.innerHeight - 4 ? below : Math.max(4, box.top - 6 - height);
-    setAt({ left, top });
+    const measured = card.current?.getBoundingClientRect();
+    const size = { width: measured?.width ?? 240, height: measured?.height ?? 80 };
+    const anchorRect = { left: box.left, top: box.top, width: box.width, height: box.height };
+    setAt({ place: tipPlace(anchorRect, size, { width: window.innerWidth, height: window.innerHeight }), size });
   }, [anchor]);
+  const hidden = !at || tipCovered(at.place, at.size, covered);
   return createPortal(
     <div
       ref={card}
       role="tooltip"
       className="pointer-events-none fixed z-50 max-w-[16rem] rounded-md px-2.5 py-2 text-xs shadow-lg"
-      style={{ left: at?.left ?? -9999, top: at?.top ?? -9999, background: '#1c1d22', color: '#e9ebef', border: '1px solid #34363f' }}
+      style={{
+        left: at?.place.left ?? -9999,
+        top: at?.place.top ?? -9999,
+        visibility: hidden ? 'hidden' : undefined,
+        background: '#1c1d22',
+        color: '#e9ebef',
+        border: '1px solid #34363f',
+      }}
     >
       {children}
     </div>,
@@ -78,10 +88,12 @@ export function StatTip({
     timer.current = made;
     return () => made.dispose();
   }, []);
-  // A new generation closes the tooltip.
+  // A new generation closes the tooltip, and so does a scroll while it is open.
   useEffect(() => {
     timer.current?.leave();
   }, [generation]);
+  const open = shownAt !== null;
+  useEffect(() => (open ? closeOnScroll(window, () => timer.current?.leave()) : undefined), [open]);
   return (
     <span
       ref={anchor}

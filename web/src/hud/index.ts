@@ -13,7 +13,7 @@ export { StatValue } from './StatValue';
 export type { Confidence } from './StatValue';
 export { StatTip, StatTipBody } from './StatTip';
 export { NoteMark, notePreview } from './NoteMark';
-export { PanelContext, TipGeneration } from './panelContext';
+export { PanelContext, TipCovered, TipGeneration } from './panelContext';
 export { TIP_DELAY_MS, restTimer } from './restTimer';
 export * from './widthStops';
 export { useWidthStops } from './useWidthStops';

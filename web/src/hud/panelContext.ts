@@ -1,6 +1,8 @@
 // What every statistic of a panel needs from around it: the settings in force, the locale of
-// numbers, and the generation of tooltips (a change closes every open one).
+// numbers, the generation of tooltips (a change closes every open one) and the rectangles
+// that cover the table (a tooltip over one of them hides).
 import { createContext, useContext } from 'react';
+import type { Rect } from './geometry';
 import { DEFAULT_HUD_SETTINGS, HudSettings } from './settings';
 
 export interface PanelContextValue {
@@ -18,3 +20,6 @@ export function usePanelContext(): PanelContextValue {
 
 // Bumped by the page to close every tooltip (a drag starts, the pointer leaves the panels).
 export const TipGeneration = createContext(0);
+
+// The parts of the window that other windows cover, in page coordinates.
+export const TipCovered = createContext<readonly Rect[]>([]);

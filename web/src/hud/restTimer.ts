@@ -38,3 +38,11 @@ export function restTimer(onChange: (open: boolean) => void, delay = TIP_DELAY_M
     },
   };
 }
+
+// Closes an open tooltip on any scroll below `target` (scroll events do not bubble: they are
+// caught on the way down). Gives the function that stops listening.
+export function closeOnScroll(target: EventTarget, close: () => void): () => void {
+  const options = { capture: true, passive: true } as const;
+  target.addEventListener('scroll', close, options);
+  return () => target.removeEventListener('scroll', close, options);
+}

@@ -7,7 +7,7 @@ import { useT } from '../i18n';
 import { numberLocale } from '../i18n/languages';
 import { POPUP_BACKGROUNDS } from '../hud/colors';
 import { NoteRecord } from '../hud/notes/noteKey';
-import { PopupHeader } from '../hud/popup/PlayerPopup';
+import { PopupHands, PopupHeader } from '../hud/popup/PlayerPopup';
 import { HudSettings } from '../hud/settings';
 import { chancesText, hasChances, STAT_CATEGORIES, statCatalogue, statDescription, statName, statText, statTipText } from '../hud/stats';
 import type { HudPlayer, Pair } from '../hud/types';
@@ -41,9 +41,9 @@ export function ClassicPopup({
       aria-label={player.name}
       data-popup="classic"
       className="flex h-full w-full flex-col rounded-lg border border-white/15 p-2 text-xs shadow-xl"
-      style={{ background: POPUP_BACKGROUNDS[look], color: look === 'dark' ? '#e9ebef' : '#1c1f24' }}
+      style={{ background: POPUP_BACKGROUNDS[look], color: look === 'dark' ? '#e9ebef' : '#1c1f24', colorScheme: look }}
     >
-      <PopupHeader player={player} hero={hero} close={close} />
+      <PopupHeader player={player} hero={hero} close={close} hands={false} />
       {notes && (
         <div role="tablist" aria-label={t('Details')} className="mb-1 flex gap-1">
           {(['stats', 'notes'] as const).map((which) => (
@@ -60,32 +60,35 @@ export function ClassicPopup({
           ))}
         </div>
       )}
-      <div className="min-h-0 flex-1 overflow-auto">
+      <div className="min-h-0 flex-1 overflow-auto pr-1">
         {tab === 'stats' || !notes ? (
-          STAT_CATEGORIES.map(([category, title]) => (
-            <div key={category} className="mb-2">
-              <h3 className="font-semibold">{t(title)}</h3>
-              {statCatalogue
-                .filter((d) => d.category === category)
-                .map((def) => {
-                  const pair = player.stats[def.id] ?? ZERO;
-                  const [chances, values] = chancesText(def.id, pair, locale);
-                  const value = statText(def, pair, locale);
-                  return (
-                    <div key={def.id} className="border-t border-white/10 py-0.5" data-stat={def.id}>
-                      <div className="flex justify-between gap-2">
-                        <span>
-                          {def.label} · {statName(def, t)}
-                        </span>
-                        <span>{def.format === 'percent' && hasChances(pair) ? statTipText(def, pair, locale) : value}</span>
+          <>
+            <PopupHands player={player} hero={hero} />
+            {STAT_CATEGORIES.map(([category, title]) => (
+              <div key={category} className="mb-2">
+                <h3 className="font-semibold">{t(title)}</h3>
+                {statCatalogue
+                  .filter((d) => d.category === category)
+                  .map((def) => {
+                    const pair = player.stats[def.id] ?? ZERO;
+                    const [chances, values] = chancesText(def.id, pair, locale);
+                    const value = statText(def, pair, locale);
+                    return (
+                      <div key={def.id} className="border-t border-white/10 py-0.5" data-stat={def.id}>
+                        <div className="flex justify-between gap-2">
+                          <span>
+                            {def.label} · {statName(def, t)}
+                          </span>
+                          <span>{def.format === 'percent' && hasChances(pair) ? statTipText(def, pair, locale) : value}</span>
+                        </div>
+                        <div className="opacity-60">{statDescription(def, t)}</div>
+                        <div className="opacity-60">{t(chances, values)}</div>
                       </div>
-                      <div className="opacity-60">{statDescription(def, t)}</div>
-                      <div className="opacity-60">{t(chances, values)}</div>
-                    </div>
-                  );
-                })}
-            </div>
-          ))
+                    );
+                  })}
+              </div>
+            ))}
+          </>
         ) : (
           <div>
             <p className="whitespace-pre-wrap break-words">

@@ -23,11 +23,14 @@ import { TableOverlay } from './TableOverlay';
 export const SAMPLE_NOTE = 'Calls too wide before the flop. Folds to big bets on the river.';
 const PAGE_START = new Date().toISOString();
 
-// The last messages of the core, kept where the end-to-end checks read them.
+// The last messages of the core, and the first and last rectangles reported to it, kept where
+// the end-to-end checks read them.
 export interface OverlayMessages {
   state?: unknown;
   covered?: unknown;
   pointer?: boolean;
+  firstPanels?: PanelRect[];
+  panels?: PanelRect[];
 }
 
 declare global {
@@ -142,10 +145,14 @@ export function OverlayApp() {
     return merged;
   }, [state, ownTableOnly]);
 
-  const onPanelsLaidOut = useCallback(
-    (list: PanelRect[]) => send('overlay_panels', { panels: list }, 'Could not say where the panels are'),
-    [],
-  );
+  const onPanelsLaidOut = useCallback((list: PanelRect[]) => {
+    const messages = window.__tarvoOverlay;
+    if (messages) {
+      messages.firstPanels ??= list;
+      messages.panels = list;
+    }
+    send('overlay_panels', { panels: list }, 'Could not say where the panels are');
+  }, []);
   const onDraggingChange = useCallback(
     (dragging: boolean) => send('overlay_dragging', { dragging }, 'Could not say that a panel is dragged'),
     [],

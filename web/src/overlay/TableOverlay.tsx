@@ -15,7 +15,7 @@ import {
 } from 'react';
 import { HudPanel, HudPanelProps } from '../hud/HudPanel';
 import { useSharedWidthStops, WidthStopsContext } from '../hud/FittedPanel';
-import { PanelContext, TipGeneration } from '../hud/panelContext';
+import { PanelContext, TipCovered, TipGeneration } from '../hud/panelContext';
 import {
   fixedPanelWidth,
   hudScale,
@@ -121,6 +121,8 @@ interface LocalPlaces {
 }
 
 const CARD_GAP = 6;
+// One empty list for a table nothing covers: a new one would draw every tooltip again.
+const NOTHING_COVERED: Rect[] = [];
 
 function sameSize(a: Size | undefined, b: Size): boolean {
   return !!a && a.width === b.width && a.height === b.height;
@@ -140,7 +142,7 @@ function keyText(value: unknown): string {
 export function TableOverlay(props: TableOverlayProps) {
   const look = props.tableLook ?? 'pokerstars';
   const panelSize = props.panelSize ?? 'm';
-  const covered = props.covered ?? [];
+  const covered = props.covered ?? NOTHING_COVERED;
   const pressedElsewhere = props.pressedElsewhere ?? 0;
   const { i18n } = useTranslation();
   const t = useT();
@@ -410,6 +412,7 @@ export function TableOverlay(props: TableOverlayProps) {
   const noticeRef = useMeasured((size) => setNoticeSize((current) => (sameSize(current, size) ? current : size)));
 
   const closePopup = useCallback(() => setPopup(null), []);
+  const closeNotice = useCallback(() => setNotice(false), []);
   const dragging = (on: boolean) => props.onDraggingChange?.(on);
 
   const onPanelPointerDown = (panel: SeatPanel, rect: Rect) => (event: ReactPointerEvent<HTMLDivElement>) => {
@@ -533,175 +536,184 @@ export function TableOverlay(props: TableOverlayProps) {
     <PanelContext.Provider value={panelContext}>
       <WidthStopsContext.Provider value={widthStops.stops}>
         <TipGeneration.Provider value={tipGeneration}>
-          <div className="pointer-events-none fixed inset-0 select-none" onContextMenu={(event) => event.ctrlKey && event.preventDefault()}>
-            {shownPanels.map((panel) => {
-              const rect = pageRects.get(panel.screenSeat) ?? { left: 0, top: 0, width: 0, height: 0 };
-              const grabbing = drag?.seat === panel.screenSeat && drag.moved;
-              const seatDrawing = seatLayout.drawingOf(panel.screenSeat);
-              return (
-                <div
-                  key={panel.screenSeat}
-                  data-seat={panel.screenSeat}
-                  data-player={panel.player.name}
-                  // Around the seat only the windows take the pointer, not the plate between them.
-                  className={aroundTheSeat ? 'pointer-events-none [&_[data-seat-window]]:pointer-events-auto' : 'pointer-events-auto'}
-                  style={positioned(rect, {
-                    transform: `scale(${layout.scale})`,
-                    transformOrigin: '0 0',
-                    visibility: !ready(panel.screenSeat) || isCovered(rect) ? 'hidden' : undefined,
-                    cursor: grabbing ? 'grabbing' : modifier && props.onPanelDropped ? 'grab' : undefined,
-                    touchAction: 'none',
-                  })}
-                  onPointerDown={onPanelPointerDown(panel, layout.rects.get(panel.screenSeat) ?? rect)}
-                  onPointerMove={onPanelPointerMove}
-                  onPointerUp={() => endDrag(true)}
-                  onPointerCancel={() => endDrag(false)}
-                  onClick={onPanelClick(panel)}
-                >
-                  <MeasuredPanel
-                    onMeasure={measure(panel.screenSeat)}
-                    drawnAs={seatDrawing ? `${measureKey} ${seatLayout.step} ${seatDrawing.beside} ${seatDrawing.sideLeft}` : measureKey}
-                  >
-                    <PanelDrawing
-                      player={panel.player}
-                      settings={settings}
-                      minWidth={widthDrag.dragging || aroundTheSeat ? undefined : layout.widest || undefined}
-                      note={notesShown ? (noteOf(panel.player.name)?.note ?? null) : undefined}
-                      notesToRead={!props.onSaveNote}
-                      plateWidth={seatDrawing?.plate.width}
-                      plateHeight={seatDrawing?.plate.height}
-                      sideLeft={seatDrawing?.sideLeft}
-                      narrow={seatDrawing?.narrow}
-                      bare={seatDrawing?.bare}
-                      beside={seatDrawing?.beside}
-                    />
-                  </MeasuredPanel>
-                  {widthDrag.handle && handleText && <WidthHandle handle={widthDrag.handle} text={handleText} scale={layout.scale} />}
-                </div>
-              );
-            })}
-
+          <TipCovered.Provider value={covered}>
             <div
-              ref={barRef}
-              className="pointer-events-auto rounded-md border border-white/15 bg-[#1c1d22]/90 shadow"
-              style={positioned(barPage, {
-                height: BAR_SIZE.height * barScale,
-                fontSize: 12 * barScale,
-                cursor: barDrag?.moved ? 'grabbing' : undefined,
-                touchAction: 'none',
-              })}
-              onPointerDown={onBarPointerDown}
-              onPointerMove={onBarPointerMove}
-              onPointerUp={onBarPointerUp}
-              onPointerCancel={() => setBarDrag(null)}
-              onClick={() => {
-                if (swallowClick.current) {
-                  swallowClick.current = false;
-                  return;
-                }
-                if (!waiting) setCardOpen((open) => !open);
-              }}
+              className="pointer-events-none fixed inset-0 select-none"
+              onContextMenu={(event) => event.ctrlKey && event.preventDefault()}
             >
-              <TableBar
-                waiting={waiting}
-                tableSize={props.tableSize}
-                hidden={hidden}
-                onHiddenChange={(h) => {
-                  setHidden(h);
-                  setPopup(null);
-                }}
-                onTurn={props.seats?.onTurn}
-                onCardToggle={() => setCardOpen((open) => !open)}
-              />
-            </div>
+              {shownPanels.map((panel) => {
+                const rect = pageRects.get(panel.screenSeat) ?? { left: 0, top: 0, width: 0, height: 0 };
+                const grabbing = drag?.seat === panel.screenSeat && drag.moved;
+                const seatDrawing = seatLayout.drawingOf(panel.screenSeat);
+                return (
+                  <div
+                    key={panel.screenSeat}
+                    data-seat={panel.screenSeat}
+                    data-player={panel.player.name}
+                    // Around the seat only the windows take the pointer, not the plate between them.
+                    className={aroundTheSeat ? 'pointer-events-none [&_[data-seat-window]]:pointer-events-auto' : 'pointer-events-auto'}
+                    style={positioned(rect, {
+                      transform: `scale(${layout.scale})`,
+                      transformOrigin: '0 0',
+                      visibility: !ready(panel.screenSeat) || isCovered(rect) ? 'hidden' : undefined,
+                      cursor: grabbing ? 'grabbing' : modifier && props.onPanelDropped ? 'grab' : undefined,
+                      touchAction: 'none',
+                    })}
+                    onPointerDown={onPanelPointerDown(panel, layout.rects.get(panel.screenSeat) ?? rect)}
+                    onPointerMove={onPanelPointerMove}
+                    onPointerUp={() => endDrag(true)}
+                    onPointerCancel={() => endDrag(false)}
+                    onClick={onPanelClick(panel)}
+                  >
+                    <MeasuredPanel
+                      onMeasure={measure(panel.screenSeat)}
+                      drawnAs={seatDrawing ? `${measureKey} ${seatLayout.step} ${seatDrawing.beside} ${seatDrawing.sideLeft}` : measureKey}
+                    >
+                      <PanelDrawing
+                        player={panel.player}
+                        settings={settings}
+                        minWidth={widthDrag.dragging || aroundTheSeat ? undefined : layout.widest || undefined}
+                        note={notesShown ? (noteOf(panel.player.name)?.note ?? null) : undefined}
+                        notesToRead={!props.onSaveNote}
+                        plateWidth={seatDrawing?.plate.width}
+                        plateHeight={seatDrawing?.plate.height}
+                        sideLeft={seatDrawing?.sideLeft}
+                        narrow={seatDrawing?.narrow}
+                        bare={seatDrawing?.bare}
+                        beside={seatDrawing?.beside}
+                      />
+                    </MeasuredPanel>
+                    {widthDrag.handle && handleText && <WidthHandle handle={widthDrag.handle} text={handleText} scale={layout.scale} />}
+                  </div>
+                );
+              })}
 
-            {cardOpen && !waiting && (
-              <div ref={cardRef} className="pointer-events-auto" style={positioned(cardPage)}>
-                <TableCard
-                  site={props.site}
+              <div
+                ref={barRef}
+                className="pointer-events-auto rounded-md border border-white/15 bg-[#1c1d22]/90 shadow"
+                style={positioned(barPage, {
+                  height: BAR_SIZE.height * barScale,
+                  fontSize: 12 * barScale,
+                  cursor: barDrag?.moved ? 'grabbing' : undefined,
+                  touchAction: 'none',
+                })}
+                onPointerDown={onBarPointerDown}
+                onPointerMove={onBarPointerMove}
+                onPointerUp={onBarPointerUp}
+                onPointerCancel={() => setBarDrag(null)}
+                onClick={() => {
+                  if (swallowClick.current) {
+                    swallowClick.current = false;
+                    return;
+                  }
+                  if (!waiting) setCardOpen((open) => !open);
+                }}
+              >
+                <TableBar
+                  waiting={waiting}
                   tableSize={props.tableSize}
                   hidden={hidden}
                   onHiddenChange={(h) => {
                     setHidden(h);
                     setPopup(null);
                   }}
-                  onClose={() => setCardOpen(false)}
-                  heroSeat={props.seats?.chosen ?? null}
                   onTurn={props.seats?.onTurn}
-                  templates={props.settings.hudTemplates as HudTemplate[] | undefined}
-                  activeTemplate={props.settings.activeHudTemplate}
-                  onTemplateChange={props.onTemplateChange}
-                  onTemplateSave={props.onTemplateSave}
-                  panelSize={panelSize}
-                  onPanelSizeChange={props.onPanelSizeChange}
-                  dragKey={dragKey}
-                  onDragKeyChange={props.onDragKeyChange}
-                  tableOnlyPositions={props.tableOnlyPositions ?? false}
-                  onTableOnlyPositionsChange={props.onTableOnlyPositionsChange}
-                  onCustomizeHud={props.onCustomizeHud}
-                  hasPositions={Object.keys(props.positions).length > 0}
-                  onPanelsReset={props.onPanelsReset}
-                  barKept={(props.barAt ?? barDrop) !== null}
-                  onBarBack={
-                    props.onBarMoved
-                      ? () => {
-                          setBarDrop(null);
-                          props.onBarMoved?.(null);
-                        }
-                      : undefined
+                  onCardToggle={() => setCardOpen((open) => !open)}
+                />
+              </div>
+
+              {cardOpen && !waiting && (
+                <div ref={cardRef} className="pointer-events-auto" style={positioned(cardPage)}>
+                  <TableCard
+                    site={props.site}
+                    tableSize={props.tableSize}
+                    hidden={hidden}
+                    onHiddenChange={(h) => {
+                      setHidden(h);
+                      setPopup(null);
+                    }}
+                    onClose={() => setCardOpen(false)}
+                    heroSeat={props.seats?.chosen ?? null}
+                    onTurn={props.seats?.onTurn}
+                    templates={props.settings.hudTemplates as HudTemplate[] | undefined}
+                    activeTemplate={props.settings.activeHudTemplate}
+                    onTemplateChange={props.onTemplateChange}
+                    onTemplateSave={props.onTemplateSave}
+                    panelSize={panelSize}
+                    onPanelSizeChange={props.onPanelSizeChange}
+                    dragKey={dragKey}
+                    onDragKeyChange={props.onDragKeyChange}
+                    tableOnlyPositions={props.tableOnlyPositions ?? false}
+                    onTableOnlyPositionsChange={props.onTableOnlyPositionsChange}
+                    onCustomizeHud={props.onCustomizeHud}
+                    hasPositions={Object.keys(props.positions).length > 0}
+                    onPanelsReset={props.onPanelsReset}
+                    barKept={(props.barAt ?? barDrop) !== null}
+                    onBarBack={
+                      props.onBarMoved
+                        ? () => {
+                            setBarDrop(null);
+                            props.onBarMoved?.(null);
+                          }
+                        : undefined
+                    }
+                  />
+                </div>
+              )}
+
+              {popup && popupPanel && (
+                <div
+                  ref={popupRef}
+                  className="pointer-events-auto"
+                  style={
+                    !popupPage
+                      ? { position: 'absolute', left: 0, top: 0, visibility: 'hidden' }
+                      : classic
+                        ? // The classic window is a box of its own size; its statistics scroll inside.
+                          positioned(popupPage, { width: popupPage.width, height: popupPage.height })
+                        : // The pop-up shrinks to the height it is given and scrolls inside its border.
+                          positioned(popupPage, { maxHeight: popupPage.height, display: 'flex', flexDirection: 'column' })
                   }
-                />
-              </div>
-            )}
+                >
+                  {classic ? (
+                    <ClassicPopup
+                      player={popupPanel.player}
+                      hero={popupPanel.hero}
+                      settings={settings}
+                      note={noteOf(popupPanel.player.name)}
+                      notes={props.notes !== null}
+                      onClose={closePopup}
+                    />
+                  ) : (
+                    <PlayerPopup
+                      player={popupPanel.player}
+                      hero={popupPanel.hero}
+                      settings={settings}
+                      note={noteOf(popupPanel.player.name)}
+                      onSaveNote={saveNote}
+                      atNote={popup.tab === 'notes'}
+                      notes={props.notes !== null}
+                      onClose={closePopup}
+                      onKeyboard={props.onTypingChange}
+                    />
+                  )}
+                </div>
+              )}
 
-            {popup && popupPanel && (
-              <div
-                ref={popupRef}
-                className="pointer-events-auto"
-                style={
-                  popupPage
-                    ? positioned(popupPage, { maxHeight: popupPage.height, overflow: 'auto' })
-                    : { position: 'absolute', left: 0, top: 0, visibility: 'hidden' }
-                }
-              >
-                {classic ? (
-                  <ClassicPopup
-                    player={popupPanel.player}
-                    hero={popupPanel.hero}
-                    settings={settings}
-                    note={noteOf(popupPanel.player.name)}
-                    notes={props.notes !== null}
-                    onClose={closePopup}
+              {notice && (
+                <div ref={noticeRef} className="pointer-events-auto" style={positioned(noticePage)}>
+                  <CompactNotice
+                    onRevert={() => {
+                      setCrowded(revertCrowded(crowded));
+                      setNotice(false);
+                    }}
+                    onClose={closeNotice}
                   />
-                ) : (
-                  <PlayerPopup
-                    player={popupPanel.player}
-                    hero={popupPanel.hero}
-                    settings={settings}
-                    note={noteOf(popupPanel.player.name)}
-                    onSaveNote={saveNote}
-                    atNote={popup.tab === 'notes'}
-                    notes={props.notes !== null}
-                    onClose={closePopup}
-                    onKeyboard={props.onTypingChange}
-                  />
-                )}
-              </div>
-            )}
-
-            {notice && (
-              <div ref={noticeRef} className="pointer-events-auto" style={positioned(noticePage)}>
-                <CompactNotice
-                  onRevert={() => {
-                    setCrowded(revertCrowded(crowded));
-                    setNotice(false);
-                  }}
-                  onClose={() => setNotice(false)}
-                />
-              </div>
-            )}
-            {widthStops.measuring}
-          </div>
+                </div>
+              )}
+              {widthStops.measuring}
+            </div>
+          </TipCovered.Provider>
         </TipGeneration.Provider>
       </WidthStopsContext.Provider>
     </PanelContext.Provider>

@@ -28,10 +28,13 @@ export class HoverRelay {
     under?.dispatchEvent(this.event('pointerover', previous));
   }
 
-  // The cursor left every reported rectangle.
+  // The cursor left every reported rectangle. The window no longer takes the mouse, so no real
+  // move will come until the cursor is back over a rectangle: the next cursor is played at once
+  // even when the last real move (the one leaving) was less than 500 ms ago.
   left(): void {
     this.last?.dispatchEvent(this.event('pointerout', null));
     this.last = null;
+    this.lastTrusted = -Infinity;
   }
 
   stop(): void {

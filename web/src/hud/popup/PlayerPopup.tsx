@@ -42,7 +42,9 @@ export function PlayerPopup(props: PlayerPopupProps) {
   const t = useT();
   const kind = popupKind(props);
   const look = props.settings.popupLook;
-  const style = { background: POPUP_BACKGROUNDS[look], color: look === 'dark' ? '#e9ebef' : '#1c1f24' };
+  // A pop-up given less height than it needs scrolls inside its own border, with scroll bars
+  // of its look.
+  const style = { background: POPUP_BACKGROUNDS[look], color: look === 'dark' ? '#e9ebef' : '#1c1f24', colorScheme: look };
   const accent = props.settings.popupTemplate === 'noteOnTop' ? 'border-amber-400/60' : 'border-white/15';
   const close = <CloseButton onClick={props.onClose} />;
   const editor = (rows: number, focus: boolean) => (
@@ -62,7 +64,7 @@ export function PlayerPopup(props: PlayerPopupProps) {
         role="dialog"
         aria-label={t('Your note on {{player}}', { player: props.player.name })}
         data-popup="note"
-        className={`w-64 rounded-lg border p-2 shadow-xl ${accent}`}
+        className={`min-h-0 w-64 overflow-y-auto rounded-lg border p-2 shadow-xl ${accent}`}
         style={style}
       >
         <header className="mb-1 flex items-center justify-between gap-2">
@@ -86,12 +88,12 @@ export function PlayerPopup(props: PlayerPopupProps) {
       role="dialog"
       aria-label={props.player.name}
       data-popup={kind}
-      className={`w-80 rounded-lg border p-2 text-xs shadow-xl ${accent}`}
+      className={`min-h-0 w-80 overflow-y-auto rounded-lg border p-2 text-xs shadow-xl ${accent}`}
       style={style}
     >
       <PopupHeader player={props.player} hero={props.hero} close={close} />
       {kind === 'dense' && props.showdownsPart}
-      {kind === 'noteOnTop' && noteSection}
+      {noteSection}
       {STAT_CATEGORIES.map(([category, title]) => (
         <CategorySection
           key={category}
@@ -102,28 +104,46 @@ export function PlayerPopup(props: PlayerPopupProps) {
           {...props}
         />
       ))}
-      {kind === 'dense' && noteSection}
       {kind === 'noteOnTop' && props.showdownsPart}
     </section>
   );
 }
 
-export function PopupHeader({ player, hero, close }: { player: HudPlayer; hero: boolean; close: ReactNode }) {
-  const t = useT();
-  const { i18n } = useTranslation();
-  const hands = handCountText(player.hands, numberLocale(i18n.language));
+// The pop-up's header: the player's name, how many hands it counts (unless the caller shows
+// that elsewhere) and the Close button.
+export function PopupHeader({
+  player,
+  hero,
+  close,
+  hands = true,
+}: {
+  player: HudPlayer;
+  hero: boolean;
+  close: ReactNode;
+  hands?: boolean;
+}) {
   return (
     <header className="mb-1 flex items-center justify-between gap-2">
       <div className="min-w-0">
         <div className="truncate text-sm font-semibold" data-player-name="">
           {player.name}
         </div>
-        <div className="opacity-70" data-popup-hands="">
-          {hero ? t('{{count}} hands', { count: player.hands }) : t('Over {{n}} hands together', { n: hands, count: player.hands })}
-        </div>
+        {hands && <PopupHands player={player} hero={hero} />}
       </div>
       {close}
     </header>
+  );
+}
+
+// "{{count}} hands" for the hero, "Over {{n}} hands together" for another player.
+export function PopupHands({ player, hero }: { player: HudPlayer; hero: boolean }) {
+  const t = useT();
+  const { i18n } = useTranslation();
+  const hands = handCountText(player.hands, numberLocale(i18n.language));
+  return (
+    <div className="opacity-70" data-popup-hands="">
+      {hero ? t('{{count}} hands', { count: player.hands }) : t('Over {{n}} hands together', { n: hands, count: player.hands })}
+    </div>
   );
 }
 
