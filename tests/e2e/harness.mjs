@@ -5,7 +5,7 @@
 // Under `node --test`, a test after which an application logged a sentence without a
 // translation fails, naming the sentences.
 import { spawn, execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync, mkdirSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, mkdirSync, statSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
@@ -51,7 +51,8 @@ if (process.env.NODE_TEST_CONTEXT) {
   after(check);
 }
 
-async function until(what, test, timeoutMs = 60000, everyMs = 25) {
+// Waits until `test` answers a true value, and gives it; fails after `timeoutMs`.
+export async function until(what, test, timeoutMs = 60000, everyMs = 25) {
   const end = Date.now() + timeoutMs;
   for (;;) {
     const value = await test();
@@ -59,6 +60,19 @@ async function until(what, test, timeoutMs = 60000, everyMs = 25) {
     if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
     await sleep(everyMs);
   }
+}
+
+// The first file named `name` anywhere below `folder`, or null.
+export function findFile(folder, name) {
+  for (const entry of readdirSync(folder)) {
+    const path = join(folder, entry);
+    if (entry === name) return path;
+    if (statSync(path).isDirectory()) {
+      const found = findFile(path, name);
+      if (found) return found;
+    }
+  }
+  return null;
 }
 
 export function freePort() {

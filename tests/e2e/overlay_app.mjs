@@ -8,8 +8,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
-import { setTimeout as sleep } from 'node:timers/promises';
-import { freshHome, mainPage, startApp, startDisplay } from './harness.mjs';
+import { freshHome, mainPage, startApp, startDisplay, until as waitUntil } from './harness.mjs';
 import { HERO, SITES, WINE_USER, overlayWindowIds, prepareTable, startTable } from './overlay_tables.mjs';
 
 export const TABLE = { x: 200, y: 150, width: 800, height: 560 };
@@ -20,14 +19,9 @@ export const TABLES = {
 };
 export const PANEL = { left: 20, top: 20, width: 120, height: 50 };
 
-export async function until(what, test, timeoutMs = 20000) {
-  const end = Date.now() + timeoutMs;
-  for (;;) {
-    const value = await test();
-    if (value) return value;
-    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
-    await sleep(25);
-  }
+// `until` with the shorter wait of these checks.
+export function until(what, test, timeoutMs = 20000, everyMs = 25) {
+  return waitUntil(what, test, timeoutMs, everyMs);
 }
 
 // The command `command` run by `page` as its page would: { ok, value } or { ok, error }.

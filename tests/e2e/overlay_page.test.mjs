@@ -4,11 +4,11 @@
 //   TARVO_X_TABLE_WINDOW  the test table window (default: beside the executable's tests)
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { appendFileSync, existsSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { appendFileSync, existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
-import { LANGUAGE, shownSentence } from './harness.mjs';
+import { LANGUAGE, findFile, shownSentence } from './harness.mjs';
 import { startWithTables, until } from './overlay_app.mjs';
 import {
   HERO,
@@ -101,17 +101,6 @@ function countedSentence(language, key, count, values) {
   return Object.entries(values).reduce((text, [name, value]) => text.replaceAll(`{{${name}}}`, value), form);
 }
 
-function findFile(folder, name) {
-  for (const entry of readdirSync(folder)) {
-    const path = join(folder, entry);
-    if (entry === name) return path;
-    if (statSync(path).isDirectory()) {
-      const found = findFile(path, name);
-      if (found) return found;
-    }
-  }
-  return null;
-}
 
 describe('the overlay page over a PokerStars table, then a Winamax one', () => {
   let run;

@@ -7,11 +7,12 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
-import { chmodSync, copyFileSync, existsSync, mkdirSync, readFileSync, readdirSync, statSync } from 'node:fs';
+import { chmodSync, copyFileSync, existsSync, mkdirSync, readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { LANGUAGE, freshHome, mainPage, shownSentence, startApp, startDisplay } from './harness.mjs';
+import { LANGUAGE, findFile, freshHome, mainPage, shownSentence, startApp, startDisplay } from './harness.mjs';
+import { until } from './overlay_app.mjs';
 
 const x = (display, tool, args) =>
   execFileSync(tool, args, {
@@ -25,15 +26,6 @@ const tableProgram = process.env.TARVO_X_TABLE_WINDOW ?? join(dirname(binary), '
 const HERO = 'Vesper';
 const REPLAY = 'tarvo://localhost/index.html?replay=';
 
-async function until(what, test, timeoutMs = 20000, everyMs = 50) {
-  const end = Date.now() + timeoutMs;
-  for (;;) {
-    const value = await test();
-    if (value) return value;
-    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
-    await sleep(everyMs);
-  }
-}
 
 const call = (page, command, args) => page.evaluate(([c, a]) => window.__TARVO_SHELL__.invoke(c, a), [command, args]);
 const operation = (page, op, args) => page.evaluate(([o, a]) => window.__TARVO_SHELL__.shell(o, a), [op, args]);
@@ -106,17 +98,6 @@ function fakeClient(folders, display, folder, program) {
   return () => child.kill('SIGTERM');
 }
 
-function findFile(folder, name) {
-  for (const entry of readdirSync(folder)) {
-    const path = join(folder, entry);
-    if (entry === name) return path;
-    if (statSync(path).isDirectory()) {
-      const found = findFile(path, name);
-      if (found) return found;
-    }
-  }
-  return null;
-}
 
 // A sentence as the pages show it, its values put in; money and cards may stand for any text
 // in another language (their forms are the locale's).
