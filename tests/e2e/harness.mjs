@@ -156,11 +156,12 @@ export class RunningApp {
   }
 
   // The page of the window whose address starts with `prefix`.
-  async page(prefix = APP_PAGE) {
+  // The first page whose address begins with `prefix` and that `accept` takes.
+  async page(prefix = APP_PAGE, accept = () => true) {
     return until(`a window at ${prefix}`, () => {
       for (const context of this.browser.contexts()) {
         for (const page of context.pages()) {
-          if (page.url().startsWith(prefix)) return page;
+          if (page.url().startsWith(prefix) && accept(page.url())) return page;
         }
       }
       return null;
@@ -243,7 +244,8 @@ export async function startApp({ binary, display, folders = freshHome(), env = {
 // language other than the stored one is stored as the user would choose it, and the page
 // reloaded (windows opened later start in it).
 export async function mainPage(app, language = LANGUAGE) {
-  const page = await app.page(APP_PAGE);
+  // The replay window shows the same page, with the hand in its address.
+  const page = await app.page(APP_PAGE, (url) => !new URL(url).searchParams.has('replay'));
   await page.waitForFunction(() => document.documentElement.dataset.shown === 'true', null, { timeout: 60000 });
   if ((await page.evaluate(() => document.documentElement.lang)) !== language) {
     await page.evaluate((code) => {
