@@ -307,6 +307,22 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
     await until('the tooltip again', tooltip, 10000);
     x(d(), 'xdotool', ['mousemove', '--sync', String(spot.x), String(spot.y)]);
     await until('the tooltip closed off the panels', async () => (await tooltip()) === null);
+
+    // The note mark's tooltip opens the same way.
+    const mark = await run.overlay.evaluate((player) => {
+      const el = document.querySelector(`[data-seat][data-player="${player}"] [data-note-mark]`);
+      if (!el) return null;
+      const box = el.getBoundingClientRect();
+      return { left: box.left, top: box.top, width: box.width, height: box.height };
+    }, panel.player);
+    assert.ok(mark, `no note mark on ${panel.player}`);
+    const at = centre(mark);
+    x(d(), 'xdotool', ['mousemove', '--sync', String(t.x + Math.round(at.x)), String(t.y + Math.round(at.y))]);
+    const noteTip = await until('the note mark tooltip', tooltip, 10000);
+    const noNote = shownSentence('No note on {{player}} yet. Click to write one.').replace('{{player}}', panel.player);
+    assert.ok(noteTip.text === noNote || noteTip.text.startsWith(shownSentence('Your note')), noteTip.text);
+    x(d(), 'xdotool', ['mousemove', '--sync', String(spot.x), String(spot.y)]);
+    await until('the note mark tooltip closed', async () => (await tooltip()) === null);
   });
 
   test('a Control-drag keeps nothing while panels are not remembered, and settings.json once they are', async () => {

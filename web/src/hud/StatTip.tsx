@@ -63,6 +63,33 @@ export function Tip({ anchor, children }: { anchor: HTMLElement; children: React
   );
 }
 
+// The tooltip of one element of a panel: it opens once the pointer has rested on the element,
+// and closes when the pointer leaves or presses it, on a scroll and on a new generation. Gives
+// the element's ref and handlers, and the element the open tooltip stands beside (else null).
+export function useRestingTip<T extends HTMLElement>() {
+  const anchor = useRef<T>(null);
+  const [shownAt, setShownAt] = useState<HTMLElement | null>(null);
+  const generation = useContext(TipGeneration);
+  const { measuring } = useContext(PanelContext);
+  const timer = useRef<ReturnType<typeof restTimer> | null>(null);
+  useEffect(() => {
+    const made = restTimer((open) => setShownAt(open ? anchor.current : null));
+    timer.current = made;
+    return () => made.dispose();
+  }, []);
+  useEffect(() => {
+    timer.current?.leave();
+  }, [generation]);
+  const open = shownAt !== null;
+  useEffect(() => (open ? closeOnScroll(window, () => timer.current?.leave()) : undefined), [open]);
+  const handlers = {
+    onPointerEnter: measuring ? undefined : () => timer.current?.enter(),
+    onPointerLeave: () => timer.current?.leave(),
+    onPointerDown: () => timer.current?.leave(),
+  };
+  return { anchor, shownAt, handlers, measuring: measuring === true };
+}
+
 // Wraps one statistic; its tooltip opens after the pointer rests on it.
 export function StatTip({
   stat,
@@ -77,33 +104,9 @@ export function StatTip({
   className?: string;
   style?: CSSProperties;
 }) {
-  const anchor = useRef<HTMLSpanElement>(null);
-  // The element the open tooltip stands beside; null while closed.
-  const [shownAt, setShownAt] = useState<HTMLElement | null>(null);
-  const generation = useContext(TipGeneration);
-  const { measuring } = useContext(PanelContext);
-  const timer = useRef<ReturnType<typeof restTimer> | null>(null);
-  useEffect(() => {
-    const made = restTimer((open) => setShownAt(open ? anchor.current : null));
-    timer.current = made;
-    return () => made.dispose();
-  }, []);
-  // A new generation closes the tooltip, and so does a scroll while it is open.
-  useEffect(() => {
-    timer.current?.leave();
-  }, [generation]);
-  const open = shownAt !== null;
-  useEffect(() => (open ? closeOnScroll(window, () => timer.current?.leave()) : undefined), [open]);
+  const { anchor, shownAt, handlers, measuring } = useRestingTip<HTMLSpanElement>();
   return (
-    <span
-      ref={anchor}
-      data-stat={measuring ? undefined : stat}
-      className={className}
-      style={style}
-      onPointerEnter={measuring ? undefined : () => timer.current?.enter()}
-      onPointerLeave={() => timer.current?.leave()}
-      onPointerDown={() => timer.current?.leave()}
-    >
+    <span ref={anchor} data-stat={measuring ? undefined : stat} className={className} style={style} {...handlers}>
       {children}
       {shownAt && (
         <Tip anchor={shownAt}>
