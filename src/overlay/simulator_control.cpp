@@ -128,13 +128,15 @@ void Started::stop_locked() {
     child = std::exchange(child_, nullptr);
   }
   if (!child) return;
+  // Forgotten before it is reaped: once reaped its pid may name another process, which the
+  // tracker must not take for the simulator.
+  std::optional<fs::path> folder;
+  forget_running(child->id(), folder);
   if (const std::optional<platform::ChildEnd> end = child->kill_and_wait()) {
     logging::event(logging::Level::debug, SIMULATOR_TARGET, "The table simulator ended",
                    {logging::number("pid", child->id()),
                     logging::number(end->exited ? "status" : "signal", end->code)});
   }
-  std::optional<fs::path> folder;
-  forget_running(child->id(), folder);
   if (folder && holds_marker_file(*folder)) (void)platform::remove_without_following_links(*folder);
 }
 

@@ -34,12 +34,15 @@ struct OwnFolder {
 };
 OwnFolder make_own_folder(const std::filesystem::path& folder);
 
-// Writes `bytes` as the whole content of `partial` (created, or cut to nothing first),
-// flushes it to stable storage, renames it over `target` and flushes the folder that holds
-// them, so that `target` holds either its old or its new content whatever happens, and the
-// new content stays after the call answers. Both paths lie in the same folder, which must
-// exist. On an error a partly written `partial` may stay; `target` is as it was unless the
-// rename was done (only the folder flush failed).
+// Whether `path` (links followed) exists and belongs to another user.
+bool owned_by_another_user(const std::filesystem::path& path);
+
+// Writes `bytes` as the whole content of `partial` (created, or cut to nothing first; a link
+// there is not followed, an error), flushes it to stable storage, renames it over `target` and
+// flushes the folder that holds them, so that `target` holds either its old or its new content
+// whatever happens, and the new content stays after the call answers. Both paths lie in the same
+// folder, which must exist. On an error a partly written `partial` may stay; `target` is as it was
+// unless the rename was done (only the folder flush failed).
 std::error_code replace_file_durably(const std::filesystem::path& target,
                                      const std::filesystem::path& partial, std::string_view bytes);
 

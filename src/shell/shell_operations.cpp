@@ -165,8 +165,8 @@ void on_named_window(DesktopShell& shell, ShellWindow& caller, const QJsonObject
     handler(*target, args, responder);
 }
 
-// An operation on a window's frame: the main window may drive any window's, another window
-// only its own.
+// An operation on a window itself (its frame, title, focus, stacking, its end): the main
+// window may drive any window's, another window only its own.
 template <WindowHandler handler>
 void on_own_frame(DesktopShell& shell, ShellWindow& caller, const QJsonObject& args,
                   Responder& responder) {
@@ -278,10 +278,10 @@ constexpr OperationEntry OPERATIONS[] = {
     {"event:unlisten", &on_event<unlisten>},
     {"webview:create_webview_window", &create_webview_window},
     {"window:close", &on_own_frame<close_window>},
-    {"window:destroy", &on_named_window<destroy_window>},
+    {"window:destroy", &on_own_frame<destroy_window>},
     {"window:get_all_windows", &get_all_windows},
     {"window:inner_size", &on_named_window<inner_size>},
-    {"window:internal_toggle_maximize", &on_named_window<toggle_maximize>},
+    {"window:internal_toggle_maximize", &on_own_frame<toggle_maximize>},
     {"window:is_focused", &on_named_window<answer_state<&QWidget::isActiveWindow>>},
     {"window:is_fullscreen", &on_named_window<answer_state<&QWidget::isFullScreen>>},
     {"window:is_maximized", &on_named_window<answer_state<&QWidget::isMaximized>>},
@@ -290,10 +290,10 @@ constexpr OperationEntry OPERATIONS[] = {
     {"window:minimize", &on_own_frame<minimize>},
     {"window:outer_position", &on_named_window<outer_position>},
     {"window:scale_factor", &on_named_window<scale_factor>},
-    {"window:set_always_on_top", &on_named_window<set_always_on_top>},
-    {"window:set_focus", &on_named_window<set_focus>},
+    {"window:set_always_on_top", &on_own_frame<set_always_on_top>},
+    {"window:set_focus", &on_own_frame<set_focus>},
     {"window:set_fullscreen", &on_named_window<set_fullscreen>},
-    {"window:set_title", &on_named_window<set_title>},
+    {"window:set_title", &on_own_frame<set_title>},
     {"window:start_dragging", &on_own_frame<start_dragging>},
     {"window:title", &on_named_window<title>},
     {"window:toggle_maximize", &on_own_frame<toggle_maximize>},

@@ -83,10 +83,19 @@ void SimulatorWindow::resizeEvent(QResizeEvent* event) {
   // A maximised or full-screen window keeps the size the window manager gave it, the page
   // drawing the table in proportion inside it: corrected, it would reach past the screen.
   if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  // A window manager that answers the correction with a height of its own (a tiling one, or
+  // one that keeps the window on the screen) has the last word: asking again would never end.
+  if (asked_) {
+    const bool refused = asked_->width() == width() && asked_->height() != height();
+    asked_.reset();
+    if (refused) return;
+  }
   // A user's resize or a Widen ends at the table's proportion; the correction is within a
   // pixel of it and sets off no other.
-  if (auto height = table_sim::corrected_height(width(), this->height()))
-    resize(width(), pixels(*height));
+  if (auto height = table_sim::corrected_height(width(), this->height())) {
+    asked_ = QSize(width(), pixels(*height));
+    resize(*asked_);
+  }
 }
 
 void SimulatorWindow::closeEvent(QCloseEvent* event) {

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 
+#include <QSize>
 #include <QWidget>
 
 #include "table_sim/simulator_console.h"
@@ -49,6 +50,8 @@ class SimulatorWindow final : public QWidget {
   Settings settings_;
   table_sim::Console& console_;
   QWebEngineView* view_ = nullptr;
+  // The size the last proportion correction asked for, until the window manager answers it.
+  std::optional<QSize> asked_;
 };
 
 // Queues commands to the window's event loop from any thread; once closed (the loop has

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/file_operations.h"
 #include "sites/simulator_path.h"
 #include "sites/simulator_window_list.h"
 #include "table_sim/sample_hands.h"
@@ -65,9 +66,15 @@ std::expected<PreparedSimulator, SimulatorExit> prepare_simulator(
   simulator.title = simulator_window_title(first);
   simulator.page_query = simulator_page_query(first);
   simulator.seats = first.max_seats;
+  // Another user's folder is refused: whoever owns it could lead the files written there
+  // anywhere.
+  const fs::path& folder = options.folder;
+  if (platform::owned_by_another_user(folder)) {
+    return std::unexpected(SimulatorExit{
+        EXIT_FOLDER, fmt::format("cannot make {}: it is not this user's folder", folder.string())});
+  }
   // Another's folder (a hand-history folder given by hand, say) is never marked: the import
   // and the watcher would skip its files for good.
-  const fs::path& folder = options.folder;
   if (holds_entries(folder) && !holds_simulator_marker(folder)) {
     return std::unexpected(SimulatorExit{
         EXIT_FOLDER,

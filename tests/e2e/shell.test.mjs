@@ -265,10 +265,15 @@ describe('commands from the page', () => {
       error: 'Command webview:create_webview_window not allowed by ACL',
     });
     // Its own frame only: its page draws its title bar.
-    assert.deepEqual(await operation(replay, 'window:minimize', { label: 'main' }), {
-      ok: false,
-      error: "only the main window drives another window's frame",
-    });
+    for (const [name, args] of [
+      ['window:minimize', { label: 'main' }],
+      ['window:set_title', { label: 'main', title: 'Not main' }],
+      ['window:set_focus', { label: 'main' }],
+      ['window:set_always_on_top', { label: 'main', alwaysOnTop: true }],
+      ['window:internal_toggle_maximize', { label: 'main' }],
+    ]) {
+      assert.deepEqual(await operation(replay, name, args), { ok: false, error: "only the main window drives another window's frame" }, name);
+    }
     assert.deepEqual(await operation(replay, 'window:unminimize'), { ok: false, error: 'Command window:unminimize not allowed by ACL' });
     assert.deepEqual(await operation(page, 'window:is_minimized'), { ok: true, value: false });
     const labels = await operation(page, 'window:get_all_windows');

@@ -96,6 +96,15 @@ TEST(DurableReplacement, TheTargetHoldsTheNewBytesAndNoTemporaryFileStays) {
   fs::create_directory(partial);
   EXPECT_EQ(platform::replace_file_durably(target, partial, "newer"), std::errc::is_a_directory);
   EXPECT_EQ(read_file_bytes(target), "new");
+  fs::remove(partial);
+
+  // A link left where the temporary file goes is not written through.
+  write_file(temp / "elsewhere", "kept");
+  fs::create_symlink(temp / "elsewhere", partial);
+  EXPECT_EQ(platform::replace_file_durably(target, partial, "newest"),
+            std::errc::too_many_symbolic_link_levels);
+  EXPECT_EQ(read_file_bytes(temp / "elsewhere"), "kept");
+  EXPECT_EQ(read_file_bytes(target), "new");
 }
 
 TEST(WholeWritesAndAppends, AnAppendNeverMakesTheFileAndAWriteFollowsNoLink) {

@@ -1,5 +1,7 @@
 #include "table_sim/simulator_start.h"
 
+#include <unistd.h>
+
 #include <functional>
 
 #include <fmt/format.h>
@@ -88,6 +90,19 @@ TEST(SimulatorStart, AFolderIsTheSimulatorsOrEmptyOrRefused) {
     EXPECT_FALSE(fs::exists(folder / SIMULATOR_MARKER)) << c.what;
     EXPECT_FALSE(fs::exists(folder / "windows")) << c.what;
   }
+}
+
+TEST(SimulatorStart, AnotherUsersFolderIsRefusedAndLeftAsItIs) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a folder to another user";
+  testing::TempFolder temp;
+  const fs::path folder = temp / "sim";
+  fs::create_directories(folder);
+  ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+  const auto prepared = prepare_simulator(options_in(folder), 1, {});
+  ASSERT_FALSE(prepared);
+  EXPECT_EQ(prepared.error(), (SimulatorExit{1, "cannot make " + folder.string() +
+                                                    ": it is not this user's folder"}));
+  EXPECT_TRUE(fs::is_empty(folder));
 }
 
 TEST(SimulatorStart, FoldersThatCannotBeMadeEndWithStatusOne) {

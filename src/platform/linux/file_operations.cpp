@@ -166,10 +166,16 @@ OwnFolder make_own_folder(const std::filesystem::path& folder) {
   return {{}, true};
 }
 
+bool owned_by_another_user(const std::filesystem::path& path) {
+  struct stat info{};
+  return ::stat(path.c_str(), &info) == 0 && info.st_uid != ::geteuid();
+}
+
 std::error_code replace_file_durably(const std::filesystem::path& target,
                                      const std::filesystem::path& partial, std::string_view bytes) {
   {
-    FileHandle handle(::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    FileHandle handle(
+        ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (handle.get() < 0) return last_error();
     if (auto ec = write_all(handle.get(), bytes)) return ec;
     if (::fsync(handle.get()) != 0) return last_error();
