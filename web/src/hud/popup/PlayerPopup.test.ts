@@ -5,7 +5,7 @@ import { ClassicPopup } from '../../overlay/ClassicPopup';
 import { hudPlayerOf } from '../players';
 import { readHudSettings } from '../settings';
 import { englishForTests } from '../testSetup';
-import { PlayerPopup } from './PlayerPopup';
+import { noteEditorOf, PlayerPopup, PlayerPopupProps } from './PlayerPopup';
 
 beforeAll(englishForTests);
 
@@ -63,5 +63,27 @@ describe('the sections of a pop-up, in order', () => {
       '40 hands',
       ...CATEGORIES,
     ]);
+  });
+});
+
+describe('the note editor of a pop-up', () => {
+  const props = (site: string, name: string): PlayerPopupProps => ({
+    site,
+    player: hudPlayerOf(name, { hands: 40 }),
+    hero: false,
+    settings: readHudSettings({}),
+    note: null,
+    onSaveNote: async () => null,
+    onClose: () => {},
+  });
+  const keyOf = (site: string, name: string) => noteEditorOf(props(site, name), 2, false).key;
+
+  it.each([
+    { name: 'another player', site: 'pokerstars', player: 'fishbowl', same: false },
+    { name: 'the same name at another site', site: 'winamax', player: 'nitbox', same: false },
+    { name: 'the same player drawn again', site: 'pokerstars', player: 'nitbox', same: true },
+  ])('is kept for $name: $same', ({ site, player, same }) => {
+    expect(keyOf('pokerstars', 'nitbox')).not.toBeNull();
+    expect(keyOf(site, player) === keyOf('pokerstars', 'nitbox')).toBe(same);
   });
 });

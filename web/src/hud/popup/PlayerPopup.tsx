@@ -2,7 +2,7 @@
 // category and the note with its editor, as the "Dense" or "Note on top" template, or the note
 // alone when opened from the note mark. The classic window is the overlay page's own. Names
 // are shown as text, never as markup.
-import { ReactNode, useState } from 'react';
+import { ReactElement, ReactNode, useState } from 'react';
 import { ChevronDown } from 'lucide-react';
 import { useTranslation } from 'react-i18next';
 import { CloseButton } from './CloseButton';
@@ -11,12 +11,14 @@ import { numberLocale } from '../../i18n/languages';
 import { POPUP_BACKGROUNDS, popupTones, withOpacity } from '../colors';
 import { handCountText } from '../handCount';
 import { NoteEditor } from '../notes/NoteEditor';
-import { NoteRecord } from '../notes/noteKey';
+import { noteKey, NoteRecord } from '../notes/noteKey';
 import { HudSettings } from '../settings';
 import { bandsIn, STAT_CATEGORIES, StatCategory, statCatalogue, statDescription, statName, statText, statTone, Tone } from '../stats';
 import type { HudPlayer, Pair } from '../types';
 
 export interface PlayerPopupProps {
+  // The site of the player, where the pop-up knows it.
+  site?: string;
   player: HudPlayer;
   hero: boolean;
   settings: HudSettings;
@@ -47,17 +49,7 @@ export function PlayerPopup(props: PlayerPopupProps) {
   const style = { background: POPUP_BACKGROUNDS[look], color: look === 'dark' ? '#e9ebef' : '#1c1f24', colorScheme: look };
   const accent = props.settings.popupTemplate === 'noteOnTop' ? 'border-amber-400/60' : 'border-white/15';
   const close = <CloseButton onClick={props.onClose} />;
-  const editor = (rows: number, focus: boolean) => (
-    <NoteEditor
-      player={props.player.name}
-      note={props.note}
-      save={props.onSaveNote}
-      rows={rows}
-      focus={focus}
-      onKeyboard={props.onKeyboard}
-      onEscape={props.onClose}
-    />
-  );
+  const editor = (rows: number, focus: boolean) => noteEditorOf(props, rows, focus);
   if (kind === 'noteOnly') {
     return (
       <section
@@ -106,6 +98,23 @@ export function PlayerPopup(props: PlayerPopupProps) {
       ))}
       {kind === 'noteOnTop' && props.showdownsPart}
     </section>
+  );
+}
+
+// The note editor of a pop-up, one per player and site: switching the pop-up to another player
+// closes the first one's editor, which saves its words through its own save, and opens a new one.
+export function noteEditorOf(props: PlayerPopupProps, rows: number, focus: boolean): ReactElement {
+  return (
+    <NoteEditor
+      key={noteKey(props.site ?? '', props.player.name)}
+      player={props.player.name}
+      note={props.note}
+      save={props.onSaveNote}
+      rows={rows}
+      focus={focus}
+      onKeyboard={props.onKeyboard}
+      onEscape={props.onClose}
+    />
   );
 }
 

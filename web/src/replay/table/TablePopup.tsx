@@ -71,6 +71,7 @@ export function TablePopup(props: TablePopupProps) {
       data-table-popup={props.player.name}
     >
       <PlayerPopup
+        site={props.site}
         player={props.player}
         hero={props.hero}
         settings={props.settings}
