@@ -444,6 +444,43 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
     assert.ok(wider > handle.width, `the panels did not grow: ${handle.width} to ${wider}`);
   });
 
+  test('a drag whose panel goes with its player ends, and the mouse goes back to the table', async () => {
+    const t = table();
+    const real = (await run.call(run.overlay, 'overlay_state')).value;
+    const emitState = (payload) =>
+      run.overlay.evaluate(async (state) => {
+        const shell = window.__TARVO_SHELL__;
+        const { label } = await shell.ready;
+        await shell.shell('event:emit_to', { target: label, event: 'overlay:state', payload: state });
+      }, payload);
+    // A drag of the panel itself, then one of its width handle.
+    for (const grip of ['', ' [data-width-handle]']) {
+      const at = await run.overlay.evaluate((selector) => {
+        const box = document.querySelector(selector).getBoundingClientRect();
+        return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+      }, `[data-seat][data-player="Villain2"]${grip}`);
+      const from = { x: t.x + Math.round(at.x), y: t.y + Math.round(at.y) };
+      x(d(), 'xdotool', ['mousemove', '--sync', String(from.x), String(from.y)]);
+      await sleep(150);
+      try {
+        x(d(), 'xdotool', grip ? ['mousedown', '1'] : ['keydown', 'ctrl', 'mousedown', '1']);
+        for (let i = 1; i <= 4; i++) {
+          x(d(), 'xdotool', ['mousemove', '--sync', String(from.x + i * 6), String(from.y + i * 4)]);
+          await sleep(30);
+        }
+        await emitState({ ...real, seats: real.seats.filter((seat) => seat.player !== 'Villain2') });
+        await until('the panel gone', async () => (await panelOf('Villain2')) === undefined);
+      } finally {
+        x(d(), 'xdotool', grip ? ['mouseup', '1'] : ['mouseup', '1', 'keyup', 'ctrl']);
+      }
+      const spot = await freeSpot();
+      x(d(), 'xdotool', ['mousemove', '--sync', String(spot.x), String(spot.y)]);
+      await until('the pointer off the panels, the drag over', pointerOff, 10000);
+      await emitState(real);
+      await until('the panel back', async () => (await panelOf('Villain2'))?.shown === true);
+    }
+  });
+
   test('a note takes the keyboard and is kept by the autosave', async () => {
     const t = table();
     const panel = await panelOf('Villain4');

@@ -48,6 +48,8 @@ import { MeasuredPanel, PanelMeasure, sameMeasure, useMeasured } from './Measure
 import { CARD_WIDTH, TableBar, TableCard } from './TableBar';
 import { useSeatLayout } from './useSeatLayout';
 import { useDragState } from './useDragState';
+import { dragOutlived } from './dragSignal';
+import { useDragSignal } from './useDragSignal';
 import { useWidthDrag } from './useWidthDrag';
 import { WidthHandle } from './WidthHandle';
 
@@ -200,13 +202,18 @@ export function TableOverlay(props: TableOverlayProps) {
   const notesShown = props.notes !== null;
   const widthStops = useSharedWidthStops(inForce, notesShown);
   const pictureForScale = tablePictureArea(props.drawingArea, look);
+  const shownPanels = hidden ? [] : props.panels;
+  const shownSeats = shownPanels.map((p) => p.screenSeat);
+  // A drag whose panel went (its player left, the HUD was hidden) ends without a drop.
+  if (dragOutlived(drag, shownSeats)) setDrag(null);
   const widthDrag = useWidthDrag({
     settings: inForce,
     stops: widthStops.stops,
     scale: layoutScale(pictureForScale, panelSize),
     onHudWidthChange: props.onHudWidthChange,
     onCursorChange: props.onCursorChange,
-    onDraggingChange: (on) => props.onDraggingChange?.(on),
+    onDraggingChange: props.onDraggingChange,
+    seats: shownSeats,
   });
   const settings = widthDrag.settings;
   // One context value per settings and locale: a new one would draw every statistic again.
@@ -249,7 +256,6 @@ export function TableOverlay(props: TableOverlayProps) {
     return merged;
   }, [props.positions, places]);
 
-  const shownPanels = hidden ? [] : props.panels;
   const sizes = useMemo(() => new Map([...measured].map(([seat, m]) => [seat, m.size])), [measured]);
   const gapCentres = useMemo(
     () =>
@@ -267,7 +273,7 @@ export function TableOverlay(props: TableOverlayProps) {
     look,
     tableSize: props.tableSize,
     format,
-    seats: shownPanels.map((p) => p.screenSeat),
+    seats: shownSeats,
     measured: sizes,
     gapCentres,
     kept,
@@ -413,7 +419,8 @@ export function TableOverlay(props: TableOverlayProps) {
 
   const closePopup = useCallback(() => setPopup(null), []);
   const closeNotice = useCallback(() => setNotice(false), []);
-  const dragging = (on: boolean) => props.onDraggingChange?.(on);
+  const panelDragSignal = useDragSignal(props.onDraggingChange, drag !== null);
+  const barDragSignal = useDragSignal(props.onDraggingChange, barDrag !== null);
 
   const onPanelPointerDown = (panel: SeatPanel, rect: Rect) => (event: ReactPointerEvent<HTMLDivElement>) => {
     pressOnNote.current = (event.target as Element).closest?.('[data-note-mark]') !== null;
@@ -440,7 +447,7 @@ export function TableOverlay(props: TableOverlayProps) {
     event.currentTarget.setPointerCapture(event.pointerId);
     setTipGeneration((n) => n + 1);
     setDrag({ seat, pointer: event.pointerId, from: { x: event.clientX, y: event.clientY }, start: rect, rect, moved: false });
-    dragging(true);
+    panelDragSignal.start();
   };
 
   const onPanelPointerMove = (event: ReactPointerEvent<HTMLDivElement>) => {
@@ -466,7 +473,7 @@ export function TableOverlay(props: TableOverlayProps) {
       swallowClick.current = true;
     }
     setDrag(null);
-    dragging(false);
+    panelDragSignal.stop();
   };
 
   const onPanelClick = (panel: SeatPanel) => (event: ReactMouseEvent) => {
@@ -501,7 +508,7 @@ export function TableOverlay(props: TableOverlayProps) {
     if (!barDrag || event.pointerId !== barDrag.pointer) return;
     const to = { x: event.clientX, y: event.clientY };
     if (!barDrag.moved && !travelled(barDrag.from, to)) return;
-    if (!barDrag.moved) dragging(true);
+    if (!barDrag.moved) barDragSignal.start();
     setBarDrag({ ...barDrag, moved: true, rect: movedInside(barDrag.start, to.x - barDrag.from.x, to.y - barDrag.from.y, pictureSize) });
   };
   const onBarPointerUp = () => {
@@ -516,9 +523,12 @@ export function TableOverlay(props: TableOverlayProps) {
       setBarDrop(at);
       props.onBarMoved?.(at);
       swallowClick.current = true;
-      dragging(false);
     }
+    cancelBarDrag();
+  };
+  const cancelBarDrag = () => {
     setBarDrag(null);
+    barDragSignal.stop();
   };
 
   const noteOf = (name: string): NoteRecord | null => props.notes?.[noteKey(props.site, name)] ?? null;
@@ -563,6 +573,7 @@ export function TableOverlay(props: TableOverlayProps) {
                     onPointerMove={onPanelPointerMove}
                     onPointerUp={() => endDrag(true)}
                     onPointerCancel={() => endDrag(false)}
+                    onLostPointerCapture={() => endDrag(false)}
                     onClick={onPanelClick(panel)}
                   >
                     <MeasuredPanel
@@ -583,7 +594,9 @@ export function TableOverlay(props: TableOverlayProps) {
                         beside={seatDrawing?.beside}
                       />
                     </MeasuredPanel>
-                    {widthDrag.handle && handleText && <WidthHandle handle={widthDrag.handle} text={handleText} scale={layout.scale} />}
+                    {widthDrag.handle && handleText && (
+                      <WidthHandle seat={panel.screenSeat} handle={widthDrag.handle} text={handleText} scale={layout.scale} />
+                    )}
                   </div>
                 );
               })}
@@ -600,7 +613,8 @@ export function TableOverlay(props: TableOverlayProps) {
                 onPointerDown={onBarPointerDown}
                 onPointerMove={onBarPointerMove}
                 onPointerUp={onBarPointerUp}
-                onPointerCancel={() => setBarDrag(null)}
+                onPointerCancel={cancelBarDrag}
+                onLostPointerCapture={cancelBarDrag}
                 onClick={() => {
                   if (swallowClick.current) {
                     swallowClick.current = false;
@@ -686,6 +700,7 @@ export function TableOverlay(props: TableOverlayProps) {
                     />
                   ) : (
                     <PlayerPopup
+                      site={props.site}
                       player={popupPanel.player}
                       hero={popupPanel.hero}
                       settings={settings}

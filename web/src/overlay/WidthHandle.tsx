@@ -11,7 +11,17 @@ export interface WidthHandleText {
   value?: string;
 }
 
-export function WidthHandle({ handle, text, scale }: { handle: WidthHandleProps; text: WidthHandleText; scale: number }) {
+export function WidthHandle({
+  seat,
+  handle,
+  text,
+  scale,
+}: {
+  seat: number;
+  handle: WidthHandleProps;
+  text: WidthHandleText;
+  scale: number;
+}) {
   return (
     <div
       role="slider"
@@ -29,10 +39,11 @@ export function WidthHandle({ handle, text, scale }: { handle: WidthHandleProps;
         cursor: 'ew-resize',
         touchAction: 'none',
       }}
-      onPointerDown={handle.onPointerDown}
+      onPointerDown={(event) => handle.onPointerDown(event, seat)}
       onPointerMove={handle.onPointerMove}
       onPointerUp={handle.onPointerUp}
       onPointerCancel={handle.onPointerCancel}
+      onLostPointerCapture={handle.onLostPointerCapture}
       onPointerEnter={handle.onPointerEnter}
       onPointerLeave={handle.onPointerLeave}
       onClick={(event) => event.stopPropagation()}

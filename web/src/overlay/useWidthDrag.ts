@@ -3,10 +3,14 @@
 import { PointerEvent as ReactPointerEvent, useEffect, useLayoutEffect, useRef, useState } from 'react';
 import type { FormatKey, HudSettings, WidthStop } from '../hud';
 import { WIDTH_UNIT } from '../hud';
+import { dragOutlived } from './dragSignal';
 import { useDragState } from './useDragState';
-import { draggedWidth, hasWidthHandle, PendingWidth, rowsAt, startWidth, withShownWidth } from './widthDrag';
+import { useDragSignal } from './useDragSignal';
+import { draggedWidth, hasWidthHandle, keptPending, PendingWidth, rowsAt, startWidth, withShownWidth } from './widthDrag';
 
 interface Drag {
+  // The seat of the panel whose handle is dragged.
+  seat: number;
   pointer: number;
   fromX: number;
   start: number;
@@ -20,16 +24,19 @@ export interface WidthDragInput {
   scale: number;
   onHudWidthChange?: (format: FormatKey, width: number) => void;
   onCursorChange?: (resize: boolean) => void;
-  onDraggingChange: (dragging: boolean) => void;
+  onDraggingChange?: (dragging: boolean) => void;
+  // The seats of the panels shown, each with a handle.
+  seats: readonly number[];
 }
 
 export interface WidthHandleProps {
   width: number;
   rows: number | null;
-  onPointerDown: (event: ReactPointerEvent<HTMLElement>) => void;
+  onPointerDown: (event: ReactPointerEvent<HTMLElement>, seat: number) => void;
   onPointerMove: (event: ReactPointerEvent<HTMLElement>) => void;
   onPointerUp: (event: ReactPointerEvent<HTMLElement>) => void;
   onPointerCancel: (event: ReactPointerEvent<HTMLElement>) => void;
+  onLostPointerCapture: (event: ReactPointerEvent<HTMLElement>) => void;
   onPointerEnter: () => void;
   onPointerLeave: () => void;
 }
@@ -46,10 +53,13 @@ export interface WidthDrag {
 
 // Widths are kept to a thousandth of a unit.
 const inUnits = (width: number) => Math.round((width / WIDTH_UNIT) * 1000) / 1000;
+const NO_SEATS: readonly number[] = [];
 
 export function useWidthDrag(input: WidthDragInput): WidthDrag {
   const [drag, dragNow, setDrag] = useDragState<Drag>();
   const [pending, setPending] = useState<PendingWidth | null>(null);
+  // A pending width is forgotten once the settings' widths change.
+  if (pending && keptPending(pending, input.settings.widths) === null) setPending(null);
   const [over, setOver] = useState(false);
   const enabled = input.onHudWidthChange !== undefined && hasWidthHandle(input.settings.format);
   const resting = withShownWidth(input.settings, null, pending);
@@ -74,11 +84,12 @@ export function useWidthDrag(input: WidthDragInput): WidthDrag {
     [],
   );
 
+  const signal = useDragSignal(input.onDraggingChange, drag !== null);
   const end = (keep: boolean) => {
     const current = dragNow.current;
     if (!current) return;
     setDrag(null);
-    input.onDraggingChange(false);
+    signal.stop();
     if (!keep || Math.abs(current.width - current.start) < 1e-9) return;
     const format = input.settings.format;
     const width = inUnits(current.width);
@@ -87,33 +98,37 @@ export function useWidthDrag(input: WidthDragInput): WidthDrag {
   };
 
   const start = startWidth(resting, input.stops);
-  const handle: WidthHandleProps | null =
-    enabled && start !== null
-      ? {
-          width: drag?.width ?? start,
-          rows: rowsAt(input.stops, drag?.width ?? start),
-          onPointerDown: (event) => {
-            event.stopPropagation();
-            if (event.button !== 0) return;
-            event.currentTarget.setPointerCapture(event.pointerId);
-            setDrag({ pointer: event.pointerId, fromX: event.clientX, start, width: start });
-            input.onDraggingChange(true);
-          },
-          onPointerMove: (event) => {
-            const current = dragNow.current;
-            if (!current || event.pointerId !== current.pointer) return;
-            const width = draggedWidth(current.start, event.clientX - current.fromX, input.scale, input.settings.fontSize, input.stops);
-            if (width !== current.width) setDrag({ ...current, width });
-          },
-          onPointerUp: (event) => {
-            event.stopPropagation();
-            end(true);
-          },
-          onPointerCancel: () => end(false),
-          onPointerEnter: () => setOver(true),
-          onPointerLeave: () => setOver(false),
-        }
-      : null;
+  const handled = enabled && start !== null;
+  // A drag whose handle went (its panel went, or the format has no handle now) ends unkept.
+  const handleSeats = handled ? input.seats : NO_SEATS;
+  if (dragOutlived(drag, handleSeats)) setDrag(null);
+  const handle: WidthHandleProps | null = handled
+    ? {
+        width: drag?.width ?? start,
+        rows: rowsAt(input.stops, drag?.width ?? start),
+        onPointerDown: (event, seat) => {
+          event.stopPropagation();
+          if (event.button !== 0) return;
+          event.currentTarget.setPointerCapture(event.pointerId);
+          setDrag({ seat, pointer: event.pointerId, fromX: event.clientX, start, width: start });
+          signal.start();
+        },
+        onPointerMove: (event) => {
+          const current = dragNow.current;
+          if (!current || event.pointerId !== current.pointer) return;
+          const width = draggedWidth(current.start, event.clientX - current.fromX, input.scale, input.settings.fontSize, input.stops);
+          if (width !== current.width) setDrag({ ...current, width });
+        },
+        onPointerUp: (event) => {
+          event.stopPropagation();
+          end(true);
+        },
+        onPointerCancel: () => end(false),
+        onLostPointerCapture: () => end(false),
+        onPointerEnter: () => setOver(true),
+        onPointerLeave: () => setOver(false),
+      }
+    : null;
 
   return { settings: shown, resting, dragging: drag !== null, handle };
 }

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { readHudSettings, WidthStop } from '../hud';
-import { draggedWidth, hasWidthHandle, PendingWidth, rowsAt, startWidth, withShownWidth } from './widthDrag';
+import { draggedWidth, hasWidthHandle, keptPending, PendingWidth, rowsAt, startWidth, withShownWidth } from './widthDrag';
 
 const stops: WidthStop[] = [
   { width: 150, rows: 3, columns: 2 },
@@ -65,5 +65,23 @@ describe('the width drawn', () => {
     { name: 'another format is drawn', hud: { format: 'tiles', widths: { compact: 8 } }, widths: { compact: 8 } },
   ])('is the stored one once $name', ({ hud, widths }) => {
     expect(withShownWidth(readHudSettings(hud), null, pending).widths).toEqual(widths);
+  });
+
+  // The widths a table's settings hold in turn, with the pending width kept from one to the next.
+  it.each([
+    {
+      name: 'a width the settings took, then dragged back elsewhere, stays back',
+      widths: [{ compact: 8 }, { compact: 12 }, { compact: 8 }],
+      drawn: [12, 12, 8],
+    },
+    { name: 'a width that came from elsewhere, then went, is not held again', widths: [{ compact: 9 }, { compact: 8 }], drawn: [9, 8] },
+    { name: 'the same widths again keep it held', widths: [{ compact: 8 }, { compact: 8 }], drawn: [12, 12] },
+  ])('is forgotten once the widths change: $name', ({ widths, drawn }) => {
+    let kept: PendingWidth | null = pending;
+    const shown = widths.map((w) => {
+      kept = keptPending(kept, w);
+      return withShownWidth(readHudSettings({ format: 'compact', widths: w }), null, kept).widths?.compact;
+    });
+    expect(shown).toEqual(drawn);
   });
 });

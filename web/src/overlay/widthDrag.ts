@@ -44,10 +44,17 @@ function sameWidths(a: HudSettings['widths'], b: HudSettings['widths']): boolean
   return [...keys].every((key) => a?.[key] === b?.[key]);
 }
 
+// The pending width once the settings hold `widths`: forgotten when they differ from the widths
+// it was made against (the settings took it, or another width came), so that it does not come
+// back when the widths return to those.
+export function keptPending(pending: PendingWidth | null, widths: HudSettings['widths']): PendingWidth | null {
+  return pending && sameWidths(pending.against, widths) ? pending : null;
+}
+
 // The settings drawn: the width being dragged, else a pending width, put in for the format.
 export function withShownWidth(settings: HudSettings, dragged: number | null, pending: PendingWidth | null): HudSettings {
-  const held = pending && pending.format === settings.format && sameWidths(pending.against, settings.widths);
-  const width = dragged ?? (held ? pending.width : null);
+  const held = pending?.format === settings.format ? keptPending(pending, settings.widths) : null;
+  const width = dragged ?? held?.width ?? null;
   if (width === null) return settings;
   return { ...settings, widths: { ...settings.widths, [settings.format]: width / WIDTH_UNIT } };
 }
