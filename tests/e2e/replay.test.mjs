@@ -536,8 +536,16 @@ describe('the replay window', () => {
     await until('the pop-up', async () => (await page.locator('[data-table-popup="Korbin"] [data-showdowns] svg').count()) >= 2);
     await page.keyboard.press('Escape');
 
+    // The Settings button opens the panel and closes it again.
+    const settingsButton = `button:has-text("${shownSentence('Settings')}")`;
+    const settingsPanels = () => page.locator('[data-replay-settings]').count();
+    await page.click(settingsButton, { force: true });
+    await until('the settings open', async () => (await settingsPanels()) === 1);
+    await page.click(settingsButton, { force: true });
+    await until('the settings closed', async () => (await settingsPanels()) === 0);
+
     // The deck changed in this window's panel and Korbin's panel dragged: both kept beside main's.
-    await page.click(`button:has-text("${shownSentence('Settings')}")`, {
+    await page.click(settingsButton, {
       force: true,
     });
     await page.click(`[data-replay-settings] button:has-text("${shownSentence('Cards')}")`, { force: true });

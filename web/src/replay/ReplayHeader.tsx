@@ -12,6 +12,7 @@ import { Popover } from '../kit/Popover';
 import { copyText } from '../platform/clipboard';
 import type { CardsMode } from '../table';
 import { CARDS_MODE_CHOICES } from './cardsModes';
+import { SETTINGS_TOGGLE_MARK } from './settingsPress';
 
 export const COPIED_MS = 1500;
 
@@ -193,7 +194,13 @@ export const ReplayHeader = memo(function ReplayHeader(props: ReplayHeaderProps)
       <span className="flex-1" />
       <CardsMenu mode={props.cards} onPick={props.onCards} />
       {props.onSettings && (
-        <Button size="sm" icon={<SettingsIcon size={16} />} aria-pressed={props.settingsOpen} onClick={props.onSettings}>
+        <Button
+          size="sm"
+          icon={<SettingsIcon size={16} />}
+          aria-pressed={props.settingsOpen}
+          onClick={props.onSettings}
+          {...{ [SETTINGS_TOGGLE_MARK]: '' }}
+        >
           {t('Settings')}
         </Button>
       )}

@@ -17,7 +17,7 @@ import { AmountsContext, DeckContext, formatAmount, formatSignedAmount, type Amo
 import { ActionHistory } from './ActionHistory';
 import { Controls } from './Controls';
 import { HudNotice, useHudShown } from './HudNotice';
-import { offsetAt, type HudOffsets, type OffsetMove, type PanelOffset } from './hudOffsets';
+import { offsetsAtSize, type HudOffsets, type OffsetMove, type PanelOffset } from './hudOffsets';
 import { Playback } from './playback';
 import { playerLooks } from './playerLooks';
 import { ReplayHeader, mayLeave } from './ReplayHeader';
@@ -153,6 +153,7 @@ export function Replayer(props: ReplayerProps) {
     [onSettingsChange, settings],
   );
   const toggleSettings = useCallback(() => setSettingsOpen((open) => !open), []);
+  const closeSettings = useCallback(() => setSettingsOpen(false), []);
 
   const hud = useHudShown(root, settings.showHud);
   const seek = useCallback((at: number) => playback.seek(at), [playback]);
@@ -173,14 +174,7 @@ export function Replayer(props: ReplayerProps) {
   const share = props.onShare && hand.site !== 'ggpoker' ? props.onShare : undefined;
   const openShare = useMemo(() => (share ? () => share(sharePlayback(playback, () => tableBox.current)) : undefined), [share, playback]);
   const hudMove = (seat: number, offset: PanelOffset | null) => props.onHudOffsetMove?.({ size: hand.maxSeats, seat, offset });
-  const seatOffsets = useMemo(() => {
-    const offsets: Record<number, PanelOffset> = {};
-    for (let seat = 0; seat < hand.maxSeats; seat++) {
-      const offset = offsetAt(props.hudOffsets, hand.maxSeats, seat);
-      if (offset) offsets[seat] = offset;
-    }
-    return offsets;
-  }, [props.hudOffsets, hand.maxSeats]);
+  const seatOffsets = useMemo(() => offsetsAtSize(props.hudOffsets, hand.maxSeats), [props.hudOffsets, hand.maxSeats]);
   const blockCopy = !mayLeave(hand.site);
   const caption = useCallback((s: ReplayStep) => t(s.caption.key, s.caption.values) + (s.caption.cards ? ` ${s.caption.cards}` : ''), [t]);
 
@@ -271,7 +265,7 @@ export function Replayer(props: ReplayerProps) {
                 <ActionHistory steps={frames} current={current} looks={looks} amount={amount} onSeek={seek} />
               </aside>
             )}
-            {settingsOpen && canChange && <SettingsPanel settings={settings} onChange={change} onClose={() => setSettingsOpen(false)} />}
+            {settingsOpen && canChange && <SettingsPanel settings={settings} onChange={change} onClose={closeSettings} />}
           </div>
           {props.sideBySide && <SideStrip hand={hand} locale={locale} zone={props.timeZone} />}
           <p className="sr-only" aria-live="polite" data-caption>

@@ -1,6 +1,6 @@
 // The replayer's settings panel: "Back to the defaults" and four folding sections, each with
 // a one-line summary. Every change goes to the owner, which saves it. The panel closes on a
-// press outside it and on Escape.
+// press outside it (the header's Settings button closes it itself) and on Escape.
 import { ReactNode, useEffect, useId, useRef, useState } from 'react';
 import { ChevronDown, X } from 'lucide-react';
 import { useT } from '../i18n';
@@ -32,6 +32,7 @@ import {
 } from '../table';
 import { CARDS_MODE_CHOICES, speedLabel } from './cardsModes';
 import { SETTINGS_PANEL_MARK } from './replayKeys';
+import { pressClosesSettings } from './settingsPress';
 
 export interface SettingsPanelProps {
   settings: ReplayerSettings;
@@ -132,7 +133,8 @@ export function SettingsPanel({ settings, onChange, onClose }: SettingsPanelProp
 
   useEffect(() => {
     const onPress = (event: MouseEvent) => {
-      if (!panel.current?.contains(event.target as Node)) onClose();
+      const target = event.target as Element | null;
+      if (pressClosesSettings(target, !!panel.current?.contains(target))) onClose();
     };
     const onKey = (event: KeyboardEvent) => {
       if (event.key === 'Escape') onClose();

@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { DesktopShell } from '../platform/desktop';
 import { setLogSender } from '../platform/logging';
-import { applyOffsetMoves, HudOffsets, readHudOffsets } from './hudOffsets';
+import { applyOffsetMoves, HudOffsets, offsetsAtSize, readHudOffsets } from './hudOffsets';
 import { saveHudOffsetMove, saveReplayerChange } from './replayerSaves';
 import { readReplayerSettings } from '../table';
 
@@ -40,6 +40,18 @@ describe('moving a panel', () => {
   ])('%s', (_, move, offsets) => {
     expect(applyOffsetMoves(start, [move])).toEqual(offsets);
     expect(start[6][0]).toEqual({ left: 10, top: 10 });
+  });
+});
+
+describe('the offsets drawn at a table size', () => {
+  const kept: HudOffsets = { 6: { 0: { left: 10, top: 10 }, 7: { left: -5, top: 3 } }, 9: { 4: { left: 1, top: 2 } } };
+  it.each([
+    // A hand of size 6 with a seat 8 is laid out on eight places; place 7 keeps its move.
+    ['every place kept at the size, also those beyond it', 6, { 0: { left: 10, top: 10 }, 7: { left: -5, top: 3 } }],
+    ['none of another size', 9, { 4: { left: 1, top: 2 } }],
+    ['none at a size without moves', 2, {}],
+  ])('%s', (_, size, places) => {
+    expect(offsetsAtSize(kept, size)).toEqual(places);
   });
 });
 

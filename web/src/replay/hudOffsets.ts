@@ -42,8 +42,12 @@ export function readHudOffsets(value: unknown): HudOffsets {
   return offsets;
 }
 
-export function offsetAt(offsets: HudOffsets, size: number, seat: number): PanelOffset | null {
-  return offsets[String(size)]?.[String(seat)] ?? null;
+// The offsets kept at a table size by seat place: every place kept, as the table may lay out
+// more places than its size (a seat numbered above it has a place of its own).
+export function offsetsAtSize(offsets: HudOffsets, size: number): Record<number, PanelOffset> {
+  const places: Record<number, PanelOffset> = {};
+  for (const [place, offset] of Object.entries(offsets[String(size)] ?? {})) places[Number(place)] = offset;
+  return places;
 }
 
 // The offsets with the moves applied in order; only the moved entries change.
