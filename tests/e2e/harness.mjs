@@ -2,6 +2,7 @@
 // and xcompmgr), a temporary home with empty data folders and Wine prefix, remote debugging
 // on a free loopback port, and a playwright-core connection to its windows over CDP.
 //   TARVO_E2E_LANGUAGE  the pages' language (default English; `tests/e2e/run --language pl`)
+//   TARVO_E2E_KEEP      when set, each application's temporary home (its logs) is kept
 // Under `node --test`, a test after which an application logged a sentence without a
 // translation fails, naming the sentences.
 import { spawn, execFileSync } from 'node:child_process';
@@ -180,7 +181,7 @@ export class RunningApp {
       if (!ended) this.child.kill('SIGKILL');
       await this.exit;
     }
-    if (this.home) rmSync(this.home, { recursive: true, force: true });
+    if (this.home && !process.env.TARVO_E2E_KEEP) rmSync(this.home, { recursive: true, force: true });
   }
 }
 

@@ -74,9 +74,17 @@ describe('the table simulator, started from the main window', () => {
   const d = () => display.display;
   const simFolder = () => join(app.folders.runtime, 'tarvo-hud-simulator');
   const call = (command, args = {}) => invoke(main, command, args);
+  // A window's facts, or null once it is gone.
+  const infoOf = (id) => {
+    try {
+      return windowInfo(d(), id);
+    } catch {
+      return null;
+    }
+  };
   const onTable = () => {
-    const o = windowInfo(d(), overlayId);
-    return o.mapped && sameRect(o, windowInfo(d(), simulator.id));
+    const o = infoOf(overlayId);
+    return o !== null && o.mapped && sameRect(o, windowInfo(d(), simulator.id));
   };
   // Its window list: the child's process id (the file's name), its window and title.
   const readSimulator = () => {
@@ -193,9 +201,21 @@ describe('the table simulator, started from the main window', () => {
     x(d(), 'xdotool', ['windowsize', '--sync', String(simulator.id), '900', '620']);
     await until('the overlay on the moved and resized window', onTable);
     x(d(), 'xdotool', ['windowminimize', '--sync', String(simulator.id)]);
-    await until('the overlay hidden', () => !windowInfo(d(), overlayId).mapped);
+    const since = app.log().length;
+    await until('the overlay hidden', () => !infoOf(overlayId)?.mapped);
     x(d(), 'xdotool', ['windowactivate', '--sync', String(simulator.id)]);
-    await until('the overlay back on its window', onTable);
+    // A pass that loses the table for a moment closes its overlay and opens another: what
+    // follows the table then is the new one (the tracker's lines say why).
+    await until('an overlay back on its window', () => {
+      const now = overlayWindowIds(d())[0] ?? null;
+      if (now !== null && now !== overlayId && infoOf(overlayId) === null) overlayId = now;
+      return onTable();
+    });
+    const reopened = [...app.log().slice(since).matchAll(/Overlay opened overlay=(\d+)/g)].at(-1);
+    if (reopened) {
+      console.log(`the overlay was opened again:\n${app.log().slice(since).split('\n').filter((l) => /tracker|Overlay/.test(l)).join('\n')}`);
+      overlay = await overlayPageOf(app, `overlay-${reopened[1]}`);
+    }
     // Maximised, it keeps the screen's size (the page draws the table in proportion inside
     // it); put back, it has its size again.
     x(d(), 'wmctrl', ['-ir', String(simulator.id), '-b', 'add,maximized_vert,maximized_horz']);
