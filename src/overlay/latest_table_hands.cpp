@@ -130,10 +130,14 @@ Result<std::vector<HistoryTable>> latest_table_hands(HandCache& cache,
     auto cached = cache.find(file.path);
     if (cached == cache.end() || cached->second.size != file.size ||
         cached->second.modified != file.modified) {
-      cached = cache
-                   .insert_or_assign(file.path, CachedHand{file.size, file.modified,
-                                                           newest_hand_of_file(file.path)})
-                   .first;
+      std::optional<ParsedHand> newest = newest_hand_of_file(file.path);
+      // A file that grew while its client is still writing the next hand ends in half a
+      // hand: the table is still the one of the hand before, not gone for a moment.
+      if (!newest && cached != cache.end() && file.size > cached->second.size)
+        newest = std::move(cached->second.hand);
+      cached =
+          cache.insert_or_assign(file.path, CachedHand{file.size, file.modified, std::move(newest)})
+              .first;
     }
     const std::optional<ParsedHand>& hand = cached->second.hand;
     if (!hand) continue;

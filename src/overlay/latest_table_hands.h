@@ -1,7 +1,8 @@
 #pragma once
 // The tables being played now: for every hand-history file changed in the last ten minutes,
 // the newest hand makes one table record (name, stakes or tournament, size, the hero's seat
-// and the players still in). A cache keeps each file's newest hand until the file changes.
+// and the players still in). A cache keeps each file's newest hand until the file changes;
+// a file that grew and ends in a hand that does not read (half written) keeps the one before.
 
 #include <chrono>
 #include <cstdint>

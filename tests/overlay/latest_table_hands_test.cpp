@@ -140,13 +140,20 @@ TEST(LatestTableHands, AFileIsReadAgainOnlyWhenItChanges) {
   touch_at(file, NOW - 5s);
   EXPECT_EQ(latest_table_hands(cache, folders, user("Amsel"), false, NOW)->front().name, "Lyra");
 
-  // A half-written hand at the end gives no table until the rest arrives.
-  testing::write_file(file, cash + "\n\n" + cash.substr(0, cash.size() / 2));
+  // A hand half written at the end: the table stays the one of the hand before until the
+  // rest arrives (it never goes for a moment, closing its overlay).
+  const std::string nova = with_table(cash, "'Lyra'", "'Nova'");
+  testing::write_file(file, cash + "\n\n" + nova.substr(0, nova.size() / 2));
   touch_at(file, NOW - 4s);
-  EXPECT_TRUE(latest_table_hands(cache, folders, user("Amsel"), false, NOW)->empty());
-  testing::write_file(file, cash + "\n\n" + with_table(cash, "'Lyra'", "'Nova'"));
+  EXPECT_EQ(latest_table_hands(cache, folders, user("Amsel"), false, NOW)->front().name, "Lyra");
+  testing::write_file(file, cash + "\n\n" + nova);
   touch_at(file, NOW - 3s);
   EXPECT_EQ(latest_table_hands(cache, folders, user("Amsel"), false, NOW)->front().name, "Nova");
+
+  // Rewritten shorter, a file that ends in half a hand gives no table: it holds no hand.
+  testing::write_file(file, nova.substr(0, nova.size() / 2));
+  touch_at(file, NOW - 2s);
+  EXPECT_TRUE(latest_table_hands(cache, folders, user("Amsel"), false, NOW)->empty());
 }
 
 TEST(LatestTableHands, FoldersThatCannotBeListed) {
