@@ -6,7 +6,7 @@
 // Under `node --test`, a test after which an application logged a sentence without a
 // translation fails, naming the sentences.
 import { spawn, execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, mkdirSync, statSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, mkdirSync, statSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
@@ -88,24 +88,25 @@ export function freePort() {
   });
 }
 
-function freeDisplay() {
-  for (let n = 90; n < 190; n++) {
-    if (!existsSync(`/tmp/.X${n}-lock`) && !existsSync(`/tmp/.X11-unix/X${n}`)) return n;
-  }
-  throw new Error('no free X display number');
+// Xvfb picks a free display number itself and writes it to the descriptor it is given, so
+// that checks run side by side never take the same display.
+async function spawnXvfb(args) {
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', ...args], { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+  let written = '';
+  xvfb.stdio[3].on('data', (chunk) => (written += chunk));
+  const number = Number(await until('the X display', () => (/^\d+\n/.test(written) ? written.trim() : null), 10000));
+  xvfb.stdio[3].destroy();
+  return { xvfb, number };
 }
 
 // Xvfb with a window manager and a compositor, as a user's desktop would have. `compositor:
 // false` leaves the compositor out; `framebuffer` names a folder where Xvfb keeps its screen as
 // an XWD file (Xvfb_screen0), for pictures of the screen.
 export async function startDisplay({ compositor = true, framebuffer } = {}) {
-  const number = freeDisplay();
-  const display = `:${number}`;
-  const children = [];
   const fb = framebuffer ? ['-fbdir', framebuffer] : [];
-  const xvfb = spawn('Xvfb', [display, '-screen', '0', '1920x1080x24', '-nolisten', 'tcp', ...fb], { stdio: 'ignore' });
-  children.push(xvfb);
-  await until('the X display', () => existsSync(`/tmp/.X11-unix/X${number}`), 10000);
+  const { xvfb, number } = await spawnXvfb(['-screen', '0', '1920x1080x24', '-nolisten', 'tcp', ...fb]);
+  const display = `:${number}`;
+  const children = [xvfb];
   const env = { ...process.env, DISPLAY: display };
   children.push(spawn('openbox', [], { env, stdio: 'ignore' }));
   if (compositor) children.push(spawn('xcompmgr', [], { env, stdio: 'ignore' }));
