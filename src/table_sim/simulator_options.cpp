@@ -1,7 +1,9 @@
 #include "table_sim/simulator_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -21,6 +23,36 @@ std::optional<std::uint32_t> read_whole_number(std::string_view text) {
   return value;
 }
 
+// A number written whole but beyond what a double holds, as the system's reader takes it:
+// infinite when too large, zero when too small, with its sign.
+double beyond_range(std::string_view text) {
+  const bool negative = text.starts_with('-');
+  if (negative || text.starts_with('+')) text.remove_prefix(1);
+  const std::size_t mark = text.find_first_of("eE");
+  const std::string_view mantissa = text.substr(0, mark);
+  long exponent = 0;
+  if (mark != std::string_view::npos) {
+    std::string_view digits = text.substr(mark + 1);
+    const bool down = digits.starts_with('-');
+    if (down || digits.starts_with('+')) digits.remove_prefix(1);
+    // An exponent too long to read is far beyond either end.
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec != std::errc())
+      exponent = std::numeric_limits<long>::max();
+    if (down) exponent = -exponent;
+  }
+  // The place of the first significant digit: above or below the point.
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const std::size_t first = mantissa.find_first_not_of("0.");
+  bool large = false;
+  if (first != std::string_view::npos && first < point) {
+    large = static_cast<long>(point - first) > -exponent;
+  } else if (first != std::string_view::npos) {
+    large = exponent >= static_cast<long>(first - point);
+  }
+  const double magnitude = large ? std::numeric_limits<double>::infinity() : 0.0;
+  return negative ? -magnitude : magnitude;
+}
+
 // A decimal number as the system's reader takes it: an optional sign, digits with an
 // optional point and exponent, "inf", "infinity" and "nan" in any case. NaN reads.
 std::optional<double> read_decimal(std::string_view text) {
@@ -30,7 +62,9 @@ std::optional<double> read_decimal(std::string_view text) {
   double value = 0;
   const auto [end, error] =
       std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (end != text.data() + text.size()) return std::nullopt;
+  if (error == std::errc::result_out_of_range) return beyond_range(text);
+  if (error != std::errc()) return std::nullopt;
   return value;
 }
 
