@@ -190,7 +190,13 @@ describe('the table simulator, started from the main window', () => {
     const database = join(app.folders.data, 'tarvo-hud', 'tarvo-hud.sqlite');
     const count = (table) => Number(execFileSync('sqlite3', ['-readonly', database, `select count(*) from ${table}`]).toString());
     assert.equal((await call('data_summary')).value.hands, 0);
-    await call('import_hands', { paths: [simulator.folder] });
+    // Its hero made the user's screen name, its hands would be stored were the folder not
+    // left out.
+    assert.equal((await call('add_screen_name', { name: 'Tarvo Hero', ownAccount: true, site: 'pokerstars' })).ok, true);
+    const imported = await call('import_hands', { paths: [simulator.folder] });
+    assert.equal(imported.ok, true, imported.error);
+    assert.equal(imported.value.filesRead, 0);
+    assert.equal(imported.value.imported, 0);
     assert.equal((await call('data_summary')).value.hands, 0);
     assert.equal(count('hands'), 0);
     assert.equal(count('files_read'), 0);
@@ -289,6 +295,20 @@ describe('the table simulator, run by hand', () => {
     await until('its window mapped', () => windowInfo(display.display, window.id).mapped, 30000);
     await until('its start line and first hand written', () => output.includes('table_sim: hand 1 written\n'), 10000);
     assert.match(output, /table_sim: Tarvo Dojo - No Limit Hold'em 100\/200 Play Money - Logged In as Tarvo Hero, 6-max, playing table-6\.txt\n/);
+    // --at places its frame; a resize ends at the table's proportion, and never below the
+    // smallest table.
+    const frame = frameInfo(display.display, window.id);
+    assert.deepEqual([frame.x, frame.y], [100, 80]);
+    for (const [asked, wanted] of [
+      [[1000, 500], [1000, 689]],
+      [[300, 200], [474, 327]],
+    ]) {
+      x(display.display, 'xdotool', ['windowsize', '--sync', String(window.id), ...asked.map(String)]);
+      await until(`the window at ${wanted.join(' x ')}`, () => {
+        const now = windowInfo(display.display, window.id);
+        return now.width === wanted[0] && now.height === wanted[1];
+      }, 10000);
+    }
     writeFileSync(join(framebuffer, 'by-hand.png'), screenPng(framebuffer));
     x(display.display, 'wmctrl', ['-ic', String(window.id)]);
     assert.deepEqual(await exit, { code: 0, signal: null }, output);

@@ -89,8 +89,9 @@ function SimulatorButton({ collapsed }: { collapsed: boolean }) {
       data-nav-simulator={state.running ? 'running' : state.starting ? 'starting' : 'idle'}
       aria-pressed={state.running}
       aria-busy={state.starting}
+      disabled={state.starting}
       title={t(hint)}
-      className={`flex h-9 w-full items-center gap-3 rounded-md px-3 text-sm ${state.running ? 'bg-accent/15 text-accent' : 'text-muted hover:bg-raised hover:text-ink'}`}
+      className={`flex h-9 w-full items-center gap-3 rounded-md px-3 text-sm disabled:pointer-events-none disabled:opacity-50 ${state.running ? 'bg-accent/15 text-accent' : 'text-muted hover:bg-raised hover:text-ink'}`}
       onClick={press}
     >
       <Joystick size={18} className="shrink-0" />
