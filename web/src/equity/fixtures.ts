@@ -55,3 +55,17 @@ export function preflopAllIn(heroCards = ['As', 'Ad'], villainCards = ['Kc', 'Kd
     rake: 50,
   });
 }
+
+// Ann raises 25 to 35 and Bob 70 to 105 over the blinds: raises whose "by" alone, at some
+// rates, rounds to another cent than the rounded "to" less the rounded earlier bet.
+export function twoRaises(): ParsedHand {
+  return hand({
+    stacks: { Ann: 10000, Bob: 10000 },
+    moves: [
+      ['Ann', 'preflop', { kind: 'postSmallBlind', amount: 5 }],
+      ['Bob', 'preflop', { kind: 'postBigBlind', amount: 10 }],
+      ['Ann', 'preflop', { kind: 'raise', by: 25, to: 35 }],
+      ['Bob', 'preflop', { kind: 'raise', by: 70, to: 105 }],
+    ],
+  });
+}

@@ -44,6 +44,17 @@ export function shortMoney(cents: number, locale: string, currency: Currency = '
   return currencyText(cents / 100, currency, locale, { minimumFractionDigits: digits, maximumFractionDigits: digits });
 }
 
+// An amount at a display rate, in whole cents (or chips).
+export function atRate(value: number, rate: number): number {
+  return Math.round(value * rate);
+}
+
+// A raise's "by" at a display rate: the "to" at the rate less the earlier bet at the rate, so
+// that the shown "by" and the shown earlier bet add up to the shown "to".
+export function raiseByAtRate(by: number, to: number, rate: number): number {
+  return atRate(to, rate) - atRate(to - by, rate);
+}
+
 // Money with a currency; chips (no currency) as a whole grouped number.
 export function amount(value: number, locale: string, currency: Currency | null | undefined): string {
   if (currency) return money(value, locale, currency);

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { hand, preflopAllIn } from '../equity/fixtures';
+import { hand, preflopAllIn, twoRaises } from '../equity/fixtures';
 import { corpusHands } from './corpusHands.mjs';
 import type { ParsedHand } from './parsedHand';
 import {
@@ -128,15 +128,7 @@ describe('the replay steps of a hand', () => {
   });
 
   it('shows a converted raise whose "by" adds up with the previous bet to the "to"', () => {
-    const parsed = hand({
-      stacks: { Ann: 10000, Bob: 10000 },
-      moves: [
-        ['Ann', 'preflop', { kind: 'postSmallBlind', amount: 5 }],
-        ['Bob', 'preflop', { kind: 'postBigBlind', amount: 10 }],
-        ['Ann', 'preflop', { kind: 'raise', by: 25, to: 35 }],
-        ['Bob', 'preflop', { kind: 'raise', by: 70, to: 105 }],
-      ],
-    });
+    const parsed = twoRaises();
     const steps = replaySteps(parsed, { conversion: { currency: 'usd', rate: 1.17 } });
     // 35 × 1.17 = 40.95 → 41; 105 × 1.17 = 122.85 → 123; the shown "by" is 123 − 41 = 82
     // (70 × 1.17 alone would be 81.9 → 82 too; 10 × 1.17 → 12, 41 − 12 = 29 where 25 × 1.17 → 29).

@@ -3,7 +3,7 @@
 
 import { msg } from '../i18n/msg';
 import { cardsText, sortCards } from './cards';
-import { amount as amountText, money, type Currency } from './money';
+import { amount as amountText, atRate, money, raiseByAtRate, type Currency } from './money';
 import type { HandAction, ParsedHand, Street } from './parsedHand';
 import type { Sentence } from './translate';
 
@@ -130,9 +130,8 @@ export function replaySteps(hand: ParsedHand, options: StepOptions = {}): Replay
   const mucked = options.mucked ?? new Set<string>();
   const rate = hand.currency ? (options.conversion?.rate ?? 1) : 1;
   const shownCurrency = hand.currency ? (options.conversion?.currency ?? hand.currency) : null;
-  const converted = (value: number) => Math.round(value * rate);
   const shown = (value: number) => (shownCurrency ? money(value, locale, shownCurrency) : amountText(value, locale, null));
-  const show = (value: number) => shown(converted(value));
+  const show = (value: number) => shown(atRate(value, rate));
 
   const acted = new Set(hand.actions.map((a) => a.player));
   const seats: ReplaySeat[] = hand.seats.map((s) => ({
@@ -234,7 +233,7 @@ export function replaySteps(hand: ParsedHand, options: StepOptions = {}): Replay
     seat.bet = newBet;
     if (kind.kind === 'fold') seat.folded = true;
     if (action.allIn) seat.allIn = true;
-    const [event, caption] = actionStep(action, show, (by, to) => shown(converted(to) - converted(to - by)));
+    const [event, caption] = actionStep(action, show, (by, to) => shown(raiseByAtRate(by, to, rate)));
     push(event, action.player, caption, action.allIn);
   }
 

@@ -7,7 +7,7 @@ import { ArrowRight } from 'lucide-react';
 import type { ReplayStep } from '../format/replaySteps';
 import { useT } from '../i18n';
 import { Trans } from '../i18n/Trans';
-import { Card } from '../table';
+import { Card, formatAmount, formatRaiseBy, type AmountContext } from '../table';
 import { historyRows, type ActionLine, type HistoryRow } from './historyRows';
 import type { PlayerLook } from './playerLooks';
 
@@ -15,7 +15,8 @@ export interface ActionHistoryProps {
   steps: readonly ReplayStep[];
   current: number;
   looks: Readonly<Record<string, PlayerLook>>;
-  amount: (value: number) => string;
+  // The table's amounts: unit, big blind, currency and rate.
+  amounts: AmountContext;
   onSeek: (step: number) => void;
 }
 
@@ -72,7 +73,7 @@ const rowLook = (place: Place) =>
 type CardRowProps = EntryProps & {
   row: Exclude<HistoryRow, { kind: 'actions' }>;
   look: PlayerLook | undefined;
-  amount: (value: number) => string;
+  amounts: AmountContext;
 };
 
 const CardRow = memo(function CardRow(props: CardRowProps) {
@@ -84,7 +85,9 @@ const CardRow = memo(function CardRow(props: CardRowProps) {
     label = (
       <span>
         {t('Dealt')}
-        {row.antes > 0 && <span className="ml-2 text-muted">{t('antes {{amount}} in the pot', { amount: props.amount(row.antes) })}</span>}
+        {row.antes > 0 && (
+          <span className="ml-2 text-muted">{t('antes {{amount}} in the pot', { amount: formatAmount(row.antes, props.amounts) })}</span>
+        )}
       </span>
     );
     cards = row.cards ?? [null, null];
@@ -113,19 +116,19 @@ const CardRow = memo(function CardRow(props: CardRowProps) {
   );
 });
 
-type LineProps = EntryProps & { line: ActionLine; look: PlayerLook | undefined; amount: (value: number) => string };
+type LineProps = EntryProps & { line: ActionLine; look: PlayerLook | undefined; amounts: AmountContext };
 
-const Line = memo(function Line({ line, look, amount, ...entry }: LineProps) {
+const Line = memo(function Line({ line, look, amounts, ...entry }: LineProps) {
   const t = useT();
   const shownAmount =
     line.amount?.kind === 'raise' ? (
       <span className="inline-flex items-center gap-0.5">
-        {amount(line.amount.by)}
+        {formatRaiseBy(line.amount.by, line.amount.to, amounts)}
         <ArrowRight size={12} aria-hidden />
-        {amount(line.amount.to)}
+        {formatAmount(line.amount.to, amounts)}
       </span>
     ) : line.amount ? (
-      amount(line.amount.value)
+      formatAmount(line.amount.value, amounts)
     ) : null;
   return (
     <tr {...seeking(entry)} className={rowLook(entry.place)}>
@@ -142,7 +145,7 @@ const Line = memo(function Line({ line, look, amount, ...entry }: LineProps) {
   );
 });
 
-export function ActionHistory({ steps, current, looks, amount, onSeek }: ActionHistoryProps) {
+export function ActionHistory({ steps, current, looks, amounts, onSeek }: ActionHistoryProps) {
   const t = useT();
   const rows = useMemo(() => historyRows(steps), [steps]);
   const list = useRef<HTMLDivElement>(null);
@@ -197,7 +200,7 @@ export function ActionHistory({ steps, current, looks, amount, onSeek }: ActionH
                   onSeek={onSeek}
                   line={line}
                   look={looks[line.actor]}
-                  amount={amount}
+                  amounts={amounts}
                 />
               ))}
             </tbody>
@@ -210,7 +213,7 @@ export function ActionHistory({ steps, current, looks, amount, onSeek }: ActionH
             onSeek={onSeek}
             row={row}
             look={row.kind === 'show' ? looks[row.actor] : undefined}
-            amount={amount}
+            amounts={amounts}
           />
         ),
       )}

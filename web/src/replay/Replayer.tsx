@@ -262,7 +262,7 @@ export function Replayer(props: ReplayerProps) {
             </div>
             {settings.showActionLog && (
               <aside className="w-[19rem] shrink-0 border-l border-line/60">
-                <ActionHistory steps={frames} current={current} looks={looks} amount={amount} onSeek={seek} />
+                <ActionHistory steps={frames} current={current} looks={looks} amounts={amounts} onSeek={seek} />
               </aside>
             )}
             {settingsOpen && canChange && <SettingsPanel settings={settings} onChange={change} onClose={closeSettings} />}

@@ -1,5 +1,6 @@
-import { describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import { Playback, Scheduler } from './playback';
+import { keepPageAnimationRate } from './table/animate';
 
 // A clock moved by hand: work runs when the clock passes its time.
 class ManualClock implements Scheduler {
@@ -185,5 +186,37 @@ describe('the playback for a video', () => {
       [0, 2],
       [3600, 1],
     ]);
+  });
+
+  afterEach(() => {
+    vi.unstubAllGlobals();
+  });
+
+  // The recording runs from 0 to 3,600 ms; the table keeps the page's rate after every drawing.
+  it.each([
+    ['running when the recording starts', -1, 2],
+    ['started by the first step played', 1200, 2],
+    ['started by the last step played', 3000, 2],
+    ['started after the recording ended', 4000, 1],
+  ])('gives an animation %s the double rate while it records, and puts it back', async (_, startsAt, rate) => {
+    const { sharePlayback } = await import('./sharePlayback');
+    const running: { playbackRate: number }[] = [];
+    vi.stubGlobal('document', { getAnimations: () => running });
+    const clock = new ManualClock();
+    const playback = new Playback(4, { speed: 'fast' }, clock);
+    const animation = { playbackRate: 1 };
+    const start = () => {
+      running.push(animation);
+      keepPageAnimationRate();
+    };
+    if (startsAt < 0) start();
+    void sharePlayback(playback, () => null, undefined, clock).play();
+    if (startsAt >= 0) {
+      clock.advance(startsAt);
+      start();
+    }
+    expect(animation.playbackRate).toBe(rate);
+    clock.advance(5000);
+    expect(animation.playbackRate).toBe(1);
   });
 });

@@ -1,7 +1,8 @@
 // What the replayer gives the share dialog: the table's element for pictures, and a playback
-// for a video: every running animation at double rate, back to the first step, playing from
-// 600 ms later, and ending 600 ms after the last step.
+// for a video: every animation at double rate while it plays, back to the first step, playing
+// from 600 ms later, and ending 600 ms after the last step.
 import { Playback, realScheduler, Scheduler, speedDelay } from './playback';
+import { setPageAnimationRate } from './table/animate';
 
 export const SHARE_LEAD_MS = 600;
 
@@ -13,18 +14,14 @@ export interface ReplayShare {
   expectedMs: number;
 }
 
-// Sets the rate of every animation running in the page (1 puts them back).
+// Sets the rate of the page's animations, the running ones and those started later (1 puts
+// them back).
 export type AnimationRate = (rate: number) => void;
-
-export const pageAnimationRate: AnimationRate = (rate) => {
-  if (typeof document === 'undefined' || !document.getAnimations) return;
-  for (const animation of document.getAnimations()) animation.playbackRate = rate;
-};
 
 export function sharePlayback(
   playback: Playback,
   element: () => HTMLElement | null,
-  rate: AnimationRate = pageAnimationRate,
+  rate: AnimationRate = setPageAnimationRate,
   scheduler: Scheduler = realScheduler,
 ): ReplayShare {
   const last = playback.lastStep;

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { AmountContext, DEFAULT_AMOUNTS, formatAmount, formatSignedAmount } from './amounts';
+import { AmountContext, DEFAULT_AMOUNTS, formatAmount, formatRaiseBy, formatSignedAmount } from './amounts';
 
 const ctx = (over: Partial<AmountContext>): AmountContext => ({ ...DEFAULT_AMOUNTS, ...over });
 
@@ -23,5 +23,16 @@ describe('amounts in a table', () => {
     ['a loss in chips', -1200, ctx({}), '-1,200'],
   ])('signed: %s', (_, value, context, shown) => {
     expect(formatSignedAmount(value, context)).toBe(shown);
+  });
+
+  // A raise of 70 to 105: at 0.85 the "to" shows 89 and the earlier 35 shows 30, so "by" is 59
+  // (70 × 0.85 alone would round to 60).
+  it.each([
+    ['money at a rate: the shown "to" less the shown earlier bet', ctx({ currency: 'gbp', rate: 0.85 }), '£0.59'],
+    ['money without a rate', ctx({ currency: 'eur' }), '€0.70'],
+    ['chips', ctx({}), '70'],
+    ['big blinds', ctx({ unit: 'bigBlinds', bigBlind: 10 }), '7.0 bb'],
+  ])('raise "by": %s', (_, context, shown) => {
+    expect(formatRaiseBy(70, 105, context)).toBe(shown);
   });
 });

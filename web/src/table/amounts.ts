@@ -2,7 +2,7 @@
 // context that carries the unit, big blind, currency and rate to every amount of one table.
 import { createContext, useContext } from 'react';
 import { numberFormat } from '../format/formatters';
-import { amount as amountText, type Currency } from '../format/money';
+import { amount as amountText, atRate, raiseByAtRate, type Currency } from '../format/money';
 import type { AmountUnit } from './settings';
 
 export interface AmountContext {
@@ -26,7 +26,13 @@ function bigBlinds(value: number, ctx: AmountContext): string {
 // of the amount at the rate, chips when the hand has no currency.
 export function formatAmount(value: number, ctx: AmountContext): string {
   if (inBigBlinds(ctx)) return bigBlinds(value, ctx);
-  return amountText(Math.round(value * ctx.rate), ctx.locale, ctx.currency);
+  return amountText(atRate(value, ctx.rate), ctx.locale, ctx.currency);
+}
+
+// A raise's "by" as the captions write it: at a rate, the shown "to" less the shown earlier bet.
+export function formatRaiseBy(by: number, to: number, ctx: AmountContext): string {
+  if (inBigBlinds(ctx)) return bigBlinds(by, ctx);
+  return amountText(raiseByAtRate(by, to, ctx.rate), ctx.locale, ctx.currency);
 }
 
 // "+" or "-" before the absolute amount; "0 bb" under a twentieth of a big blind, zero money
@@ -34,7 +40,7 @@ export function formatAmount(value: number, ctx: AmountContext): string {
 export function formatSignedAmount(value: number, ctx: AmountContext): string {
   if (inBigBlinds(ctx)) {
     if (Math.abs(value) / ctx.bigBlind < 0.05) return '0 bb';
-  } else if (Math.round(Math.abs(value) * ctx.rate) === 0) {
+  } else if (atRate(Math.abs(value), ctx.rate) === 0) {
     return amountText(0, ctx.locale, ctx.currency);
   }
   return `${value < 0 ? '-' : '+'}${formatAmount(Math.abs(value), ctx)}`;

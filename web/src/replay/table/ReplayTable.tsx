@@ -29,7 +29,7 @@ import {
 import { EquityBadge } from './EquityBadge';
 import { PILE_H, PileAt } from './PileAt';
 import { BOARD_CARD, BOARD_SLOT_H, boardPlaceLeft, TableCentre } from './TableCentre';
-import { runMotions, useReducedMotion } from './animate';
+import { keepPageAnimationRate, runMotions, useReducedMotion } from './animate';
 import { tableMotion, type Motion } from './motion';
 import { SeatHud, type HudOffset } from './SeatHud';
 import { SeatPlate } from './SeatPlate';
@@ -114,9 +114,12 @@ export function ReplayTable(props: ReplayTableProps) {
   const scale = fit.scale;
   const before = props.previous !== null ? props.steps[props.previous] : undefined;
 
-  const withPeople = hudShown && !props.preview;
-  const { notes, save } = useNotes(withPeople && (NOTE_SITES as readonly string[]).includes(props.site));
-  const { labels } = usePlayerLabels(withPeople && !restrictions.anyClientOpen);
+  // The plates carry the user's notes and labels on every table but a preview, HUD or not.
+  const withPeople = !props.preview;
+  const withNotes = withPeople && (NOTE_SITES as readonly string[]).includes(props.site);
+  const withLabels = withPeople && !restrictions.anyClientOpen;
+  const { notes, save } = useNotes(withNotes);
+  const { labels } = usePlayerLabels(withLabels);
   const [popup, setPopup] = useState<{ player: string; place: number; atNote: boolean } | null>(null);
   // One opener for the whole life of the table, so that the panels keep their props.
   const [openPopup] = useState(() => (place: number, player: string, atNote: boolean) => setPopup({ player, place, atNote }));
@@ -154,6 +157,9 @@ export function ReplayTable(props: ReplayTableProps) {
     // The moves run once for each pair of drawn steps.
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [motions, reduced]);
+  // What each drawing starts (the moves above, the plates' and cards' transitions) runs at the
+  // page's rate, double while a share playback records.
+  useLayoutEffect(keepPageAnimationRate);
 
   if (!step) return null;
   const equities = props.equities ?? null;
@@ -297,8 +303,8 @@ export function ReplayTable(props: ReplayTableProps) {
           const place = placeOf(seat.seat);
           const spot = geometry.seats[place];
           const isHero = seat.player === props.hero;
-          const note = notes?.[noteKey(props.site, seat.player)]?.note ?? null;
-          const label = !isHero && withPeople && !restrictions.anyClientOpen ? labelOf(labels, props.site, seat.player) : null;
+          const note = withNotes ? (notes?.[noteKey(props.site, seat.player)]?.note ?? null) : null;
+          const label = !isHero && withLabels ? labelOf(labels, props.site, seat.player) : null;
           const badge = badgePlace(geometry, place, shown);
           const badgeTop = badge.raised ? spot.y - 58 : spot.y - 18;
           return (
@@ -358,7 +364,7 @@ export function ReplayTable(props: ReplayTableProps) {
                   tableWidth={geometry.width}
                   tableHeight={geometry.height}
                   scale={scale}
-                  note={withPeople && (NOTE_SITES as readonly string[]).includes(props.site) ? note : undefined}
+                  note={withNotes ? note : undefined}
                   onOffset={props.onHudOffset}
                   onOpen={props.preview ? undefined : openPopup}
                 />
@@ -384,7 +390,7 @@ export function ReplayTable(props: ReplayTableProps) {
           }}
           bounds={{ left: 0, top: 0, width: box?.width ?? width, height: box?.height ?? height }}
           notes={notes}
-          onSaveNote={(NOTE_SITES as readonly string[]).includes(props.site) ? (text) => save(props.site, popup.player, text) : undefined}
+          onSaveNote={withNotes ? (text) => save(props.site, popup.player, text) : undefined}
           showdowns={!restrictions.anyClientOpen}
           timeZone={props.timeZone}
           onClose={() => setPopup(null)}

@@ -1,5 +1,6 @@
-// Runs the table's moves between two drawn steps on the drawn elements (350 ms each), and
-// follows the system's reduced-motion wish (no moves at all).
+// Runs the table's moves between two drawn steps on the drawn elements (350 ms each), follows
+// the system's reduced-motion wish (no moves at all), and holds the page's animation rate
+// (double while a share playback records).
 import { useSyncExternalStore } from 'react';
 import type { Point } from '../../table';
 import type { Motion } from './motion';
@@ -21,6 +22,27 @@ function followReduced(onChange: () => void): () => void {
 
 export function useReducedMotion(): boolean {
   return useSyncExternalStore(followReduced, reducedNow, () => false);
+}
+
+// The rate of the page's animations: 1, or another while a share playback records.
+let pageRate = 1;
+
+function rateAll(rate: number): void {
+  if (typeof document === 'undefined' || !document.getAnimations) return;
+  for (const animation of document.getAnimations()) animation.playbackRate = rate;
+}
+
+// Sets the rate of every animation running in the page and of those a drawn step starts
+// later (1 puts them back).
+export function setPageAnimationRate(rate: number): void {
+  pageRate = rate;
+  rateAll(rate);
+}
+
+// Gives the animations started since (the moves and transitions of a newly drawn step) the
+// page's rate; nothing to do at the usual rate.
+export function keepPageAnimationRate(): void {
+  if (pageRate !== 1) rateAll(pageRate);
 }
 
 export interface MotionPlaces {
