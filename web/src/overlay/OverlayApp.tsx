@@ -7,7 +7,7 @@ import { isDesktop } from '../platform/desktop';
 import { callCommand } from '../platform/commands';
 import { listen } from '../platform/events';
 import { logFailure } from '../platform/logging';
-import { Rect, TablePoint, tableLookOf } from '../hud/geometry';
+import { Rect, TablePoint } from '../hud/geometry';
 import { LUCKYDUCK } from '../hud/players';
 import { hudForTable, readHudSettings, DragKey } from '../hud/settings';
 import { nextTemplateName } from '../hud/templates';
@@ -16,8 +16,18 @@ import { useNotes } from '../hud/notes/useNotes';
 import { useDrawingArea } from './drawingArea';
 import { HoverRelay } from './hoverRelay';
 import { startOverlaySources } from './overlaySources';
-import { heroScreenSeatOf, OverlayState, readOverlayState, seatPanels, turnedHeroSeat } from './overlayState';
+import { canTurnSeats, heroScreenSeatOf, OverlayState, overlayLookOf, readOverlayState, seatPanels, turnedHeroSeat } from './overlayState';
 import { PanelRect } from './panelReport';
+import {
+  keptPositions,
+  ownPlaces,
+  PlaceCommand,
+  placesAfterDrop,
+  placesAfterPutBack,
+  placesAfterSwitch,
+  PlacesStep,
+  TableOnlyPlaces,
+} from './tableOnlyPlaces';
 import { TableOverlay } from './TableOverlay';
 
 export const SAMPLE_NOTE = 'Calls too wide before the flop. Folds to big bets on the river.';
@@ -39,11 +49,11 @@ declare global {
   }
 }
 
-interface TableOnly {
-  site: string;
-  size: number;
-  at: Record<number, TablePoint>;
-}
+const PLACE_FAILURES: Record<PlaceCommand['command'], string> = {
+  overlay_panel_dropped: 'Could not keep where the panel was put',
+  overlay_panel_reset: 'Could not put the panel back',
+  overlay_table_only_positions: 'Could not keep whether panels are remembered',
+};
 
 // Sends a command; a failure is logged with the sentence given. Outside the shell nothing is sent.
 function send(command: string, args: Record<string, unknown> | undefined, failure: string): void {
@@ -77,7 +87,7 @@ export function OverlayApp() {
   const [pressedElsewhere, setPressedElsewhere] = useState(0);
   const [covered, setCovered] = useState<Rect[]>([]);
   const drawingArea = useDrawingArea();
-  const [tableOnly, setTableOnly] = useState<TableOnly | null>(null);
+  const [tableOnly, setTableOnly] = useState<TableOnlyPlaces | null>(null);
 
   useEffect(() => {
     if (!isDesktop()) return;
@@ -116,7 +126,7 @@ export function OverlayApp() {
   const simulated = state?.simulated ?? false;
   const { notes: storedNotes, save } = useNotes(state !== null, false, !isDesktop() || simulated);
 
-  const look = state ? tableLookOf(state.site, state.simulated && !state.lab) : 'pokerstars';
+  const look = state ? overlayLookOf(state) : 'pokerstars';
   const heroAt = state ? heroScreenSeatOf(state, look) : null;
   const panels = useMemo(() => (state ? seatPanels(state, heroAt) : []), [state, heroAt]);
   // The settings by value: every state is a new object, but its HUD section seldom changes, and
@@ -133,17 +143,11 @@ export function OverlayApp() {
     return first ? { ...storedNotes, [noteKey(state.site, first.player.name)]: { note: SAMPLE_NOTE, updatedAt: PAGE_START } } : storedNotes;
   }, [storedNotes, state, simulated, panels]);
 
-  const ownTableOnly = useMemo(
-    () => (state && tableOnly && tableOnly.site === state.site && tableOnly.size === state.tableSize ? tableOnly.at : {}),
-    [state, tableOnly],
+  const ownTableOnly = useMemo(() => (state ? ownPlaces(tableOnly, state) : {}), [state, tableOnly]);
+  const positions = useMemo(
+    () => (state ? keptPositions(state.positions, state.tableOnlyPositions, ownTableOnly) : {}),
+    [state, ownTableOnly],
   );
-  const positions = useMemo(() => {
-    if (!state) return {};
-    if (!state.tableOnlyPositions || Object.keys(ownTableOnly).length === 0) return state.positions;
-    const merged: Record<string, TablePoint> = { ...state.positions };
-    for (const [seat, at] of Object.entries(ownTableOnly)) merged[seat] = at;
-    return merged;
-  }, [state, ownTableOnly]);
 
   const onPanelsLaidOut = useCallback((list: PanelRect[]) => {
     const messages = window.__tarvoOverlay;
@@ -165,32 +169,16 @@ export function OverlayApp() {
 
   if (!state || !drawingArea) return null;
 
-  const keepTableOnly = (at: Record<number, TablePoint>) => setTableOnly({ site: state.site, size: state.tableSize, at });
-  const onPanelDropped = (seat: number, at: TablePoint) => {
-    if (state.tableOnlyPositions) return keepTableOnly({ ...ownTableOnly, [seat]: at });
-    if (seat in ownTableOnly) {
-      const rest = { ...ownTableOnly };
-      delete rest[seat];
-      keepTableOnly(rest);
-    }
-    send('overlay_panel_dropped', { seat, at }, 'Could not keep where the panel was put');
+  // The table-only places a gesture leaves (kept when they changed) and its commands, in order.
+  const placesStep = (step: PlacesStep) => {
+    if (step.places !== tableOnly) setTableOnly(step.places);
+    for (const { command, args } of step.send) send(command, args, PLACE_FAILURES[command]);
   };
-  const onPanelReset = (seat: number) => {
-    if (seat in ownTableOnly) {
-      const rest = { ...ownTableOnly };
-      delete rest[seat];
-      keepTableOnly(rest);
-    }
-    if (String(seat) in state.positions) send('overlay_panel_reset', { seat }, 'Could not put the panel back');
-  };
-  const onTableOnlyPositionsChange = (on: boolean) => {
-    send('overlay_table_only_positions', { on }, 'Could not keep whether panels are remembered');
-    if (on) return;
-    for (const [seat, at] of Object.entries(ownTableOnly))
-      send('overlay_panel_dropped', { seat: Number(seat), at }, 'Could not keep where the panel was put');
-    setTableOnly(null);
-  };
-  const canTurn = look !== 'winamax' && state.heroSeat !== null;
+  const onPanelDropped = (seat: number, at: TablePoint) =>
+    placesStep(placesAfterDrop(tableOnly, state, state.tableOnlyPositions, seat, at));
+  const onPanelReset = (seat: number) => placesStep(placesAfterPutBack(tableOnly, state, state.positions, seat));
+  const onTableOnlyPositionsChange = (on: boolean) => placesStep(placesAfterSwitch(tableOnly, state, on));
+  const canTurn = canTurnSeats(state);
   const onTurn = (steps: number) => {
     const seat = turnedHeroSeat(state, heroAt, steps);
     if (seat !== null) send('overlay_hero_seat', { seat }, 'Could not keep where you sit');

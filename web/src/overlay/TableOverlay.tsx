@@ -43,7 +43,9 @@ import { CompactNotice } from './CompactNotice';
 import { nextCrowded, NOT_CROWDED, revertCrowded } from './crowdedTable';
 import { BAR_SIZE, barPlace, layoutPanels, movedInside } from './overlayLayout';
 import { panelReport, PanelRect, reportSender } from './panelReport';
-import { ModifierPress, pressOutcome, putBackHeld, travelled } from './panelGesture';
+import { ModifierPress, pressMoved, pressOutcome, releaseOf } from './panelGesture';
+import { OpenPopup, popupAfterClick, popupPanelOf } from './panelPopup';
+import { coveredBy, panelShowing } from './panelVisibility';
 import { MeasuredPanel, PanelMeasure, sameMeasure, useMeasured } from './Measured';
 import { CARD_WIDTH, TableBar, TableCard } from './TableBar';
 import { useSeatLayout } from './useSeatLayout';
@@ -110,12 +112,6 @@ interface BarDrag {
   moved: boolean;
 }
 
-interface OpenPopup {
-  seat: number;
-  player: string;
-  tab: 'stats' | 'notes';
-}
-
 interface LocalPlaces {
   against: Record<string, TablePoint>;
   drops: Record<number, TablePoint>;
@@ -125,6 +121,7 @@ interface LocalPlaces {
 const CARD_GAP = 6;
 // One empty list for a table nothing covers: a new one would draw every tooltip again.
 const NOTHING_COVERED: Rect[] = [];
+const NO_RECT: Rect = { left: 0, top: 0, width: 0, height: 0 };
 
 function sameSize(a: Size | undefined, b: Size): boolean {
   return !!a && a.width === b.width && a.height === b.height;
@@ -307,9 +304,9 @@ export function TableOverlay(props: TableOverlayProps) {
     setPopup(null);
     setCardOpen(false);
   }
-  // The pop-up closes when another player sits at its seat.
-  const popupPanel = popup ? props.panels.find((p) => p.screenSeat === popup.seat) : undefined;
-  if (popup && (!popupPanel || popupPanel.player.name !== popup.player)) setPopup(null);
+  // The pop-up closes when its seat empties or another player sits there.
+  const popupPanel = popupPanelOf(popup, props.panels);
+  if (popup && !popupPanel) setPopup(null);
 
   // The modifier of the drag key, followed on keys, pointer moves and pointer overs.
   const dragKey = props.settings.dragKey;
@@ -340,7 +337,7 @@ export function TableOverlay(props: TableOverlayProps) {
 
   const pageRects = new Map<number, Rect>();
   for (const [seat, rect] of layout.rects) pageRects.set(seat, moveBy(rect, R.left, R.top));
-  const isCovered = (rect: Rect) => covered.some((c) => rectsOverlap(rect, c));
+  const isCovered = (rect: Rect) => coveredBy(rect, covered);
 
   const waiting = props.waiting ?? false;
   const barBase = barSize ?? BAR_SIZE;
@@ -383,8 +380,11 @@ export function TableOverlay(props: TableOverlayProps) {
   // The report: every panel to be shown measured, the bar measured, no panel dragged.
   const onPanelsLaidOut = props.onPanelsLaidOut;
   const sender = useMemo(() => reportSender((panels) => onPanelsLaidOut?.(panels)), [onPanelsLaidOut]);
+  const showing = new Map(
+    shownPanels.map((p) => [p.screenSeat, panelShowing(ready(p.screenSeat), pageRects.get(p.screenSeat) ?? NO_RECT, covered)]),
+  );
   const panelBoxes = shownPanels.flatMap((p): (Rect | null)[] => {
-    if (!ready(p.screenSeat)) return [null];
+    if (!showing.get(p.screenSeat)?.reported) return [null];
     // Around the seat the window takes the mouse over the three windows, not the plate between.
     const windows = seatLayout.windowsOf(p.screenSeat);
     if (windows) return windows.map((w) => moveBy(w, R.left, R.top));
@@ -454,7 +454,7 @@ export function TableOverlay(props: TableOverlayProps) {
     const drag = dragNow.current;
     if (!drag || event.pointerId !== drag.pointer) return;
     const to = { x: event.clientX, y: event.clientY };
-    const moved = drag.moved || travelled(drag.from, to);
+    const moved = pressMoved(drag.moved, drag.from, to);
     if (!moved) return;
     setDrag({ ...drag, moved, rect: movedInside(drag.start, to.x - drag.from.x, to.y - drag.from.y, pictureSize) });
   };
@@ -462,7 +462,7 @@ export function TableOverlay(props: TableOverlayProps) {
   const endDrag = (drop: boolean) => {
     const drag = dragNow.current;
     if (!drag) return;
-    if (drop && drag.moved) {
+    if (releaseOf(drag.moved, !drop) === 'drop') {
       const at = pointOfRect(drag.rect, pictureSize);
       setLocal({
         against: props.positions,
@@ -481,15 +481,16 @@ export function TableOverlay(props: TableOverlayProps) {
       swallowClick.current = false;
       return;
     }
-    if (dragKey !== 'none' && putBackHeld(event, dragKey)) return;
-    if (event.ctrlKey) return;
-    const notesOn = props.notes !== null;
-    const tab = notesOn && pressOnNote.current ? 'notes' : 'stats';
-    setPopup((current) =>
-      current && current.seat === panel.screenSeat && current.tab === tab
-        ? null
-        : { seat: panel.screenSeat, player: panel.player.name, tab },
-    );
+    const click = {
+      seat: panel.screenSeat,
+      player: panel.player.name,
+      onNote: pressOnNote.current,
+      ctrlKey: event.ctrlKey,
+      altKey: event.altKey,
+      shiftKey: event.shiftKey,
+      metaKey: event.metaKey,
+    };
+    setPopup((current) => popupAfterClick(current, click, dragKey, props.notes !== null));
   };
 
   const onBarPointerDown = (event: ReactPointerEvent<HTMLDivElement>) => {
@@ -507,14 +508,14 @@ export function TableOverlay(props: TableOverlayProps) {
     const barDrag = barDragNow.current;
     if (!barDrag || event.pointerId !== barDrag.pointer) return;
     const to = { x: event.clientX, y: event.clientY };
-    if (!barDrag.moved && !travelled(barDrag.from, to)) return;
+    if (!pressMoved(barDrag.moved, barDrag.from, to)) return;
     if (!barDrag.moved) barDragSignal.start();
     setBarDrag({ ...barDrag, moved: true, rect: movedInside(barDrag.start, to.x - barDrag.from.x, to.y - barDrag.from.y, pictureSize) });
   };
   const onBarPointerUp = () => {
     const barDrag = barDragNow.current;
     if (!barDrag) return;
-    if (barDrag.moved) {
+    if (releaseOf(barDrag.moved, false) === 'drop') {
       const r = barDrag.rect;
       const at = {
         x: R.width > 0 ? Math.max(0, Math.min(1, (r.left + r.width / 2) / R.width)) : 0.5,
@@ -552,7 +553,7 @@ export function TableOverlay(props: TableOverlayProps) {
               onContextMenu={(event) => event.ctrlKey && event.preventDefault()}
             >
               {shownPanels.map((panel) => {
-                const rect = pageRects.get(panel.screenSeat) ?? { left: 0, top: 0, width: 0, height: 0 };
+                const rect = pageRects.get(panel.screenSeat) ?? NO_RECT;
                 const grabbing = drag?.seat === panel.screenSeat && drag.moved;
                 const seatDrawing = seatLayout.drawingOf(panel.screenSeat);
                 return (
@@ -565,7 +566,7 @@ export function TableOverlay(props: TableOverlayProps) {
                     style={positioned(rect, {
                       transform: `scale(${layout.scale})`,
                       transformOrigin: '0 0',
-                      visibility: !ready(panel.screenSeat) || isCovered(rect) ? 'hidden' : undefined,
+                      visibility: showing.get(panel.screenSeat)?.drawn ? undefined : 'hidden',
                       cursor: grabbing ? 'grabbing' : modifier && props.onPanelDropped ? 'grab' : undefined,
                       touchAction: 'none',
                     })}

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { heroScreenSeatOf, readOverlayState, seatPanels, turnedHeroSeat } from './overlayState';
+import { canTurnSeats, heroScreenSeatOf, overlayLookOf, readOverlayState, seatPanels, turnedHeroSeat } from './overlayState';
 
 const counters = { hands: 12, vpip: { count: 3, total: 12 } };
 
@@ -74,5 +74,19 @@ describe("the hero's screen seat", () => {
   ])('turned by $steps is $seat', ({ steps, seat }) => {
     const state = readOverlayState({ tableSize: 6, heroSeat: 4, heroScreenSeat: 2 });
     expect(turnedHeroSeat(state, 2, steps)).toBe(seat);
+  });
+});
+
+describe('turning the seats', () => {
+  it.each([
+    { name: 'a Winamax table', state: { site: 'winamax' }, look: 'winamax', turns: false },
+    { name: 'a simulated Winamax table', state: { site: 'winamax', simulated: true }, look: 'pokerstars', turns: true },
+    { name: 'a HUD lab Winamax table', state: { site: 'winamax', simulated: true, lab: true }, look: 'winamax', turns: false },
+    { name: 'a PokerStars table', state: { site: 'pokerstars' }, look: 'pokerstars', turns: true },
+    { name: 'a table without a known hero', state: { site: 'pokerstars', heroSeat: 0 }, look: 'pokerstars', turns: false },
+  ])('on $name: look $look, turns $turns', ({ state, look, turns }) => {
+    const read = readOverlayState({ tableSize: 9, heroSeat: 2, ...state });
+    expect(overlayLookOf(read)).toBe(look);
+    expect(canTurnSeats(read)).toBe(turns);
   });
 });

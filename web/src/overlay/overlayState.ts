@@ -2,10 +2,11 @@
 // missing or malformed field takes its default, so no state the core or a test sends can
 // throw or give a position that is not a finite number. And the panels it asks for: one per
 // seated player at a valid seat, on its screen seat, the first player of a screen seat wins.
+// And its look, and where the hero sits and whether the seats can be turned.
 
 import { hudPlayerOf } from '../hud/players';
 import type { SeatPanel } from '../hud/types';
-import { lowestPlateSeat, PANEL_SIZES, PanelSizeName, screenSeatOf, TableLook, TablePoint } from '../hud/geometry';
+import { lowestPlateSeat, PANEL_SIZES, PanelSizeName, screenSeatOf, TableLook, tableLookOf, TablePoint } from '../hud/geometry';
 
 export type Fraction = TablePoint;
 
@@ -97,6 +98,11 @@ export function readOverlayState(value: unknown): OverlayState {
   };
 }
 
+// The table's look: a simulated table takes the PokerStars look, unless it is a HUD lab one.
+export function overlayLookOf(state: OverlayState): TableLook {
+  return tableLookOf(state.site, state.simulated && !state.lab);
+}
+
 // The hero's screen seat: Winamax always draws the hero at the bottom; elsewhere the seat the
 // user chose, else the client's own, else on a HUD lab table the lowest plate.
 export function heroScreenSeatOf(state: OverlayState, look: TableLook): number | null {
@@ -123,4 +129,10 @@ export function turnedHeroSeat(state: OverlayState, heroScreenSeat: number | nul
   if (state.heroSeat === null) return null;
   const at = screenSeatOf(state.heroSeat, state.tableSize, state.heroSeat, heroScreenSeat);
   return (((at + steps) % state.tableSize) + state.tableSize) % state.tableSize;
+}
+
+// Seats turn only on the PokerStars look (the Winamax look keeps the hero at the bottom), and
+// only around a known hero.
+export function canTurnSeats(state: OverlayState): boolean {
+  return overlayLookOf(state) !== 'winamax' && state.heroSeat !== null;
 }

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { pressOutcome, Press, travelled } from './panelGesture';
+import { pressMoved, pressOutcome, Press, releaseOf, travelled } from './panelGesture';
 
 const press = (over: Partial<Press> = {}): Press => ({
   button: 0,
@@ -34,5 +34,35 @@ describe('a press on a panel', () => {
     { to: { x: 3, y: 0 }, moved: true },
   ])('travelling to $to counts as moved: $moved', ({ to, moved }) => {
     expect(travelled({ x: 0, y: 0 }, to)).toBe(moved);
+  });
+
+  it.each([
+    { name: 'a press released where it went down is a click', path: [], cancelled: false, release: 'click' },
+    {
+      name: 'a press that wandered less than 3 pixels is a click',
+      path: [
+        { x: 1, y: 1 },
+        { x: 2, y: 2 },
+        { x: -2, y: 0 },
+      ],
+      cancelled: false,
+      release: 'click',
+    },
+    { name: 'a press that travelled 3 pixels drops', path: [{ x: 0, y: 3 }], cancelled: false, release: 'drop' },
+    {
+      name: 'a press brought back after travelling still drops',
+      path: [
+        { x: 4, y: 0 },
+        { x: 0, y: 0 },
+      ],
+      cancelled: false,
+      release: 'drop',
+    },
+    { name: 'a cancelled press that moved drops nothing', path: [{ x: 9, y: 0 }], cancelled: true, release: 'nothing' },
+    { name: 'a cancelled press that did not move is no click', path: [], cancelled: true, release: 'nothing' },
+  ])('$name', ({ path, cancelled, release }) => {
+    const from = { x: 0, y: 0 };
+    const moved = path.reduce((sofar, to) => pressMoved(sofar, from, to), false);
+    expect(releaseOf(moved, cancelled)).toBe(release);
   });
 });

@@ -1,6 +1,7 @@
 // What a press on a panel does: it starts a drag when its button and keys match the drag key;
 // with the modifier held (Control for the drag key "none"), a second press on a panel with a
-// kept place less than 400 ms after the first puts the panel back instead.
+// kept place less than 400 ms after the first puts the panel back instead. A press moves once
+// the pointer has travelled 3 pixels; released then, it drops, else it was a click.
 
 import { dragKeyHeld, startsDrag } from '../hud/dragKeys';
 import type { DragKey } from '../hud/settings';
@@ -49,4 +50,16 @@ export function pressOutcome(
 
 export function travelled(from: { x: number; y: number }, to: { x: number; y: number }): boolean {
   return Math.hypot(to.x - from.x, to.y - from.y) >= DRAG_TRAVEL;
+}
+
+// Whether a press has moved: once the pointer has travelled 3 pixels from where it went down, it stays moved.
+export function pressMoved(moved: boolean, from: { x: number; y: number }, to: { x: number; y: number }): boolean {
+  return moved || travelled(from, to);
+}
+
+// What ends a press: a release after it moved drops (the click that follows is swallowed), a
+// release without is a click; a cancelled press does neither.
+export function releaseOf(moved: boolean, cancelled: boolean): 'drop' | 'click' | 'nothing' {
+  if (cancelled) return 'nothing';
+  return moved ? 'drop' : 'click';
 }
