@@ -157,7 +157,6 @@ export class RunningApp {
     }
   }
 
-  // The page of the window whose address starts with `prefix`.
   // The first page whose address begins with `prefix` and that `accept` takes.
   async page(prefix = APP_PAGE, accept = () => true) {
     return until(`a window at ${prefix}`, () => {

@@ -5,7 +5,7 @@
 import { memo, PointerEvent as ReactPointerEvent, useLayoutEffect, useRef, useState } from 'react';
 import { dragKeyName, HudPanel, type HudPlayer, type HudSettings } from '../../hud';
 import { useT } from '../../i18n';
-import { pressOutcome, travelled, type ModifierPress } from '../../overlay/panelGesture';
+import { pressMoved, pressOutcome, type ModifierPress } from '../../overlay/panelGesture';
 import type { Point } from '../../table';
 
 export interface HudOffset {
@@ -123,7 +123,7 @@ export const SeatHud = memo(function SeatHud(props: SeatHudProps) {
   const onPointerMove = (event: ReactPointerEvent<HTMLDivElement>) => {
     if (!drag || event.pointerId !== drag.pointer) return;
     const to = { x: event.clientX, y: event.clientY };
-    const moved = drag.moved || travelled(drag.from, to);
+    const moved = pressMoved(drag.moved, drag.from, to);
     if (!moved) return;
     const wanted = { left: drag.start.left + (to.x - drag.from.x) / props.scale, top: drag.start.top + (to.y - drag.from.y) / props.scale };
     setDrag({ ...drag, moved, offset: offsetInside(anchor, wanted, bounds) });
