@@ -14,6 +14,7 @@
 #include "core/system_errors.h"
 #include "core/utf8.h"
 #include "import/import_files.h"
+#include "import/windows_1252.h"
 
 namespace tarvo {
 namespace {
@@ -23,11 +24,14 @@ namespace fs = std::filesystem;
 // Between an archive's name and its entry's in a display name: " › ".
 constexpr std::string_view ARCHIVE_SEPARATOR = " \xE2\x80\xBA ";
 
-// Text when the bytes are UTF-8, else a failure of kind invalid data.
+// Text when the bytes are UTF-8; bytes that are Windows-1252 text (older clients on
+// Western-European Windows wrote it) become their UTF-8 text, which may be longer than the
+// limit; anything else is a failure of kind invalid data.
 ImportFileContent text_content(std::string bytes, std::uint64_t limit) {
   if (bytes.size() > limit) return TooBigContent{};
-  if (!is_valid_utf8(bytes)) return ReadFailure{true, "the file is not UTF-8 text"};
-  return bytes;
+  if (is_valid_utf8(bytes)) return bytes;
+  if (auto text = utf8_from_windows_1252(bytes)) return std::move(*text);
+  return ReadFailure{true, "the file is not UTF-8 text"};
 }
 
 std::string system_message(int error_number) {

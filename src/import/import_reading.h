@@ -23,8 +23,8 @@ struct TooBigContent {
   friend bool operator==(const TooBigContent&, const TooBigContent&) = default;
 };
 
-// Opening or reading failed, or the bytes are no UTF-8 text. `invalid_data`: the bytes are
-// not UTF-8, or an archive entry's checksum did not match.
+// Opening or reading failed, or the bytes are no text. `invalid_data`: the bytes are neither
+// UTF-8 nor Windows-1252 text, or an archive entry's checksum did not match.
 struct ReadFailure {
   bool invalid_data = false;
   std::string message;
@@ -32,8 +32,9 @@ struct ReadFailure {
   friend bool operator==(const ReadFailure&, const ReadFailure&) = default;
 };
 
-// What one file or archive entry gave: its whole text (valid UTF-8, at most the text limit),
-// too big, or a read failure.
+// What one file or archive entry gave: its whole text (valid UTF-8, read from at most the
+// text limit of bytes; Windows-1252 bytes are given as their UTF-8 text), too big, or a read
+// failure.
 using ImportFileContent = std::variant<std::string, TooBigContent, ReadFailure>;
 
 // The bounds of reading; tests make them small.

@@ -54,9 +54,9 @@ DbResult<void> recognise_import_file(Database& db, std::string_view name,
     return {};
   };
   if (std::holds_alternative<TooBigContent>(content)) return skip(SkipReason::tooBig);
-  if (const auto* failure = std::get_if<ReadFailure>(&content)) {
-    return skip(failure->invalid_data ? SkipReason::notHandHistory : SkipReason::unreadable);
-  }
+  // Bytes that are no text (UTF-16, a damaged archive entry) are unreadable, like a file
+  // that would not open: the file may well be a hand history.
+  if (std::holds_alternative<ReadFailure>(content)) return skip(SkipReason::unreadable);
   const std::string& text = std::get<std::string>(content);
   const RecognisedFile file = recognise_hand_file(text);
   if (file.kind == HandFileKind::other_language) return skip(SkipReason::otherLanguage);

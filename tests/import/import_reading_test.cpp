@@ -1,5 +1,6 @@
-// Reading collected files: plain files within the size limit and as UTF-8, ZIP archives entry
-// by entry with their skips, and every inflated byte counted toward the archive's limit.
+// Reading collected files: plain files within the size limit and as UTF-8 (Windows-1252 read
+// into it), ZIP archives entry by entry with their skips, and every inflated byte counted
+// toward the archive's limit.
 
 #include "import/import_reading.h"
 
@@ -53,15 +54,22 @@ TEST(ReadImportFile, PlainFilesAreTextTooBigOrFailures) {
   write_bytes(temp / "eleven.txt", "0123456789X");
   write_bytes(temp / "utf16.txt", std::string_view("\xFF\xFEP\0S\0", 6));
   write_bytes(temp / "euro.txt", "\xE2\x82\xAC 5");
+  // Windows-1252: the euro sign, a no-break space and "é" become their UTF-8 text.
+  write_bytes(temp / "cp1252.txt", "18\x80\xA0+ \xE9");
+  write_bytes(temp / "undefined.txt", "18\x81 + 2");  // 0x81 is no Windows-1252 character
+  write_bytes(temp / "control.txt", std::string_view("a\0b\x80", 4));
 
   Recorded seen;
   ImportReport report;
-  for (const char* name : {"ten.txt", "eleven.txt", "utf16.txt", "euro.txt", "vanished.txt"}) {
+  for (const char* name : {"ten.txt", "eleven.txt", "utf16.txt", "euro.txt", "cp1252.txt",
+                           "undefined.txt", "control.txt", "vanished.txt"}) {
     EXPECT_TRUE(read_import_file(temp / name, seen.recogniser(), report, limits).has_value());
   }
-  EXPECT_EQ(seen.calls, (std::vector<std::string>{
-                            "ten.txt = 0123456789", "eleven.txt too big", "utf16.txt invalid data",
-                            "euro.txt = \xE2\x82\xAC 5", "vanished.txt failed"}));
+  EXPECT_EQ(seen.calls,
+            (std::vector<std::string>{
+                "ten.txt = 0123456789", "eleven.txt too big", "utf16.txt invalid data",
+                "euro.txt = \xE2\x82\xAC 5", "cp1252.txt = 18\xE2\x82\xAC\xC2\xA0+ \xC3\xA9",
+                "undefined.txt invalid data", "control.txt invalid data", "vanished.txt failed"}));
   EXPECT_TRUE(report.skipped.empty()) << "the recogniser decides what a plain file's content means";
 }
 
@@ -146,7 +154,7 @@ TEST(ReadImportFile, EveryInflatedByteCountsTowardTheArchiveLimit) {
   // the archive is reported too big and the fourth is not read.
   testing::write_zip(temp / "bomb.zip", {{"1.txt", "0123456789"},
                                          {"2.txt", std::string(1'000'000, 'z')},
-                                         {"3.txt", "\xFF\xFF\xFF\xFF"},
+                                         {"3.txt", "\x81\x81\x81\x81"},
                                          {"4.txt", "x"},
                                          {"5.txt", "never"}});
   Recorded seen;

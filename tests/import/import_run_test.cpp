@@ -162,7 +162,7 @@ TEST_F(ImportRun, FilesThatCannotBeStoredNowAreSkippedWithTheirReason) {
                                  {"e-gone.txt", SkipReason::unreadable},
                                  {"a-german.txt", SkipReason::otherLanguage},
                                  {"b-party.txt", SkipReason::clientOpen},
-                                 {"c-utf16.txt", SkipReason::notHandHistory},
+                                 {"c-utf16.txt", SkipReason::unreadable},
                                  {"d-gg.txt", SkipReason::notHandHistory},
                              }));
   EXPECT_EQ(report->files_read, 0u);
