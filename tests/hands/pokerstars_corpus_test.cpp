@@ -12,6 +12,7 @@
 #include "core/utf8.h"
 #include "hands/amount_sum.h"
 #include "hands/hand_file_kind.h"
+#include "hands/hand_text.h"
 #include "hands/pokerstars/pokerstars_hands.h"
 #include "hands/pokerstars/pokerstars_summary.h"
 #include "support/corpus.h"
@@ -73,11 +74,25 @@ bool listed_hand_reason(const std::string& reason) {
   return HAND_REASONS.contains(reason) || reason.starts_with("the pot does not add up: ");
 }
 
-// The record keeps the invariants every accepted PokerStars hand has.
-std::string broken_invariant(const ParsedHand& hand) {
+// What the text's cash-out lines paid their players beside the pot.
+AmountSum cashed_out(std::string_view text) {
+  constexpr std::string_view MARKER = " cashed out the hand for ";
+  AmountSum sum = 0;
+  for (std::size_t at = text.find(MARKER); at != std::string_view::npos;
+       at = text.find(MARKER, at + 1)) {
+    std::string_view amount = text.substr(at + MARKER.size());
+    amount = amount.substr(0, amount.find_first_of(" \n"));
+    sum += parse_money_any_symbol(amount).value_or(0);
+  }
+  return sum;
+}
+
+// The record keeps the invariants every accepted PokerStars hand has: the pot is what its
+// winners collected and the rake; cash-outs are collected beside it.
+std::string broken_invariant(const ParsedHand& hand, std::string_view text) {
   AmountSum sum = hand.rake;
   for (const PlayerAmount& c : hand.collected) sum += c.amount;
-  if (sum != hand.total_pot) return "pot";
+  if (sum != hand.total_pot + cashed_out(text)) return "pot";
   auto seated = [&](const std::string& name) {
     return std::any_of(hand.seats.begin(), hand.seats.end(),
                        [&](const HandSeat& s) { return s.player == name; });
@@ -137,7 +152,7 @@ TEST(PokerStarsCorpus, EveryHandGivesAListedResult) {
     for (const HandTextResult& pair : parse_pokerstars_hand_results(text)) {
       if (pair.result.has_value()) {
         ++folder_counts["hand parsed"];
-        EXPECT_EQ(broken_invariant(pair.result.value()), "") << name;
+        EXPECT_EQ(broken_invariant(pair.result.value(), pair.text), "") << name;
         const HandResult again = parse_one_pokerstars_hand(pair.text);
         EXPECT_EQ(again, pair.result) << name << ": the stored text reads differently";
         continue;

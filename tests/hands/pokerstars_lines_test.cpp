@@ -2,6 +2,7 @@
 
 #include "hands/pokerstars/pokerstars_hands.h"
 #include "hands/pokerstars_fixtures.h"
+#include "stats/hand_money.h"
 
 namespace tarvo {
 namespace {
@@ -167,13 +168,69 @@ TEST(PokerStarsLines, CollectLines) {
             (std::vector<PlayerAmount>{{"Amselbach", 1000}, {"Amselbach", 590}}));
 }
 
+// The client states the main and side pots of a raked hand after the rake: their sum is the
+// total, or the total less the rake. The corpus carries the form only in Omaha hands
+// (cash/fpdb--6-Card-PLO-6max-USD-0.05-0.10-202111.cash.out.txt and others).
+TEST(PokerStarsLines, RakedSidePots) {
+  const std::string raked =
+      with_line(CASH_HAND, "Amsel collected", "Amsel collected $0.27 from pot");
+  struct Case {
+    std::string pots;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"Total pot $0.29 Main pot $0.20. Side pot $0.07. | Rake $0.02", "parsed"},
+      {"Total pot $0.29 Main pot $0.20. Side pot $0.09. | Rake $0.02", "parsed"},
+      {"Total pot $0.29 Main pot $0.20. Side pot-1 $0.04. Side pot-2 $0.03. | Rake $0.02",
+       "parsed"},
+      {"Total pot $0.29 Main pot $0.20. Side pot $0.08. | Rake $0.02",
+       "the main and side pots do not add up to the total at 26"},
+      {"Total pot $0.29 Main pot $0.20. Side pot $0.10. | Rake $0.02",
+       "the main and side pots do not add up to the total at 26"},
+      {"Total pot $0.29 Main pot $0.20. Side pot $0.05. | Rake $0.02",
+       "the main and side pots do not add up to the total at 26"},
+  };
+  for (const Case& c : cases) {
+    const HandResult result = parse(with_line(raked, "Total pot", c.pots));
+    EXPECT_EQ(why(result), c.expected) << c.pots;
+    if (!result.has_value()) continue;
+    EXPECT_EQ(result.value().total_pot, 29u) << c.pots;
+    EXPECT_EQ(result.value().rake, 2u) << c.pots;
+  }
+}
+
+// Another player's cash-out pays them beside the pot: it counts as collected by them, and
+// the pot is still what its winners collected and the rake. In the corpus:
+// cash/fpdb--2025-NL-6max-USD-0.05-0.10.cashout.txt.
 TEST(PokerStarsLines, CashOut) {
-  const std::string other = with_line_before(
-      CASH_HAND, "*** SUMMARY", "Cato cashed out the hand for $0.10 | Cash Out Fee $0.01");
-  EXPECT_EQ(why(parse(other)), "parsed");
-  const std::string hero = with_line_before(
-      CASH_HAND, "*** SUMMARY", "Amsel cashed out the hand for $0.10 | Cash Out Fee $0.01");
-  EXPECT_EQ(why(parse(hero)), "the user took a Cash Out, which a hand has no place for yet at 25");
+  struct Case {
+    std::string line;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"Cato cashed out the hand for $0.10 | Cash Out Fee $0.01", "parsed"},
+      {"Cato cashed out the hand for $0.10", "parsed"},
+      {"Cato cashed out the hand for $x | Cash Out Fee $0.01",
+       "a line the parser does not know at 25"},
+      {"Cato cashed out the hand for $0.10 | Cash Out Fee",
+       "a line the parser does not know at 25"},
+      {"Amsel cashed out the hand for $0.10 | Cash Out Fee $0.01",
+       "the user took a Cash Out, which a hand has no place for yet at 25"},
+  };
+  for (const Case& c : cases) {
+    const HandResult result = parse(with_line_before(CASH_HAND, "*** SUMMARY", c.line));
+    EXPECT_EQ(why(result), c.expected) << c.line;
+    if (!result.has_value()) continue;
+    const ParsedHand& hand = result.value();
+    EXPECT_EQ(hand.collected, (std::vector<PlayerAmount>{{"Amsel", 29}, {"Cato", 10}}));
+    EXPECT_EQ(hand.total_pot, 29u);
+    // Cato put in 0.14 and was paid 0.10.
+    EXPECT_EQ(player_total_in_hand(hand, "Cato"), -4);
+  }
+  // A cash-out does not make up for a pot that its winners did not collect.
+  EXPECT_EQ(why(parse(with_line_before(with_line(CASH_HAND, "Amsel collected", ""), "*** SUMMARY",
+                                       "Cato cashed out the hand for $0.29"))),
+            "the pot does not add up: 0 collected + 0 rake is not 29 at 31");
 }
 
 TEST(PokerStarsLines, Refusals) {

@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "hands/amount_sum.h"
 #include "hands/hand_records.h"
 #include "hands/pokerstars/pokerstars_markers.h"
 #include "hands/pokerstars/pokerstars_seat_names.h"
@@ -106,6 +107,8 @@ struct HandState {
   std::optional<Amount> summary_pot;
   std::optional<std::vector<Card>> summary_board;
   std::optional<std::vector<Card>> summary_second_board;
+  // What players who cashed out were paid: in `collected`, but not taken from the pot.
+  AmountSum cashed_out = 0;
 
   // A blind was posted (a later small blind is a dead one).
   bool blind_posted = false;

@@ -256,14 +256,18 @@ Form player_form(HandState& state, const HandSeat& seat, Street street, std::str
   }
   if (has_prefix(rest, m.cashed_out)) {
     std::string_view amounts = rest.substr(m.cashed_out.size());
-    bool readable;
+    std::optional<Amount> paid;
     if (auto amount_and_fee = split_first(amounts, m.cash_out_fee)) {
-      readable = state.amount(amount_and_fee->first) && state.amount(amount_and_fee->second);
+      if (state.amount(amount_and_fee->second)) paid = state.amount(amount_and_fee->first);
     } else {
-      readable = state.amount(amounts).has_value();
+      paid = state.amount(amounts);
     }
-    if (readable) {
+    if (paid) {
       if (hand.hero && hand.hero->player == seat.player) return Form{true, reason::HERO_CASH_OUT};
+      // The player ends the hand with what the cash-out paid (the fee is already off it),
+      // whoever wins the pot.
+      hand.collected.push_back(PlayerAmount{seat.player, *paid});
+      state.cashed_out += *paid;
       return MATCHED;
     }
   }
@@ -362,7 +366,8 @@ LineFault total_pot_line(HandState& state, std::string_view rest) {
     pots.remove_suffix(1);
     auto sum = main_and_side_pots(state, pots);
     if (!sum) return reason::UNKNOWN_POT_LINE;
-    if (*sum != *total) return reason::POTS_DO_NOT_ADD_UP;
+    // The client states the pots before or after the rake is taken.
+    if (*sum != *total && *sum + *rake != *total) return reason::POTS_DO_NOT_ADD_UP;
   } else {
     total = state.amount(total_part);
     if (!total) return reason::UNKNOWN_POT_LINE;
@@ -549,9 +554,11 @@ std::optional<std::string> finish_hand(HandState& state) {
   } else if (!state.first_board.empty()) {
     return std::string(reason::NO_SUMMARY_BOARD);
   }
-  // Summed in 128 bits: an overflowing sum can never equal the total.
+  // Summed in 128 bits: an overflowing sum can never equal the total. Cash-outs are paid
+  // beside the pot.
   AmountSum collected = 0;
   for (const PlayerAmount& c : state.hand.collected) collected += c.amount;
+  collected -= state.cashed_out;
   if (collected + state.hand.rake != *state.summary_pot) {
     std::string why(reason::POT_DOES_NOT_ADD_UP);
     why.append(amount_sum_text(collected))

@@ -19,16 +19,23 @@ const kinds = (steps: readonly ReplayStep[]) => steps.map((s) => s.event.kind + 
 const money = (steps: readonly ReplayStep[]) => steps.map((s) => s.seats.reduce((sum, seat) => sum + seat.stack + seat.bet, 0) + s.pot);
 
 // What every replay of a hand must keep: chips neither made nor lost (the rake leaving before
-// the collections), stacks never below zero, every seat ending at its start less what it put
-// in plus what it collected, what was put in making the hand's pot, and every caption one of
-// the sentences with its own placeholders.
+// the collections, cash-outs paid beside the pot joining them), stacks never below zero, every
+// seat ending at its start less what it put in plus what it collected, what was put in making
+// the hand's pot, and every caption one of the sentences with its own placeholders.
 function checkSteps(parsed: ParsedHand, steps: readonly ReplayStep[]): string[] {
   const faults: string[] = [];
   const start = parsed.seats.reduce((sum, s) => sum + s.stack, 0) + (parsed.cashDrop ?? 0);
-  money(steps).forEach((total, i) => {
-    const expected = steps[i].event.kind === 'collect' ? start - parsed.rake : start;
-    if (total !== expected) faults.push(`step ${i} (${steps[i].event.kind}) holds ${total}, not ${expected}`);
+  const collected = parsed.collected.reduce((sum, c) => sum + c.amount, 0);
+  const cashedOut = Math.max(0, collected + parsed.rake - parsed.totalPot);
+  const totals = money(steps);
+  totals.forEach((total, i) => {
+    const collect = steps[i].event.kind === 'collect';
+    const least = collect ? start - parsed.rake : start;
+    const most = collect ? least + cashedOut : start;
+    if (total < least || total > most) faults.push(`step ${i} (${steps[i].event.kind}) holds ${total}, not ${least}`);
   });
+  if (parsed.collected.length && totals[totals.length - 1] !== start - parsed.rake + cashedOut)
+    faults.push('the collections do not end at the pot and the cash-outs');
   const last = steps[steps.length - 1];
   if (parsed.collected.length && last.pot !== 0) faults.push(`the pot ends at ${last.pot}`);
   for (const seat of last.seats) {
@@ -149,6 +156,21 @@ describe('the replay steps of a hand', () => {
       event: { cards: null },
       caption: { key: '{{actor}} mucks', values: { actor: 'Villain' } },
     });
+  });
+
+  it('pays a cash-out beside the pot', () => {
+    const parsed = {
+      ...preflopAllIn(),
+      collected: [
+        { player: 'Hero', amount: 1955 },
+        { player: 'Villain', amount: 1200 },
+      ],
+    };
+    const steps = replaySteps(parsed);
+    expect(checkSteps(parsed, steps)).toEqual([]);
+    const last = steps[steps.length - 1];
+    expect(last.pot).toBe(0);
+    expect(last.seats.find((s) => s.player === 'Villain')!.stack).toBe(1200);
   });
 
   it('finds the first step of every street and the last bets of the street', () => {

@@ -284,7 +284,8 @@ export function replaySteps(hand: ParsedHand, options: StepOptions = {}): Replay
   for (const collect of hand.collected) {
     const seat = seatOf(collect.player);
     if (!seat) continue;
-    pot -= collect.amount;
+    // What the pot no longer holds was paid beside it: a player's cash-out.
+    pot -= Math.min(collect.amount, pot);
     seat.stack += collect.amount;
     const total = (totals.get(collect.player) ?? 0) + collect.amount;
     totals.set(collect.player, total);
