@@ -1,9 +1,12 @@
 #include "hands/winamax/winamax_hands.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include <gtest/gtest.h>
 
+#include "support/corpus.h"
 #include "winamax_fixtures.h"
 
 namespace tarvo {
@@ -255,6 +258,123 @@ TEST(WinamaxHands, BodyRefusals) {
     EXPECT_EQ(result.error().line, lines[c.line_number - 1].substr(
                                        0, lines[c.line_number - 1].find_last_not_of(' ') + 1))
         << c.name;
+  }
+}
+
+// The cash hand played on to the street where carol folds ("flop", "turn" or "river"),
+// checked down before it, in the older client's forms: the later board cards after
+// "] [" and a summary line for every player who folded.
+Lines older_client_hand(const std::string& street) {
+  Lines lines = cash_hand();
+  lines.resize(15);  // up to carol's check on the flop
+  std::string board = "2c 7d Ts";
+  const std::vector<std::pair<std::string, std::string>> later = {{"TURN", "9h"}, {"RIVER", "3s"}};
+  const std::size_t dealt = street == "flop" ? 0 : street == "turn" ? 1 : 2;
+  for (std::size_t i = 0; i < dealt; ++i) {
+    if (i > 0) lines.push_back("carol checks");
+    lines.push_back("alice checks");
+    lines.push_back("*** " + later[i].first + " *** [" + board + "] [" + later[i].second + "]");
+    board += " " + later[i].second;
+  }
+  if (dealt > 0) lines.push_back("carol checks");
+  for (const char* line : {"alice bets 0.10€", "carol folds", "alice collected 0.22€ from pot",
+                           "*** SUMMARY ***", "Total pot 0.22€ | Rake 0.01€"}) {
+    lines.push_back(line);
+  }
+  lines.push_back("Board: [" + board + "]");
+  lines.push_back("Seat 1: alice (button) won 0.22€");
+  lines.push_back("Seat 2: bob smith (small blind) folded on the pre-flop");
+  lines.push_back("Seat 3: carol (big blind) folded on the " + street);
+  return lines;
+}
+
+TEST(WinamaxHands, OlderClientFormsRead) {
+  for (const std::string street : {"flop", "turn", "river"}) {
+    const HandResult result = parse_only(older_client_hand(street));
+    ASSERT_TRUE(result.has_value())
+        << street << ": " << result.error().reason << " at " << result.error().line;
+    const ParsedHand& hand = result.value();
+    EXPECT_EQ(hand.board.size(), street == "flop" ? 3u : street == "turn" ? 4u : 5u) << street;
+    EXPECT_EQ(hand.collected, (std::vector<PlayerAmount>{{"alice", 12}})) << street;
+    EXPECT_EQ(hand.total_pot, 13u) << street;
+    EXPECT_EQ(hand.rake, 1u) << street;
+  }
+  // The same forms without the space and without the fold lines read to the same hand.
+  Lines usual = older_client_hand("river");
+  for (std::string& line : usual) {
+    if (line.starts_with("*** ")) {
+      if (const std::size_t at = line.find("] ["); at != std::string::npos) line.erase(at + 1, 1);
+    }
+  }
+  usual.resize(usual.size() - 2);
+  EXPECT_EQ(parse_only(usual), parse_only(older_client_hand("river")));
+}
+
+TEST(WinamaxHands, NearMissesOfOlderClientForms) {
+  struct Case {
+    const char* name;
+    std::string from;  // the line of older_client_hand("river") changed
+    std::string to;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"a bad card after the space", "*** TURN *** [2c 7d Ts] [9h]", "*** TURN *** [2c 7d Ts] [9x]",
+       "unreadable cards"},
+      {"two spaces between the brackets", "*** RIVER *** [2c 7d Ts 9h] [3s]",
+       "*** RIVER *** [2c 7d Ts 9h]  [3s]", "unreadable cards"},
+      {"earlier cards that differ", "*** TURN *** [2c 7d Ts] [9h]", "*** TURN *** [2c 7d Th] [9h]",
+       "the board does not follow from the cards dealt before"},
+      {"two new cards on the river", "*** RIVER *** [2c 7d Ts 9h] [3s]",
+       "*** RIVER *** [2c 7d Ts 9h] [3s 4s]",
+       "the board does not follow from the cards dealt before"},
+      {"a fold at another point", "Seat 3: carol (big blind) folded on the river",
+       "Seat 3: carol (big blind) folded on the showdown", "an unknown line"},
+      {"a fold line with more after it", "Seat 3: carol (big blind) folded on the river",
+       "Seat 3: carol (big blind) folded on the river (didn't bet)", "an unknown line"},
+      {"a fold on another player's seat", "Seat 3: carol (big blind) folded on the river",
+       "Seat 2: carol (big blind) folded on the river", "a summary seat that is not the player's"},
+  };
+  for (const Case& c : cases) {
+    Lines lines = older_client_hand("river");
+    const auto at = std::find(lines.begin(), lines.end(), c.from);
+    ASSERT_NE(at, lines.end()) << c.name;
+    *at = c.to;
+    const HandResult result = parse_only(lines);
+    ASSERT_FALSE(result.has_value()) << c.name;
+    EXPECT_EQ(result.error().reason, c.reason) << c.name;
+    EXPECT_EQ(result.error().line, c.to) << c.name;
+  }
+}
+
+// The corpus files that carry the older forms: every hand of them with such a line reads.
+TEST(WinamaxHands, OlderClientFormsOfTheCorpusRead) {
+  auto root = testing::corpus_dir();
+  if (!root || !std::filesystem::is_directory(*root / "winamax")) {
+    GTEST_SKIP() << "no Winamax corpus on this machine";
+  }
+  struct Form {
+    const char* file;
+    const char* marker;  // a text of a line in the form
+  };
+  const Form forms[] = {
+      {"cash/hhsmithy--StreetTests-Turn.txt", "] ["},
+      {"cash/hhsmithy--Limits-Limit3.txt", "] ["},
+      {"cash/fpdb--NLHE-FR-EUR-0.02-0.05-201010.Real.side.pot.with.bad.collected.Biggest.stack."
+       "wins.txt",
+       " folded on the "},
+      {"tournament/fpdb--NLHE-Ticket-MTT-201207.ticket.only.txt", "buyIn: Ticket only"},
+      {"tournament/fpdb--NLHE-Free-MTT-201206-Ticket.only.sample.txt", "buyIn: Ticket only"},
+  };
+  for (const Form& form : forms) {
+    const std::string text = testing::read_file_bytes(*root / "winamax" / form.file);
+    std::size_t with_form = 0;
+    for (const HandTextResult& pair : parse_winamax_hand_results(text)) {
+      if (pair.text.find(form.marker) == std::string::npos) continue;
+      ++with_form;
+      EXPECT_TRUE(pair.result.has_value())
+          << form.file << ": " << pair.result.error().reason << " at " << pair.result.error().line;
+    }
+    EXPECT_GT(with_form, 0u) << form.file;
   }
 }
 

@@ -40,7 +40,12 @@ TEST(WinamaxHeader, FirstLineRefusals) {
       {tournament_line("1€", "-3"), "unreadable level"},
       {tournament_line("1€", ""), "unreadable level"},
       {tournament_line("1€", "4294967296"), "unreadable level"},
-      {tournament_line("Ticket only", "0"), "unreadable buy-in"},
+      {tournament_line("Ticket", "0"), "unreadable buy-in"},
+      {tournament_line("Ticket only 5€", "0"), "unreadable buy-in"},
+      {tournament_line("Ticket only + 5€", "0"), "unreadable buy-in"},
+      {tournament_line("0 + 1", "1"), "unreadable buy-in"},
+      {tournament_line("0 + 0.10€", "1"), "unreadable buy-in"},
+      {tournament_line("0 + ", "1"), "unreadable buy-in"},
       {tournament_line("0.90€ + ", "1"), "unreadable buy-in"},
       {tournament_line("0.90 + 0.10", "1"), "unreadable buy-in"},
       {tournament_line("92233720368547758.07€ + 0.01€", "1"), "unreadable buy-in"},
@@ -100,6 +105,22 @@ TEST(WinamaxHeader, FirstLineValues) {
   EXPECT_EQ(tour.tournament->buy_in, "0.90€ + 0.10€");
   EXPECT_EQ(tour.tournament->buy_in_cents, 100u);
   EXPECT_FALSE(tour.currency);
+}
+
+// Freerolls and tournaments entered with a ticket cost no money: buy-in 0, in euros like
+// every Winamax tournament. Corpus files with "Ticket only": tournament/
+// fpdb--NLHE-Ticket-MTT-201207.ticket.only.txt and fpdb--NLHE-Free-MTT-201206-Ticket.only
+// .sample.txt; the freeroll forms are in no corpus hand.
+TEST(WinamaxHeader, FreerollAndTicketBuyIns) {
+  for (const char* buy_in : {"0 + 0", "0€ + 0€", "0.00 + 0", "Ticket only"}) {
+    ParsedHand hand;
+    ASSERT_EQ(read_winamax_first_line(tournament_line(buy_in, "0"), hand), AmountKind::chips)
+        << buy_in;
+    ASSERT_TRUE(hand.tournament) << buy_in;
+    EXPECT_EQ(hand.tournament->buy_in, buy_in);
+    EXPECT_EQ(hand.tournament->buy_in_cents, 0u) << buy_in;
+    EXPECT_EQ(hand.tournament->currency, Currency::eur) << buy_in;
+  }
 }
 
 TEST(WinamaxHeader, HandIdKeepsTwoGroups) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/unicode_text.h"
+#include "hands/hand_text.h"
 #include "hands/winamax/winamax_time.h"
 
 namespace tarvo {
@@ -76,6 +77,20 @@ std::optional<std::uint64_t> tournament_number(std::string_view table) {
   return parse_digits(inside->first);
 }
 
+// The buy-in in cents: euro parts joined by " + "; a freeroll's "0 + 0", whose parts carry
+// no sign; or "Ticket only", a tournament entered with a ticket, which costs no money.
+std::optional<Amount> buy_in_cents(std::string_view buy_in) {
+  if (buy_in == "Ticket only") return 0;
+  if (auto cents = parse_split_decimals(buy_in, " + ")) return cents;
+  constexpr std::string_view SEPARATOR = " + ";
+  while (true) {
+    const std::size_t at = buy_in.find(SEPARATOR);
+    if (parse_decimal_cents(buy_in.substr(0, at)) != Amount{0}) return std::nullopt;
+    if (at == std::string_view::npos) return 0;
+    buy_in.remove_prefix(at + SEPARATOR.size());
+  }
+}
+
 }  // namespace
 
 std::uint64_t winamax_hand_id(std::string_view first_group, std::string_view second_group) {
@@ -113,12 +128,12 @@ std::expected<AmountKind, std::string_view> read_winamax_first_line(std::string_
     auto level = parse_u32(level_and_rest->first);
     if (!level) return std::unexpected(UNREADABLE_LEVEL);
     const std::string_view buy_in = buy_in_and_rest->first;
-    auto buy_in_cents = parse_split_decimals(buy_in, " + ");
-    if (!buy_in_cents) return std::unexpected(UNREADABLE_BUY_IN);
+    auto cents = buy_in_cents(buy_in);
+    if (!cents) return std::unexpected(UNREADABLE_BUY_IN);
     Tournament tournament;
     tournament.buy_in = std::string(trim_end(buy_in));
     tournament.level = *level;
-    tournament.buy_in_cents = buy_in_cents;
+    tournament.buy_in_cents = cents;
     tournament.currency = Currency::eur;
     hand.tournament = std::move(tournament);
     kind = AmountKind::chips;

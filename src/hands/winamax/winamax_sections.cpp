@@ -42,15 +42,26 @@ int section_rank(WinamaxSection section) {
   }
 }
 
-// The cards of a flop, turn or river header: "[earlier][new]" or "[new]".
+// The cards of a flop, turn or river header: "[earlier][new]", "[earlier] [new]" (as some
+// clients write it) or "[new]".
 std::optional<std::string_view> deal_board_cards(ParsedHand& hand, WinamaxSection section,
                                                  std::string_view cards) {
+  // The new cards are the last bracket; the earlier ones end right before it, or one
+  // space before it.
   std::string_view earlier_text;
   std::string_view new_text = cards;
-  const std::size_t cut = cards.rfind("][");
-  if (cut != std::string_view::npos) {
-    earlier_text = cards.substr(0, cut + 1);
-    new_text = cards.substr(cut + 1);
+  const std::size_t open = cards.rfind('[');
+  if (open != std::string_view::npos && open > 0) {
+    std::size_t close = std::string_view::npos;
+    if (cards[open - 1] == ']') {
+      close = open - 1;
+    } else if (open > 1 && cards.substr(open - 2, 2) == "] ") {
+      close = open - 2;
+    }
+    if (close != std::string_view::npos) {
+      earlier_text = cards.substr(0, close + 1);
+      new_text = cards.substr(open);
+    }
   }
   std::vector<Card> earlier;
   if (!earlier_text.empty()) {

@@ -1,5 +1,6 @@
 #include "hands/winamax/winamax_summary_section.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/unicode_text.h"
@@ -33,7 +34,15 @@ std::optional<std::string_view> read_total_pot(WinamaxHandState& state, std::str
   return std::nullopt;
 }
 
-// What follows a summary seat's name and markers: " won X" or " showed [..] and ...".
+// The older client's line of a player who folded, naming the street; it records nothing.
+bool is_fold_outcome(std::string_view outcome) {
+  constexpr std::array<std::string_view, 4> FOLDS = {" folded on the pre-flop",
+                                                     " folded on the flop", " folded on the turn",
+                                                     " folded on the river"};
+  return std::find(FOLDS.begin(), FOLDS.end(), outcome) != FOLDS.end();
+}
+
+// What follows a summary seat's name and markers: " won X", " showed [..] and ..." or a fold.
 std::optional<std::string_view> read_seat_outcome(ParsedHand& hand, WinamaxHandState& state,
                                                   std::string_view player,
                                                   std::string_view outcome) {
@@ -45,6 +54,7 @@ std::optional<std::string_view> read_seat_outcome(ParsedHand& hand, WinamaxHandS
     state.summary_won.add(player, *amount);
     return std::nullopt;
   }
+  if (is_fold_outcome(outcome)) return std::nullopt;
   if (!outcome.starts_with(SHOWED)) return UNKNOWN_SUMMARY_LINE;
   const std::string_view showed = outcome.substr(SHOWED.size());
   const std::size_t cut = showed.find("] and ");
