@@ -147,19 +147,59 @@ std::optional<Currency> currency_suffix(std::string_view text) {
   return std::nullopt;
 }
 
+namespace {
+
+// "YYYY-MM-DD" from the other dates iPoker clients write: "18.05.2021" and "20-Apr-2012".
+std::optional<std::string> ipoker_date(std::string_view date) {
+  auto digits = [](std::string_view s) { return !s.empty() && all_ascii_digits(s); };
+  std::string_view day;
+  std::string_view month;
+  std::string_view year;
+  std::string month_digits;
+  if (date.size() == 10 && date[2] == '.' && date[5] == '.') {
+    day = date.substr(0, 2);
+    month = date.substr(3, 2);
+    year = date.substr(6);
+  } else if (date.size() == 11 && date[2] == '-' && date[6] == '-') {
+    constexpr std::string_view MONTHS = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    const std::size_t at = MONTHS.find(date.substr(3, 3));
+    if (at == std::string_view::npos || at % 3 != 0) return std::nullopt;
+    month_digits = std::to_string(at / 3 + 101).substr(1);
+    day = date.substr(0, 2);
+    month = month_digits;
+    year = date.substr(7);
+  } else {
+    return std::nullopt;
+  }
+  if (!digits(day) || !digits(month) || !digits(year)) return std::nullopt;
+  std::string out;
+  out.reserve(10);
+  out.append(year).append("-").append(month).append("-").append(day);
+  return out;
+}
+
+}  // namespace
+
 std::optional<SiteTime> parse_ipoker_time(std::string_view text) {
   auto parts = split_first(text, " ");
-  if (!parts || parts->first.size() != 10 || parts->second.size() != 8) return std::nullopt;
+  if (!parts || parts->second.size() != 8) return std::nullopt;
   auto allowed = [](std::string_view s) {
     for (char c : s) {
       if (!is_ascii_digit(c) && c != '-' && c != ':') return false;
     }
     return true;
   };
-  if (!allowed(parts->first) || !allowed(parts->second)) return std::nullopt;
+  if (!allowed(parts->second)) return std::nullopt;
   std::string local;
   local.reserve(19);
-  local.append(parts->first).append("T").append(parts->second);
+  if (parts->first.size() == 10 && allowed(parts->first)) {
+    local.append(parts->first);
+  } else if (auto date = ipoker_date(parts->first)) {
+    local.append(*date);
+  } else {
+    return std::nullopt;
+  }
+  local.append("T").append(parts->second);
   return SiteTime{std::move(local), "CET"};
 }
 

@@ -39,7 +39,8 @@ std::optional<Amount> parse_stake_amount(std::string_view text, std::optional<Cu
 std::optional<Amount> parse_money_any_symbol(std::string_view text);
 // The currency whose upper-case code ends the text after one space.
 std::optional<Currency> currency_suffix(std::string_view text);
-// "2024-03-07 09:05:00" → local "2024-03-07T09:05:00", zone "CET".
+// "2024-03-07 09:05:00" → local "2024-03-07T09:05:00", zone "CET"; the dates "07.03.2024"
+// and "07-Mar-2024" read as "2024-03-07".
 std::optional<SiteTime> parse_ipoker_time(std::string_view text);
 
 // Orders (key, amount) pairs largest amount first; equal amounts keep their order.

@@ -87,13 +87,36 @@ TEST(HandText, AnySymbolAndCurrencySuffix) {
   EXPECT_EQ(currency_suffix("1EUR"), std::nullopt);
 }
 
+// The dates of newer and older clients: "18.05.2021" (corpus: ipoker/cash/
+// fpdb--5CPLO-EUR-0.05-0.10-202105.new.date.format.txt) and "20-Apr-2012" (ipoker/cash/
+// fpdb--LHE-USD-10-20-201204.new.date.format.txt), both only in games of other kinds there.
 TEST(HandText, IpokerTime) {
-  auto t = parse_ipoker_time("2024-03-07 09:05:00");
-  ASSERT_TRUE(t);
-  EXPECT_EQ(t->local, "2024-03-07T09:05:00");
-  EXPECT_EQ(t->zone, "CET");
-  EXPECT_EQ(parse_ipoker_time("2024/03/07 09:05:00"), std::nullopt);
-  EXPECT_EQ(parse_ipoker_time("2024-03-07  09:05:00"), std::nullopt);
+  struct Case {
+    std::string_view text;
+    std::optional<std::string_view> local;
+  };
+  const Case cases[] = {
+      {"2024-03-07 09:05:00", "2024-03-07T09:05:00"},
+      {"07.03.2024 09:05:00", "2024-03-07T09:05:00"},
+      {"07-Mar-2024 09:05:00", "2024-03-07T09:05:00"},
+      {"20-Dec-2012 20:42:31", "2012-12-20T20:42:31"},
+      {"2024/03/07 09:05:00", std::nullopt},
+      {"2024-03-07  09:05:00", std::nullopt},
+      {"07.03.24 09:05:00", std::nullopt},
+      {"7.03.2024 09:05:00", std::nullopt},
+      {"07.0x.2024 09:05:00", std::nullopt},
+      {"07-Mrz-2024 09:05:00", std::nullopt},
+      {"07-mar-2024 09:05:00", std::nullopt},
+      {"07-Mar-2024 9:05:00", std::nullopt},
+      {"07.03.2024 09.05.00", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    auto t = parse_ipoker_time(c.text);
+    EXPECT_EQ(t.has_value(), c.local.has_value()) << c.text;
+    if (!t || !c.local) continue;
+    EXPECT_EQ(t->local, *c.local) << c.text;
+    EXPECT_EQ(t->zone, "CET");
+  }
 }
 
 TEST(HandText, SortByAmountDescIsStable) {

@@ -99,7 +99,8 @@ void print_tally(const char* title, const Tally& tally) {
 }
 
 // What the rules give every game of a session whose general part fails the session
-// checks, independently of the games; none when the session facts read.
+// checks, independently of the games (none of whose general parts gives blinds in the
+// corpus); none when the session facts read.
 std::optional<std::string> expected_session_refusal(XmlElement general) {
   auto text = [&](std::string_view name) { return child_text(general, name); };
   auto missing = [](std::string_view name) {
@@ -107,7 +108,10 @@ std::optional<std::string> expected_session_refusal(XmlElement general) {
   };
   auto game_type = text("gametype");
   if (!game_type) return missing("gametype");
-  if (*game_type != "Holdem NL" && !game_type->starts_with("Holdem NL ")) {
+  std::string_view stakes;
+  if (game_type->starts_with("Holdem NL ") || game_type->starts_with("Holdem SL ")) {
+    stakes = game_type->substr(10);
+  } else if (*game_type != "Holdem NL" && *game_type != "Holdem SL") {
     return "a game other than No Limit Hold'em";
   }
   const bool tournament = first_child(general, "tournamentcode").has_value();
@@ -116,14 +120,22 @@ std::optional<std::string> expected_session_refusal(XmlElement general) {
   if (*mode != "real" && *mode != "play") return "a mode other than real or play money";
   if (*mode == "real" && !tournament) {
     auto currency = text("tablecurrency");
-    if (!currency) return missing("tablecurrency");
-    if (*currency != "EUR" && *currency != "USD" && *currency != "GBP" && *currency != "CAD") {
+    if (!currency && !text("currency").value_or("").empty()) currency = text("currency");
+    if (!currency) {
+      if (!stakes.starts_with("$") && !stakes.starts_with("\xE2\x82\xAC") &&
+          !stakes.starts_with("\xC2\xA3")) {
+        return missing("tablecurrency");
+      }
+    } else if (*currency != "EUR" && *currency != "USD" && *currency != "GBP" &&
+               *currency != "CAD") {
       return "a currency not read yet";
     }
   }
   if (!text("tablename")) return missing("tablename");
-  if (!text("tablesize")) return missing("tablesize");
   if (!text("nickname")) return missing("nickname");
+  if (!text("smallblind") && stakes.find('/') == std::string_view::npos) {
+    return missing("smallblind");
+  }
   return std::nullopt;
 }
 
@@ -262,10 +274,11 @@ TEST(IpokerCorpus, EveryGameGivesItsPrescribedResult) {
   print_tally("iPoker tournament parts by folder and result:", run.tournaments);
 }
 
-// The corpus sessions come from clients that leave out facts the parser needs (the table
-// size, the blinds, the table's currency), so every one of their games is refused before
-// its actions are read. Here each session gets the facts it lacks in its general part, so
-// that the real games behind them are read, written and read again.
+// The corpus sessions come from clients that leave out table facts (the table size, the
+// blinds, the table's currency), which the games then stand in for, and some leave out
+// facts that nothing stands in for. Here each session is given them in its general part,
+// so that the real games behind them are read, written and read again under facts given
+// outright as well.
 std::string with_session_facts(const std::string& text) {
   auto document = read_xml_document(text);
   if (!document) return text;

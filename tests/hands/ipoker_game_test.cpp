@@ -90,17 +90,12 @@ TEST(IpokerGame, RefusesWithReasonAtElement) {
       {Part::general, "<mode>real</mode>", "", "no mode in the session", "<general>"},
       {Part::general, "<mode>real", "<mode>fun", "a mode other than real or play money",
        "<general>"},
-      {Part::general, "<tablecurrency>EUR</tablecurrency>", "", "no tablecurrency in the session",
-       "<general>"},
       {Part::general, ">EUR<", ">RSD<", "a currency not read yet", "<general>"},
       {Part::general, "<tablename>Paris, 6-max</tablename>", "", "no tablename in the session",
        "<general>"},
-      {Part::general, "<tablesize>6</tablesize>", "", "no tablesize in the session", "<general>"},
       {Part::general, "<tablesize>6", "<tablesize>six", "a table size that does not read",
        "<general>"},
       {Part::general, "<nickname>Hero</nickname>", "", "no nickname in the session", "<general>"},
-      {Part::general, "<smallblind>" + E + "0.05</smallblind>", "", "no smallblind in the session",
-       "<general>"},
       {Part::general, E + "0.05</smallblind", E + "0.0x</smallblind",
        "an amount that does not read", "<general>"},
       {Part::game, "gamecode=\"4000000001\"", "gamecode=\"x1\"", "a game without its number",
@@ -191,17 +186,25 @@ TEST(IpokerGame, RefusesWithReasonAtElement) {
 
 TEST(IpokerGame, NumbersSeatsByTableSize) {
   struct Case {
-    std::string size;
+    std::string size;  // empty: the session gives none, the smallest table that seats all
     std::vector<int> site_seats;
     std::vector<int> table_seats;  // empty: refused
+    int max_seats = 0;
   };
   const Case cases[] = {
-      {"6", {1, 5, 10}, {1, 3, 6}},
-      {"10", {1, 5, 10}, {1, 5, 10}},
-      {"9", {2, 8, 10}, {2, 7, 9}},
-      {"9", {7, 8}, {7, 8}},
+      {"6", {1, 5, 10}, {1, 3, 6}, 6},
+      {"10", {1, 5, 10}, {1, 5, 10}, 10},
+      {"9", {2, 8, 10}, {2, 7, 9}, 9},
+      {"9", {7, 8}, {7, 8}, 9},
       {"6", {1, 7}, {}},
       {"2", {1, 3}, {}},
+      {"", {1, 2}, {1, 2}, 2},
+      {"", {1, 3}, {1, 2}, 6},
+      {"", {1, 5, 10}, {1, 3, 6}, 6},
+      {"", {2, 8, 10}, {2, 7, 9}, 9},
+      {"", {1, 7}, {1, 7}, 9},
+      {"", {1, 7, 10}, {1, 7, 10}, 10},
+      {"", {1, 11}, {}},
   };
   for (const Case& c : cases) {
     // Everybody folds to the last player's big blind... of nothing: a game
@@ -211,14 +214,17 @@ TEST(IpokerGame, NumbersSeatsByTableSize) {
       players += ipoker_player(c.site_seats[i], "P" + std::to_string(i), "1", i == 0, "0", "0");
     }
     const std::string general =
-        replaced(ipoker_cash_general(), "<tablesize>6", "<tablesize>" + c.size);
+        c.size.empty() ? replaced(ipoker_cash_general(), "    <tablesize>6</tablesize>\n", "")
+                       : replaced(ipoker_cash_general(), "<tablesize>6", "<tablesize>" + c.size);
     const HandResult result = only_result(ipoker_session(general, {ipoker_game("1", players, "")}));
     if (c.table_seats.empty()) {
       ASSERT_FALSE(result.has_value());
-      EXPECT_EQ(result.error().reason, "seats numbered as no table seen yet");
+      EXPECT_EQ(result.error().reason, c.size.empty() ? "no tablesize in the session"
+                                                      : "seats numbered as no table seen yet");
       continue;
     }
     ASSERT_TRUE(result.has_value()) << result.error().reason;
+    EXPECT_EQ(result.value().max_seats, c.max_seats) << c.size;
     std::vector<int> seats;
     for (const HandSeat& seat : result.value().seats) {
       seats.push_back(seat.number);
@@ -226,6 +232,85 @@ TEST(IpokerGame, NumbersSeatsByTableSize) {
       EXPECT_TRUE(seat.sitting_out);
     }
     EXPECT_EQ(seats, c.table_seats) << c.size;
+  }
+}
+
+// Sessions of older clients leave table facts out of their general part: the table size
+// (see NumbersSeatsByTableSize), the table's currency (then the session's currency, else
+// the sign of the game type's stakes) and the blinds (then the game type's stakes); the
+// Spanish client names the game "Holdem SL". Corpus sessions of these forms: without
+// tablesize and blinds, cash/hhsmithy--Seats-6_Max.txt and others; without tablecurrency,
+// cash/fpdb--NLHE-USD-0.02-0.04-201111.txt; "Holdem SL",
+// cash/fpdb--NLHE-6max-USD-0.01-0.02-201111.Spanish.sample.xml.
+TEST(IpokerGame, ReadsSessionsWithoutTableFacts) {
+  const std::string game_type = "<gametype>Holdem NL " + E + "0.05/" + E + "0.10</gametype>";
+  const std::string currency = "    <tablecurrency>EUR</tablecurrency>\n";
+  const std::string blinds =
+      "    <smallblind>" + E + "0.05</smallblind>\n    <bigblind>" + E + "0.10</bigblind>\n";
+  const std::string size = "    <tablesize>6</tablesize>\n";
+  struct Edit {
+    std::string from;
+    std::string to;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Edit> edits;
+    std::string reason;  // empty: read
+    std::optional<Currency> currency = Currency::eur;
+  };
+  const Case cases[] = {
+      {"no table facts at all", {{currency, ""}, {blinds, ""}, {size, ""}}, ""},
+      {"blinds from the game type", {{blinds, ""}}, ""},
+      {"the session's currency", {{currency, "    <currency>USD</currency>\n"}}, "", Currency::usd},
+      {"an empty currency, the stakes' sign",
+       {{currency, "    <currency></currency>\n"}},
+       "",
+       Currency::eur},
+      {"the pound's sign",
+       {{currency, ""},
+        {game_type,
+         "<gametype>Holdem NL \xC2\xA3"
+         "0.05/\xC2\xA3"
+         "0.10</gametype>"}},
+       "",
+       Currency::gbp},
+      {"the Spanish client's name", {{"Holdem NL", "Holdem SL"}, {blinds, ""}}, ""},
+      {"no currency anywhere",
+       {{currency, ""}, {game_type, "<gametype>Holdem NL</gametype>"}},
+       "no tablecurrency in the session"},
+      {"a currency not read",
+       {{currency, "    <currency>RSD</currency>\n"}},
+       "a currency not read yet"},
+      {"no blinds anywhere",
+       {{blinds, ""}, {game_type, "<gametype>Holdem NL</gametype>"}},
+       "no smallblind in the session"},
+      {"stakes of one amount",
+       {{blinds, ""}, {game_type, "<gametype>Holdem NL " + E + "0.05</gametype>"}},
+       "no smallblind in the session"},
+      {"stakes that do not read",
+       {{blinds, ""}, {game_type, "<gametype>Holdem NL " + E + "0.05/" + E + "x</gametype>"}},
+       "an amount that does not read"},
+      {"another game of the Spanish client",
+       {{"Holdem NL", "Holdem SLx"}},
+       "a game other than No Limit Hold'em"},
+  };
+  for (const Case& c : cases) {
+    std::string general = ipoker_cash_general();
+    for (const Edit& edit : c.edits) general = replaced(general, edit.from, edit.to);
+    const HandResult result = only_result(ipoker_session(general, {ipoker_basic_cash_game()}));
+    if (!c.reason.empty()) {
+      ASSERT_FALSE(result.has_value()) << c.what;
+      EXPECT_EQ(result.error().reason, c.reason) << c.what;
+      EXPECT_TRUE(result.error().line.starts_with("<general>")) << c.what;
+      continue;
+    }
+    ASSERT_TRUE(result.has_value()) << c.what << ": " << result.error().reason;
+    const ParsedHand& hand = result.value();
+    EXPECT_EQ(hand.currency, c.currency) << c.what;
+    EXPECT_EQ(hand.small_blind, 5u) << c.what;
+    EXPECT_EQ(hand.big_blind, 10u) << c.what;
+    EXPECT_EQ(hand.max_seats, 6) << c.what;
+    EXPECT_EQ(hand.total_pot, 60u) << c.what;
   }
 }
 

@@ -15,6 +15,24 @@ namespace {
 constexpr std::array<std::uint8_t, 6> SIX_SEAT_TABLE = {1, 3, 5, 6, 8, 10};
 constexpr std::array<std::uint8_t, 9> NINE_SEAT_TABLE = {1, 2, 3, 4, 5, 6, 8, 9, 10};
 
+// Table sizes in the order tried when the session does not give its own.
+constexpr std::array<std::uint8_t, 4> TABLE_SIZES = {2, 6, 9, 10};
+
+// The stakes text of a no-limit hold'em game type ("Holdem NL €0.05/€0.10" gives
+// "€0.05/€0.10"; empty when none follows), or none for another game. The Spanish client
+// writes "Holdem SL" (sin límite) for it.
+std::optional<std::string_view> holdem_no_limit_stakes(std::string_view game_type) {
+  for (std::string_view name : {std::string_view("Holdem NL"), std::string_view("Holdem SL")}) {
+    if (game_type == name) return std::string_view();
+    if (game_type.size() > name.size() && game_type.starts_with(name) &&
+        game_type[name.size()] == ' ') {
+      const std::string_view rest = trim(game_type.substr(name.size() + 1));
+      return rest.substr(0, rest.find(' '));
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<Street> street_of_round(std::string_view no) {
   if (no.size() != 1) return std::nullopt;
   switch (no[0]) {
@@ -52,23 +70,26 @@ class GameReader {
     return refuse(element.start(), reason);
   }
 
+  // Refuses the game for a fact the session does not give.
+  bool missing(std::string_view name) {
+    std::string reason = "no ";
+    reason.append(name).append(" in the session");
+    return refuse(session_, reason);
+  }
+
   // A required child of the session's general part.
   std::optional<std::string_view> session_child(std::string_view name) {
     auto text = child_text(session_, name);
-    if (!text) {
-      std::string reason = "no ";
-      reason.append(name).append(" in the session");
-      refuse(session_, reason);
-    }
+    if (!text) missing(name);
     return text;
   }
 
   bool read_session_facts() {
     auto game_type = session_child("gametype");
     if (!game_type) return false;
-    if (*game_type != "Holdem NL" && !game_type->starts_with("Holdem NL ")) {
-      return refuse(session_, "a game other than No Limit Hold'em");
-    }
+    auto stakes = holdem_no_limit_stakes(*game_type);
+    if (!stakes) return refuse(session_, "a game other than No Limit Hold'em");
+    stakes_ = *stakes;
     tournament_ = first_child(session_, "tournamentcode").has_value();
     auto mode = session_child("mode");
     if (!mode) return false;
@@ -76,36 +97,53 @@ class GameReader {
       return refuse(session_, "a mode other than real or play money");
     }
     money_mode_ = *mode == "real" && !tournament_;
-    if (money_mode_) {
-      auto code = session_child("tablecurrency");
-      if (!code) return false;
-      draft_.hand.currency = read_ipoker_currency(*code);
-      if (!draft_.hand.currency) return refuse(session_, "a currency not read yet");
-    }
+    if (money_mode_ && !read_table_currency()) return false;
     auto table = session_child("tablename");
     if (!table) return false;
     draft_.hand.table = std::string(table->substr(0, table->find(", ")));
-    auto size_text = session_child("tablesize");
-    if (!size_text) return false;
-    auto size = read_small_number(*size_text);
-    if (!size) return refuse(session_, "a table size that does not read");
-    draft_.hand.max_seats = *size;
+    // Without its own size the table gets the size its players' seats need.
+    if (auto size_text = child_text(session_, "tablesize")) {
+      auto size = read_small_number(*size_text);
+      if (!size) return refuse(session_, "a table size that does not read");
+      draft_.hand.max_seats = *size;
+      size_given_ = true;
+    }
     auto nickname = session_child("nickname");
     if (!nickname) return false;
     draft_.nickname = std::string(*nickname);
     return true;
   }
 
-  // A blind from the game's general part, else from the session's.
+  // The table's currency; sessions of older clients give none, and then the session's
+  // `currency` (when not empty) or the sign of the game type's stakes stand for it.
+  bool read_table_currency() {
+    auto code = child_text(session_, "tablecurrency");
+    if (!code) {
+      if (auto currency = child_text(session_, "currency"); currency && !currency->empty())
+        code = currency;
+    }
+    if (!code) {
+      draft_.hand.currency = ipoker_stakes_currency(stakes_);
+      return draft_.hand.currency || missing("tablecurrency");
+    }
+    draft_.hand.currency = read_ipoker_currency(*code);
+    return draft_.hand.currency || refuse(session_, "a currency not read yet");
+  }
+
+  // A blind from the game's general part, else from the session's, else the first
+  // (small) or second (big) amount of the game type's stakes.
   bool read_blind(std::string_view name, Amount& blind) {
     XmlElement at = session_;
     std::optional<std::string_view> text;
     if (auto own = first_child(general_, name)) {
       at = *own;
       text = trimmed_text(*own);
+    } else if (auto session_text = child_text(session_, name)) {
+      text = session_text;
     } else {
-      text = session_child(name);
-      if (!text) return false;
+      const std::size_t slash = stakes_.find('/');
+      if (slash == std::string_view::npos) return missing(name);
+      text = name == "smallblind" ? stakes_.substr(0, slash) : stakes_.substr(slash + 1);
     }
     auto amount = read_ipoker_amount(*text, money_mode_);
     if (!amount) return refuse(at, "an amount that does not read");
@@ -209,28 +247,38 @@ class GameReader {
     return true;
   }
 
-  // Site seats become table seats; `table_seat` holds the site seat until now.
-  bool number_seats() {
-    const std::uint8_t size = draft_.hand.max_seats;
+  // How a table of `size` seats numbers the site seats: the seats of its list in order, or
+  // the site seats as they are (all within the size); none when some seat fits neither.
+  std::optional<std::span<const std::uint8_t>> seat_numbering(std::uint8_t size) const {
     auto all_among = [&](std::span<const std::uint8_t> seats) {
       return std::all_of(draft_.players.begin(), draft_.players.end(), [&](const auto& p) {
         return std::find(seats.begin(), seats.end(), p.table_seat) != seats.end();
       });
     };
-    auto renumber = [&](std::span<const std::uint8_t> seats) {
+    if (size == 6 && all_among(SIX_SEAT_TABLE)) return SIX_SEAT_TABLE;
+    if (size == 9 && all_among(NINE_SEAT_TABLE)) return NINE_SEAT_TABLE;
+    if (std::all_of(draft_.players.begin(), draft_.players.end(),
+                    [&](const auto& p) { return p.table_seat >= 1 && p.table_seat <= size; })) {
+      return std::span<const std::uint8_t>();
+    }
+    return std::nullopt;
+  }
+
+  // Site seats become table seats; `table_seat` holds the site seat until now.
+  bool number_seats() {
+    if (!size_given_) {
+      auto fits = std::find_if(TABLE_SIZES.begin(), TABLE_SIZES.end(),
+                               [&](std::uint8_t size) { return seat_numbering(size); });
+      if (fits == TABLE_SIZES.end()) return missing("tablesize");
+      draft_.hand.max_seats = *fits;
+    }
+    auto numbering = seat_numbering(draft_.hand.max_seats);
+    if (!numbering) return refuse(draft_.players_start, "seats numbered as no table seen yet");
+    if (!numbering->empty()) {
       for (IpokerPlayer& p : draft_.players) {
         p.table_seat = static_cast<std::uint8_t>(
-            std::find(seats.begin(), seats.end(), p.table_seat) - seats.begin() + 1);
+            std::find(numbering->begin(), numbering->end(), p.table_seat) - numbering->begin() + 1);
       }
-    };
-    if (size == 6 && all_among(SIX_SEAT_TABLE)) {
-      renumber(SIX_SEAT_TABLE);
-    } else if (size == 9 && all_among(NINE_SEAT_TABLE)) {
-      renumber(NINE_SEAT_TABLE);
-    } else if (!std::all_of(draft_.players.begin(), draft_.players.end(), [&](const auto& p) {
-                 return p.table_seat >= 1 && p.table_seat <= size;
-               })) {
-      return refuse(draft_.players_start, "seats numbered as no table seen yet");
     }
     for (IpokerPlayer& p : draft_.players) {
       p.display_name =
@@ -336,6 +384,8 @@ class GameReader {
   std::span<const Amount> big_blinds_;
   bool tournament_ = false;
   bool money_mode_ = false;
+  bool size_given_ = false;
+  std::string_view stakes_;  // the game type's stakes text, empty when it has none
   IpokerGameDraft draft_;
   HandRefusal refusal_;
 };

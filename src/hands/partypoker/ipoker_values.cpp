@@ -127,6 +127,13 @@ std::optional<Currency> read_ipoker_currency(std::string_view text) {
   return std::nullopt;
 }
 
+std::optional<Currency> ipoker_stakes_currency(std::string_view stakes) {
+  if (stakes.starts_with(IPOKER_EURO_SIGN)) return Currency::eur;
+  if (stakes.starts_with(POUND_SIGN)) return Currency::gbp;
+  if (stakes.starts_with('$')) return Currency::usd;
+  return std::nullopt;
+}
+
 std::optional<std::uint8_t> read_small_number(std::string_view text) {
   return parse_u8(text);
 }

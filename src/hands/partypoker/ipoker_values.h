@@ -22,6 +22,10 @@ std::string ipoker_buy_in_text(std::string_view text, std::optional<Currency> cu
 // Exactly "EUR", "USD", "GBP" or "CAD" once trimmed.
 std::optional<Currency> read_ipoker_currency(std::string_view text);
 
+// The currency of a stakes text's leading sign: "€0.05/€0.10" is the euro, "$" the dollar
+// and "£" the pound; none for any other text.
+std::optional<Currency> ipoker_stakes_currency(std::string_view stakes);
+
 // An untrimmed number up to 255, with an optional leading "+".
 std::optional<std::uint8_t> read_small_number(std::string_view text);
 
