@@ -10,9 +10,9 @@ namespace fs = std::filesystem;
 
 std::int64_t parser_version(SiteId site) {
   switch (site) {
-    case SiteId::pokerstars: return 13;
-    case SiteId::winamax: return 4;
-    case SiteId::partypoker: return 1;
+    case SiteId::pokerstars: return 14;
+    case SiteId::winamax: return 5;
+    case SiteId::partypoker: return 2;
     case SiteId::ggpoker: return 1;
   }
   return 1;

@@ -85,7 +85,7 @@ TEST_F(RebuildTest, AnEmptyDatabaseGetsItsVersionsAndZone) {
   EXPECT_EQ(events_.sent(), std::vector<Sent>{});
   EXPECT_EQ(
       table_rows(db(), "meta"),
-      (std::vector<std::string>{"'derived'|13", "'stats'|18", "'summaries'|11",
+      (std::vector<std::string>{"'derived'|13", "'stats'|19", "'summaries'|11",
                                 "'version'|" + std::to_string(version_before + 1), "'zone'|''"}));
 }
 
@@ -96,8 +96,8 @@ TEST_F(RebuildTest, NothingToDo) {
   };
   const Case cases[] = {
       {"newer versions, same zone",
-       {{"derived", "14"}, {"stats", "18"}, {"summaries", "11"}, {"zone", ""}}},
-      {"current versions, no zone row", {{"derived", "13"}, {"stats", "18"}, {"summaries", "11"}}},
+       {{"derived", "14"}, {"stats", "19"}, {"summaries", "11"}, {"zone", ""}}},
+      {"current versions, no zone row", {{"derived", "13"}, {"stats", "19"}, {"summaries", "11"}}},
   };
   store_hands(3);
   const auto before = derived();
@@ -180,7 +180,7 @@ TEST_F(RebuildTest, AHandThatNoLongerParsesKeepsItsColumnsAndGetsNoSession) {
 TEST_F(RebuildTest, AZonePassChangesOnlyTheLocalClockColumns) {
   store_hands(3);
   for (const auto& [key, value] :
-       {std::pair{"derived", "13"}, {"stats", "18"}, {"summaries", "11"}, {"zone", ""}}) {
+       {std::pair{"derived", "13"}, {"stats", "19"}, {"summaries", "11"}, {"zone", ""}}) {
     set_meta(key, value);
   }
   const auto stored = derived();

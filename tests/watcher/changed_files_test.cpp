@@ -63,7 +63,7 @@ TEST_F(ChangedFiles, OnlyNewAndChangedFilesAreRead) {
   EXPECT_EQ(pass(), (ChangedFilesResult{.files = 2, .stored = 2, .new_heroes = 1}));
   EXPECT_EQ(text("SELECT heroes FROM files_read WHERE path LIKE '%a.txt'"), "[\"Amsel\"]");
   EXPECT_EQ(text("SELECT mtime FROM files_read WHERE path LIKE '%a.txt'"), "1700000000.000000000");
-  EXPECT_EQ(count("SELECT parser FROM files_read WHERE path LIKE '%a.txt'"), 13);
+  EXPECT_EQ(count("SELECT parser FROM files_read WHERE path LIKE '%a.txt'"), 14);
   EXPECT_EQ(pass(), ChangedFilesResult{}) << "nothing changed";
 
   set_mtime(a, 1'700'000'100);  // same size, new time
@@ -71,9 +71,9 @@ TEST_F(ChangedFiles, OnlyNewAndChangedFilesAreRead) {
 
   // A row of an older parser version makes the file be read again, and it then carries ours.
   ASSERT_TRUE(
-      db().execute("UPDATE files_read SET parser = 12 WHERE path LIKE '%b.txt'").has_value());
+      db().execute("UPDATE files_read SET parser = 13 WHERE path LIKE '%b.txt'").has_value());
   EXPECT_EQ(pass().files, 1u);
-  EXPECT_EQ(count("SELECT parser FROM files_read WHERE path LIKE '%b.txt'"), 13);
+  EXPECT_EQ(count("SELECT parser FROM files_read WHERE path LIKE '%b.txt'"), 14);
 
   ASSERT_TRUE(forget_all_files(db()).has_value());
   const ChangedFilesResult again = pass();
@@ -92,6 +92,14 @@ TEST_F(ChangedFiles, SimulatorFoldersAreNeverRead) {
   std::ofstream(files / "HandHistory" / ".tarvo-hud-simulator") << "marker";
   write("c.txt", numbered_cash_hand(3));
   EXPECT_EQ(pass(), ChangedFilesResult{});
+}
+
+TEST_F(ChangedFiles, Windows1252TextIsStoredAsUtf8) {
+  names = {"Ren\xC3\xA9"};
+  write("cp1252.txt", numbered_cash_hand(1, "Ren\xE9"));
+  EXPECT_EQ(pass(), (ChangedFilesResult{.files = 1, .stored = 1, .new_heroes = 1}));
+  EXPECT_EQ(text("SELECT hero FROM hands"), "Ren\xC3\xA9");
+  EXPECT_EQ(count("SELECT count(*) FROM hands WHERE raw_text LIKE '%Ren\xC3\xA9: raises%'"), 1);
 }
 
 TEST_F(ChangedFiles, TextThatIsNoUtf8IsRecordedAndLeftUntilItChanges) {

@@ -24,7 +24,7 @@ namespace tarvo {
 
 // The versions of the derived data this build writes.
 inline constexpr std::int64_t DERIVED_VERSION = 13;
-inline constexpr std::int64_t STATS_VERSION = 18;
+inline constexpr std::int64_t STATS_VERSION = 19;
 inline constexpr std::int64_t SUMMARIES_VERSION = 11;
 
 // Hands read and committed at a time.
