@@ -151,27 +151,24 @@ namespace {
 
 // "YYYY-MM-DD" from the other dates iPoker clients write: "18.05.2021" and "20-Apr-2012".
 std::optional<std::string> ipoker_date(std::string_view date) {
-  auto digits = [](std::string_view s) { return !s.empty() && all_ascii_digits(s); };
-  std::string_view day;
-  std::string_view month;
+  std::string month;
   std::string_view year;
-  std::string month_digits;
   if (date.size() == 10 && date[2] == '.' && date[5] == '.') {
-    day = date.substr(0, 2);
     month = date.substr(3, 2);
     year = date.substr(6);
   } else if (date.size() == 11 && date[2] == '-' && date[6] == '-') {
     constexpr std::string_view MONTHS = "JanFebMarAprMayJunJulAugSepOctNovDec";
     const std::size_t at = MONTHS.find(date.substr(3, 3));
     if (at == std::string_view::npos || at % 3 != 0) return std::nullopt;
-    month_digits = std::to_string(at / 3 + 101).substr(1);
-    day = date.substr(0, 2);
-    month = month_digits;
+    const std::size_t number = at / 3 + 1;
+    month = {static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10)};
     year = date.substr(7);
   } else {
     return std::nullopt;
   }
-  if (!digits(day) || !digits(month) || !digits(year)) return std::nullopt;
+  const std::string_view day = date.substr(0, 2);
+  if (!all_ascii_digits(day) || !all_ascii_digits(month) || !all_ascii_digits(year))
+    return std::nullopt;
   std::string out;
   out.reserve(10);
   out.append(year).append("-").append(month).append("-").append(day);
