@@ -122,7 +122,8 @@ export function ColorWheel({
         style={{
           width: WHEEL,
           height: WHEEL,
-          background: 'radial-gradient(circle closest-side, #fff, rgba(255,255,255,0)), conic-gradient(red, yellow, lime, cyan, blue, magenta, red)',
+          background:
+            'radial-gradient(circle closest-side, #fff, rgba(255,255,255,0)), conic-gradient(red, yellow, lime, cyan, blue, magenta, red)',
         }}
         onPointerDown={(event) => {
           event.currentTarget.setPointerCapture(event.pointerId);
@@ -154,18 +155,22 @@ export function ColorWheel({
 
 // Six hex digits, typed without "#"; taken on leaving the field or with Enter, else the shown
 // colour comes back.
-export function HexField({ label, value, onCommit }: { label: string; value: string | null; onCommit: (color: string) => void }) {
+export function HexField(props: { label: string; value: string | null; onCommit: (color: string) => void }) {
+  // A new colour from outside starts the field again.
+  return <HexInput key={props.value ?? ''} {...props} />;
+}
+
+function HexInput({ label, value, onCommit }: { label: string; value: string | null; onCommit: (color: string) => void }) {
   const [text, setText] = useState(hexFieldText(value));
-  useEffect(() => setText(hexFieldText(value)), [value]);
   const commit = () => {
     const color = committedHex(text);
     if (color && !sameColor(color, value)) onCommit(color);
     else setText(hexFieldText(value));
   };
   return (
-    <label className="flex items-center gap-2 text-sm">
-      <span className="text-muted">{label}</span>
-      <span className="flex h-8 items-center rounded-md border border-line bg-raised px-2 font-mono">
+    <label className="flex flex-col gap-1 text-sm">
+      <span className="text-xs text-muted">{label}</span>
+      <span className="flex h-8 w-fit items-center rounded-md border border-line bg-raised px-2 font-mono">
         <span aria-hidden="true" className="text-muted">
           #
         </span>
@@ -191,7 +196,14 @@ export function HexField({ label, value, onCommit }: { label: string; value: str
 export function SystemColorButton({ label, value, onInput }: { label: string; value: string; onInput: (color: string) => void }) {
   return (
     <label className="inline-flex h-8 cursor-pointer items-center gap-2 rounded-md border border-dashed border-line px-2 text-sm text-muted hover:text-ink">
-      <input type="color" aria-label={label} value={value} className="h-5 w-5 cursor-pointer" onInput={(event) => onInput(event.currentTarget.value)} onChange={() => {}} />
+      <input
+        type="color"
+        aria-label={label}
+        value={value}
+        className="h-5 w-5 cursor-pointer"
+        onInput={(event) => onInput(event.currentTarget.value)}
+        onChange={() => {}}
+      />
       {label}
     </label>
   );

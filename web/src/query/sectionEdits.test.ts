@@ -171,8 +171,16 @@ function setPath(section: Section, path: PathName, value: string | null) {
 }
 
 const operation = fc.oneof(
-  fc.record({ op: fc.constant('edit' as const), path: fc.constantFrom(...PATHS), value: fc.option(fc.constantFrom('x', 'y', 'z'), { nil: null }) }),
-  fc.record({ op: fc.constant('outside' as const), path: fc.constantFrom(...PATHS), value: fc.option(fc.constantFrom('p', 'q'), { nil: null }) }),
+  fc.record({
+    op: fc.constant('edit' as const),
+    path: fc.constantFrom(...PATHS),
+    value: fc.option(fc.constantFrom('x', 'y', 'z'), { nil: null }),
+  }),
+  fc.record({
+    op: fc.constant('outside' as const),
+    path: fc.constantFrom(...PATHS),
+    value: fc.option(fc.constantFrom('p', 'q'), { nil: null }),
+  }),
   fc.record({ op: fc.constant('save' as const) }),
 );
 

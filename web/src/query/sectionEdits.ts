@@ -154,7 +154,8 @@ export class SectionEdits {
     if (changes.length === 0) return;
     for (const change of changes) {
       // A whole key replaces the entries edited before it; an entry goes on top of it.
-      if (change.entry === undefined) for (const path of [...this.pendingChanges.keys()]) if (path.startsWith(`${change.key}\u0000`)) this.pendingChanges.delete(path);
+      if (change.entry === undefined)
+        for (const path of [...this.pendingChanges.keys()]) if (path.startsWith(`${change.key}\u0000`)) this.pendingChanges.delete(path);
       const path = pathOf(change);
       this.pendingChanges.delete(path);
       this.pendingChanges.set(path, change);
@@ -216,6 +217,7 @@ export class SectionEdits {
 // The saver of a window's `hud` section.
 export function hudSectionEdits(initial: unknown): SectionEdits {
   return new SectionEdits(initial, {
-    save: async (change) => (await saveSectionChange('hud', (stored) => change(stored) as Settings['hud'], 'Could not save the HUD settings'))?.hud ?? null,
+    save: async (change) =>
+      (await saveSectionChange('hud', (stored) => change(stored) as Settings['hud'], 'Could not save the HUD settings'))?.hud ?? null,
   });
 }

@@ -45,7 +45,9 @@ describe('the statistics the form edits', () => {
     expect(shownElsewhere(placed, 0)).toContain('afTurn');
     expect(isDefaultStats(DEFAULT_STATS)).toBe(true);
     expect(isDefaultStats(placed)).toBe(false);
-    expect(isDefaultStats({ visibleStats: ['pfr', 'vpip', 'threeBet', 'af', 'cbet', 'wtsd'], customStats: [null, null, null] })).toBe(false);
+    expect(isDefaultStats({ visibleStats: ['pfr', 'vpip', 'threeBet', 'af', 'cbet', 'wtsd'], customStats: [null, null, null] })).toBe(
+      false,
+    );
   });
 });
 
@@ -53,8 +55,16 @@ describe('the host of the form', () => {
   const all: HostState = { forTables: 'all', bandsSize: 6, followed: false };
   it.each([
     ['size 9 under "All": "Full ring", followed', () => chooseBandsSize(all, 9), { forTables: 'fullRing', bandsSize: 9, followed: true }],
-    ['size 5 under "6-max": unchanged class, not followed', () => chooseBandsSize({ ...all, forTables: 'sixMax' }, 5), { forTables: 'sixMax', bandsSize: 5, followed: false }],
-    ['size 10 after 9 followed: still followed', () => chooseBandsSize(chooseBandsSize(all, 9), 10), { forTables: 'fullRing', bandsSize: 10, followed: true }],
+    [
+      'size 5 under "6-max": unchanged class, not followed',
+      () => chooseBandsSize({ ...all, forTables: 'sixMax' }, 5),
+      { forTables: 'sixMax', bandsSize: 5, followed: false },
+    ],
+    [
+      'size 10 after 9 followed: still followed',
+      () => chooseBandsSize(chooseBandsSize(all, 9), 10),
+      { forTables: 'fullRing', bandsSize: 10, followed: true },
+    ],
     ['"HU": size 2', () => chooseTables(chooseBandsSize(all, 9), 'headsUp'), { forTables: 'headsUp', bandsSize: 2, followed: false }],
     ['"3–4": size 3', () => chooseTables(all, 'short'), { forTables: 'short', bandsSize: 3, followed: false }],
     ['"6-max": size 6', () => chooseTables({ ...all, bandsSize: 9 }, 'sixMax'), { forTables: 'sixMax', bandsSize: 6, followed: false }],
@@ -64,7 +74,12 @@ describe('the host of the form', () => {
   it.each([
     ['no table', base, null, { forTables: 'all', bandsSize: 6, followed: false }],
     ['9 seats, full ring without its own', base, 9, { forTables: 'all', bandsSize: 9, followed: false }],
-    ['9 seats, full ring with its own', { ...base, statsByTable: { fullRing: DEFAULT_STATS } }, 9, { forTables: 'fullRing', bandsSize: 9, followed: false }],
+    [
+      '9 seats, full ring with its own',
+      { ...base, statsByTable: { fullRing: DEFAULT_STATS } },
+      9,
+      { forTables: 'fullRing', bandsSize: 9, followed: false },
+    ],
     ['11 seats', base, 11, { forTables: 'all', bandsSize: 10, followed: false }],
   ] as const)('starts for %s', (_, settings, seats, expected) => {
     expect(initialHostState(settings, seats === null ? null : { seats })).toEqual(expected);
@@ -82,7 +97,13 @@ describe('the threshold fields', () => {
     ['an AF over 20', af, ['2', '21'], {}, { kind: 'invalid' }],
     ['empty', vpip, ['', '28'], {}, { kind: 'invalid' }],
     ['own numbers', vpip, ['18', '26,5'], {}, { kind: 'own', own: { vpip: [18, 26.5] } }],
-    ['the usual numbers remove the own ones', vpip, ['20', '28'], { vpip: [18, 26], pfr: [10, 20] }, { kind: 'own', own: { pfr: [10, 20] } }],
+    [
+      'the usual numbers remove the own ones',
+      vpip,
+      ['20', '28'],
+      { vpip: [18, 26], pfr: [10, 20] },
+      { kind: 'own', own: { pfr: [10, 20] } },
+    ],
     ['the usual numbers without own ones', vpip, ['20', '28'], {}, { kind: 'unchanged' }],
     ['the numbers in force', vpip, ['18', '26'], { vpip: [18, 26] }, { kind: 'unchanged' }],
     ['a statistic without usual numbers: its own', fourBet, ['6', '12'], { fourBet: [5, 10] }, { kind: 'own', own: {} }],

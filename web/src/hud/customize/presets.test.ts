@@ -11,13 +11,26 @@ describe('a preset', () => {
     expect(hudPresets).toHaveLength(16);
     const { panels, oneLine } = offeredPresets();
     expect(panels.map((p) => p.id)).toEqual(['classic', 'grinder', 'tarvoViolet', 'tower', 'twoStreets', 'folderTab', 'spreadsheet']);
-    expect(oneLine.map((p) => p.id)).toEqual(['columns', 'cells', 'chips', 'ruler', 'neonRail', 'midnightStrip', 'navyCells', 'lightStrip']);
+    expect(oneLine.map((p) => p.id)).toEqual([
+      'columns',
+      'cells',
+      'chips',
+      'ruler',
+      'neonRail',
+      'midnightStrip',
+      'navyCells',
+      'lightStrip',
+    ]);
     expect([...panels, ...oneLine].some((p) => p.id === 'seatTarvo' || p.format === 'seatTarvo')).toBe(false);
   });
 
   it.each([
     ['the defaults are Classic', base, 'classic'],
-    ['colours in any case', { ...applyPreset(base, preset('tarvoViolet')), backgroundColor: '#1E1533', hotColor: '#FB7185' }, 'tarvoViolet'],
+    [
+      'colours in any case',
+      { ...applyPreset(base, preset('tarvoViolet')), backgroundColor: '#1E1533', hotColor: '#FB7185' },
+      'tarvoViolet',
+    ],
     ['the visible statistics as a set', { ...base, visibleStats: ['wtsd', 'cbet', 'af', 'threeBet', 'pfr', 'vpip'] }, 'classic'],
     ['no border on either side', { ...applyPreset(base, preset('grinder')) }, 'grinder'],
     ['a border the preset lacks', { ...base, borderColor: '#ffffff' }, null],
@@ -110,7 +123,14 @@ describe('the default look', () => {
     };
     const look = defaultLook(own);
     expect(matchingPreset(look)?.id).toBe('classic');
-    expect(look).toMatchObject({ backgroundTransparency: 10, statValue: 'percent', statGlow: 0, textWeight: 'regular', nameGlow: 0, dragKey: 'shift' });
+    expect(look).toMatchObject({
+      backgroundTransparency: 10,
+      statValue: 'percent',
+      statGlow: 0,
+      textWeight: 'regular',
+      nameGlow: 0,
+      dragKey: 'shift',
+    });
     expect(['nameColor', 'handsColor', 'labelColor', 'borderColor'].filter((key) => key in look)).toEqual([]);
     expect(look.hudTemplates).toEqual(own.hudTemplates);
     expect(isDefaultLook(own)).toBe(false);

@@ -81,7 +81,9 @@ function toneOf(tone: PresetTone, which: 'cold' | 'hot'): string {
 }
 
 // What a preset sets: the look's fields, the default statistics and no widths.
-export function presetLook(preset: HudPreset): Pick<HudSettings, 'format' | 'fontFamily' | 'fontSize' | 'backgroundColor' | 'borderColor' | 'coldColor' | 'hotColor' | 'visibleStats'> {
+export function presetLook(
+  preset: HudPreset,
+): Pick<HudSettings, 'format' | 'fontFamily' | 'fontSize' | 'backgroundColor' | 'borderColor' | 'coldColor' | 'hotColor' | 'visibleStats'> {
   return {
     format: preset.format,
     fontFamily: preset.fontFamily,

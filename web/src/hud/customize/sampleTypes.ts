@@ -21,10 +21,46 @@ type Fixed = Pick<SampleFigures, 'fourBet' | 'foldToFourBet' | 'squeeze' | 'limp
 
 // Where in each usual range the type lies: low + shift × (high − low); 0.5 where none is given.
 const SHIFTS: Record<SampleType, Partial<Record<StatKey, number>>> = {
-  nit: { vpip: -0.6, pfr: -0.5, threeBet: -0.6, foldToThreeBet: 1.6, steal: -0.6, foldToSteal: 1.6, cbet: 0.3, foldToCbet: 1.5, af: 0.2, wtsd: -0.5, wsd: 1.4 },
+  nit: {
+    vpip: -0.6,
+    pfr: -0.5,
+    threeBet: -0.6,
+    foldToThreeBet: 1.6,
+    steal: -0.6,
+    foldToSteal: 1.6,
+    cbet: 0.3,
+    foldToCbet: 1.5,
+    af: 0.2,
+    wtsd: -0.5,
+    wsd: 1.4,
+  },
   regular: {},
-  fish: { vpip: 3, pfr: -0.4, threeBet: -0.6, foldToThreeBet: -0.6, steal: -0.5, foldToSteal: -0.6, cbet: -0.6, foldToCbet: -0.8, af: -0.8, wtsd: 1.8, wsd: -0.8 },
-  aggro: { vpip: 1.4, pfr: 1.5, threeBet: 1.6, foldToThreeBet: -0.4, steal: 1.5, foldToSteal: -0.4, cbet: 1.5, foldToCbet: -0.3, af: 1.6, wtsd: 0.6, wsd: 0.3 },
+  fish: {
+    vpip: 3,
+    pfr: -0.4,
+    threeBet: -0.6,
+    foldToThreeBet: -0.6,
+    steal: -0.5,
+    foldToSteal: -0.6,
+    cbet: -0.6,
+    foldToCbet: -0.8,
+    af: -0.8,
+    wtsd: 1.8,
+    wsd: -0.8,
+  },
+  aggro: {
+    vpip: 1.4,
+    pfr: 1.5,
+    threeBet: 1.6,
+    foldToThreeBet: -0.4,
+    steal: 1.5,
+    foldToSteal: -0.4,
+    cbet: 1.5,
+    foldToCbet: -0.3,
+    af: 1.6,
+    wtsd: 0.6,
+    wsd: 0.3,
+  },
 };
 
 const FIXED: Record<SampleType, Fixed> = {
