@@ -192,24 +192,29 @@ describe('the "Customize the HUD" page over a PokerStars and a Winamax table', (
     await click('[data-preset-button]');
     await until('the presets', () => has(main, '[data-preset="classic"]'));
     await click('[data-preset="classic"]');
-    await until('the classic look in settings.json', () => storedHud().format === 'extended', 10000);
+    await until('the classic look in settings.json', () => (storedHud().format ?? 'extended') === 'extended', 10000);
     await until('the extended panels on the PokerStars overlay', () => has(run.overlay, '[data-seat] [data-width-handle]'), 20000);
     // The page's edit, then what the overlay sends when a drag of its panels' edge ends. The
     // page goes on editing (another statistic on and off, 100 ms apart) until it hears the
-    // overlay's width, so that the width's "settings:hud" comes while the page's save waits.
+    // overlay's width, so that the width's "settings:hud" comes while the page's save waits;
+    // it listens for the width before it starts.
+    await main.evaluate(async () => {
+      window.__widthHeardAt = null;
+      await window.__TARVO_SHELL__.listen('settings:hud', (m) => {
+        if (window.__widthHeardAt === null && m.payload?.widths?.extended === 17) window.__widthHeardAt = performance.now();
+      });
+    });
     const edits = main.evaluate(
       () =>
         new Promise((resolve) => {
-          let heardAt = null;
-          window.__TARVO_SHELL__.listen('settings:hud', (m) => {
-            if (heardAt === null && m.payload?.widths?.extended === 17) heardAt = performance.now();
-          });
           const toggle = (key) => document.querySelector(`[data-stat-line="${key}"] [role="switch"]`).click();
           const squeezeOn = () => document.querySelector('[data-stat-line="squeeze"] [role="switch"]').checked;
           const editedAt = performance.now();
           toggle('fourBet');
           const tick = setInterval(() => {
-            if (heardAt !== null && !squeezeOn()) {
+            // Never heard within 20 s: given up, the statistic left off.
+            const heardAt = window.__widthHeardAt;
+            if ((heardAt !== null || performance.now() - editedAt > 20000) && !squeezeOn()) {
               clearInterval(tick);
               resolve({ editedAt, heardAt, lastAt: performance.now() });
             } else toggle('squeeze');
@@ -223,6 +228,7 @@ describe('the "Customize the HUD" page over a PokerStars and a Winamax table', (
     });
     assert.equal(kept.ok, true, kept.error);
     const times = await edits;
+    assert.notEqual(times.heardAt, null, "the page never heard of the overlay's width");
     assert.ok(times.editedAt < times.heardAt && times.heardAt < times.lastAt, JSON.stringify(times));
     await until(
       'the width and the statistic in settings.json',

@@ -54,16 +54,11 @@ function PageBody({
   replayer: unknown;
 }) {
   const t = useT();
-  if (page === 'hud-customize') {
+  const tableLook = useMemo(() => {
     const look = readReplayerSettings(replayer);
-    return (
-      <HudPage
-        settings={hud}
-        onChange={onHudChange}
-        tableLook={{ felt: look.felt, shape: look.shape, holeCards: look.holeCards, design: look.table }}
-      />
-    );
-  }
+    return { felt: look.felt, shape: look.shape, holeCards: look.holeCards, design: look.table };
+  }, [replayer]);
+  if (page === 'hud-customize') return <HudPage settings={hud} onChange={onHudChange} tableLook={tableLook} />;
   // The other pages' bodies come with their own parts of the program; until then each shows
   // its heading.
   return <h1 className="text-2xl font-semibold">{t(pageHeading(page))}</h1>;

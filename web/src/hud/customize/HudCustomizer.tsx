@@ -1,7 +1,7 @@
 // The settings form beside live previews of the HUD: a close-up of the panel, the panel at
 // actual size under a seat (on wide pages a whole sample table with the HUD over it), and the
 // dialogs the form opens (presets, the statistic picker, a statistic's explanation).
-import { ReactNode, useState } from 'react';
+import { memo, ReactNode, useCallback, useMemo, useState } from 'react';
 import { useT } from '../../i18n';
 import { ReplayTable } from '../../replay/table';
 import { useRestrictions } from '../../shell/restrictions';
@@ -14,7 +14,7 @@ import { bandsForSize, StatKey } from '../stats';
 import type { HudPlayer } from '../types';
 import { defaultStop, stopForWidth } from '../widthStops';
 import { HudSettingsForm } from './HudSettingsForm';
-import { chooseBandsSize, chooseTables, HostState, initialHostState } from './hostRules';
+import { chooseBandsSize, chooseTables, HostState, initialHostState, type TablesTarget } from './hostRules';
 import { applyPreset } from './presets';
 import { PresetPicker } from './PresetPicker';
 import { previewSettings, SAMPLE_TABLE_PLAYERS, samplePlayerCount, sampleTableSteps } from './previews';
@@ -96,8 +96,10 @@ export function HudCustomizer(props: HudCustomizerProps) {
     if (seats !== null) setHost(initialHostState(settings, { seats }));
   }
 
-  const preview = previewSettings(settings, host);
-  const closeUp = { ...preview, fontSize: DEFAULT_FONT_SIZE };
+  // Kept while the settings and the host's choices stay, so that what does not change is not
+  // drawn again (the measuring of width stops draws the customizer once more).
+  const preview = useMemo(() => previewSettings(settings, host), [settings, host]);
+  const closeUp = useMemo(() => ({ ...preview, fontSize: DEFAULT_FONT_SIZE }), [preview]);
   const { stops, measuring } = useSharedWidthStops(preview, false);
   const adjustable = isWidthAdjustable(preview.format) && stops.length > 0;
   const stored = preview.widths?.[preview.format];
@@ -109,14 +111,17 @@ export function HudCustomizer(props: HudCustomizerProps) {
   const felt = feltLook(props.tableLook.design, props.tableLook.felt, props.tableLook.shape, theme).felt.background as string;
   const stats = targetStats(settings, host.forTables);
 
+  const onForTables = useCallback((target: TablesTarget) => setHost((h) => chooseTables(h, target)), []);
+  const onBandsSize = useCallback((size: number) => setHost((h) => chooseBandsSize(h, size)), []);
+  const onChoosePreset = useCallback(() => setPresetsOpen(true), []);
   const form = (
-    <HudSettingsForm
+    <MemoForm
       settings={settings}
       onChange={onChange}
       host={host}
-      onForTables={(target) => setHost((h) => chooseTables(h, target))}
-      onBandsSize={(size) => setHost((h) => chooseBandsSize(h, size))}
-      onChoosePreset={() => setPresetsOpen(true)}
+      onForTables={onForTables}
+      onBandsSize={onBandsSize}
+      onChoosePreset={onChoosePreset}
       onChooseSlot={setPlace}
       onExplain={setExplained}
       sampleChoice={!props.settingsOnly && !restrictions.anyClientOpen}
@@ -201,8 +206,18 @@ export function HudCustomizer(props: HudCustomizerProps) {
   );
 }
 
+const MemoForm = memo(HudSettingsForm);
+
 // The whole sample table drawn by the replayer's table with the HUD over it.
-function SampleTable({ settings, players, tableLook }: { settings: HudSettings; players: number; tableLook: TableLook }) {
+const SampleTable = memo(function SampleTable({
+  settings,
+  players,
+  tableLook,
+}: {
+  settings: HudSettings;
+  players: number;
+  tableLook: TableLook;
+}) {
   const t = useT();
   const [deal] = useState(() => new Map<number, ReturnType<typeof sampleTableSteps>>());
   if (!deal.has(players)) deal.set(players, sampleTableSteps(players));
@@ -241,4 +256,4 @@ function SampleTable({ settings, players, tableLook }: { settings: HudSettings; 
       </div>
     </section>
   );
-}
+});

@@ -11,7 +11,17 @@ import { Segmented } from '../../kit/Segmented';
 import { StepSlider } from '../../kit/StepSlider';
 import { changeBackground, DEFAULT_TONES, backgroundLook, isReadableBackground, isReadableOn } from '../colors';
 import { dragKeyName, dragKeySummary, dragKeySymbol, isMac, offeredDragKeys } from '../dragKeys';
-import { ColorKind, DragKey, FONT_SIZES, FONTS, fontStackOf, HudSettings, POPUP_TEMPLATES, TextWeight } from '../settings';
+import {
+  ColorKind,
+  DEFAULT_FONT_SIZE,
+  DragKey,
+  FONT_SIZES,
+  FONTS,
+  fontStackOf,
+  HudSettings,
+  POPUP_TEMPLATES,
+  TextWeight,
+} from '../settings';
 import type { StatKey, ValueDisplay } from '../stats';
 import { ColorField } from './ColorField';
 import { kindChoices, USUAL } from './colorChoices';
@@ -39,6 +49,7 @@ export interface HudSettingsFormProps {
   onPopupOpenChange?: (open: boolean) => void;
 }
 
+const NORMAL_SIZE = FONT_SIZES.find(([size]) => size === DEFAULT_FONT_SIZE)![1];
 const PERCENTS = Array.from({ length: 101 }, (_, i) => i);
 const GLOWS = Array.from({ length: 21 }, (_, i) => i * 5);
 const QUARTERS = [0, 25, 50, 75, 100];
@@ -104,7 +115,10 @@ export function HudSettingsForm(props: HudSettingsFormProps) {
         ? t('Hard to read on this background.')
         : null;
   const textUsual = look === 'dark' ? '#e9ebef' : '#1c1f24';
-  const fontLabel = (FONTS.find(([key]) => key === settings.fontFamily) ?? FONTS[0])[1];
+  // Only "Normal" and "System" are sentences; the other sizes and fonts are names.
+  const sizeLabel = (text: string) => (text === NORMAL_SIZE ? t(text) : text);
+  const fontName = (key: string, label: string) => (key === 'system' ? t(label) : label);
+  const [fontKey, fontLabel] = FONTS.find(([key]) => key === settings.fontFamily) ?? FONTS[0];
   const [dragSummary, dragValues] = dragKeySummary(settings.dragKey);
   const popupLabel = POPUP_TEMPLATES.find(([key]) => key === settings.popupTemplate)![1];
   const dragKeys: DragKey[] = ['none', 'control', ...offeredDragKeys()];
@@ -142,8 +156,8 @@ export function HudSettingsForm(props: HudSettingsFormProps) {
           values={FONT_SIZES.map(([size]) => size)}
           value={settings.fontSize}
           onChange={(fontSize) => set({ fontSize })}
-          valueText={(size) => t(FONT_SIZES.find(([s]) => s === size)![1])}
-          ticks={FONT_SIZES.map(([size, text]) => [size, t(text)] as const)}
+          valueText={(size) => sizeLabel(FONT_SIZES.find(([s]) => s === size)![1])}
+          ticks={FONT_SIZES.map(([size, text]) => [size, sizeLabel(text)] as const)}
         />
       </FormRow>
       <FormRow label={t('Transparency')} detail={`${settings.backgroundTransparency}%`}>
@@ -179,7 +193,7 @@ export function HudSettingsForm(props: HudSettingsFormProps) {
         {toneHint && <p className="text-xs text-negative">{toneHint}</p>}
       </FormRow>
 
-      <FormSection title={t('Text')} summary={t(fontLabel)}>
+      <FormSection title={t('Text')} summary={fontName(fontKey, fontLabel)}>
         <FormRow label={t('Font')}>
           <div role="radiogroup" aria-label={t('Font')} className="flex flex-wrap gap-1.5">
             {FONTS.map(([key, label]) => (
@@ -192,7 +206,7 @@ export function HudSettingsForm(props: HudSettingsFormProps) {
                 style={{ fontFamily: fontStackOf(key) }}
                 onClick={() => set({ fontFamily: key })}
               >
-                {t(label)}
+                {fontName(key, label)}
               </button>
             ))}
           </div>
