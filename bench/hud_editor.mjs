@@ -56,7 +56,7 @@ try {
     .find((w) => !/Geometry: 1x1\b/.test(x(['getwindowgeometry', w])));
   const frame = await main.evaluate(() => window.innerWidth - document.querySelector('[data-hud-page]').clientWidth);
   x(['windowmove', '--sync', id, '0', '0']);
-  x(['windowsize', '--sync', id, String(1440 + frame), '1000']);
+  x(['windowsize', '--sync', id, String(1440 + frame), '900']);
   await until('the wide page', () => main.evaluate(() => document.querySelector('[data-hud-customizer]')?.dataset.hudCustomizer === 'wide'));
   await until('the sample table', () => main.evaluate(() => document.querySelectorAll('[data-sample-table] [data-player]').length >= 6));
 

@@ -59,12 +59,14 @@ describe('the "Customize the HUD" page over a PokerStars and a Winamax table', (
       .split('\n')
       .find((id) => !/Geometry: 1x1\b/.test(x(d(), 'xdotool', ['getwindowgeometry', id])));
   // The main window sized so that the page's content is `width` pixels wide.
-  const sizePage = async (width, height = 1000) => {
+  const sizePage = async (width, height = 900) => {
     const frame = await main.evaluate(() => window.innerWidth - document.querySelector('[data-hud-page]').clientWidth);
     const id = mainWindow();
     x(d(), 'xdotool', ['windowmove', '--sync', id, '0', '0']);
     x(d(), 'xdotool', ['windowsize', '--sync', id, String(width + frame), String(height)]);
-    await until(`the page ${width} wide`, () => main.evaluate((w) => document.querySelector('[data-hud-page]').clientWidth === w, width));
+    await until(`the page ${width} wide`, () =>
+      main.evaluate(([w, h]) => document.querySelector('[data-hud-page]').clientWidth === w && window.innerHeight === h, [width, height]),
+    );
     await sleep(400);
   };
   const picture = async (name, scrollTo) => {

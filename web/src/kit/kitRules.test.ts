@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { committedHex, hexFieldText, typedHex } from './hexColor';
+import { hexOfHsv, hsvOf, wheelPoint } from './colorSpace';
 import { steppedKey } from './stepKeys';
 
 describe('the hex field', () => {
@@ -43,4 +44,25 @@ describe('a stepped slider', () => {
     ['End', 7, 20, 20],
     ['a', 7, 20, null],
   ] as const)('%s at %d of 0..%d moves to %j', (key, at, last, to) => expect(steppedKey(key, at, last)).toBe(to));
+});
+
+describe('the colour wheel', () => {
+  it.each(['#ff0000', '#00f900', '#0433ff', '#10141b', '#ffffff', '#000000', '#8b5cf6'])(
+    'takes %s to hue, saturation and value and back',
+    (color) => {
+      expect(hexOfHsv(hsvOf(color))).toBe(color);
+    },
+  );
+
+  it.each([
+    // Straight up is red, clockwise: right is a quarter turn; the rim is full saturation.
+    [0, -50, 50, { h: 0, s: 1 }],
+    [50, 0, 50, { h: 90, s: 1 }],
+    [0, 25, 50, { h: 180, s: 0.5 }],
+    [-80, 0, 50, { h: 270, s: 1 }],
+  ])('reads the point (%d, %d) of a wheel of radius %d', (x, y, radius, point) => {
+    const read = wheelPoint(x, y, radius);
+    expect(read.h).toBeCloseTo(point.h);
+    expect(read.s).toBeCloseTo(point.s);
+  });
 });

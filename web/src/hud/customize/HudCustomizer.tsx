@@ -231,7 +231,7 @@ const SampleTable = memo(function SampleTable({
         <span className="text-xs text-muted">{t('Actual size')}</span>
       </div>
       <div
-        className="h-[720px] max-h-[calc(100vh-12rem)] min-h-[420px] overflow-hidden rounded-lg border border-line"
+        className="h-[min(720px,calc(100vh-18rem))] min-h-[420px] overflow-hidden rounded-lg border border-line"
         data-sample-table={players}
       >
         <ReplayTable
