@@ -1,4 +1,4 @@
-import { startTransition, Suspense, useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore } from 'react';
+import { memo, startTransition, Suspense, useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore } from 'react';
 import { useTranslation } from 'react-i18next';
 import { HudPage } from '../hud/customize/HudPage';
 import { readHudSettings, type HudSettings } from '../hud/settings';
@@ -26,6 +26,9 @@ import { takeReopenPage } from './route';
 import { TITLE_BAR_HEIGHT, TitleBar } from './TitleBar';
 
 export const NAVIGATION_WINDOW_MS = 200;
+
+// The navigation is drawn again only when what it shows changes, not at each HUD edit.
+const StillNavigation = memo(Navigation);
 
 const SITES_CHECKING = ['pokerstars', 'winamax', 'partypoker'].map((site) => ({ site, status: 'checking', handHistory: 'checking' }));
 const SITES_AFTER_FAILURE = ['pokerstars', 'winamax', 'partypoker'].map((site) => ({
@@ -153,7 +156,7 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
     }
   }, [page]);
 
-  const switchHud = (on: boolean) => {
+  const switchHud = useCallback((on: boolean) => {
     callCommand<OverlaySettings>('set_hud', { on }).then(
       (overlay) => setSettings((s) => ({ ...s, overlay: withDefaults({ overlay }).overlay })),
       (error) => {
@@ -161,7 +164,7 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
         setHudSwitchFailed(true);
       },
     );
-  };
+  }, []);
 
   const openFolder = (folder: 'data' | 'log') => {
     callCommand(folder === 'data' ? 'open_data_folder' : 'open_log_folder').catch((error) =>
@@ -176,7 +179,7 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
     <div className="flex h-screen flex-col bg-surface text-ink" style={{ paddingTop: customTitleBar ? TITLE_BAR_HEIGHT : 0 }}>
       {customTitleBar && <TitleBar />}
       <div className="flex min-h-0 flex-1">
-        <Navigation page={marked} onNavigate={navigate} overlay={settings.overlay} status={overlayStatus} onHudSwitch={switchHud} />
+        <StillNavigation page={marked} onNavigate={navigate} overlay={settings.overlay} status={overlayStatus} onHudSwitch={switchHud} />
         <main ref={content} className="min-w-0 flex-1 overflow-y-auto p-8" data-page={page} data-data-version={dataVersion}>
           {databaseProblem && <DatabaseBanner problem={databaseProblem} onOpenFolder={openFolder} />}
           {rebuild && <RebuildBanner progress={rebuild} language={i18n.language} />}

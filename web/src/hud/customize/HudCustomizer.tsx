@@ -1,7 +1,7 @@
 // The settings form beside live previews of the HUD: a close-up of the panel, the panel at
 // actual size under a seat (on wide pages a whole sample table with the HUD over it), and the
 // dialogs the form opens (presets, the statistic picker, a statistic's explanation).
-import { memo, ReactNode, useCallback, useMemo, useState } from 'react';
+import { memo, ReactNode, useCallback, useDeferredValue, useEffect, useMemo, useState } from 'react';
 import { useT } from '../../i18n';
 import { ReplayTable } from '../../replay/table';
 import { useRestrictions } from '../../shell/restrictions';
@@ -100,7 +100,10 @@ export function HudCustomizer(props: HudCustomizerProps) {
   // drawn again (the measuring of width stops draws the customizer once more).
   const preview = useMemo(() => previewSettings(settings, host), [settings, host]);
   const closeUp = useMemo(() => ({ ...preview, fontSize: DEFAULT_FONT_SIZE }), [preview]);
-  const { stops, measuring } = useSharedWidthStops(preview, false);
+  // The width stops are measured a render later than an edit is drawn: the previews follow at
+  // once, the stops (the close-up's rows) with the next render.
+  const measured = useDeferredValue(preview);
+  const { stops, measuring } = useSharedWidthStops(measured, false);
   const adjustable = isWidthAdjustable(preview.format) && stops.length > 0;
   const stored = preview.widths?.[preview.format];
   const stop = adjustable
@@ -219,11 +222,21 @@ const SampleTable = memo(function SampleTable({
   tableLook: TableLook;
 }) {
   const t = useT();
-  const [deal] = useState(() => new Map<number, ReturnType<typeof sampleTableSteps>>());
-  if (!deal.has(players)) deal.set(players, sampleTableSteps(players));
-  const { hand, steps, current } = deal.get(players)!;
-  const hudPlayers = Object.fromEntries(SAMPLE_TABLE_PLAYERS.slice(0, players).map((p) => [p.name, p]));
-  const looks = Object.fromEntries(hand.seats.map((seat) => [seat.player, { name: seat.player, color: '#8892a6' }]));
+  // The table comes a frame after the page: the form and the close-up paint first.
+  const [shown, setShown] = useState(false);
+  useEffect(() => {
+    const frame = requestAnimationFrame(() => setShown(true));
+    return () => cancelAnimationFrame(frame);
+  }, []);
+  // The deal, the players and their looks of each table size, made once.
+  const { hand, steps, current, hudPlayers, looks } = useMemo(() => {
+    const deal = sampleTableSteps(players);
+    return {
+      ...deal,
+      hudPlayers: Object.fromEntries(SAMPLE_TABLE_PLAYERS.slice(0, players).map((p) => [p.name, p])),
+      looks: Object.fromEntries(deal.hand.seats.map((seat) => [seat.player, { name: seat.player, color: '#8892a6' }])),
+    };
+  }, [players]);
   return (
     <section className="flex flex-col gap-2" data-preview="table">
       <div className="flex items-baseline justify-between gap-2">
@@ -234,25 +247,27 @@ const SampleTable = memo(function SampleTable({
         className="h-[min(720px,calc(100vh-18rem))] min-h-[420px] overflow-hidden rounded-lg border border-line"
         data-sample-table={players}
       >
-        <ReplayTable
-          site="pokerstars"
-          steps={steps}
-          current={current}
-          previous={null}
-          tableSize={players}
-          buttonSeat={hand.buttonSeat}
-          bigBlind={hand.bigBlind}
-          hero={hand.hero!.player}
-          looks={looks}
-          hudPlayers={hudPlayers}
-          hudSettings={settings}
-          felt={tableLook.felt}
-          shape={tableLook.shape}
-          holeCards={tableLook.holeCards}
-          design={tableLook.design}
-          fill
-          preview
-        />
+        {shown && (
+          <ReplayTable
+            site="pokerstars"
+            steps={steps}
+            current={current}
+            previous={null}
+            tableSize={players}
+            buttonSeat={hand.buttonSeat}
+            bigBlind={hand.bigBlind}
+            hero={hand.hero!.player}
+            looks={looks}
+            hudPlayers={hudPlayers}
+            hudSettings={settings}
+            felt={tableLook.felt}
+            shape={tableLook.shape}
+            holeCards={tableLook.holeCards}
+            design={tableLook.design}
+            fill
+            preview
+          />
+        )}
       </div>
     </section>
   );
