@@ -2,6 +2,7 @@
 // Internal to the PokerStars hand parser: the state carried over the lines of one block,
 // and the readers of the lines after the table line.
 
+#include <bitset>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -110,6 +111,11 @@ struct HandState {
   // A blind was posted (a later small blind is a dead one).
   bool blind_posted = false;
   SeatNames seat_names;
+  // By seat number: the seats whose player was moved in "out of hand" (the summary may leave
+  // them out), and the seats the summary has a line for. Every other seat lacking its line
+  // tells a hand cut off inside its summary.
+  std::bitset<256> out_of_hand_seats;
+  std::bitset<256> summary_seats;
 
   void add_seat(HandSeat seat);
   // The seat whose player is exactly `name`.
