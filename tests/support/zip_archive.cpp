@@ -9,6 +9,7 @@ namespace tarvo::testing {
 bool zip_can_write(ZipEntry::Kind kind) {
   switch (kind) {
     case ZipEntry::Kind::bzip2: return zip_compression_method_supported(ZIP_CM_BZIP2, 1) != 0;
+    case ZipEntry::Kind::lzma: return zip_compression_method_supported(ZIP_CM_LZMA, 1) != 0;
     case ZipEntry::Kind::encrypted: return zip_encryption_method_supported(ZIP_EM_AES_256, 1) != 0;
     default: return true;
   }
@@ -42,6 +43,9 @@ void write_zip(const std::filesystem::path& path, const std::vector<ZipEntry>& e
         break;
       case ZipEntry::Kind::bzip2:
         check(zip_set_file_compression(archive, at, ZIP_CM_BZIP2, 0) == 0);
+        break;
+      case ZipEntry::Kind::lzma:
+        check(zip_set_file_compression(archive, at, ZIP_CM_LZMA, 0) == 0);
         break;
       case ZipEntry::Kind::encrypted:
         check(zip_file_set_encryption(archive, at, ZIP_EM_AES_256, "a made-up password") == 0);

@@ -8,7 +8,7 @@
 namespace tarvo::testing {
 
 struct ZipEntry {
-  enum class Kind { deflate, store, bzip2, encrypted, folder };
+  enum class Kind { deflate, store, bzip2, lzma, encrypted, folder };
   std::string name;
   std::string data;
   Kind kind = Kind::deflate;
