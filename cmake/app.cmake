@@ -75,4 +75,7 @@ if(TARVO_TESTS)
   add_test(NAME e2e_replay COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run $<TARGET_FILE:tarvo-hud> ./replay.test.mjs)
   add_test(NAME e2e_replay_pl COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run --language pl $<TARGET_FILE:tarvo-hud> ./replay.test.mjs)
   set_tests_properties(e2e_replay e2e_replay_pl PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
+  # Command results only, no page sentences: one language is enough.
+  add_test(NAME e2e_damaged_data COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run $<TARGET_FILE:tarvo-hud> ./damaged_data.test.mjs)
+  set_tests_properties(e2e_damaged_data PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
 endif()
