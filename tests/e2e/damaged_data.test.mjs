@@ -30,10 +30,16 @@ before(async () => {
   page = await mainPage(app);
 });
 
+// Unmounted before the application's home, which holds it, is removed.
+const unmount = () => {
+  if (disk) spawnSync('umount', ['-l', disk]);
+  disk = undefined;
+};
+
 after(async () => {
+  unmount();
   await app?.stop();
   display?.stop();
-  if (disk) spawnSync('umount', ['-l', disk]);
 });
 
 const call = (command, args) =>
@@ -63,12 +69,16 @@ describe('damaged data', () => {
       return;
     }
     disk = folder;
-    script([folder]);
-    const backup = await call('back_up_data', { stamp: '2026-12-16 10-00' });
-    assert.equal(backup.ok, false, JSON.stringify(backup));
-    assert.match(backup.error, /^Could not back up the data: /);
-    assert.deepEqual(readdirSync(folder), []);
-    assert.equal(await hands(), 5);
+    try {
+      script([folder]);
+      const backup = await call('back_up_data', { stamp: '2026-12-16 10-00' });
+      assert.equal(backup.ok, false, JSON.stringify(backup));
+      assert.match(backup.error, /^Could not back up the data: /);
+      assert.deepEqual(readdirSync(folder), []);
+      assert.equal(await hands(), 5);
+    } finally {
+      unmount();
+    }
   });
 
   test('a folder whose database file is empty is refused as damaged, and the hands stay', async () => {

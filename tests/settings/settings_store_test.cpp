@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -203,6 +204,7 @@ TEST_F(SettingsStoreTest, AFileCutAtAnyByteKeepsEveryMemberThatCameWhole) {
           << "cut after " << cut << " bytes, " << key << ": " << loaded.at(key).dump();
     }
   }
+  std::printf("a settings file of %zu bytes cut after each of them\n", text.size());
 }
 
 TEST_F(SettingsStoreTest, ADamagedFileGivesWayToTheLastGoodOne) {
