@@ -239,11 +239,13 @@ TEST(PokerStarsLines, Refusals) {
        "a summary line the parser does not know at 31"},
       {CASH_HAND, "Seat 5: Dorn is", "Hand was run twice", true,
        "a hand run twice whose second run does not add up at 32"},
-      // Cut off inside its summary: a seated player's line is missing.
-      {CASH_HAND, "Seat 5: Dorn is", "", false,
+      // Cut off inside its summary: the line of a player in the hand is missing (that of
+      // one sitting out tells nothing and may be left out).
+      {CASH_HAND, "Seat 3: Cato (big blind)", "", false,
        "the hand is cut off: its summary has no line for a seated player at 30"},
       {CASH_HAND, "Seat 2: Bruno (small blind)", "", false,
        "the hand is cut off: its summary has no line for a seated player at 30"},
+      {CASH_HAND, "Seat 5: Dorn is", "Board [2c 7d Th Js]", false, "parsed"},
   };
   for (const Case& c : cases) {
     const std::string text =

@@ -45,7 +45,7 @@ std::optional<std::string> check_hand(GgpokerHandState& state) {
   ParsedHand& hand = state.hand;
   if (!state.total_pot_seen) return "the hand has no summary with a total pot";
   for (const HandSeat& seat : hand.seats) {
-    if (!state.summary_seats.test(seat.number)) {
+    if (!seat.sitting_out && !state.summary_seats.test(seat.number)) {
       return std::string(CUT_OFF_IN_SUMMARY);
     }
   }

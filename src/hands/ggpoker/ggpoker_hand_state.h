@@ -47,8 +47,8 @@ struct GgpokerHandState {
   std::vector<std::uint32_t> name_candidates;
   // The first seat of each seat number, or -1.
   std::array<std::int32_t, 256> seat_of_number;
-  // The seat numbers the summary has a line for: the summary names every seat, so one
-  // lacking tells a hand cut off inside it.
+  // The seat numbers the summary has a line for: it names every seat, so one in play lacking
+  // tells a hand cut off inside it.
   std::bitset<256> summary_seats;
 
   GgpokerHandState() { seat_of_number.fill(-1); }

@@ -111,10 +111,9 @@ struct HandState {
   // A blind was posted (a later small blind is a dead one).
   bool blind_posted = false;
   SeatNames seat_names;
-  // By seat number: the seats whose player was moved in "out of hand" (the summary may leave
-  // them out), and the seats the summary has a line for. Every other seat lacking its line
-  // tells a hand cut off inside its summary.
-  std::bitset<256> out_of_hand_seats;
+  // The seat numbers the summary has a line for. A seat in play lacking its line tells a hand
+  // cut off inside its summary (one sitting out or moved in "out of hand" may be left out,
+  // and its line tells nothing).
   std::bitset<256> summary_seats;
 
   void add_seat(HandSeat seat);

@@ -525,7 +525,6 @@ LineFault read_hand_line(HandState& state, std::string_view line) {
       if (has_prefix(line, m.seat)) {
         auto seat = parse_pokerstars_seat(line, m, state.hand.currency);
         if (!seat) return seat.error();
-        if (has_suffix(line, m.out_of_hand)) state.out_of_hand_seats.set(seat->number);
         state.add_seat(std::move(*seat));
         return std::nullopt;
       }
@@ -538,7 +537,7 @@ LineFault read_hand_line(HandState& state, std::string_view line) {
 std::optional<std::string> finish_hand(HandState& state) {
   if (!state.summary_pot) return std::string(reason::NO_SUMMARY_POT);
   for (const HandSeat& seat : state.hand.seats) {
-    if (!state.summary_seats.test(seat.number) && !state.out_of_hand_seats.test(seat.number)) {
+    if (!seat.sitting_out && !state.summary_seats.test(seat.number)) {
       return std::string(CUT_OFF_IN_SUMMARY);
     }
   }
