@@ -15,8 +15,7 @@ namespace tarvo {
 // The most characters (Unicode scalar values) a table's or a player's name may have.
 inline constexpr std::size_t MAX_HAND_NAME_CHARS = 256;
 
-inline constexpr std::string_view TABLE_NAME_TOO_LONG =
-    "a table name longer than 256 characters";
+inline constexpr std::string_view TABLE_NAME_TOO_LONG = "a table name longer than 256 characters";
 inline constexpr std::string_view PLAYER_NAME_TOO_LONG =
     "a player's name longer than 256 characters";
 

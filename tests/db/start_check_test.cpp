@@ -33,8 +33,8 @@ void overwrite_root_page(const fs::path& path, std::string_view table) {
   {
     auto c = raw_connection(path);
     page_size = count_of(c, "PRAGMA page_size");
-    root = count_of(c, "SELECT rootpage FROM sqlite_master WHERE name = '" + std::string(table) +
-                           "'");
+    root =
+        count_of(c, "SELECT rootpage FROM sqlite_master WHERE name = '" + std::string(table) + "'");
   }
   std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
   f.seekp((root - 1) * page_size);
@@ -63,8 +63,8 @@ TEST(StartCheckTest, ADamagedDatabaseIsTheDatabaseProblemNeverASilentStart) {
   const Case cases[] = {
       {"sound", [](const fs::path&) {}, START_CHECK_LIMIT, true, ""},
       {"a page of hand_players overwritten",
-       [](const fs::path& p) { overwrite_root_page(p, "hand_players"); }, START_CHECK_LIMIT,
-       false, "The database is damaged: *** in database main ***"},
+       [](const fs::path& p) { overwrite_root_page(p, "hand_players"); }, START_CHECK_LIMIT, false,
+       "The database is damaged: *** in database main ***"},
       {"a page of hands overwritten", [](const fs::path& p) { overwrite_root_page(p, "hands"); },
        START_CHECK_LIMIT, false, "The database is damaged: *** in database main ***"},
       // Large enough that no check ends within the first few interruptions.
@@ -91,8 +91,7 @@ TEST(StartCheckTest, ADamagedDatabaseIsTheDatabaseProblemNeverASilentStart) {
       EXPECT_EQ(read_file_bytes(path), before) << c.name << ": the damaged file was written";
     } else {
       // The check's deadline is gone: later statements run to their end.
-      EXPECT_TRUE(opened->execute_batch("SELECT count(*) FROM hand_players"))
-          << c.name;
+      EXPECT_TRUE(opened->execute_batch("SELECT count(*) FROM hand_players")) << c.name;
     }
     std::vector<std::string> lines;
     for (const auto& record : log.records()) {

@@ -8,6 +8,7 @@ import { spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { freshHome, mainPage, startApp, startDisplay } from './harness.mjs';
+import { invoke } from './overlay_app.mjs';
 import { HERO, writeHandsToImport } from './watched_hand.mjs';
 
 const binary = process.env.TARVO_HUD_BINARY;
@@ -42,11 +43,7 @@ after(async () => {
   display?.stop();
 });
 
-const call = (command, args) =>
-  page.evaluate(
-    ([c, a]) => window.__TARVO_SHELL__.invoke(c, a).then((value) => ({ ok: true, value }), (error) => ({ ok: false, error: String(error) })),
-    [command, args],
-  );
+const call = (command, args) => invoke(page, command, args);
 // The next dialogs' answers, each a list of paths.
 const script = (...answers) => writeFileSync(join(app.folders.home, 'dialogs.json'), JSON.stringify(answers));
 const hands = async () => (await call('data_summary')).value.hands;

@@ -33,9 +33,9 @@ TEST(CutHandsCorpus, ACutHandIsRefusedOrReadWhole) {
   auto corpus = testing::corpus_dir();
   if (!corpus) GTEST_SKIP() << "no corpus of real hand histories on this machine";
   constexpr std::size_t BYTE_CUT_HANDS = 25;  // per site, cut after every byte
-  for (const auto& [folder, site] : {std::pair{"pokerstars", SiteId::pokerstars},
-                                     std::pair{"winamax", SiteId::winamax},
-                                     std::pair{"ggpoker", SiteId::ggpoker}}) {
+  for (const auto& [folder, site] :
+       {std::pair{"pokerstars", SiteId::pokerstars}, std::pair{"winamax", SiteId::winamax},
+        std::pair{"ggpoker", SiteId::ggpoker}}) {
     CutTally tally;
     for (const auto& path : testing::files_under(*corpus / folder)) {
       if (path.extension() == ".md") continue;

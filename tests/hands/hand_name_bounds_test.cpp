@@ -39,9 +39,9 @@ std::string wide_name(std::size_t count) {
 struct SiteHand {
   SiteId site;
   std::string text;
-  std::string table;   // as the text writes it
-  std::string player;  // one seated player other than the hero, as the text writes it
-  std::uint32_t table_line;   // 0: the line of the game, where an iPoker hand begins
+  std::string table;         // as the text writes it
+  std::string player;        // a seated player whose name is stored as the text writes it
+  std::uint32_t table_line;  // 0: the line of the game, where an iPoker hand begins
   std::uint32_t player_line;
 };
 
@@ -81,19 +81,15 @@ TEST(HandNameBounds, ANameOverTheBoundRefusesItsHandAtItsLine) {
       text += form.back();
       return text;
     };
-    const std::string table_x = hand.table.substr(1, hand.table.size() - 2);
-    const std::string player_x = hand.player.front() == '"'
-                                     ? hand.player.substr(1, hand.player.size() - 2)
-                                     : hand.player;
     const Case cases[] = {
         {"a table of 256 wide characters",
          every_replaced(hand.text, hand.table, quoted(hand.table, wide_name(256))), std::nullopt},
         {"a table of 257 characters",
          every_replaced(hand.text, hand.table, quoted(hand.table, std::string(257, 't'))),
          TABLE_NAME_TOO_LONG},
-        {"a player of 256 wide characters",
-         every_replaced(hand.text, player_x, wide_name(256)), std::nullopt},
-        {"a player of 257 wide characters", every_replaced(hand.text, player_x, wide_name(257)),
+        {"a player of 256 wide characters", every_replaced(hand.text, hand.player, wide_name(256)),
+         std::nullopt},
+        {"a player of 257 wide characters", every_replaced(hand.text, hand.player, wide_name(257)),
          PLAYER_NAME_TOO_LONG},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 // The settings reach the disk before they count: the temporary file is flushed before it is
 // renamed over `settings.json`, and the folder is flushed after, for every saved change and
-// for a restore; the file replaced is first kept as `settings.json.last` the same way. The system calls are seen by wrapping fsync and rename in this program.
+// for a restore; the file replaced is first kept as `settings.json.last` the same way. The system
+// calls are seen by wrapping fsync and rename in this program.
 
 #include <dlfcn.h>
 #include <stdio.h>
@@ -94,11 +95,11 @@ TEST_F(SettingsDurabilityTest, TheLastGoodCopyIsWrittenAsSafelyBeforeTheNewFile)
   ASSERT_TRUE(store.update([](Settings& s) { s.screen_names = {"ann"}; }));
   const std::string folder = std::filesystem::canonical(temp_.path()).string();
   std::vector<std::string> expected = one_write();
-  const std::vector<std::string> last = {
-      "fsync " + folder + "/settings.json.last.partial",
-      "rename " + temp_.path().string() + "/settings.json.last.partial " + temp_.path().string() +
-          "/settings.json.last",
-      "fsync " + folder};
+  const std::vector<std::string> last = {"fsync " + folder + "/settings.json.last.partial",
+                                         "rename " + temp_.path().string() +
+                                             "/settings.json.last.partial " +
+                                             temp_.path().string() + "/settings.json.last",
+                                         "fsync " + folder};
   expected.insert(expected.end(), last.begin(), last.end());
   const std::vector<std::string> second = one_write();
   expected.insert(expected.end(), second.begin(), second.end());

@@ -64,15 +64,14 @@ class OtherDatabase {
 class CutHandStoreTest : public testing::StoreTest {
  protected:
   FileStoreResult store(const sqlite::Connection& c, std::string_view text) {
-    return testing::store_file(c, text, SiteId::pokerstars, {"Lark"}, zone_,
-                               FileSource::folder());
+    return testing::store_file(c, text, SiteId::pokerstars, {"Lark"}, zone_, FileSource::folder());
   }
 };
 
 TEST_F(CutHandStoreTest, OnlyAStrictBeginningOfTheTextReadNowIsReplaced) {
   // Newt's mucked cards stand only in the summary's last line.
-  const std::string whole =
-      testing::file_of({testing::showdown_hand(1), testing::showdown_hand(2, "2024/03/07 9:07:00")});
+  const std::string whole = testing::file_of(
+      {testing::showdown_hand(1), testing::showdown_hand(2, "2024/03/07 9:07:00")});
   const std::string cut = whole.substr(0, whole.rfind(" [7c 2d]"));
   std::string other = whole;
   other.insert(other.rfind("Moth: checks"), "Newt said, \"hi\"\n");
@@ -121,9 +120,9 @@ TEST_F(CutHandStoreTest, RealFilesCutInTheirLastLineEndAsTheWholeFiles) {
     std::vector<std::string> heroes;
   };
   std::vector<File> files;
-  for (const auto& [folder, site] : {std::pair{"pokerstars", SiteId::pokerstars},
-                                     std::pair{"winamax", SiteId::winamax},
-                                     std::pair{"ggpoker", SiteId::ggpoker}}) {
+  for (const auto& [folder, site] :
+       {std::pair{"pokerstars", SiteId::pokerstars}, std::pair{"winamax", SiteId::winamax},
+        std::pair{"ggpoker", SiteId::ggpoker}}) {
     for (const auto& path : testing::files_under(*corpus / folder)) {
       if (path.extension() == ".md") continue;
       File file{testing::read_file_bytes(path), site, {}};
@@ -141,16 +140,15 @@ TEST_F(CutHandStoreTest, RealFilesCutInTheirLastLineEndAsTheWholeFiles) {
     const std::size_t middle = line == std::string_view::npos ? 0 : (line + text.size()) / 2;
     const std::string cut(text.substr(0, middle));
     cut_stored.push_back(
-        testing::store_file(db(), cut, file.site, file.heroes, zone_, FileSource::folder())
-            .stored);
+        testing::store_file(db(), cut, file.site, file.heroes, zone_, FileSource::folder()).stored);
   }
   std::uint64_t replaced = 0;  // hands stored cut, then again whole
   for (std::size_t i = 0; i < files.size(); ++i) {
     const File& file = files[i];
     const FileStoreResult whole =
         testing::store_file(db(), file.text, file.site, file.heroes, zone_, FileSource::folder());
-    const FileStoreResult fresh = testing::store_file(alone.db(), file.text, file.site,
-                                                      file.heroes, zone_, FileSource::folder());
+    const FileStoreResult fresh = testing::store_file(alone.db(), file.text, file.site, file.heroes,
+                                                      zone_, FileSource::folder());
     EXPECT_EQ(cut_stored[i] + whole.stored - (cut_stored[i] == fresh.stored ? whole.stored : 0),
               fresh.stored);
     if (cut_stored[i] == fresh.stored) replaced += whole.stored;
