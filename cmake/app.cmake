@@ -78,4 +78,7 @@ if(TARVO_TESTS)
   # Command results only, no page sentences: one language is enough.
   add_test(NAME e2e_damaged_data COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run $<TARGET_FILE:tarvo-hud> ./damaged_data.test.mjs)
   set_tests_properties(e2e_damaged_data PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
+  add_test(NAME e2e_hud_customize COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run $<TARGET_FILE:tarvo-hud> ./hud_customize.test.mjs)
+  add_test(NAME e2e_hud_customize_pl COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run --language pl $<TARGET_FILE:tarvo-hud> ./hud_customize.test.mjs)
+  set_tests_properties(e2e_hud_customize e2e_hud_customize_pl PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
 endif()
