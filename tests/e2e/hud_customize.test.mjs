@@ -7,39 +7,16 @@
 //   TARVO_CORPUS_DIR  the hand histories (default: ../shared/corpus/hh beside the checkout)
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, mkdirSync, readdirSync, readFileSync } from 'node:fs';
-import { dirname, join } from 'node:path';
+import { existsSync, mkdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { fileURLToPath } from 'node:url';
+import { storeCorpusCash } from './corpus_cash.mjs';
 import { LANGUAGE, findFile, shownSentence } from './harness.mjs';
 import { overlayPage, startWithTables, until } from './overlay_app.mjs';
 import { x } from './overlay_tables.mjs';
 
 const binary = process.env.TARVO_HUD_BINARY;
 if (!binary || !existsSync(binary)) throw new Error('TARVO_HUD_BINARY must name the built tarvo-hud');
-const checkout = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
-
-// The corpus's cash hand histories of PokerStars and Winamax, or null when there is none here.
-function corpusCash() {
-  const roots = [
-    process.env.TARVO_CORPUS_DIR,
-    join(checkout, '..', 'shared', 'corpus', 'hh'),
-    join(checkout, '..', '..', 'shared', 'corpus', 'hh'),
-  ];
-  const root = roots.find((dir) => dir && existsSync(join(dir, 'pokerstars', 'cash')) && existsSync(join(dir, 'winamax', 'cash')));
-  if (!root) return null;
-  // Whose hands they are: every name a file deals cards to, found as the files are read.
-  const heroes = {};
-  for (const site of ['pokerstars', 'winamax']) {
-    const folder = join(root, site, 'cash');
-    const names = new Set();
-    for (const file of readdirSync(folder)) {
-      for (const m of readFileSync(join(folder, file), 'latin1').matchAll(/^Dealt to (.+?) \[/gm)) names.add(m[1]);
-    }
-    heroes[site] = { folder, names: [...names] };
-  }
-  return heroes;
-}
 
 describe('the "Customize the HUD" page over a PokerStars and a Winamax table', () => {
   let run;
@@ -109,26 +86,7 @@ describe('the "Customize the HUD" page over a PokerStars and a Winamax table', (
     run = await startWithTables({ binary, sites: ['pokerstars', 'winamax'] });
     main = run.main;
     winamax = run.tables.winamax.overlay;
-    const corpus = corpusCash();
-    if (corpus) {
-      for (const [site, { names }] of Object.entries(corpus)) {
-        for (const name of names) {
-          const added = await run.call(main, 'add_screen_name', {
-            name,
-            ownAccount: true,
-            site,
-          });
-          assert.equal(added.ok, true, added.error);
-        }
-      }
-      const report = await run.call(main, 'import_hands', {
-        paths: [corpus.pokerstars.folder, corpus.winamax.folder],
-      });
-      assert.equal(report.ok, true, report.error);
-      assert.ok(report.value.imported > 0, JSON.stringify(report.value));
-    } else {
-      console.log('no corpus of hand histories here: the checks run without stored corpus hands');
-    }
+    await storeCorpusCash(run, main);
     await until('the Winamax overlay page', () => overlayPage(run.app, run.tables.winamax.label));
     await main.locator('nav [data-nav="hud-customize"]').click({ force: true });
     await until('the HUD page', () => has(main, '[data-hud-form]'));

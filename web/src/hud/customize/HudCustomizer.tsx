@@ -218,7 +218,7 @@ export function HudCustomizer(props: HudCustomizerProps) {
 
   if (props.settingsOnly) {
     return (
-      <div data-hud-customizer="settings">
+      <div data-hud-customizer="settings" data-for-tables={host.forTables} data-bands-size={host.bandsSize}>
         {card}
         {dialogs}
       </div>
@@ -286,6 +286,8 @@ export function HudCustomizer(props: HudCustomizerProps) {
     <WidthStopsContext.Provider value={stops}>
       <div
         data-hud-customizer={props.wide ? 'wide' : 'narrow'}
+        data-for-tables={host.forTables}
+        data-bands-size={host.bandsSize}
         className={`grid gap-6 ${props.wide ? 'grid-cols-[minmax(0,1fr)_460px]' : 'grid-cols-[minmax(0,1fr)_minmax(360px,440px)]'} ${props.fill ? 'min-h-full' : ''}`}
       >
         <div className="sticky top-0 flex min-w-0 flex-col gap-4 self-start">
