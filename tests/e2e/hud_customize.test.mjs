@@ -12,8 +12,8 @@ import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { storeCorpusCash } from './corpus_cash.mjs';
 import { LANGUAGE, findFile, shownSentence } from './harness.mjs';
+import { sizeHudPage } from './main_window.mjs';
 import { overlayPage, startWithTables, until } from './overlay_app.mjs';
-import { x } from './overlay_tables.mjs';
 
 const binary = process.env.TARVO_HUD_BINARY;
 if (!binary || !existsSync(binary)) throw new Error('TARVO_HUD_BINARY must name the built tarvo-hud');
@@ -29,23 +29,7 @@ describe('the "Customize the HUD" page over a PokerStars and a Winamax table', (
     return path ? JSON.parse(readFileSync(path, 'utf8')) : {};
   };
   const storedHud = () => stored().hud ?? {};
-  // The main window's X window: the one titled "Tarvo HUD" of a real size.
-  const mainWindow = () =>
-    x(d(), 'xdotool', ['search', '--name', '^Tarvo HUD$'])
-      .trim()
-      .split('\n')
-      .find((id) => !/Geometry: 1x1\b/.test(x(d(), 'xdotool', ['getwindowgeometry', id])));
-  // The main window sized so that the page's content is `width` pixels wide.
-  const sizePage = async (width, height = 900) => {
-    const frame = await main.evaluate(() => window.innerWidth - document.querySelector('[data-hud-page]').clientWidth);
-    const id = mainWindow();
-    x(d(), 'xdotool', ['windowmove', '--sync', id, '0', '0']);
-    x(d(), 'xdotool', ['windowsize', '--sync', id, String(width + frame), String(height)]);
-    await until(`the page ${width} wide`, () =>
-      main.evaluate(([w, h]) => document.querySelector('[data-hud-page]').clientWidth === w && window.innerHeight === h, [width, height]),
-    );
-    await sleep(400);
-  };
+  const sizePage = (width, height) => sizeHudPage(d(), main, width, height);
   const picture = async (name, scrollTo) => {
     mkdirSync(pictures(), { recursive: true });
     if (scrollTo) await main.evaluate((selector) => document.querySelector(selector).scrollIntoView({ block: 'center' }), scrollTo);

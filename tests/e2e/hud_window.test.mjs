@@ -13,6 +13,7 @@ import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { storeCorpusCash } from './corpus_cash.mjs';
 import { LANGUAGE, findFile, shownSentence } from './harness.mjs';
+import { sizeHudPage } from './main_window.mjs';
 import { overlayPage, startWithTables, until } from './overlay_app.mjs';
 import { windowInfo, x } from './overlay_tables.mjs';
 
@@ -39,7 +40,8 @@ describe('the "Customize the HUD" window and the table layout over a PokerStars 
     await page.screenshot({ path });
     console.log(`picture: ${path}`);
   };
-  const has = (page, selector) => page.evaluate((s) => document.querySelector(s) !== null, selector);
+  // False while the page loads.
+  const has = (page, selector) => page.evaluate((s) => document.querySelector(s) !== null, selector).catch(() => false);
   const data = (page, selector, key) => page.evaluate(([s, k]) => document.querySelector(s)?.dataset[k] ?? null, [selector, key]);
   // The editor's X windows shown, by the title the core gives it or the page's own.
   const hudWindowIds = () => {
@@ -55,7 +57,14 @@ describe('the "Customize the HUD" window and the table layout over a PokerStars 
         // none of that title
       }
     }
-    return [...ids].filter((id) => windowInfo(d(), id).mapped);
+    // A window may go between the search and the look at it.
+    return [...ids].filter((id) => {
+      try {
+        return windowInfo(d(), id).mapped;
+      } catch {
+        return false;
+      }
+    });
   };
   // The window opened (or brought back) by `overlay` for a table of `seats`.
   const openFrom = async (overlay, seats) => {
@@ -106,7 +115,12 @@ describe('the "Customize the HUD" window and the table layout over a PokerStars 
     );
   // The layout screen's panel of `seat` dragged by (dx, dy) with the drag key held.
   const dragPanel = async (seat, dx, dy) => {
-    const box = await main.locator(`[data-layout-table] [data-seat="${seat}"]`).boundingBox();
+    const box = await main.evaluate((s) => {
+      const panel = document.querySelector(`[data-layout-table] [data-seat="${s}"]`);
+      if (!panel) throw new Error(`no sample panel on seat ${s}`);
+      const r = panel.getBoundingClientRect();
+      return { x: r.left, y: r.top, width: r.width, height: r.height };
+    }, seat);
     const from = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
     await main.mouse.move(from.x, from.y);
     await main.keyboard.down('Control');
@@ -245,12 +259,10 @@ describe('the "Customize the HUD" window and the table layout over a PokerStars 
     await until('W$SD in settings.json', () => storedHud().visibleStats?.includes('wsd'), 10000);
   });
 
-  test('the pop-up preview stands beside the close-up, its preview at least 224 pixels high', async () => {
-    // No width of its own: the close-up's panel fits beside its pop-up.
-    const narrow = await run.call(main, 'update_settings', { patch: { hud: { ...storedHud(), widths: {} } } });
-    assert.equal(narrow.ok, true, narrow.error);
+  test('the pop-up preview stands beside the second player of the sample table', async () => {
     await main.locator('nav [data-nav="hud-customize"]').click({ force: true });
     await until('the HUD page', () => has(main, '[data-hud-form]'));
+    await sizeHudPage(d(), main, 1440);
     const heading = shownSentence('Player pop-up');
     await main.evaluate((t) => {
       const button = [...document.querySelectorAll('[data-form-section] > button')].find((b) => b.textContent.startsWith(t));
@@ -259,22 +271,23 @@ describe('the "Customize the HUD" window and the table layout over a PokerStars 
     }, heading);
     await until('the pop-up preview', () =>
       main.evaluate(() => {
-        const popup = document.querySelector('[data-preview-popup]');
+        const popup = document.querySelector('[data-sample-table] [data-preview-popup]');
         return popup !== null && popup.parentElement.style.visibility !== 'hidden';
       }),
     );
     const boxes = await main.evaluate(() => {
       const box = (e) => e.getBoundingClientRect().toJSON();
-      const popup = document.querySelector('[data-preview-popup]');
-      const stage = popup.closest('[data-panel-preview]');
+      const table = document.querySelector('[data-sample-table]');
       return {
-        popup: box(popup),
-        panel: box(stage.querySelector('[data-panel-box]')),
-        stage: box(stage),
+        popup: box(table.querySelector('[data-preview-popup]')),
+        panel: box(table.querySelector('[data-player="FoldMachine"]')),
+        table: box(table),
       };
     });
-    assert.ok(boxes.popup.left >= boxes.panel.right + 8 || boxes.popup.right <= boxes.panel.left - 8, JSON.stringify(boxes));
-    assert.ok(boxes.stage.height >= 224, JSON.stringify(boxes));
+    const { popup, panel, table } = boxes;
+    const apart = popup.left >= panel.right || popup.right <= panel.left || popup.top >= panel.bottom || popup.bottom <= panel.top;
+    assert.ok(apart, `the pop-up covers its panel: ${JSON.stringify(boxes)}`);
+    assert.ok(popup.left >= table.left && popup.right <= table.right && popup.top >= table.top - 1, JSON.stringify(boxes));
     // Beside a running client there are no sample showdowns.
     assert.equal(await has(main, '[data-sample-showdowns]'), false);
     await main.evaluate(() => document.querySelector('[data-preview-popup]').scrollIntoView({ block: 'center' }));
@@ -302,13 +315,20 @@ describe('the "Customize the HUD" window and the table layout over a PokerStars 
       setTimeout(() => location.reload(), 50);
     });
     await until('the table layout', () => has(main, '[data-layout-table="pokerstars"][data-layout-size="6"] [data-seat]'), 30000);
-    assert.equal(await layoutStatus(), 'default');
+    await until('the layout read', async () => (await layoutStatus()) === 'default');
+    // The sample table settles before the drag.
+    await sleep(800);
     const live = await panelBoxes(run.overlay);
     const seat = Object.keys(live).find((s) => s !== '0') ?? Object.keys(live)[0];
     assert.ok(seat !== undefined, 'no live panel on the PokerStars table');
     await dragPanel(seat, 70, 45);
-    await until('"Not saved yet"', async () => (await layoutStatus()) === 'unsaved');
+    await until('"Not saved yet"', async () => (await layoutStatus()) === 'unsaved').catch(async (error) => {
+      await picture(main, 'layout-pokerstars-6-not-dropped');
+      error.message += ` (seat ${seat}, the status ${await layoutStatus()})`;
+      throw error;
+    });
     await sleep(200);
+    await main.evaluate(() => document.querySelector('[data-layout-card]').scrollIntoView({ block: 'center' }));
     await picture(main, 'layout-pokerstars-6');
     await main.locator('[data-save-layout]').click({ force: true });
     await until('the layout in settings.json', () => stored().overlay?.positions?.pokerstars?.['6']?.[seat] !== undefined, 10000);
@@ -323,7 +343,11 @@ describe('the "Customize the HUD" window and the table layout over a PokerStars 
     await until('no layout in settings.json', () => Object.keys(stored().overlay?.positions?.pokerstars?.['6'] ?? {}).length === 0, 10000);
     await until('the live panel back', async () => distance((await panelBoxes(run.overlay))[seat], live[seat]) < 2);
     await until('the sample panel back too', async () => (await layoutStatus()) === 'saved');
-    assert.equal(await main.locator('[data-save-layout]').isDisabled(), true, '"Save layout" still enabled after "Put them back"');
+    assert.equal(
+      await main.evaluate(() => document.querySelector('[data-save-layout]').disabled),
+      true,
+      '"Save layout" still enabled after "Put them back"',
+    );
   });
 
   test('a Winamax 9-max layout lands on its live seat', async () => {
@@ -338,27 +362,33 @@ describe('the "Customize the HUD" window and the table layout over a PokerStars 
     await main.locator('[data-save-layout]').click({ force: true });
     await until('the Winamax layout in settings.json', () => stored().overlay?.positions?.winamax?.['9']?.[seat] !== undefined, 10000);
     await sleep(200);
+    await main.evaluate(() => document.querySelector('[data-layout-card]').scrollIntoView({ block: 'center' }));
     await picture(main, 'layout-winamax-9');
-    // The live panel stands where the sample one stands, as parts of its table.
-    const sample = await main.evaluate((s) => {
-      const area = document.querySelector('[data-layout-table]').getBoundingClientRect();
-      const panel = document.querySelector(`[data-layout-table] [data-seat="${s}"]`).getBoundingClientRect();
-      return {
-        x: (panel.left - area.left) / area.width,
-        y: (panel.top - area.top) / area.height,
-      };
-    }, seat);
-    await until('the live Winamax panel on the saved point', async () => {
-      const at = await winamax.evaluate((s) => {
+    // The live panel's centre stands on the saved point of its table picture: the Winamax
+    // picture inside the client's frame (and left of its side panel on wide windows).
+    const point = stored().overlay.positions.winamax['9'][seat];
+    const liveAt = () =>
+      winamax.evaluate((s) => {
+        const [width, height] = [window.innerWidth, window.innerHeight];
+        const innerHeight = height - 27 - 5;
+        let innerWidth = width - 10;
+        if (innerHeight > 0 && innerWidth - innerHeight * (1015 / 755) > 241 / 2) innerWidth -= 241;
+        const pictureWidth = Math.min(innerWidth, innerHeight * (1015 / 755));
+        const pictureHeight = pictureWidth / (1015 / 755);
+        const left = 5 + (innerWidth - pictureWidth) / 2;
+        const top = 27 + (innerHeight - pictureHeight) / 2;
         const panel = document.querySelector(`[data-seat="${s}"]`).getBoundingClientRect();
         return {
-          x: panel.left / window.innerWidth,
-          y: panel.top / window.innerHeight,
+          x: (panel.left + panel.width / 2 - left) / pictureWidth,
+          y: (panel.top + panel.height / 2 - top) / pictureHeight,
         };
       }, seat);
-      return Math.abs(at.x - sample.x) < 0.03 && Math.abs(at.y - sample.y) < 0.03;
-    }).catch((error) => {
-      error.message += ` (the sample panel at ${JSON.stringify(sample)})`;
+    await until('the live Winamax panel moved', async () => distance((await panelBoxes(winamax))[seat], live[seat]) > 20);
+    await until('the live Winamax panel on the saved point', async () => {
+      const at = await liveAt();
+      return Math.abs(at.x - point.x) < 0.02 && Math.abs(at.y - point.y) < 0.02;
+    }).catch(async (error) => {
+      error.message += ` (the saved point ${JSON.stringify(point)}, the live panel at ${JSON.stringify(await liveAt())})`;
       throw error;
     });
   });
