@@ -118,6 +118,7 @@ describe('the "Customize the HUD" window and the table layout over a PokerStars 
     const box = await main.evaluate((s) => {
       const panel = document.querySelector(`[data-layout-table] [data-seat="${s}"]`);
       if (!panel) throw new Error(`no sample panel on seat ${s}`);
+      panel.scrollIntoView({ block: 'center' });
       const r = panel.getBoundingClientRect();
       return { x: r.left, y: r.top, width: r.width, height: r.height };
     }, seat);
