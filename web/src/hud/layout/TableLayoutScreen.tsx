@@ -269,7 +269,7 @@ export function TableLayoutScreen(props: TableLayoutScreenProps) {
             {t('Reset')}
           </Button>
           {unsaved && (
-            <Button disabled={state.saving} onClick={() => update((s) => discarded(s, key))}>
+            <Button disabled={state.saving} onClick={() => update((s) => discarded(s, key))} data-discard-layout="">
               {t('Discard')}
             </Button>
           )}
@@ -372,6 +372,7 @@ function SampleLayout(props: {
             pointerOverAPanel
             onPanelDropped={props.overlay.onPanelDropped}
             tableLook={props.look}
+            withoutBar
           />
         </div>
       )}
