@@ -349,6 +349,12 @@ function SampleLayout(props: {
   const width = Math.min(box?.width ?? 0, MAX_TABLE_WIDTH);
   const area = layoutArea(width, props.look);
   const picture = tablePictureArea(area, props.look);
+  // The drawn table stays while a drop changes only the panels' places.
+  const { size, site, design, felt, plates } = props;
+  const table = useMemo(
+    () => <SimTable size={size} site={site} design={design} felt={felt} plates={plates} drawing="look" />,
+    [size, site, design, felt, plates],
+  );
   return (
     <div ref={frame} className="w-full">
       {width > 0 && (
@@ -359,7 +365,7 @@ function SampleLayout(props: {
           data-layout-size={props.size}
         >
           <div className="absolute" style={{ left: picture.left, top: picture.top, width: picture.width, height: picture.height }}>
-            <SimTable size={props.size} site={props.site} design={props.design} felt={props.felt} plates={props.plates} drawing="look" />
+            {table}
           </div>
           <TableOverlay
             site={props.site}
