@@ -200,13 +200,25 @@ try {
   // 5. The "hud" window opened from the overlay, each round a new window.
   await run.app.browser.contexts()[0].addInitScript(FORM_PAINT);
   const opened = [];
+  const seen = new Set();
   for (let round = 0; round < ROUNDS; round++) {
     const askedAt = await run.overlay.evaluate(() => {
       const at = Date.now();
       void window.__TARVO_SHELL__.invoke('overlay_customize_hud', { seats: 6 });
       return at;
     });
-    const page = await run.app.page('tarvo://localhost/index.html?hud=1');
+    // The new window's page: not one of the rounds before.
+    const page = await until(
+      'the new window page',
+      () =>
+        run.app.browser
+          .contexts()
+          .flatMap((context) => context.pages())
+          .find((p) => p.url().startsWith('tarvo://localhost/index.html?hud=1') && !seen.has(p)) ?? null,
+      30000,
+      10,
+    );
+    seen.add(page);
     const paintedAt = await until(
       'the window form painted',
       () => page.evaluate(() => window.__formPaintedAt ?? null).catch(() => null),
