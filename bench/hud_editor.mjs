@@ -190,6 +190,15 @@ const FORM_PAINT = `(() => {
   requestAnimationFrame(watch);
 })();`;
 
+// The centre of the element `selector` names, brought into view first.
+const centreOf = (page, selector) =>
+  page.evaluate((s) => {
+    const element = document.querySelector(s);
+    element.scrollIntoView({ block: 'center' });
+    const r = element.getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  }, selector);
+
 const run = await startWithTables({ binary });
 const wm = (args) => execFileSync('wmctrl', args, { env: { ...process.env, DISPLAY: run.display.display } }).toString();
 const hudWindowOpen = () =>
@@ -256,12 +265,7 @@ try {
     );
   });
   for (let round = 0; round < Math.max(2, ROUNDS / 4); round++) {
-    const box = await main.evaluate(() => {
-      const handle = document.querySelector('[data-preview-width-handle]');
-      handle.scrollIntoView({ block: 'center' });
-      const r = handle.getBoundingClientRect();
-      return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
-    });
+    const box = await centreOf(main, '[data-preview-width-handle]');
     await main.mouse.move(box.x, box.y);
     await main.mouse.down();
     for (let step = 1; step <= 30; step++) await main.mouse.move(box.x - 200 + step * 13, box.y);
@@ -306,12 +310,7 @@ try {
     }).observe(document.body, { subtree: true, attributes: true, attributeFilter: ['data-layout-status'] });
   });
   for (let round = 0; round < ROUNDS; round++) {
-    const box = await main.evaluate(() => {
-      const panel = document.querySelector('[data-layout-table] [data-seat="1"]');
-      panel.scrollIntoView({ block: 'center' });
-      const r = panel.getBoundingClientRect();
-      return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
-    });
+    const box = await centreOf(main, '[data-layout-table] [data-seat="1"]');
     await main.mouse.move(box.x, box.y);
     await main.mouse.down();
     for (let step = 1; step <= 6; step++) await main.mouse.move(box.x + step * 8, box.y + step * 5);

@@ -12,6 +12,7 @@ import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { storeCorpusCash } from './corpus_cash.mjs';
 import { LANGUAGE, findFile, shownSentence } from './harness.mjs';
+import { editDuringOverlayWidth } from './hud_edits.mjs';
 import { sizeHudPage } from './main_window.mjs';
 import { overlayPage, startWithTables, until } from './overlay_app.mjs';
 
@@ -138,56 +139,7 @@ describe('the "Customize the HUD" page over a PokerStars and a Winamax table', (
     await click('[data-preset="classic"]');
     await until('the classic look in settings.json', () => (storedHud().format ?? 'extended') === 'extended', 10000);
     await until('the extended panels on the PokerStars overlay', () => has(run.overlay, '[data-seat] [data-width-handle]'), 20000);
-    // The page's edit, then what the overlay sends when a drag of its panels' edge ends. The
-    // page goes on editing (another statistic on and off, 100 ms apart) until it hears the
-    // overlay's width, so that the width's "settings:hud" comes while the page's save waits;
-    // it listens for the width before it starts.
-    await main.evaluate(async () => {
-      window.__widthHeardAt = null;
-      await window.__TARVO_SHELL__.listen('settings:hud', (m) => {
-        if (window.__widthHeardAt === null && m.payload?.widths?.extended === 17) window.__widthHeardAt = performance.now();
-      });
-    });
-    const edits = main.evaluate(
-      () =>
-        new Promise((resolve) => {
-          const toggle = (key) => document.querySelector(`[data-stat-line="${key}"] [role="switch"]`).click();
-          const squeezeOn = () => document.querySelector('[data-stat-line="squeeze"] [role="switch"]').checked;
-          const editedAt = performance.now();
-          toggle('fourBet');
-          const tick = setInterval(() => {
-            // Never heard within 20 s: given up, the statistic left off.
-            const heardAt = window.__widthHeardAt;
-            if ((heardAt !== null || performance.now() - editedAt > 20000) && !squeezeOn()) {
-              clearInterval(tick);
-              resolve({ editedAt, heardAt, lastAt: performance.now() });
-            } else toggle('squeeze');
-          }, 100);
-        }),
-    );
-    await sleep(50);
-    const kept = await run.call(run.overlay, 'overlay_hud_width', {
-      format: 'extended',
-      width: 17,
-    });
-    assert.equal(kept.ok, true, kept.error);
-    const times = await edits;
-    assert.notEqual(times.heardAt, null, "the page never heard of the overlay's width");
-    assert.ok(times.editedAt < times.heardAt && times.heardAt < times.lastAt, JSON.stringify(times));
-    await until(
-      'the width and the statistic in settings.json',
-      () => {
-        const hud = storedHud();
-        return hud.widths?.extended === 17 && hud.visibleStats?.includes('fourBet');
-      },
-      10000,
-    );
-    await sleep(800);
-    const hud = storedHud();
-    assert.ok(
-      hud.visibleStats.includes('fourBet') && !hud.visibleStats.includes('squeeze') && hud.widths?.extended === 17,
-      JSON.stringify(hud),
-    );
+    await editDuringOverlayWidth({ page: main, overlay: run.overlay, call: run.call, storedHud, width: 17 });
     // The page shows the overlay's width too: its previews are fitted to it.
     assert.ok(await has(main, '[data-preview] [data-rows]'));
     await until('the overlays fitted to the width', () => has(run.overlay, '[data-seat] [data-rows]'), 10000);

@@ -13,6 +13,7 @@ import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { storeCorpusCash } from './corpus_cash.mjs';
 import { LANGUAGE, findFile, shownSentence } from './harness.mjs';
+import { editDuringOverlayWidth } from './hud_edits.mjs';
 import { sizeHudPage } from './main_window.mjs';
 import { overlayPage, startWithTables, until } from './overlay_app.mjs';
 import { windowInfo, x } from './overlay_tables.mjs';
@@ -206,49 +207,7 @@ describe('the "Customize the HUD" window and the table layout over a PokerStars 
     });
     assert.equal(extended.ok, true, extended.error);
     await until('the switches in the window', () => has(hud, '[data-stat-line="fourBet"] [role="switch"]'));
-    await hud.evaluate(async () => {
-      window.__widthHeardAt = null;
-      await window.__TARVO_SHELL__.listen('settings:hud', (m) => {
-        if (window.__widthHeardAt === null && m.payload?.widths?.extended === 19) window.__widthHeardAt = performance.now();
-      });
-    });
-    // The window goes on editing (a statistic on and off, 100 ms apart) until it hears the
-    // overlay's width, so that the width's event comes while the window's save waits.
-    const edits = hud.evaluate(
-      () =>
-        new Promise((resolve) => {
-          const toggle = (key) => document.querySelector(`[data-stat-line="${key}"] [role="switch"]`).click();
-          const squeezeOn = () => document.querySelector('[data-stat-line="squeeze"] [role="switch"]').checked;
-          const editedAt = performance.now();
-          toggle('fourBet');
-          const tick = setInterval(() => {
-            const heardAt = window.__widthHeardAt;
-            if ((heardAt !== null || performance.now() - editedAt > 20000) && !squeezeOn()) {
-              clearInterval(tick);
-              resolve({ editedAt, heardAt, lastAt: performance.now() });
-            } else toggle('squeeze');
-          }, 100);
-        }),
-    );
-    await sleep(50);
-    const kept = await run.call(run.overlay, 'overlay_hud_width', {
-      format: 'extended',
-      width: 19,
-    });
-    assert.equal(kept.ok, true, kept.error);
-    const times = await edits;
-    assert.notEqual(times.heardAt, null, "the window never heard of the overlay's width");
-    assert.ok(times.editedAt < times.heardAt && times.heardAt < times.lastAt, JSON.stringify(times));
-    await until('the width and the statistic in settings.json', () => {
-      const saved = storedHud();
-      return saved.widths?.extended === 19 && saved.visibleStats?.includes('fourBet');
-    });
-    await sleep(800);
-    const saved = storedHud();
-    assert.ok(
-      saved.visibleStats.includes('fourBet') && !saved.visibleStats.includes('squeeze') && saved.widths?.extended === 19,
-      JSON.stringify(saved),
-    );
+    await editDuringOverlayWidth({ page: hud, overlay: run.overlay, call: run.call, storedHud, width: 19 });
   });
 
   test('a change closed by the window manager 100 ms later is in settings.json', async () => {

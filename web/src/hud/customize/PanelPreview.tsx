@@ -92,7 +92,12 @@ export function PanelPreview(props: PanelPreviewProps) {
     <div ref={stage} className="relative" style={{ minHeight: placed?.height }} data-panel-preview={props.kind}>
       <div ref={content} className="flex flex-col gap-2">
         {props.above}
-        <div className="relative self-start" ref={panel} data-panel-box="" style={{ marginLeft: left, visibility: boxWidth > 0 ? undefined : 'hidden' }}>
+        <div
+          className="relative self-start"
+          ref={panel}
+          data-panel-box=""
+          style={{ marginLeft: left, visibility: boxWidth > 0 ? undefined : 'hidden' }}
+        >
           <ScaledPanel settings={props.settings} player={props.player} scale={props.scale} align="start" />
           {handle && <PreviewWidthHandle control={handle} stage={stage} boxWidth={boxWidth} />}
         </div>
