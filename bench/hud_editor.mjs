@@ -210,6 +210,7 @@ try {
   await run.app.browser.contexts()[0].addInitScript(FORM_PAINT);
   const opened = [];
   const seen = new Set();
+  let lateRounds = 0;
   for (let round = 0; round < ROUNDS; round++) {
     const askedAt = await run.overlay.evaluate(() => {
       const at = Date.now();
@@ -228,18 +229,36 @@ try {
       10,
     );
     seen.add(page);
-    const paintedAt = await until(
+    // The moment the script put before the page's own saw the form painted; a page that ran
+    // without it is timed from here instead, later than it painted (counted apart).
+    const { paintedAt, late } = await until(
       'the window form painted',
-      () => page.evaluate(() => window.__formPaintedAt ?? null).catch(() => null),
+      () =>
+        page
+          .evaluate(() => {
+            if (window.__formPaintedAt) return { paintedAt: window.__formPaintedAt, late: false };
+            if (window.__lateWatch) return window.__lateWatch.at ? { paintedAt: window.__lateWatch.at, late: true } : null;
+            const watch = (window.__lateWatch = { at: null });
+            const look = () =>
+              document.querySelector('[data-hud-form]')
+                ? requestAnimationFrame(() => (watch.at = Date.now()))
+                : requestAnimationFrame(look);
+            if (typeof window.__formPaintedAt === 'undefined' && document.readyState !== 'loading') look();
+            return null;
+          })
+          .catch(() => null),
       30000,
       10,
     );
+    if (late) lateRounds += 1;
     opened.push(paintedAt - askedAt);
     wm(['-c', 'Customize the HUD']);
     await until('the window closed', () => !hudWindowOpen() && page.isClosed(), 10000, 50);
     await sleep(300);
   }
-  console.log(`overlay_customize_hud to the window's form painted: ${summary(opened)}`);
+  console.log(
+    `overlay_customize_hud to the window's form painted: ${summary(opened)}${lateRounds ? ` (${lateRounds} timed late, without the page's first script)` : ''}`,
+  );
 
   // 6. The width handle of the previews dragged across its stops and back.
   const main = run.main;
