@@ -201,10 +201,16 @@ const centreOf = (page, selector) =>
 
 const run = await startWithTables({ binary });
 const wm = (args) => execFileSync('wmctrl', args, { env: { ...process.env, DISPLAY: run.display.display } }).toString();
-const hudWindowOpen = () =>
-  wm(['-l'])
-    .split('\n')
-    .some((line) => / Customize the HUD$/.test(line));
+// Open while listed; a window going away while it is listed counts as still open.
+const hudWindowOpen = () => {
+  try {
+    return wm(['-l'])
+      .split('\n')
+      .some((line) => / Customize the HUD$/.test(line));
+  } catch {
+    return true;
+  }
+};
 try {
   // 5. The "hud" window opened from the overlay, each round a new window.
   await run.app.browser.contexts()[0].addInitScript(FORM_PAINT);
