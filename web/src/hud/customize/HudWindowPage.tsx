@@ -4,7 +4,9 @@
 // after the last one the keys the user changed are applied to the section as stored then, so
 // that what an overlay changes meanwhile (a width, the drag key, a template) is kept, and the
 // core's "settings:hud" events rebase the pending edits rather than being dropped while a save
-// waits. Asked to close, the window saves what is pending first (for at most 1,500 ms).
+// waits. It draws at once with the settings the window read at its start, and takes the ones
+// read again once it listens. Asked to close, it saves what is pending first (for at most
+// 1,500 ms).
 import { useCallback, useEffect, useMemo, useState, useSyncExternalStore } from 'react';
 import { useT } from '../../i18n';
 import { callCommand } from '../../platform/commands';
@@ -24,10 +26,9 @@ interface WindowTable {
 
 const tableOf = (seats: number | null) => (seats === null ? null : { seats });
 
-export function HudWindowPage({ seats }: { seats: number | null }) {
+export function HudWindowPage({ seats, initialHud }: { seats: number | null; initialHud: unknown }) {
   const t = useT();
-  const [edits] = useState(() => hudSectionEdits(null));
-  const [known, setKnown] = useState(false);
+  const [edits] = useState(() => hudSectionEdits(initialHud));
   const [table, setTable] = useState<WindowTable>(() => ({ table: tableOf(seats), arrival: 0 }));
 
   useEffect(
@@ -37,10 +38,7 @@ export function HudWindowPage({ seats }: { seats: number | null }) {
         () => callCommand('get_settings'),
         {
           table: (next) => setTable((old) => ({ table: tableOf(next), arrival: old.arrival + 1 })),
-          hud: (section) => {
-            edits.received(section);
-            setKnown(true);
-          },
+          hud: (section) => edits.received(section),
         },
         logFailure,
       ),
@@ -67,17 +65,15 @@ export function HudWindowPage({ seats }: { seats: number | null }) {
 
   return (
     <main className="h-screen overflow-y-auto bg-surface p-4 text-ink" data-hud-window="" data-seats={table.table?.seats ?? ''}>
-      {known && (
-        <HudCustomizer
-          settings={hud}
-          onChange={change}
-          tableLook={USUAL_TABLE_LOOK}
-          settingsOnly
-          settingsCard
-          table={table.table}
-          tableArrival={table.arrival}
-        />
-      )}
+      <HudCustomizer
+        settings={hud}
+        onChange={change}
+        tableLook={USUAL_TABLE_LOOK}
+        settingsOnly
+        settingsCard
+        table={table.table}
+        tableArrival={table.arrival}
+      />
     </main>
   );
 }

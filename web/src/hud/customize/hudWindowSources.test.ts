@@ -80,12 +80,12 @@ describe('the HUD window', () => {
     expect(heard.huds).toEqual([{}]);
   });
 
-  it('starts from no settings when they cannot be read', async () => {
+  it('logs a failed read and leaves what is shown', async () => {
     const { events, heard } = start(() => Promise.reject(new Error('closed')));
     events.settleAll();
     await tick();
     expect(heard.logs).toEqual(['Could not load settings']);
-    expect(heard.huds).toEqual([undefined]);
+    expect(heard.huds).toEqual([]);
   });
 
   it('hears nothing once stopped, and lets go of what settles later', async () => {

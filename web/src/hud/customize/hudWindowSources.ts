@@ -2,7 +2,8 @@
 // each time an overlay asks for the window) and the core's HUD section ("settings:hud"). It
 // listens first and reads `get_settings` once both subscriptions are settled, so that no change
 // falls between the read and the listening; an event that comes before the answer wins over it.
-// Each subscription that fails is logged with its own sentence and the other still works.
+// Each subscription that fails is logged with its own sentence and the other still works; a
+// failed read is logged and leaves what the window shows.
 import { seatsOf } from '../../shell/route';
 
 export interface HudWindowHandlers {
@@ -45,10 +46,7 @@ export function startHudWindowSources(
         if (stopped || hudHeard) return;
         handlers.hud(settings && typeof settings === 'object' ? (settings as { hud?: unknown }).hud : undefined);
       },
-      (error) => {
-        log('Could not load settings', error);
-        if (!stopped && !hudHeard) handlers.hud(undefined);
-      },
+      (error) => log('Could not load settings', error),
     );
   });
   return () => {
