@@ -7,39 +7,17 @@
 //   TARVO_CORPUS_DIR  the hand histories (default: ../shared/corpus/hh beside the checkout)
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, mkdirSync, readdirSync, readFileSync } from 'node:fs';
-import { dirname, join } from 'node:path';
+import { existsSync, mkdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { fileURLToPath } from 'node:url';
+import { storeCorpusCash } from './corpus_cash.mjs';
 import { LANGUAGE, findFile, shownSentence } from './harness.mjs';
+import { editDuringOverlayWidth } from './hud_edits.mjs';
+import { sizeHudPage } from './main_window.mjs';
 import { overlayPage, startWithTables, until } from './overlay_app.mjs';
-import { x } from './overlay_tables.mjs';
 
 const binary = process.env.TARVO_HUD_BINARY;
 if (!binary || !existsSync(binary)) throw new Error('TARVO_HUD_BINARY must name the built tarvo-hud');
-const checkout = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
-
-// The corpus's cash hand histories of PokerStars and Winamax, or null when there is none here.
-function corpusCash() {
-  const roots = [
-    process.env.TARVO_CORPUS_DIR,
-    join(checkout, '..', 'shared', 'corpus', 'hh'),
-    join(checkout, '..', '..', 'shared', 'corpus', 'hh'),
-  ];
-  const root = roots.find((dir) => dir && existsSync(join(dir, 'pokerstars', 'cash')) && existsSync(join(dir, 'winamax', 'cash')));
-  if (!root) return null;
-  // Whose hands they are: every name a file deals cards to, found as the files are read.
-  const heroes = {};
-  for (const site of ['pokerstars', 'winamax']) {
-    const folder = join(root, site, 'cash');
-    const names = new Set();
-    for (const file of readdirSync(folder)) {
-      for (const m of readFileSync(join(folder, file), 'latin1').matchAll(/^Dealt to (.+?) \[/gm)) names.add(m[1]);
-    }
-    heroes[site] = { folder, names: [...names] };
-  }
-  return heroes;
-}
 
 describe('the "Customize the HUD" page over a PokerStars and a Winamax table', () => {
   let run;
@@ -52,23 +30,7 @@ describe('the "Customize the HUD" page over a PokerStars and a Winamax table', (
     return path ? JSON.parse(readFileSync(path, 'utf8')) : {};
   };
   const storedHud = () => stored().hud ?? {};
-  // The main window's X window: the one titled "Tarvo HUD" of a real size.
-  const mainWindow = () =>
-    x(d(), 'xdotool', ['search', '--name', '^Tarvo HUD$'])
-      .trim()
-      .split('\n')
-      .find((id) => !/Geometry: 1x1\b/.test(x(d(), 'xdotool', ['getwindowgeometry', id])));
-  // The main window sized so that the page's content is `width` pixels wide.
-  const sizePage = async (width, height = 900) => {
-    const frame = await main.evaluate(() => window.innerWidth - document.querySelector('[data-hud-page]').clientWidth);
-    const id = mainWindow();
-    x(d(), 'xdotool', ['windowmove', '--sync', id, '0', '0']);
-    x(d(), 'xdotool', ['windowsize', '--sync', id, String(width + frame), String(height)]);
-    await until(`the page ${width} wide`, () =>
-      main.evaluate(([w, h]) => document.querySelector('[data-hud-page]').clientWidth === w && window.innerHeight === h, [width, height]),
-    );
-    await sleep(400);
-  };
+  const sizePage = (width, height) => sizeHudPage(d(), main, width, height);
   const picture = async (name, scrollTo) => {
     mkdirSync(pictures(), { recursive: true });
     if (scrollTo) await main.evaluate((selector) => document.querySelector(selector).scrollIntoView({ block: 'center' }), scrollTo);
@@ -109,26 +71,7 @@ describe('the "Customize the HUD" page over a PokerStars and a Winamax table', (
     run = await startWithTables({ binary, sites: ['pokerstars', 'winamax'] });
     main = run.main;
     winamax = run.tables.winamax.overlay;
-    const corpus = corpusCash();
-    if (corpus) {
-      for (const [site, { names }] of Object.entries(corpus)) {
-        for (const name of names) {
-          const added = await run.call(main, 'add_screen_name', {
-            name,
-            ownAccount: true,
-            site,
-          });
-          assert.equal(added.ok, true, added.error);
-        }
-      }
-      const report = await run.call(main, 'import_hands', {
-        paths: [corpus.pokerstars.folder, corpus.winamax.folder],
-      });
-      assert.equal(report.ok, true, report.error);
-      assert.ok(report.value.imported > 0, JSON.stringify(report.value));
-    } else {
-      console.log('no corpus of hand histories here: the checks run without stored corpus hands');
-    }
+    await storeCorpusCash(run, main);
     await until('the Winamax overlay page', () => overlayPage(run.app, run.tables.winamax.label));
     await main.locator('nav [data-nav="hud-customize"]').click({ force: true });
     await until('the HUD page', () => has(main, '[data-hud-form]'));
@@ -196,56 +139,7 @@ describe('the "Customize the HUD" page over a PokerStars and a Winamax table', (
     await click('[data-preset="classic"]');
     await until('the classic look in settings.json', () => (storedHud().format ?? 'extended') === 'extended', 10000);
     await until('the extended panels on the PokerStars overlay', () => has(run.overlay, '[data-seat] [data-width-handle]'), 20000);
-    // The page's edit, then what the overlay sends when a drag of its panels' edge ends. The
-    // page goes on editing (another statistic on and off, 100 ms apart) until it hears the
-    // overlay's width, so that the width's "settings:hud" comes while the page's save waits;
-    // it listens for the width before it starts.
-    await main.evaluate(async () => {
-      window.__widthHeardAt = null;
-      await window.__TARVO_SHELL__.listen('settings:hud', (m) => {
-        if (window.__widthHeardAt === null && m.payload?.widths?.extended === 17) window.__widthHeardAt = performance.now();
-      });
-    });
-    const edits = main.evaluate(
-      () =>
-        new Promise((resolve) => {
-          const toggle = (key) => document.querySelector(`[data-stat-line="${key}"] [role="switch"]`).click();
-          const squeezeOn = () => document.querySelector('[data-stat-line="squeeze"] [role="switch"]').checked;
-          const editedAt = performance.now();
-          toggle('fourBet');
-          const tick = setInterval(() => {
-            // Never heard within 20 s: given up, the statistic left off.
-            const heardAt = window.__widthHeardAt;
-            if ((heardAt !== null || performance.now() - editedAt > 20000) && !squeezeOn()) {
-              clearInterval(tick);
-              resolve({ editedAt, heardAt, lastAt: performance.now() });
-            } else toggle('squeeze');
-          }, 100);
-        }),
-    );
-    await sleep(50);
-    const kept = await run.call(run.overlay, 'overlay_hud_width', {
-      format: 'extended',
-      width: 17,
-    });
-    assert.equal(kept.ok, true, kept.error);
-    const times = await edits;
-    assert.notEqual(times.heardAt, null, "the page never heard of the overlay's width");
-    assert.ok(times.editedAt < times.heardAt && times.heardAt < times.lastAt, JSON.stringify(times));
-    await until(
-      'the width and the statistic in settings.json',
-      () => {
-        const hud = storedHud();
-        return hud.widths?.extended === 17 && hud.visibleStats?.includes('fourBet');
-      },
-      10000,
-    );
-    await sleep(800);
-    const hud = storedHud();
-    assert.ok(
-      hud.visibleStats.includes('fourBet') && !hud.visibleStats.includes('squeeze') && hud.widths?.extended === 17,
-      JSON.stringify(hud),
-    );
+    await editDuringOverlayWidth({ page: main, overlay: run.overlay, call: run.call, storedHud, width: 17 });
     // The page shows the overlay's width too: its previews are fitted to it.
     assert.ok(await has(main, '[data-preview] [data-rows]'));
     await until('the overlays fitted to the width', () => has(run.overlay, '[data-seat] [data-rows]'), 10000);

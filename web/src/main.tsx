@@ -61,7 +61,7 @@ async function start() {
   clockStore.setZone(settings.timeZone);
   const app =
     route.app === 'hud' ? (
-      <HudEditorApp seats={route.seats} />
+      <HudEditorApp seats={route.seats} initialSettings={settings} />
     ) : route.app === 'replay' ? (
       <ReplayWindow hand={route.hand} settings={settings} titleBar={facts?.customTitleBar ?? false} />
     ) : (

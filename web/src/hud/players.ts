@@ -93,7 +93,8 @@ const WEIGHTS: Record<StatKey, number> = {
 };
 
 const RATIOS = new Set<StatKey>(['af', 'afFlop', 'afTurn', 'afRiver']);
-const POSITION_FACTORS: [string, number, number][] = [
+// Each position's factor on VPIP and on PFR.
+export const POSITION_FACTORS: readonly [string, number, number][] = [
   ['Ep', 0.6, 0.6],
   ['Mp', 0.8, 0.8],
   ['Co', 1.1, 1.1],

@@ -93,6 +93,8 @@ export interface TableOverlayProps {
   barAt?: TablePoint | null;
   onBarMoved?: (at: TablePoint | null) => void;
   tableLook?: TableLook;
+  // Leaves out the table's bar and its card: a sample table whose bar has nothing to do.
+  withoutBar?: boolean;
 }
 
 interface PanelDrag {
@@ -602,42 +604,44 @@ export function TableOverlay(props: TableOverlayProps) {
                 );
               })}
 
-              <div
-                ref={barRef}
-                className="pointer-events-auto rounded-md border border-white/15 bg-[#1c1d22]/90 shadow"
-                style={positioned(barPage, {
-                  height: BAR_SIZE.height * barScale,
-                  fontSize: 12 * barScale,
-                  cursor: barDrag?.moved ? 'grabbing' : undefined,
-                  touchAction: 'none',
-                })}
-                onPointerDown={onBarPointerDown}
-                onPointerMove={onBarPointerMove}
-                onPointerUp={onBarPointerUp}
-                onPointerCancel={cancelBarDrag}
-                onLostPointerCapture={cancelBarDrag}
-                onClick={() => {
-                  if (swallowClick.current) {
-                    swallowClick.current = false;
-                    return;
-                  }
-                  if (!waiting) setCardOpen((open) => !open);
-                }}
-              >
-                <TableBar
-                  waiting={waiting}
-                  tableSize={props.tableSize}
-                  hidden={hidden}
-                  onHiddenChange={(h) => {
-                    setHidden(h);
-                    setPopup(null);
+              {!props.withoutBar && (
+                <div
+                  ref={barRef}
+                  className="pointer-events-auto rounded-md border border-white/15 bg-[#1c1d22]/90 shadow"
+                  style={positioned(barPage, {
+                    height: BAR_SIZE.height * barScale,
+                    fontSize: 12 * barScale,
+                    cursor: barDrag?.moved ? 'grabbing' : undefined,
+                    touchAction: 'none',
+                  })}
+                  onPointerDown={onBarPointerDown}
+                  onPointerMove={onBarPointerMove}
+                  onPointerUp={onBarPointerUp}
+                  onPointerCancel={cancelBarDrag}
+                  onLostPointerCapture={cancelBarDrag}
+                  onClick={() => {
+                    if (swallowClick.current) {
+                      swallowClick.current = false;
+                      return;
+                    }
+                    if (!waiting) setCardOpen((open) => !open);
                   }}
-                  onTurn={props.seats?.onTurn}
-                  onCardToggle={() => setCardOpen((open) => !open)}
-                />
-              </div>
+                >
+                  <TableBar
+                    waiting={waiting}
+                    tableSize={props.tableSize}
+                    hidden={hidden}
+                    onHiddenChange={(h) => {
+                      setHidden(h);
+                      setPopup(null);
+                    }}
+                    onTurn={props.seats?.onTurn}
+                    onCardToggle={() => setCardOpen((open) => !open)}
+                  />
+                </div>
+              )}
 
-              {cardOpen && !waiting && (
+              {cardOpen && !waiting && !props.withoutBar && (
                 <div ref={cardRef} className="pointer-events-auto" style={positioned(cardPage)}>
                   <TableCard
                     site={props.site}

@@ -28,8 +28,8 @@ async function saveLoggingFailure(save: () => Promise<void>): Promise<void> {
 
 // Runs `save` when the window is asked to close and lets it close when the save finishes or
 // after 1,500 ms, whichever comes first. In a plain browser the save runs when the page is
-// hidden.
-export function onCloseRequested(save: () => Promise<void>): Unlisten {
+// hidden. `onFailure` hears a failure to listen for the request.
+export function onCloseRequested(save: () => Promise<void>, onFailure?: (error: unknown) => void): Unlisten {
   if (!isDesktop()) {
     const onHide = () => {
       if (document.visibilityState === 'hidden') void saveLoggingFailure(save);
@@ -37,11 +37,15 @@ export function onCloseRequested(save: () => Promise<void>): Unlisten {
     document.addEventListener('visibilitychange', onHide);
     return () => document.removeEventListener('visibilitychange', onHide);
   }
-  return subscribe('window:close-requested', () => {
-    void Promise.race([saveLoggingFailure(save), delay(CLOSE_REQUEST_LIMIT_MS)]).then(() =>
-      shellOperation('window:destroy').catch(() => {}),
-    );
-  });
+  return subscribe(
+    'window:close-requested',
+    () => {
+      void Promise.race([saveLoggingFailure(save), delay(CLOSE_REQUEST_LIMIT_MS)]).then(() =>
+        shellOperation('window:destroy').catch(() => {}),
+      );
+    },
+    onFailure,
+  );
 }
 
 export type FileDrag = { type: 'enter'; paths: string[] } | { type: 'over' } | { type: 'drop'; paths: string[] } | { type: 'leave' };

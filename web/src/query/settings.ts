@@ -7,12 +7,24 @@ import { logFailure } from '../platform/logging';
 
 export type ThemeMode = 'system' | 'light' | 'dark';
 
+// A point on a table as fractions of its width and height.
+export interface TableFraction {
+  x: number;
+  y: number;
+}
+
+// Site, then table size, then screen seat (keys as decimal text) to the panel's point.
+export type SeatPositions = Record<string, TableFraction>;
+export type PanelPositions = Record<string, Record<string, SeatPositions>>;
+// Site, then table size, to the hero's screen seat.
+export type HeroSeats = Record<string, Record<string, number>>;
+
 export interface OverlaySettings {
   live: boolean;
   hudSites: string[] | null;
   pokerstarsTesting: boolean;
-  positions: unknown[];
-  heroSeats: unknown[];
+  positions: PanelPositions;
+  heroSeats: HeroSeats;
   panelSize: string;
   barAt: unknown;
   tableOnlyPositions: boolean;
@@ -72,8 +84,8 @@ export function defaultSettings(): Settings {
       live: true,
       hudSites: null,
       pokerstarsTesting: false,
-      positions: [],
-      heroSeats: [],
+      positions: {},
+      heroSeats: {},
       panelSize: 'm',
       barAt: null,
       tableOnlyPositions: true,

@@ -1,6 +1,8 @@
 import { memo, startTransition, Suspense, useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore } from 'react';
 import { useTranslation } from 'react-i18next';
 import { HudPage } from '../hud/customize/HudPage';
+import { TableLayoutScreen } from '../hud/layout/TableLayoutScreen';
+import { playedSites, type SiteDetection } from '../hud/sites';
 import { readHudSettings, type HudSettings } from '../hud/settings';
 import { useT } from '../i18n';
 import { Button } from '../kit/Button';
@@ -14,7 +16,7 @@ import { usePoll } from '../platform/usePoll';
 import { appVersion } from '../platform/windowOps';
 import { listenForDataChanges } from '../query/dataVersion';
 import { hudSectionEdits } from '../query/sectionEdits';
-import { OverlaySettings, Settings, withDefaults } from '../query/settings';
+import { OverlaySettings, SeatPositions, Settings, withDefaults } from '../query/settings';
 import { readReplayerSettings } from '../table/settings';
 import { MainContentContext, queryLayer, useDataVersion } from '../query/useAsk';
 import { DatabaseBanner, DatabaseProblem, RebuildBanner, RestingNotice } from './Banners';
@@ -24,6 +26,7 @@ import { isPageId, pageHeading, PageId, RESTING_PAGES } from './pages';
 import { useRestrictions } from './restrictions';
 import { takeReopenPage } from './route';
 import { TITLE_BAR_HEIGHT, TitleBar } from './TitleBar';
+import { UserSitesContext } from './userSites';
 
 export const NAVIGATION_WINDOW_MS = 200;
 
@@ -45,23 +48,55 @@ function sessionStorageOrNone(): Storage | undefined {
   }
 }
 
+// What the table-layout screen asks of the main window: its overlay settings (none until read
+// for the screen) and the saves through `place_panels` and `set_hero_seat`, each answering
+// whether it was kept.
+interface LayoutHost {
+  overlay: OverlaySettings | null;
+  saveLayout: (site: string, tableSize: number, positions: SeatPositions) => Promise<boolean>;
+  keepHeroSeat: (site: string, tableSize: number, seat: number | null) => Promise<boolean>;
+}
+
 function PageBody({
   page,
   hud,
   onHudChange,
   replayer,
+  layout,
+  onNavigate,
 }: {
   page: string;
   hud: HudSettings;
   onHudChange: (hud: HudSettings) => void;
   replayer: unknown;
+  layout: LayoutHost;
+  onNavigate: (page: PageId) => void;
 }) {
   const t = useT();
-  const tableLook = useMemo(() => {
-    const look = readReplayerSettings(replayer);
-    return { felt: look.felt, shape: look.shape, holeCards: look.holeCards, design: look.table };
-  }, [replayer]);
+  const replayerSettings = useMemo(() => readReplayerSettings(replayer), [replayer]);
+  const tableLook = useMemo(
+    () => ({
+      felt: replayerSettings.felt,
+      shape: replayerSettings.shape,
+      holeCards: replayerSettings.holeCards,
+      design: replayerSettings.table,
+    }),
+    [replayerSettings],
+  );
   if (page === 'hud-customize') return <HudPage settings={hud} onChange={onHudChange} tableLook={tableLook} />;
+  if (page === 'hud-layout') {
+    return (
+      <TableLayoutScreen
+        overlay={layout.overlay}
+        hudSettings={hud}
+        onSaveLayout={layout.saveLayout}
+        onHeroSeatChange={layout.keepHeroSeat}
+        onNavigate={onNavigate}
+        onBack={() => onNavigate('settings')}
+        replayerSettings={replayerSettings}
+      />
+    );
+  }
   // The other pages' bodies come with their own parts of the program; until then each shows
   // its heading.
   return <h1 className="text-2xl font-semibold">{t(pageHeading(page))}</h1>;
@@ -117,14 +152,24 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
   }, [hudEdits]);
 
   // Polls whose answers the Poker sites page, the set-up steps and the navigation use.
-  usePoll({
+  const detections = usePoll<readonly SiteDetection[]>({
     label: 'Site detection',
     intervalMs: 3000,
-    initial: SITES_CHECKING as unknown,
+    initial: SITES_CHECKING,
     fetch: () => callCommand('detect_sites'),
     same: sameJson,
     afterFailure: SITES_AFTER_FAILURE,
   });
+  // The sites of the stored hands, read again when the stored data changes.
+  const [sitesPlayed, setSitesPlayed] = useState<readonly string[]>([]);
+  useEffect(() => {
+    if (!isDesktop()) return;
+    callCommand<string[]>('sites_played').then(
+      (sites) => setSitesPlayed(Array.isArray(sites) ? sites : []),
+      (error) => logFailure('Could not read the sites played', error),
+    );
+  }, [dataVersion]);
+  const userSites = useMemo(() => playedSites(detections, sitesPlayed), [detections, sitesPlayed]);
   usePoll<unknown>({
     label: 'Permission check',
     intervalMs: 1000,
@@ -146,15 +191,54 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
     startTransition(() => setPage(id));
   }, []);
 
+  // The overlay settings as read for the page shown; the table-layout screen waits for them.
+  const [overlayRead, setOverlayRead] = useState(false);
   useEffect(() => {
     content.current?.scrollTo({ top: 0 });
     if (page === 'hud-layout' || page === 'sites') {
       callCommand('get_settings').then(
-        (read) => setSettings((s) => ({ ...s, overlay: withDefaults(read).overlay })),
-        (error) => logFailure('Could not load the overlay settings', error),
+        (read) => {
+          setSettings((s) => ({ ...s, overlay: withDefaults(read).overlay }));
+          setOverlayRead(true);
+        },
+        (error) => {
+          logFailure('Could not load the overlay settings', error);
+          setOverlayRead(true);
+        },
       );
     }
   }, [page]);
+
+  // The layout commands answer the whole settings; their overlay section is taken over.
+  const takeOverlay = useCallback((read: unknown) => setSettings((s) => ({ ...s, overlay: withDefaults(read).overlay })), []);
+  const layout = useMemo<LayoutHost>(
+    () => ({
+      overlay: overlayRead ? settings.overlay : null,
+      saveLayout: (site, tableSize, positions) =>
+        callCommand('place_panels', { site, tableSize, positions }).then(
+          (read) => {
+            takeOverlay(read);
+            return true;
+          },
+          (error) => {
+            logFailure('Could not keep the layout', error);
+            return false;
+          },
+        ),
+      keepHeroSeat: (site, tableSize, seat) =>
+        callCommand('set_hero_seat', seat === null ? { site, tableSize } : { site, tableSize, seat }).then(
+          (read) => {
+            takeOverlay(read);
+            return true;
+          },
+          (error) => {
+            logFailure('Could not keep where you sit', error);
+            return false;
+          },
+        ),
+    }),
+    [overlayRead, settings.overlay, takeOverlay],
+  );
 
   const switchHud = useCallback((on: boolean) => {
     callCommand<OverlaySettings>('set_hud', { on }).then(
@@ -188,7 +272,16 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
               {resting ? (
                 <RestingNotice restrictions={restrictions} onSettings={() => navigate('settings')} />
               ) : (
-                <PageBody page={page} hud={hud} onHudChange={changeHud} replayer={settings.replayer} />
+                <UserSitesContext.Provider value={userSites}>
+                  <PageBody
+                    page={page}
+                    hud={hud}
+                    onHudChange={changeHud}
+                    replayer={settings.replayer}
+                    layout={layout}
+                    onNavigate={navigate}
+                  />
+                </UserSitesContext.Provider>
               )}
             </Suspense>
           </MainContentContext.Provider>

@@ -51,13 +51,17 @@ export const HUD_SITES: readonly { site: string; hud: boolean; hudTesting: boole
   hudTesting,
 }));
 
+// Whether the HUD shows over the site's live tables: on, for a site whose HUD this build shows
+// (PokerStars only in its testing), listed or with no list.
+export function siteHudOn(overlay: OverlaySettings, site: string): boolean {
+  const entry = HUD_SITES.find((s) => s.site === site);
+  if (!overlay.live || !entry) return false;
+  return (entry.hud || (entry.hudTesting && overlay.pokerstarsTesting)) && (overlay.hudSites == null || overlay.hudSites.includes(site));
+}
+
 export function hudIsOn(overlay: OverlaySettings, status: OverlayStatus): boolean {
   if (status.simulated) return true;
-  if (!overlay.live) return false;
-  return HUD_SITES.some(
-    ({ site, hud, hudTesting }) =>
-      (hud || (hudTesting && overlay.pokerstarsTesting)) && (overlay.hudSites == null || overlay.hudSites.includes(site)),
-  );
+  return HUD_SITES.some(({ site }) => siteHudOn(overlay, site));
 }
 
 export type HudLine =

@@ -5,6 +5,15 @@ import { isHandSite, ReplayTarget } from './handRefs';
 
 export type Route = { app: 'hud'; seats: number | null } | { app: 'replay'; hand: ReplayTarget } | { app: 'main' };
 
+// A table's seat count as the HUD editor reads it, from its address or from an event: a
+// positive whole number (a number, or its decimal digits as text), else no table.
+export function seatsOf(value: unknown): number | null {
+  if (typeof value === 'string' && !/^\s*\d+\s*$/.test(value)) return null;
+  if (typeof value !== 'number' && typeof value !== 'string') return null;
+  const seats = Number(value);
+  return Number.isSafeInteger(seats) && seats > 0 ? seats : null;
+}
+
 export function replayTarget(value: string | null): number | 'example' | null {
   if (value === null) return null;
   if (value === 'example') return 'example';
@@ -15,10 +24,7 @@ export function replayTarget(value: string | null): number | 'example' | null {
 
 export function chooseApplication(search: string): Route {
   const params = new URLSearchParams(search);
-  if (params.has('hud')) {
-    const seats = Number(params.get('seats'));
-    return { app: 'hud', seats: Number.isInteger(seats) && seats > 0 ? seats : null };
-  }
+  if (params.has('hud')) return { app: 'hud', seats: seatsOf(params.get('seats')) };
   const hand = replayTarget(params.get('replay'));
   if (hand === 'example') return { app: 'replay', hand };
   if (hand !== null) {

@@ -28,6 +28,8 @@ export interface SimTableProps {
   felt?: FeltColor;
   // Names for the seats other than the hero's, in seat order.
   players?: readonly string[];
+  // The plate of each screen seat, in place of `players`: its name and whether it is the hero's.
+  plates?: readonly { name: string; hero: boolean }[];
 }
 
 export const SIM_STACKS = [1500, 2240, 980, 3115, 1760, 2405, 1320, 2890, 1045, 1985] as const;
@@ -113,8 +115,9 @@ function DrawnTable(props: SimTableProps & { em: number }) {
         />
       </div>
       {layout.seats.map((seat, index) => {
-        const isHero = index === hero;
-        const name = isHero ? t('You') : (names[other++ % Math.max(1, names.length)] ?? '');
+        const plate = props.plates?.[index];
+        const isHero = plate ? plate.hero : index === hero;
+        const name = plate ? plate.name : isHero ? t('You') : (names[other++ % Math.max(1, names.length)] ?? '');
         const stack = numberFormat(locale, { maximumFractionDigits: 0 }).format(SIM_STACKS[index % SIM_STACKS.length]);
         const number = index + 1;
         return (

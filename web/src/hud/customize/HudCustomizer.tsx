@@ -1,26 +1,42 @@
 // The settings form beside live previews of the HUD: a close-up of the panel, the panel at
-// actual size under a seat (on wide pages a whole sample table with the HUD over it), and the
-// dialogs the form opens (presets, the statistic picker, a statistic's explanation).
-import { memo, ReactNode, useCallback, useDeferredValue, useEffect, useMemo, useState } from 'react';
+// actual size under a seat (on wide pages a whole sample table with the HUD over it), the width
+// handle beside the previewed panel, the sample pop-up while the form's "Player pop-up" section
+// is open, the intro's captions, and the dialogs the form opens (presets, the statistic picker,
+// a statistic's explanation).
+import { memo, ReactNode, RefObject, useCallback, useDeferredValue, useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
 import { useT } from '../../i18n';
 import { ReplayTable } from '../../replay/table';
 import { useRestrictions } from '../../shell/restrictions';
 import { StatExplainer } from '../../stats/StatExplainer';
-import { feltLook, useTableTheme, type FeltColor, type HoleCardStyle, type TableDesign, type TableShape } from '../../table';
+import {
+  DEFAULT_REPLAYER_SETTINGS,
+  feltLook,
+  useBoxSize,
+  useTableTheme,
+  type FeltColor,
+  type HoleCardStyle,
+  type TableDesign,
+  type TableShape,
+} from '../../table';
 import { useSharedWidthStops, WidthStopsContext } from '../FittedPanel';
 import { LUCKYDUCK } from '../players';
-import { DEFAULT_FONT_SIZE, HudSettings, isWidthAdjustable, WIDTH_UNIT } from '../settings';
+import type { Box } from '../popup/placeBeside';
+import { DEFAULT_FONT_SIZE, HudSettings, isWidthAdjustable, setFormatWidth, WIDTH_UNIT } from '../settings';
 import { bandsForSize, StatKey } from '../stats';
 import type { HudPlayer } from '../types';
-import { defaultStop, stopForWidth } from '../widthStops';
+import { stopForWidth } from '../widthStops';
 import { HudSettingsForm } from './HudSettingsForm';
 import { chooseBandsSize, chooseTables, HostState, initialHostState, type TablesTarget } from './hostRules';
+import { introShows, type IntroStep } from './intro';
+import { PanelPreview, PlacedPopup, WidthControl } from './PanelPreview';
+import { placePreviewPopup } from './popupPreview';
 import { applyPreset } from './presets';
 import { PresetPicker } from './PresetPicker';
+import { PreviewPopup } from './PreviewPopup';
 import { previewSettings, SAMPLE_TABLE_PLAYERS, samplePlayerCount, sampleTableSteps } from './previews';
-import { ScaledPanel } from './ScaledPanel';
 import { setCustomPlace, shownElsewhere, targetStats, withTargetStats } from './statEdits';
 import { StatPicker } from './StatPicker';
+import { storedUnits, widthInForce } from './widthHandle';
 
 export interface TableLook {
   felt: FeltColor;
@@ -28,6 +44,14 @@ export interface TableLook {
   holeCards: HoleCardStyle;
   design: TableDesign;
 }
+
+// The replayer's usual table, for hosts that have no design of their own to give.
+export const USUAL_TABLE_LOOK: TableLook = {
+  felt: DEFAULT_REPLAYER_SETTINGS.felt,
+  shape: DEFAULT_REPLAYER_SETTINGS.shape,
+  holeCards: DEFAULT_REPLAYER_SETTINGS.holeCards,
+  design: DEFAULT_REPLAYER_SETTINGS.table,
+};
 
 export interface HudCustomizerProps {
   settings: HudSettings;
@@ -40,8 +64,12 @@ export interface HudCustomizerProps {
   settingsCard?: boolean;
   // The form alone, without previews.
   settingsOnly?: boolean;
-  // The table the editor was opened for.
+  // The table the editor was opened for; each change of `tableArrival` (another overlay asking
+  // for the editor) sets the tables and the threshold size again from it.
   table?: { seats: number } | null;
+  tableArrival?: number;
+  // The intro: how many of its parts are shown (`intro.ts`); absent, no intro.
+  intro?: number | null;
 }
 
 const CLOSE_UP_ZOOM = 2;
@@ -78,6 +106,29 @@ function SeatPlate({ player }: { player: HudPlayer }) {
   );
 }
 
+// A part of the intro: hidden until its step, then faded in; always shown without an intro.
+function IntroPart({ intro, step, children }: { intro: number | null | undefined; step: IntroStep; children: ReactNode }) {
+  const shown = intro === null || intro === undefined || introShows(intro, step);
+  return (
+    <div
+      className={`transition-opacity duration-500 motion-reduce:transition-none ${shown ? 'opacity-100' : 'invisible opacity-0'}`}
+      data-intro-part={step}
+      data-intro-shown={shown}
+    >
+      {children}
+    </div>
+  );
+}
+
+function IntroCaption({ intro, step, text }: { intro: number | null | undefined; step: IntroStep; text: string }) {
+  if (intro === null || intro === undefined) return null;
+  return (
+    <IntroPart intro={intro} step={step}>
+      <p className="text-base font-semibold">{text}</p>
+    </IntroPart>
+  );
+}
+
 export function HudCustomizer(props: HudCustomizerProps) {
   const t = useT();
   const theme = useTableTheme();
@@ -88,29 +139,35 @@ export function HudCustomizer(props: HudCustomizerProps) {
   const [explained, setExplained] = useState<StatKey | null>(null);
   const [presetsOpen, setPresetsOpen] = useState(false);
   const [place, setPlace] = useState<number | null>(null);
+  const [popupOpen, setPopupOpen] = useState(false);
+  const [popupInPreviews, setPopupInPreviews] = useState(true);
+  const [dragWidth, setDragWidth] = useState<number | null>(null);
   // Another table asks for the editor: its class and size, anew.
-  const seats = props.table?.seats ?? null;
-  const [hostSeats, setHostSeats] = useState(seats);
-  if (seats !== hostSeats) {
-    setHostSeats(seats);
-    if (seats !== null) setHost(initialHostState(settings, { seats }));
+  const [arrival, setArrival] = useState(props.tableArrival);
+  if (props.tableArrival !== arrival) {
+    setArrival(props.tableArrival);
+    setHost(initialHostState(settings, props.table ?? null));
   }
 
   // Kept while the settings and the host's choices stay, so that what does not change is not
   // drawn again (the measuring of width stops draws the customizer once more).
-  const preview = useMemo(() => previewSettings(settings, host), [settings, host]);
-  const closeUp = useMemo(() => ({ ...preview, fontSize: DEFAULT_FONT_SIZE }), [preview]);
+  const base = useMemo(() => previewSettings(settings, host), [settings, host]);
   // The width stops are measured a render later than an edit is drawn: the previews follow at
   // once, the stops (the close-up's rows) with the next render.
-  const measured = useDeferredValue(preview);
+  const measured = useDeferredValue(base);
   const { stops, measuring } = useSharedWidthStops(measured, false);
-  const adjustable = isWidthAdjustable(preview.format) && stops.length > 0;
-  const stored = preview.widths?.[preview.format];
-  const stop = adjustable
-    ? stored !== undefined
-      ? stopForWidth(stops, stored * WIDTH_UNIT)
-      : defaultStop(preview.format, stops)
-    : undefined;
+  const format = base.format;
+  const adjustable = !props.settingsOnly && isWidthAdjustable(format) && format !== 'seatTarvo' && stops.length > 0;
+  const stored = base.widths?.[format];
+  const inForce = adjustable ? widthInForce(format, stored, stops) : null;
+  // While the width is dragged, or a width is stored, the width in force is drawn.
+  const drawnWidth = adjustable ? (dragWidth ?? (stored !== undefined ? inForce : null)) : null;
+  const preview = useMemo(
+    () => (drawnWidth === null ? base : { ...base, widths: { ...base.widths, [format]: drawnWidth / WIDTH_UNIT } }),
+    [base, drawnWidth, format],
+  );
+  const closeUp = useMemo(() => ({ ...preview, fontSize: DEFAULT_FONT_SIZE }), [preview]);
+  const stop = adjustable ? stopForWidth(stops, dragWidth ?? inForce ?? 0) : undefined;
   const felt = feltLook(props.tableLook.design, props.tableLook.felt, props.tableLook.shape, theme).felt.background as string;
   const stats = targetStats(settings, host.forTables);
 
@@ -128,6 +185,9 @@ export function HudCustomizer(props: HudCustomizerProps) {
       onChooseSlot={setPlace}
       onExplain={setExplained}
       sampleChoice={!props.settingsOnly && !restrictions.anyClientOpen}
+      popupInPreviews={props.settingsOnly ? undefined : popupInPreviews}
+      onPopupInPreviewsChange={props.settingsOnly ? undefined : setPopupInPreviews}
+      onPopupOpenChange={props.settingsOnly ? undefined : setPopupOpen}
     />
   );
   const card = props.settingsCard ? <div className="rounded-xl border border-line bg-raised/40 p-4">{form}</div> : form;
@@ -158,35 +218,66 @@ export function HudCustomizer(props: HudCustomizerProps) {
 
   if (props.settingsOnly) {
     return (
-      <div data-hud-customizer="settings">
+      <div data-hud-customizer="settings" data-for-tables={host.forTables} data-bands-size={host.bandsSize}>
         {card}
         {dialogs}
       </div>
     );
   }
 
+  // The width handle of a preview whose panel is drawn `zoom` pixels per width pixel.
+  const widthControl = (zoom: number): WidthControl | null =>
+    adjustable && inForce !== null
+      ? {
+          stops,
+          width: dragWidth ?? inForce,
+          zoom,
+          onDrag: setDragWidth,
+          onStore: (width) => onChange(setFormatWidth(settings, format, storedUnits(width))),
+        }
+      : null;
+  const actualZoom = (preview.fontSize + 2) / WIDTH_UNIT;
+  const popupShown = popupOpen && popupInPreviews;
+  const closePopup = () => setPopupInPreviews(false);
+  const popupOf = (who: HudPlayer, settingsShown: HudSettings) =>
+    popupShown ? <PreviewPopup player={who} settings={settingsShown} onClose={closePopup} /> : undefined;
+
   const rows = stop ? `${t('{{count}} rows', { count: stop.rows })} · ` : '';
   const players = samplePlayerCount(host.forTables);
+  const intro = props.intro;
   const closeUpPreview = props.wide ? (
     <Preview title={t('Your HUD')} hint={t('Actual size')} felt={felt}>
       <div className="pb-6 pt-8">
-        <ScaledPanel settings={preview} player={player} scale={1} />
+        <PanelPreview settings={preview} player={player} scale={1} kind="closeUp" width={widthControl(actualZoom)} />
       </div>
     </Preview>
   ) : (
     <Preview title={t('Close-up')} hint={`${rows}${t('{{scale}}× scale', { scale: CLOSE_UP_ZOOM })}`}>
       <div className="pb-4 pt-4">
-        <ScaledPanel settings={closeUp} player={player} scale={CLOSE_UP_ZOOM} />
+        <PanelPreview
+          settings={closeUp}
+          player={player}
+          scale={CLOSE_UP_ZOOM}
+          kind="closeUp"
+          width={widthControl(CLOSE_UP_ZOOM)}
+          popup={popupOf(player, preview)}
+        />
       </div>
     </Preview>
   );
   const tablePreview = props.wide ? (
-    <SampleTable settings={preview} players={players} tableLook={props.tableLook} />
+    <SampleTable settings={preview} players={players} tableLook={props.tableLook} popup={popupShown} onClosePopup={closePopup} />
   ) : (
     <Preview title={t('At the table')} hint={t('Actual size')} felt={felt}>
-      <div className="flex flex-col items-center gap-2 py-5">
-        <SeatPlate player={player} />
-        <ScaledPanel settings={preview} player={player} scale={1} />
+      <div className="py-5">
+        <PanelPreview
+          settings={preview}
+          player={player}
+          scale={1}
+          kind="table"
+          width={widthControl(actualZoom)}
+          above={<SeatPlate player={player} />}
+        />
       </div>
     </Preview>
   );
@@ -195,13 +286,26 @@ export function HudCustomizer(props: HudCustomizerProps) {
     <WidthStopsContext.Provider value={stops}>
       <div
         data-hud-customizer={props.wide ? 'wide' : 'narrow'}
+        data-for-tables={host.forTables}
+        data-bands-size={host.bandsSize}
         className={`grid gap-6 ${props.wide ? 'grid-cols-[minmax(0,1fr)_460px]' : 'grid-cols-[minmax(0,1fr)_minmax(360px,440px)]'} ${props.fill ? 'min-h-full' : ''}`}
       >
         <div className="sticky top-0 flex min-w-0 flex-col gap-4 self-start">
-          {closeUpPreview}
-          {tablePreview}
+          <IntroCaption intro={intro} step="closeUpCaption" text={t('This is how your HUD looks:')} />
+          <IntroPart intro={intro} step="closeUp">
+            {closeUpPreview}
+          </IntroPart>
+          <IntroCaption intro={intro} step="tableCaption" text={t('And this is its actual size, at the table:')} />
+          <IntroPart intro={intro} step="table">
+            {tablePreview}
+          </IntroPart>
         </div>
-        <div className="min-w-0">{card}</div>
+        <div className="min-w-0">
+          <IntroCaption intro={intro} step="settingsCaption" text={t('You can customize it here:')} />
+          <IntroPart intro={intro} step="settings">
+            {card}
+          </IntroPart>
+        </div>
       </div>
       {measuring}
       {dialogs}
@@ -211,18 +315,54 @@ export function HudCustomizer(props: HudCustomizerProps) {
 
 const MemoForm = memo(HudSettingsForm);
 
-// The whole sample table drawn by the replayer's table with the HUD over it.
+// The second player's panel in the sample table, as a box inside `container`, followed as the
+// table draws and resizes.
+function useSeatPanelBox(container: RefObject<HTMLElement | null>, player: string, on: boolean): Box | null {
+  const [box, setBox] = useState<Box | null>(null);
+  useLayoutEffect(() => {
+    const root = container.current;
+    if (!on || !root) return;
+    const read = () => {
+      const panel = root.querySelector<HTMLElement>(`[data-player="${CSS.escape(player)}"]`);
+      const outer = root.getBoundingClientRect();
+      const rect = panel?.getBoundingClientRect();
+      const next = rect ? { left: rect.left - outer.left, top: rect.top - outer.top, width: rect.width, height: rect.height } : null;
+      setBox((old) =>
+        old && next && old.left === next.left && old.top === next.top && old.width === next.width && old.height === next.height
+          ? old
+          : next,
+      );
+    };
+    read();
+    const resized = new ResizeObserver(read);
+    resized.observe(root);
+    const changed = new MutationObserver(read);
+    changed.observe(root, { childList: true, subtree: true, attributes: true, attributeFilter: ['style'] });
+    return () => {
+      resized.disconnect();
+      changed.disconnect();
+    };
+  }, [container, player, on]);
+  return on ? box : null;
+}
+
+// The whole sample table drawn by the replayer's table with the HUD over it, and the sample
+// pop-up beside the second player's panel.
 const SampleTable = memo(function SampleTable({
   settings,
   players,
   tableLook,
+  popup,
+  onClosePopup,
 }: {
   settings: HudSettings;
   players: number;
   tableLook: TableLook;
+  popup: boolean;
+  onClosePopup: () => void;
 }) {
   const t = useT();
-  // The table comes a frame after the page: the form and the close-up paint first.
+  // The table comes a frame after the page: the form and the close-ups paint first.
   const [shown, setShown] = useState(false);
   useEffect(() => {
     const frame = requestAnimationFrame(() => setShown(true));
@@ -237,6 +377,30 @@ const SampleTable = memo(function SampleTable({
       looks: Object.fromEntries(deal.hand.seats.map((seat) => [seat.player, { name: seat.player, color: '#8892a6' }])),
     };
   }, [players]);
+  const box = useRef<HTMLDivElement>(null);
+  const popupBox = useRef<HTMLDivElement>(null);
+  const second = SAMPLE_TABLE_PLAYERS[1];
+  const anchor = useSeatPanelBox(box, second.name, popup && shown);
+  const [popupSize, setPopupSize] = useState<{ width: number; height: number } | null>(null);
+  useLayoutEffect(() => {
+    const element = popupBox.current;
+    if (!element) return;
+    const read = () =>
+      setPopupSize((old) =>
+        old && old.width === element.offsetWidth && old.height === element.offsetHeight
+          ? old
+          : { width: element.offsetWidth, height: element.offsetHeight },
+      );
+    read();
+    const observer = new ResizeObserver(read);
+    observer.observe(element);
+    return () => observer.disconnect();
+  }, [popup]);
+  const outer = useBoxSize(box);
+  const placed =
+    anchor && popupSize && outer
+      ? placePreviewPopup(anchor, popupSize, { width: outer.width, content: outer.height }, 'table', false)
+      : null;
   return (
     <section className="flex flex-col gap-2" data-preview="table">
       <div className="flex items-baseline justify-between gap-2">
@@ -244,7 +408,8 @@ const SampleTable = memo(function SampleTable({
         <span className="text-xs text-muted">{t('Actual size')}</span>
       </div>
       <div
-        className="h-[min(720px,calc(100vh-18rem))] min-h-[420px] overflow-hidden rounded-lg border border-line"
+        ref={box}
+        className="relative h-[min(720px,calc(100vh-18rem))] min-h-[420px] overflow-hidden rounded-lg border border-line"
         data-sample-table={players}
       >
         {shown && (
@@ -267,6 +432,11 @@ const SampleTable = memo(function SampleTable({
             fill
             preview
           />
+        )}
+        {popup && (
+          <PlacedPopup frame={popupBox} placed={placed}>
+            <PreviewPopup player={second} settings={settings} onClose={onClosePopup} />
+          </PlacedPopup>
         )}
       </div>
     </section>

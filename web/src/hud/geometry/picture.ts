@@ -13,7 +13,7 @@ export const REFERENCE_PICTURE: Record<TableLook, Size> = {
 };
 
 // Winamax draws a frame around its table and, on wide windows, a side panel on the right.
-const WINAMAX_FRAME = { left: 5, top: 27, right: 5, bottom: 5 };
+export const WINAMAX_FRAME = { left: 5, top: 27, right: 5, bottom: 5 };
 const WINAMAX_SIDE_PANEL = 241;
 
 // Only real Winamax tables (or Winamax tables of the HUD lab) show the Winamax picture; a

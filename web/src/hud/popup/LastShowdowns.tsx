@@ -1,7 +1,8 @@
 // The "Last showdowns" part of a player's HUD pop-up: the five newest hands in which the player
-// showed cards (`get_shown_hands`), with their time, the shown cards, the board and the result.
-// The usual layout shows each hand's cards as a button that opens its details; the layout with
-// the note on top shows one button that slides a panel over the pop-up.
+// showed cards (`get_shown_hands`, or the hands its caller gives), with their time, the shown
+// cards, the board and the result. The usual layout shows each hand's cards as a button that
+// opens its details; the layout with the note on top shows one button that slides a panel over
+// the pop-up.
 import { useEffect, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { playedAtText } from '../../format/dates';
@@ -25,7 +26,8 @@ export interface ShownHand {
   won: string | null;
 }
 
-// The player's hands as the part lists them, newest first as the core answers them.
+// The player's hands as the part lists them, newest first as the core answers them (or as the
+// caller gives them).
 export function shownHandsOf(hands: readonly ParsedHand[], player: string, locale: string, zone: string): ShownHand[] {
   return hands.flatMap((hand) => {
     const shown = hand.shown.find((s) => s.player === player);
@@ -44,7 +46,7 @@ export function shownHandsOf(hands: readonly ParsedHand[], player: string, local
 }
 
 // The hands read while `enabled`: undefined while reading.
-export function useShownHands(site: string, player: string, enabled: boolean): ParsedHand[] | undefined {
+export function useShownHands(site: string, player: string, enabled: boolean): readonly ParsedHand[] | undefined {
   const [hands, setHands] = useState<{ of: string; list: ParsedHand[] } | null>(null);
   const of = `${site}/${player}`;
   // Outside the desktop application there are no stored hands to look through.
@@ -95,12 +97,15 @@ export interface LastShowdownsProps {
   // The pop-up's look, for the panel that slides over it.
   look: Look;
   timeZone?: string | null;
+  // Hands given by the caller (the editor's sample ones), looked through in place of the stored.
+  hands?: readonly ParsedHand[];
 }
 
-export function LastShowdowns({ site, player, template, look, timeZone }: LastShowdownsProps) {
+export function LastShowdowns({ site, player, template, look, timeZone, hands: given }: LastShowdownsProps) {
   const t = useT();
   const { i18n } = useTranslation();
-  const hands = useShownHands(site, player, true);
+  const stored = useShownHands(site, player, given === undefined);
+  const hands = given ?? stored;
   const [open, setOpen] = useState<string | null>(null);
   const [panel, setPanel] = useState(false);
   const list = hands && shownHandsOf(hands, player, numberLocale(i18n.language), effectiveZone(timeZone));
