@@ -11,7 +11,7 @@ import { chmodSync, copyFileSync, existsSync, mkdirSync, readFileSync } from 'no
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { LANGUAGE, findFile, freshHome, mainPage, shownSentence, startApp, startDisplay } from './harness.mjs';
+import { ENGLISH_ONLY, LANGUAGE, findFile, freshHome, mainPage, shownSentence, startApp, startDisplay } from './harness.mjs';
 import { until } from './overlay_app.mjs';
 
 const x = (display, tool, args) =>
@@ -232,7 +232,7 @@ describe('the replay window', () => {
     );
   });
 
-  test('draws its own title bar: no system frame, dragged, maximised, minimised (its timers keeping pace) and closed from it', async () => {
+  test('draws its own title bar: no system frame, dragged, maximised, minimised (its timers keeping pace) and closed from it', ENGLISH_ONLY, async () => {
     const hand = ref(301000000001);
     await openReplay(main, hand, [hand]);
     const page = await replayPage();
@@ -273,7 +273,8 @@ describe('the replay window', () => {
     const state = (what) => operation(main, `window:is_${what}`, { label: 'replay' });
     await button('Maximize');
     await until('maximised', () => state('maximized'), 10000);
-    await sleep(600);
+    // Its page lays the bar out again at the new size before it takes the next click.
+    await until('laid out maximised', () => page.evaluate(() => window.innerWidth > 1180), 10000);
     await button('Restore');
     await until('restored', async () => !(await state('maximized')), 10000);
 

@@ -8,7 +8,7 @@ import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, 
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { freshHome, mainPage, shownSentence, startApp, startDisplay } from './harness.mjs';
+import { ENGLISH_ONLY, freshHome, mainPage, shownSentence, startApp, startDisplay } from './harness.mjs';
 import { readPng } from './png.mjs';
 
 const binary = process.env.TARVO_HUD_BINARY;
@@ -87,7 +87,7 @@ describe('the main window', () => {
     await page.waitForFunction(() => document.querySelector('main[data-page="dashboard"]') !== null);
   });
 
-  test("holds in its translation tables every plural form this browser's rules pick", async () => {
+  test("holds in its translation tables every plural form this browser's rules pick", ENGLISH_ONLY, async () => {
     const folder = join(repo, 'web', 'src', 'i18n', 'locales');
     const languages = ['cs', 'de', 'es', 'fr', 'it', 'nl', 'pl', 'pt', 'ro', 'ru', 'sv', 'uk'];
     const categories = await page.evaluate(
@@ -104,7 +104,7 @@ describe('the main window', () => {
     }
   });
 
-  test('finds every file its page refers to among the embedded pages', async () => {
+  test('finds every file its page refers to among the embedded pages', ENGLISH_ONLY, async () => {
     const failed = [];
     const refused = [];
     const onFailed = (request) => failed.push(request.url());
@@ -127,7 +127,7 @@ describe('the main window', () => {
     assert.deepEqual(refused, []);
   });
 
-  test('serves every page only from the app scheme under the release policy', async () => {
+  test('serves every page only from the app scheme under the release policy', ENGLISH_ONLY, async () => {
     const policy = await page.evaluate(() => document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.getAttribute('content'));
     assert.match(policy, /connect-src ipc: http:\/\/ipc\.localhost(;|$)/);
     assert.match(policy, /script-src 'self'(;|$)/);
@@ -136,7 +136,7 @@ describe('the main window', () => {
   });
 });
 
-describe('the page-drawn frame', () => {
+describe('the page-drawn frame', ENGLISH_ONLY, () => {
   const x = (...args) => execFileSync('xdotool', args, { env: { ...process.env, DISPLAY: display.display } }).toString();
   const geometry = (id) => {
     const shell = Object.fromEntries(x('getwindowgeometry', '--shell', id).trim().split('\n').map((line) => line.split('=')));
@@ -180,13 +180,13 @@ describe('the page-drawn frame', () => {
     // The maximised frame, once the window manager has placed it: its title bar is elsewhere.
     const full = await waitFor(() => geometry(id), (g) => g.width > restored.width);
     // The page lays its title bar out again at the new size before it takes the next click.
-    await new Promise((resolve) => setTimeout(resolve, 600));
+    await waitFor(() => page.evaluate(() => window.innerWidth), (width) => width > restored.width);
     x('mousemove', String(full.x + 600), String(full.y + 16), 'click', '--repeat', '2', '--delay', '80', '1');
     assert.deepEqual(await waitFor(maximized, (m) => m.value === false), { ok: true, value: false });
   });
 });
 
-describe('commands from the page', () => {
+describe('commands from the page', ENGLISH_ONLY, () => {
   test('are answered by the core', async () => {
     assert.deepEqual(await call('check_permissions'), { ok: true, value: [] });
     // A fresh data folder: the database was made and opened at start.
@@ -289,7 +289,7 @@ describe('commands from the page', () => {
   });
 });
 
-describe('window closing', () => {
+describe('window closing', ENGLISH_ONLY, () => {
   test('a page that handles its close request closes its window when done', async () => {
     assert.deepEqual(await operation(page, 'webview:create_webview_window', { label: 'hud', url: 'index.html?hud=1&seats=6', width: 508, height: 800 }), { ok: true, value: null });
     const hud = await app.page('tarvo://localhost/index.html?hud=1');
@@ -313,7 +313,7 @@ describe('window closing', () => {
   });
 });
 
-describe('events', () => {
+describe('events', ENGLISH_ONLY, () => {
   test('"hands:changed" raises the data version of the page', async () => {
     const before = Number(await page.locator('main').getAttribute('data-data-version'));
     assert.deepEqual(await operation(page, 'event:emit', { event: 'hands:changed', payload: { version: 'db:1' } }), { ok: true, value: null });
@@ -332,7 +332,7 @@ describe('events', () => {
   });
 });
 
-describe('the data from the page', () => {
+describe('the data from the page', ENGLISH_ONLY, () => {
   // The next dialogs' answers, each a list of paths ([] cancels).
   const script = (...answers) => writeFileSync(join(app.folders.home, 'dialogs.json'), JSON.stringify(answers));
   const asked = () =>
@@ -398,7 +398,7 @@ describe('the data from the page', () => {
   });
 });
 
-describe('sharing a table picture', () => {
+describe('sharing a table picture', ENGLISH_ONLY, () => {
   const script = (...answers) => writeFileSync(join(app.folders.home, 'dialogs.json'), JSON.stringify(answers));
   const RED = [200, 30, 60, 255];
   const BLUE = [20, 40, 220, 255];
@@ -452,7 +452,7 @@ describe('sharing a table picture', () => {
   });
 });
 
-describe('failures and the security policy', () => {
+describe('failures and the security policy', ENGLISH_ONLY, () => {
   test('an uncaught page error reaches the core log', async () => {
     await page.evaluate(() => {
       setTimeout(() => {
@@ -500,7 +500,7 @@ describe('failures and the security policy', () => {
   });
 });
 
-describe('the command line', () => {
+describe('the command line', ENGLISH_ONLY, () => {
   test('"--table-sim" runs the table simulator, which ends on its errors before any window', () => {
     const others = mkdtempSync(join(tmpdir(), 'tarvo-e2e-hands-'));
     writeFileSync(join(others, 'HH20261215 Altair II.txt'), 'hands of the user');
@@ -523,7 +523,7 @@ describe('the command line', () => {
   });
 });
 
-describe('closing', () => {
+describe('closing', ENGLISH_ONLY, () => {
   test('the main window ends the application with code 0, other windows open or not', async () => {
     assert.deepEqual(await operation(page, 'webview:create_webview_window', { label: 'replay', url: 'index.html?replay=7', width: 1180, height: 780 }), { ok: true, value: null });
     await app.page('tarvo://localhost/index.html?replay=7');
