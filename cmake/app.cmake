@@ -9,16 +9,16 @@ set(TARVO_WEB_DIST ${TARVO_WEB_DIR}/dist)
 set(TARVO_WEB_STAMPS ${CMAKE_BINARY_DIR}/web)
 file(MAKE_DIRECTORY ${TARVO_WEB_STAMPS})
 
-# npm ci only when the lock file changed since the last install (scripts/setup leaves the same
-# mark, a copy of the lock file it installed from).
-set(TARVO_WEB_INSTALLED ${TARVO_WEB_DIR}/node_modules/.installed-lock)
+# The pages' npm packages, installed only when the lock file changed since the last install
+# (scripts/install-node-packages, which scripts/setup runs too: a build after it installs
+# nothing again).
+set(TARVO_WEB_INSTALLED ${TARVO_WEB_STAMPS}/node-packages.stamp)
 add_custom_command(
   OUTPUT ${TARVO_WEB_INSTALLED}
-  COMMAND ${TARVO_NPM} ci --no-audit --no-fund --loglevel=error
-  COMMAND ${CMAKE_COMMAND} -E copy ${TARVO_WEB_DIR}/package-lock.json ${TARVO_WEB_INSTALLED}
+  COMMAND ${CMAKE_SOURCE_DIR}/scripts/install-node-packages web
+  COMMAND ${CMAKE_COMMAND} -E touch ${TARVO_WEB_INSTALLED}
   DEPENDS ${TARVO_WEB_DIR}/package.json ${TARVO_WEB_DIR}/package-lock.json
-  WORKING_DIRECTORY ${TARVO_WEB_DIR}
-  COMMENT "Installing the pages' npm packages"
+  COMMENT "Installing the pages' npm packages if their lock file changed"
   VERBATIM)
 
 file(GLOB_RECURSE TARVO_WEB_SOURCES CONFIGURE_DEPENDS
