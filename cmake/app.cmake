@@ -71,7 +71,8 @@ if(TARVO_TESTS)
     overlay
     overlay_page:pl
     simulator:pl
-    replay:pl)
+    replay:pl
+    hud_customize:pl)
   foreach(entry ${TARVO_E2E_FILES})
     string(REPLACE ":" ";" languages ${entry})
     list(POP_FRONT languages file)
