@@ -14,6 +14,7 @@ import { fileURLToPath } from 'node:url';
 import { LANGUAGE, findFile, shownSentence } from './harness.mjs';
 import { overlayPage, startWithTables, until } from './overlay_app.mjs';
 import { x } from './overlay_tables.mjs';
+import { windowGeometry, windowsNamed } from './x_windows.mjs';
 
 const binary = process.env.TARVO_HUD_BINARY;
 if (!binary || !existsSync(binary)) throw new Error('TARVO_HUD_BINARY must name the built tarvo-hud');
@@ -53,25 +54,41 @@ describe('the "Customize the HUD" page over a PokerStars and a Winamax table', (
   };
   const storedHud = () => stored().hud ?? {};
   // The main window's X window: the one titled "Tarvo HUD" of a real size.
-  const mainWindow = () =>
-    x(d(), 'xdotool', ['search', '--name', '^Tarvo HUD$'])
-      .trim()
-      .split('\n')
-      .find((id) => !/Geometry: 1x1\b/.test(x(d(), 'xdotool', ['getwindowgeometry', id])));
+  const mainWindow = async () => {
+    for (const id of await windowsNamed(d(), 'Tarvo HUD')) {
+      const geometry = await windowGeometry(d(), id);
+      if (geometry && geometry.width > 1) return String(id);
+    }
+    throw new Error('no main window');
+  };
+  // The page's animations ended and two frames drawn since.
+  const settled = () =>
+    main.evaluate(async () => {
+      const finite = document.getAnimations().filter((a) => a.effect?.getComputedTiming().endTime !== Infinity);
+      await Promise.all(finite.map((a) => a.finished.catch(() => {})));
+      await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+    });
   // The main window sized so that the page's content is `width` pixels wide.
   const sizePage = async (width, height = 900) => {
     const frame = await main.evaluate(() => window.innerWidth - document.querySelector('[data-hud-page]').clientWidth);
-    const id = mainWindow();
+    const id = await mainWindow();
     x(d(), 'xdotool', ['windowmove', '--sync', id, '0', '0']);
     x(d(), 'xdotool', ['windowsize', '--sync', id, String(width + frame), String(height)]);
     await until(`the page ${width} wide`, () =>
       main.evaluate(([w, h]) => document.querySelector('[data-hud-page]').clientWidth === w && window.innerHeight === h, [width, height]),
     );
-    await sleep(400);
+    await until(`the page laid out ${width} wide`, () =>
+      main.evaluate(
+        (wide) => document.querySelector('[data-hud-customizer]')?.dataset.hudCustomizer === (wide ? 'wide' : 'narrow'),
+        width >= 1400,
+      ),
+    );
+    await settled();
   };
   const picture = async (name, scrollTo) => {
     mkdirSync(pictures(), { recursive: true });
     if (scrollTo) await main.evaluate((selector) => document.querySelector(selector).scrollIntoView({ block: 'center' }), scrollTo);
+    await settled();
     const path = join(pictures(), `hud-${name}-${LANGUAGE}.png`);
     await main.screenshot({ path });
     console.log(`picture: ${path}`);
@@ -167,7 +184,6 @@ describe('the "Customize the HUD" page over a PokerStars and a Winamax table', (
     await click('[data-preset-button]');
     await until('the presets', () => main.evaluate(() => document.querySelectorAll('[data-preset]').length === 15));
     assert.equal(await has(main, '[data-preset="seatTarvo"]'), false, 'the presets offer "Tarvo seat"');
-    await sleep(300);
     await picture('presets');
     await click('[data-preset="spreadsheet"]');
     await until(
@@ -223,7 +239,7 @@ describe('the "Customize the HUD" page over a PokerStars and a Winamax table', (
           }, 100);
         }),
     );
-    await sleep(50);
+    await until("the page's first edit", () => switchOn('fourBet'));
     const kept = await run.call(run.overlay, 'overlay_hud_width', {
       format: 'extended',
       width: 17,
@@ -240,6 +256,7 @@ describe('the "Customize the HUD" page over a PokerStars and a Winamax table', (
       },
       10000,
     );
+    // Past the saver's 300 ms after the last edit: no later save undoes either.
     await sleep(800);
     const hud = storedHud();
     assert.ok(
@@ -273,7 +290,6 @@ describe('the "Customize the HUD" page over a PokerStars and a Winamax table', (
     // The three bands with their numbers at the size of the thresholds.
     const bands = await main.evaluate(() => [...document.querySelectorAll('[data-explainer] [data-band]')].map((b) => b.dataset.band));
     assert.deepEqual(bands, ['cold', 'neutral', 'hot']);
-    await sleep(200);
     await picture('explainer');
     await main.evaluate(
       (label) => [...document.querySelectorAll('[role="dialog"] button')].find((b) => b.textContent === label).click(),
@@ -313,6 +329,7 @@ describe('the "Customize the HUD" page over a PokerStars and a Winamax table', (
       main.evaluate((text) => document.querySelector('[data-threshold-sentence]')?.textContent === text, refusal),
     );
     assert.equal(await main.evaluate(() => document.querySelector('[data-threshold-row] input').getAttribute('aria-invalid')), 'true');
+    // Past the saver's 300 ms: a refused edit is never saved, so nothing can be awaited.
     await sleep(500);
     assert.equal(JSON.stringify(storedHud().statBandsBySize ?? {}), before, 'refused thresholds were saved');
     await picture('thresholds', '[data-threshold-row]');
@@ -328,7 +345,6 @@ describe('the "Customize the HUD" page over a PokerStars and a Winamax table', (
   test('the colour panel gives a five-digit hex code back and takes six', async () => {
     await click(`[data-color-field="${shownSentence('Background')}"] button[aria-expanded]`);
     await until('the colour panel', () => has(main, '[data-color-panel]'));
-    await sleep(200);
     await picture('color-panel');
     const hex = (text) =>
       main.evaluate(
