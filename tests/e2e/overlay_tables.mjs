@@ -198,20 +198,6 @@ export function x(display, tool, args) {
   return execFileSync(tool, args, { env: { ...process.env, DISPLAY: display }, timeout: 15000 }).toString();
 }
 
-// The window's map state and its place on the screen, read by one xwininfo run, which fails
-// on a window that goes meanwhile. The checks read windows through x_windows.mjs instead.
-export function windowInfo(display, id) {
-  const text = x(display, 'xwininfo', ['-id', String(id)]);
-  const number = (label) => Number(new RegExp(`${label}:\\s+(-?\\d+)`).exec(text)[1]);
-  return {
-    mapped: /Map State: IsViewable/.test(text),
-    x: number('Absolute upper-left X'),
-    y: number('Absolute upper-left Y'),
-    width: number('Width'),
-    height: number('Height'),
-  };
-}
-
 // The overlay windows' X ids, by their title, in the order the window tree lists them.
 export function overlayWindowIds(display) {
   return windowsNamed(display, OVERLAY_TITLE);
