@@ -14,7 +14,7 @@ import { fileURLToPath } from 'node:url';
 import { LANGUAGE, findFile, shownSentence } from './harness.mjs';
 import { overlayPage, startWithTables, until } from './overlay_app.mjs';
 import { x } from './overlay_tables.mjs';
-import { windowGeometry, windowsNamed } from './x_windows.mjs';
+import { shownWindowNamed } from './x_windows.mjs';
 
 const binary = process.env.TARVO_HUD_BINARY;
 if (!binary || !existsSync(binary)) throw new Error('TARVO_HUD_BINARY must name the built tarvo-hud');
@@ -53,14 +53,8 @@ describe('the "Customize the HUD" page over a PokerStars and a Winamax table', (
     return path ? JSON.parse(readFileSync(path, 'utf8')) : {};
   };
   const storedHud = () => stored().hud ?? {};
-  // The main window's X window: the one titled "Tarvo HUD" of a real size.
-  const mainWindow = async () => {
-    for (const id of await windowsNamed(d(), 'Tarvo HUD')) {
-      const geometry = await windowGeometry(d(), id);
-      if (geometry && geometry.width > 1) return String(id);
-    }
-    throw new Error('no main window');
-  };
+  // The main window's X window.
+  const mainWindow = () => until('the main window', () => shownWindowNamed(d(), 'Tarvo HUD'));
   // The page's animations ended and two frames drawn since.
   const settled = () =>
     main.evaluate(async () => {

@@ -10,6 +10,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { ENGLISH_ONLY, freshHome, mainPage, shownSentence, startApp, startDisplay } from './harness.mjs';
 import { readPng } from './png.mjs';
+import { shownWindowNamed, windowGeometry } from './x_windows.mjs';
 
 const binary = process.env.TARVO_HUD_BINARY;
 const repo = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
@@ -138,16 +139,14 @@ describe('the main window', () => {
 
 describe('the page-drawn frame', ENGLISH_ONLY, () => {
   const x = (...args) => execFileSync('xdotool', args, { env: { ...process.env, DISPLAY: display.display } }).toString();
-  const geometry = (id) => {
-    const shell = Object.fromEntries(x('getwindowgeometry', '--shell', id).trim().split('\n').map((line) => line.split('=')));
-    return { x: Number(shell.X), y: Number(shell.Y), width: Number(shell.WIDTH), height: Number(shell.HEIGHT) };
-  };
+  const geometry = (id) => windowGeometry(display.display, id);
   // The window manager acts on its own time: each step waits, up to 10 s, for the state it
-  // expects, and the assertion then names what it found.
+  // expects, and the assertion then names what it found. A window gone between two reads
+  // (null) is not there yet.
   const waitFor = async (read, test) => {
     const deadline = Date.now() + 10000;
     let value = await read();
-    while (!test(value) && Date.now() < deadline) {
+    while ((value === null || !test(value)) && Date.now() < deadline) {
       await new Promise((resolve) => setTimeout(resolve, 100));
       value = await read();
     }
@@ -156,8 +155,8 @@ describe('the page-drawn frame', ENGLISH_ONLY, () => {
   const maximized = () => operation(page, 'window:is_maximized');
 
   test('moves, resizes and maximises the main window through the system', async () => {
-    const id = x('search', '--name', '^Tarvo HUD$').trim().split('\n').pop();
-    const start = geometry(id);
+    const id = await waitFor(() => shownWindowNamed(display.display, 'Tarvo HUD'), Boolean);
+    const start = await waitFor(() => geometry(id), Boolean);
     // Dragging the title bar moves the window.
     x('mousemove', String(start.x + 600), String(start.y + 16), 'mousedown', '1', 'sleep', '0.2',
       'mousemove', String(start.x + 610), String(start.y + 22), 'sleep', '0.2',
@@ -174,7 +173,7 @@ describe('the page-drawn frame', ENGLISH_ONLY, () => {
       'mousemove', String(wider.x + wider.width - 400), edge[1], 'sleep', '0.3', 'mouseup', '1');
     assert.equal((await waitFor(() => geometry(id), (g) => g.width === 1180)).width, 1180);
     // A double click on the title bar maximises, and another restores.
-    const restored = geometry(id);
+    const restored = await waitFor(() => geometry(id), Boolean);
     x('mousemove', String(restored.x + 600), String(restored.y + 16), 'click', '--repeat', '2', '--delay', '80', '1');
     assert.deepEqual(await waitFor(maximized, (m) => m.value === true), { ok: true, value: true });
     // The maximised frame, once the window manager has placed it: its title bar is elsewhere.

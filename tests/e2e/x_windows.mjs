@@ -80,12 +80,21 @@ export async function windowGeometry(display, id) {
   return { mapped: state === 'viewable', x, y, width, height, parentX, parentY };
 }
 
-// The window manager's frame around a window (its _NET_FRAME_EXTENTS), what covers others;
-// null when the window is gone or not framed yet.
-export async function frameGeometry(display, id) {
-  const [client, extents] = await Promise.all([windowGeometry(display, id), reader(display).ask(`frame ${id}`)]);
-  if (!client || !extents || extents[0] === 'none') return null;
+// { left, right, top, bottom }: the window manager's frame around a window, its
+// _NET_FRAME_EXTENTS; null when the window is gone or not framed yet.
+export async function frameExtents(display, id) {
+  const extents = await reader(display).ask(`frame ${id}`);
+  if (!extents || extents[0] === 'none') return null;
   const [left, right, top, bottom] = extents.map(Number);
+  return { left, right, top, bottom };
+}
+
+// The window manager's frame around a window, what covers others; null when the window is
+// gone or not framed yet.
+export async function frameGeometry(display, id) {
+  const [client, frame] = await Promise.all([windowGeometry(display, id), frameExtents(display, id)]);
+  if (!client || !frame) return null;
+  const { left, right, top, bottom } = frame;
   return { x: client.x - left, y: client.y - top, width: client.width + left + right, height: client.height + top + bottom };
 }
 
@@ -97,6 +106,16 @@ export async function windowState(display, id) {
 // The windows titled `title`, in the order of a walk of the window tree.
 export async function windowsNamed(display, title) {
   return (await reader(display).ask(`named ${title}`)).map(Number);
+}
+
+// The first window titled `title` that is larger than 1x1 (a 1x1 window of the application
+// can bear the title too), its id as the X tools take it; null when there is none yet.
+export async function shownWindowNamed(display, title) {
+  for (const id of await windowsNamed(display, title)) {
+    const geometry = await windowGeometry(display, id);
+    if (geometry && (geometry.width > 1 || geometry.height > 1)) return String(id);
+  }
+  return null;
 }
 
 // The window manager's windows in stacking order, bottom first.
