@@ -72,7 +72,8 @@ if(TARVO_TESTS)
     overlay_page:pl
     simulator:pl
     replay:pl
-    hud_customize:pl)
+    hud_customize:pl
+    damaged_data)
   foreach(entry ${TARVO_E2E_FILES})
     string(REPLACE ":" ";" languages ${entry})
     list(POP_FRONT languages file)

@@ -92,6 +92,9 @@ class SessionFiler {
 
   Result<std::int64_t> file(std::string_view site, const HandFacts& facts);
   Status flush();
+  // Flushes, then forgets every session it keeps: hands are about to be removed beside it,
+  // and their sessions filed again or deleted.
+  Status flush_and_forget();
 
  private:
   // A session being filed, with its tables as a set: a fast-fold session lists a table per
