@@ -117,14 +117,15 @@ export async function startDisplay({ compositor = true, framebuffer } = {}) {
   const env = { ...process.env, DISPLAY: display };
   children.push(spawn('openbox', [], { env, stdio: 'ignore' }));
   if (compositor) children.push(spawn('xcompmgr', [], { env, stdio: 'ignore' }));
-  // The window manager owns the screen before the first window maps.
+  // The window manager owns the screen before the first window maps; on a loaded machine its
+  // start can take seconds.
   await until('the window manager', () => {
     try {
       return execFileSync('xprop', ['-root', '_NET_SUPPORTING_WM_CHECK'], { env }).toString().includes('window id');
     } catch {
       return false;
     }
-  }, 10000, 50);
+  }, 30000, 50);
   return {
     display,
     stop() {
