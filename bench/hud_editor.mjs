@@ -16,6 +16,7 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { mainPage, startApp, startDisplay, until } from '../tests/e2e/harness.mjs';
 import { sizeHudPage } from '../tests/e2e/main_window.mjs';
 import { startWithTables } from '../tests/e2e/overlay_app.mjs';
+import { shownWindowNamed } from '../tests/e2e/x_windows.mjs';
 
 const binary = realpathSync(process.argv[2] ?? 'build/tarvo-hud');
 const ROUNDS = Number(process.argv[3] ?? 12);
@@ -60,10 +61,7 @@ try {
   const main = await mainPage(app);
   await main.locator('nav [data-nav="hud-customize"]').click({ force: true });
   await until('the HUD page', () => main.evaluate(() => document.querySelector('[data-hud-form]') !== null));
-  const id = x(['search', '--name', '^Tarvo HUD$'])
-    .trim()
-    .split('\n')
-    .find((w) => !/Geometry: 1x1\b/.test(x(['getwindowgeometry', w])));
+  const id = await until('the main window', () => shownWindowNamed(display.display, 'Tarvo HUD'));
   const frame = await main.evaluate(() => window.innerWidth - document.querySelector('[data-hud-page]').clientWidth);
   x(['windowmove', '--sync', id, '0', '0']);
   x(['windowsize', '--sync', id, String(1440 + frame), '900']);

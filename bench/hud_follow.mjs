@@ -1,14 +1,14 @@
 // How fast an overlay follows its table: the real application under a private Xvfb with one
 // PokerStars table (the end-to-end set-up), the table window moved 20 times; for each move,
 // the time from the end of the tracker's 150 ms rest (the move plus 150 ms) until the overlay
-// is mapped again exactly on the table's new place. The overlay's place is polled with
-// xwininfo, so each figure is late by at most one poll (a few milliseconds). Goal: under
-// 50 ms, median and worst.
+// is mapped again exactly on the table's new place. The windows are polled over the checks'
+// one X connection (tests/e2e/x_windows.mjs), so each figure is late by at most one poll (well
+// under a millisecond). Goal: under 50 ms, median and worst.
 //   node bench/hud_follow.mjs build/tarvo-hud
 import { realpathSync } from 'node:fs';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { PANEL, startWithTable, until } from '../tests/e2e/overlay_app.mjs';
-import { overlayWindowId, windowInfo, x } from '../tests/e2e/overlay_tables.mjs';
+import { overlayOnTable, x } from '../tests/e2e/overlay_tables.mjs';
 
 const REST_MS = 150;
 const MOVES = 20;
@@ -17,18 +17,16 @@ const binary = realpathSync(process.argv[2] ?? 'build/tarvo-hud');
 const run = await startWithTable({ binary });
 const display = run.display.display;
 try {
-  const overlay = await until('the overlay window', () => overlayWindowId(display));
   await run.call(run.overlay, 'overlay_panels', { panels: [PANEL] });
-  await until('the overlay shown', () => windowInfo(display, overlay).mapped);
+  await until('the overlay shown on the table', () => overlayOnTable(display, run.table.id));
   const figures = [];
   for (let i = 0; i < MOVES; i++) {
     const to = { x: 150 + (i % 5) * 60, y: 120 + (i % 4) * 40 };
     x(display, 'xdotool', ['windowmove', '--sync', String(run.table.id), String(to.x), String(to.y)]);
     const moved = performance.now();
-    const table = windowInfo(display, run.table.id);
+    // An overlay replaced meanwhile is followed: whichever lies mapped on the table.
     for (;;) {
-      const o = windowInfo(display, overlay);
-      if (o.mapped && o.x === table.x && o.y === table.y && o.width === table.width && o.height === table.height) break;
+      if (await overlayOnTable(display, run.table.id)) break;
       if (performance.now() - moved > 5000) throw new Error(`move ${i + 1}: the overlay never came back on the table`);
     }
     figures.push(performance.now() - moved - REST_MS);

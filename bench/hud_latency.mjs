@@ -11,7 +11,8 @@ import { existsSync, readdirSync, readFileSync, realpathSync } from 'node:fs';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { invoke, startWithTable, until } from '../tests/e2e/overlay_app.mjs';
-import { appendStarsHand, HERO, overlayWindowIds, windowInfo, x } from '../tests/e2e/overlay_tables.mjs';
+import { appendStarsHand, HERO, overlayWindowIds, x } from '../tests/e2e/overlay_tables.mjs';
+import { windowGeometry } from '../tests/e2e/x_windows.mjs';
 
 const HAND_ROUNDS = 20;
 const TOGGLE_ROUNDS = 3;
@@ -41,7 +42,8 @@ const summary = (figures) => {
 const run = await startWithTable({ binary });
 const display = run.display.display;
 try {
-  await until('the overlay shown', () => windowInfo(display, run.overlayId).mapped, 30000);
+  const mapped = async (id) => (await windowGeometry(display, id))?.mapped;
+  await until('the overlay shown', () => mapped(run.overlayId), 30000);
   const heroHands = () =>
     run.overlay.evaluate((name) => document.querySelector(`[data-player="${name}"] [data-hands]`)?.textContent ?? null, HERO);
   await until("the hero's panel", heroHands, 30000);
@@ -71,18 +73,21 @@ try {
 
   const toggleFigures = [];
   for (let round = 0; round < TOGGLE_ROUNDS; round++) {
-    const known = overlayWindowIds(display);
+    const known = await overlayWindowIds(display);
     const start = Date.now();
     const on = await invoke(run.main, 'toggle_simulator', {});
     if (!on.ok || on.value !== true) throw new Error(`the simulator did not start: ${on.error}`);
     await until(
       "the simulator table's overlay shown",
-      () => overlayWindowIds(display).some((id) => !known.includes(id) && windowInfo(display, id).mapped),
+      async () => {
+        for (const id of await overlayWindowIds(display)) if (!known.includes(id) && (await mapped(id))) return true;
+        return false;
+      },
       60000,
     );
     toggleFigures.push(Date.now() - start);
     await invoke(run.main, 'toggle_simulator', {});
-    await until('its overlay gone', () => overlayWindowIds(display).every((id) => known.includes(id)), 30000);
+    await until('its overlay gone', async () => (await overlayWindowIds(display)).every((id) => known.includes(id)), 30000);
     await sleep(500);
   }
   console.log(`the toggle to the simulator table's overlay shown, ${TOGGLE_ROUNDS} rounds (ms): ${summary(toggleFigures)}`);

@@ -12,7 +12,7 @@ import { readdirSync, readFileSync, realpathSync, statSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { brotliCompressSync } from 'node:zlib';
 import { startWithTables, until } from '../tests/e2e/overlay_app.mjs';
-import { windowInfo } from '../tests/e2e/overlay_tables.mjs';
+import { windowGeometry } from '../tests/e2e/x_windows.mjs';
 
 const ROUNDS = 30;
 const binary = realpathSync(process.argv[2] ?? 'build/tarvo-hud');
@@ -76,7 +76,7 @@ const run = await startWithTables({ binary, sites: [], later: ['pokerstars'] });
 try {
   const before = processTree(run.app.child.pid);
   const { overlay, overlayId } = await run.openTable('pokerstars');
-  await until('the overlay shown', () => windowInfo(run.display.display, overlayId).mapped, 30000);
+  await until('the overlay shown', async () => (await windowGeometry(run.display.display, overlayId))?.mapped, 30000);
   const renderers = [...processTree(run.app.child.pid)].filter((pid) => !before.has(pid));
   const figures = await overlay.evaluate(async (rounds) => {
     const shell = window.__TARVO_SHELL__;

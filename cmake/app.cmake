@@ -9,16 +9,16 @@ set(TARVO_WEB_DIST ${TARVO_WEB_DIR}/dist)
 set(TARVO_WEB_STAMPS ${CMAKE_BINARY_DIR}/web)
 file(MAKE_DIRECTORY ${TARVO_WEB_STAMPS})
 
-# npm ci only when the lock file changed since the last install (scripts/setup leaves the same
-# mark, a copy of the lock file it installed from).
-set(TARVO_WEB_INSTALLED ${TARVO_WEB_DIR}/node_modules/.installed-lock)
+# The pages' npm packages, installed only when the lock file changed since the last install
+# (scripts/install-node-packages, which scripts/setup runs too: a build after it installs
+# nothing again).
+set(TARVO_WEB_INSTALLED ${TARVO_WEB_STAMPS}/node-packages.stamp)
 add_custom_command(
   OUTPUT ${TARVO_WEB_INSTALLED}
-  COMMAND ${TARVO_NPM} ci --no-audit --no-fund --loglevel=error
-  COMMAND ${CMAKE_COMMAND} -E copy ${TARVO_WEB_DIR}/package-lock.json ${TARVO_WEB_INSTALLED}
+  COMMAND ${CMAKE_SOURCE_DIR}/scripts/install-node-packages web
+  COMMAND ${CMAKE_COMMAND} -E touch ${TARVO_WEB_INSTALLED}
   DEPENDS ${TARVO_WEB_DIR}/package.json ${TARVO_WEB_DIR}/package-lock.json
-  WORKING_DIRECTORY ${TARVO_WEB_DIR}
-  COMMENT "Installing the pages' npm packages"
+  COMMENT "Installing the pages' npm packages if their lock file changed"
   VERBATIM)
 
 file(GLOB_RECURSE TARVO_WEB_SOURCES CONFIGURE_DEPENDS
@@ -62,26 +62,30 @@ if(TARVO_TESTS)
   # The pages' layout (Prettier) and lint (ESLint): each fails naming the files at fault.
   add_test(NAME web_format COMMAND ${TARVO_NPM} run --silent format:check WORKING_DIRECTORY ${TARVO_WEB_DIR})
   add_test(NAME web_lint COMMAND ${TARVO_NPM} run --silent lint WORKING_DIRECTORY ${TARVO_WEB_DIR})
-  add_test(NAME e2e_shell COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run $<TARGET_FILE:tarvo-hud>)
-  # The same checks once in Polish, failing on any sentence left untranslated.
-  add_test(NAME e2e_shell_pl COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run --language pl $<TARGET_FILE:tarvo-hud>)
-  set_tests_properties(e2e_shell e2e_shell_pl PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
-  add_test(NAME e2e_overlay_page COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run $<TARGET_FILE:tarvo-hud> ./overlay_page.test.mjs)
-  add_test(NAME e2e_overlay_page_pl COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run --language pl $<TARGET_FILE:tarvo-hud> ./overlay_page.test.mjs)
-  set_tests_properties(e2e_overlay_page e2e_overlay_page_pl PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
-  add_test(NAME e2e_simulator COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run $<TARGET_FILE:tarvo-hud> ./simulator.test.mjs)
-  add_test(NAME e2e_simulator_pl COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run --language pl $<TARGET_FILE:tarvo-hud> ./simulator.test.mjs)
-  set_tests_properties(e2e_simulator e2e_simulator_pl PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
-  add_test(NAME e2e_replay COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run $<TARGET_FILE:tarvo-hud> ./replay.test.mjs)
-  add_test(NAME e2e_replay_pl COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run --language pl $<TARGET_FILE:tarvo-hud> ./replay.test.mjs)
-  set_tests_properties(e2e_replay e2e_replay_pl PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
-  # Command results only, no page sentences: one language is enough.
-  add_test(NAME e2e_damaged_data COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run $<TARGET_FILE:tarvo-hud> ./damaged_data.test.mjs)
-  set_tests_properties(e2e_damaged_data PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
-  add_test(NAME e2e_hud_customize COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run $<TARGET_FILE:tarvo-hud> ./hud_customize.test.mjs)
-  add_test(NAME e2e_hud_customize_pl COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run --language pl $<TARGET_FILE:tarvo-hud> ./hud_customize.test.mjs)
-  set_tests_properties(e2e_hud_customize e2e_hud_customize_pl PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
-  add_test(NAME e2e_hud_window COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run $<TARGET_FILE:tarvo-hud> ./hud_window.test.mjs)
-  add_test(NAME e2e_hud_window_pl COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run --language pl $<TARGET_FILE:tarvo-hud> ./hud_window.test.mjs)
-  set_tests_properties(e2e_hud_window e2e_hud_window_pl PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
+  # The end-to-end checks (tests/e2e/), one test a file: "e2e_<file>" in English and, for a
+  # file with page checks (marked ":pl" here), "e2e_<file>_pl" once more in Polish, which runs
+  # the checks not marked English-only and fails on any sentence left untranslated. A new file
+  # is one more line of this list.
+  set(TARVO_E2E_FILES
+    shell:pl
+    overlay
+    overlay_page:pl
+    simulator:pl
+    replay:pl
+    hud_customize:pl
+    hud_window:pl
+    damaged_data)
+  foreach(entry ${TARVO_E2E_FILES})
+    string(REPLACE ":" ";" languages ${entry})
+    list(POP_FRONT languages file)
+    add_test(NAME e2e_${file}
+      COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run $<TARGET_FILE:tarvo-hud> ./${file}.test.mjs)
+    set_tests_properties(e2e_${file} PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
+    foreach(language ${languages})
+      add_test(NAME e2e_${file}_${language}
+        COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run --language ${language} $<TARGET_FILE:tarvo-hud>
+          ./${file}.test.mjs)
+      set_tests_properties(e2e_${file}_${language} PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
+    endforeach()
+  endforeach()
 endif()

@@ -13,12 +13,19 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { chromium } from 'playwright-core';
+import { closeWindowReader, useBuildOf } from './x_windows.mjs';
 
 export const APP_PAGE = 'tarvo://localhost/index.html';
 
 // The language the pages are put in, and the log line of a sentence they could not translate.
 export const LANGUAGE = process.env.TARVO_E2E_LANGUAGE || 'en';
 const MISSING_TRANSLATION = 'Could not find the translation of a sentence';
+
+// The options of a check (`describe` or `test`) whose outcome no language of the pages changes
+// (windows, the core, the system): it runs in English only. The others, the page checks, run
+// in every language a run is given.
+export const ENGLISH_ONLY = LANGUAGE === 'en' ? {} : { skip: 'no page check: run in English only' };
+
 const LOCALES = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'web', 'src', 'i18n', 'locales');
 
 // A sentence as the pages show it in the language of the checks (English: the key itself).
@@ -110,17 +117,19 @@ export async function startDisplay({ compositor = true, framebuffer } = {}) {
   const env = { ...process.env, DISPLAY: display };
   children.push(spawn('openbox', [], { env, stdio: 'ignore' }));
   if (compositor) children.push(spawn('xcompmgr', [], { env, stdio: 'ignore' }));
-  // The window manager owns the screen before the first window maps.
+  // The window manager owns the screen before the first window maps; on a loaded machine its
+  // start can take seconds.
   await until('the window manager', () => {
     try {
       return execFileSync('xprop', ['-root', '_NET_SUPPORTING_WM_CHECK'], { env }).toString().includes('window id');
     } catch {
       return false;
     }
-  }, 10000, 50);
+  }, 30000, 50);
   return {
     display,
     stop() {
+      closeWindowReader(display);
       for (const child of children.reverse()) child.kill('SIGTERM');
     },
   };
@@ -202,6 +211,7 @@ export function freshHome() {
 // `connect: false` leaves the windows alone until `app.connect()`, so that the debugging
 // connection costs the start-up nothing (the start-up benchmark).
 export async function startApp({ binary, display, folders = freshHome(), env = {}, connect = true }) {
+  useBuildOf(binary);
   const port = await freePort();
   const appEnv = {
     ...process.env,

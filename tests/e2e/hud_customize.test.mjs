@@ -13,7 +13,7 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { storeCorpusCash } from './corpus_cash.mjs';
 import { LANGUAGE, findFile, shownSentence } from './harness.mjs';
 import { editDuringOverlayWidth } from './hud_edits.mjs';
-import { sizeHudPage } from './main_window.mjs';
+import { settled, sizeHudPage } from './main_window.mjs';
 import { overlayPage, startWithTables, until } from './overlay_app.mjs';
 
 const binary = process.env.TARVO_HUD_BINARY;
@@ -34,6 +34,7 @@ describe('the "Customize the HUD" page over a PokerStars and a Winamax table', (
   const picture = async (name, scrollTo) => {
     mkdirSync(pictures(), { recursive: true });
     if (scrollTo) await main.evaluate((selector) => document.querySelector(selector).scrollIntoView({ block: 'center' }), scrollTo);
+    await settled(main);
     const path = join(pictures(), `hud-${name}-${LANGUAGE}.png`);
     await main.screenshot({ path });
     console.log(`picture: ${path}`);
@@ -110,7 +111,6 @@ describe('the "Customize the HUD" page over a PokerStars and a Winamax table', (
     await click('[data-preset-button]');
     await until('the presets', () => main.evaluate(() => document.querySelectorAll('[data-preset]').length === 15));
     assert.equal(await has(main, '[data-preset="seatTarvo"]'), false, 'the presets offer "Tarvo seat"');
-    await sleep(300);
     await picture('presets');
     await click('[data-preset="spreadsheet"]');
     await until(
@@ -167,7 +167,6 @@ describe('the "Customize the HUD" page over a PokerStars and a Winamax table', (
     // The three bands with their numbers at the size of the thresholds.
     const bands = await main.evaluate(() => [...document.querySelectorAll('[data-explainer] [data-band]')].map((b) => b.dataset.band));
     assert.deepEqual(bands, ['cold', 'neutral', 'hot']);
-    await sleep(200);
     await picture('explainer');
     await main.evaluate(
       (label) => [...document.querySelectorAll('[role="dialog"] button')].find((b) => b.textContent === label).click(),
@@ -207,6 +206,7 @@ describe('the "Customize the HUD" page over a PokerStars and a Winamax table', (
       main.evaluate((text) => document.querySelector('[data-threshold-sentence]')?.textContent === text, refusal),
     );
     assert.equal(await main.evaluate(() => document.querySelector('[data-threshold-row] input').getAttribute('aria-invalid')), 'true');
+    // Past the saver's 300 ms: a refused edit is never saved, so nothing can be awaited.
     await sleep(500);
     assert.equal(JSON.stringify(storedHud().statBandsBySize ?? {}), before, 'refused thresholds were saved');
     await picture('thresholds', '[data-threshold-row]');
@@ -222,7 +222,6 @@ describe('the "Customize the HUD" page over a PokerStars and a Winamax table', (
   test('the colour panel gives a five-digit hex code back and takes six', async () => {
     await click(`[data-color-field="${shownSentence('Background')}"] button[aria-expanded]`);
     await until('the colour panel', () => has(main, '[data-color-panel]'));
-    await sleep(200);
     await picture('color-panel');
     const hex = (text) =>
       main.evaluate(

@@ -16,7 +16,8 @@ import { LANGUAGE, findFile, shownSentence } from './harness.mjs';
 import { editDuringOverlayWidth } from './hud_edits.mjs';
 import { sizeHudPage } from './main_window.mjs';
 import { overlayPage, startWithTables, until } from './overlay_app.mjs';
-import { windowInfo, x } from './overlay_tables.mjs';
+import { x } from './overlay_tables.mjs';
+import { windowGeometry, windowsNamed } from './x_windows.mjs';
 
 const binary = process.env.TARVO_HUD_BINARY;
 if (!binary || !existsSync(binary)) throw new Error('TARVO_HUD_BINARY must name the built tarvo-hud');
@@ -45,33 +46,20 @@ describe('the "Customize the HUD" window and the table layout over a PokerStars 
   const has = (page, selector) => page.evaluate((s) => document.querySelector(s) !== null, selector).catch(() => false);
   const data = (page, selector, key) => page.evaluate(([s, k]) => document.querySelector(s)?.dataset[k] ?? null, [selector, key]);
   // The editor's X windows shown, by the title the core gives it or the page's own.
-  const hudWindowIds = () => {
+  const hudWindowIds = async () => {
     const ids = new Set();
-    for (const title of new Set(['Customize the HUD', shownSentence('Customize the HUD')])) {
-      try {
-        for (const id of x(d(), 'xdotool', ['search', '--name', `^${title}$`])
-          .trim()
-          .split('\n')
-          .filter(Boolean))
-          ids.add(Number(id));
-      } catch {
-        // none of that title
-      }
-    }
-    // A window may go between the search and the look at it.
-    return [...ids].filter((id) => {
-      try {
-        return windowInfo(d(), id).mapped;
-      } catch {
-        return false;
-      }
-    });
+    for (const title of new Set(['Customize the HUD', shownSentence('Customize the HUD')]))
+      for (const id of await windowsNamed(d(), title)) ids.add(id);
+    // A window gone between the search and the look at it answers null: not shown.
+    const shown = [];
+    for (const id of ids) if ((await windowGeometry(d(), id))?.mapped) shown.push(id);
+    return shown;
   };
   // The window opened (or brought back) by `overlay` for a table of `seats`.
   const openFrom = async (overlay, seats) => {
     const opened = await run.call(overlay, 'overlay_customize_hud', { seats });
     assert.deepEqual(opened, { ok: true, value: null });
-    await until('the HUD window', () => hudWindowIds()[0] ?? null);
+    await until('the HUD window', async () => (await hudWindowIds())[0] ?? null);
     hud = await run.app.page(HUD_PAGE, (url) => !url.includes('closed'));
     await until('the window form', () => has(hud, '[data-hud-window] [data-hud-customizer="settings"] [data-hud-form]'));
     return hud;
@@ -146,10 +134,13 @@ describe('the "Customize the HUD" window and the table layout over a PokerStars 
   });
 
   test("PokerStars' overlay opens the window beside its table: the settings form in a card, 508 × 560", async () => {
-    const table = windowInfo(d(), run.table.id);
+    const table = await until('the table window', () => windowGeometry(d(), run.table.id));
     await openFrom(run.overlay, 6);
-    const id = hudWindowIds()[0];
-    await until('the window beside the table', () => Math.abs(windowInfo(d(), id).x - (table.x + table.width)) <= 12);
+    const [id] = await hudWindowIds();
+    await until('the window beside the table', async () => {
+      const shown = await windowGeometry(d(), id);
+      return shown !== null && Math.abs(shown.x - (table.x + table.width)) <= 12;
+    });
     assert.deepEqual(await hud.evaluate(() => [window.innerWidth, window.innerHeight]), [508, 560]);
     assert.deepEqual(await held(hud), { forTables: 'all', size: '6' });
     await until('the window titled', () => x(d(), 'xdotool', ['getwindowname', String(id)]).trim() === shownSentence('Customize the HUD'));
@@ -166,7 +157,7 @@ describe('the "Customize the HUD" window and the table layout over a PokerStars 
     await until('the window at 9 seats', async () => (await held(hud)).size === '9');
     assert.deepEqual(await held(hud), { forTables: 'all', size: '9' });
     assert.equal(await hud.evaluate(() => window.__notReloaded), true, 'the window was reloaded');
-    assert.equal(hudWindowIds().length, 1);
+    assert.equal((await hudWindowIds()).length, 1);
 
     const own = await run.call(main, 'update_settings', {
       patch: {
@@ -215,7 +206,7 @@ describe('the "Customize the HUD" window and the table layout over a PokerStars 
     await hud.evaluate(() => document.querySelector('[data-stat-line="wsd"] [role="switch"]').click());
     await sleep(100);
     x(d(), 'wmctrl', ['-c', shownSentence('Customize the HUD')]);
-    await until('the window closed', () => hudWindowIds().length === 0, 10000);
+    await until('the window closed', async () => (await hudWindowIds()).length === 0, 10000);
     await until('W$SD in settings.json', () => storedHud().visibleStats?.includes('wsd'), 10000);
   });
 

@@ -9,17 +9,26 @@ import assert from 'node:assert/strict';
 import { existsSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
+import { ENGLISH_ONLY } from './harness.mjs';
 import { PANEL, coveredInPageUnits, coversArea, startWithTable, startWithTables, until } from './overlay_app.mjs';
-import { activeWindow, frameInfo, overlayWindowId, screenPng, stacking, startTable, windowInfo, windowProperty, x } from './overlay_tables.mjs';
+import { overlayMapped, overlayOnTable, overlayWindowId, screenPng, startTable, x } from './overlay_tables.mjs';
+import { activeWindow, frameGeometry, stackingOrder, windowGeometry, windowState, windowsNamed } from './x_windows.mjs';
 
 const binary = process.env.TARVO_HUD_BINARY;
 if (!binary || !existsSync(binary)) throw new Error('TARVO_HUD_BINARY must name the built tarvo-hud');
 
-describe('overlays over a PokerStars and a Winamax table', () => {
+describe('overlays over a PokerStars and a Winamax table', ENGLISH_ONLY, () => {
   let run;
   let overlayId;
   const d = () => run.display.display;
-  const info = () => windowInfo(d(), overlayId);
+  const tableRect = () => until('the table window', () => windowGeometry(d(), run.table.id));
+  // The PokerStars overlay once it lies on its table; `overlayId` follows it.
+  const onTable = async () => {
+    const found = await overlayOnTable(d(), run.table.id);
+    if (found) overlayId = found.id;
+    return found;
+  };
+  const hidden = async () => !(await windowGeometry(d(), overlayId))?.mapped;
   const pointer = () => run.overlay.evaluate(() => window.__tarvoOverlay?.pointer);
   // The first panel the page drew, in window coordinates.
   const firstPanel = () =>
@@ -45,27 +54,25 @@ describe('overlays over a PokerStars and a Winamax table', () => {
 
   test('is shown once its page reports panels, and lies exactly on the table', async () => {
     x(d(), 'xdotool', ['windowactivate', '--sync', String(run.table.id)]);
-    await until('the overlay shown', () => info().mapped, 30000);
-    const table = windowInfo(d(), run.table.id);
-    const shown = info();
-    assert.deepEqual(
-      { x: shown.x, y: shown.y, width: shown.width, height: shown.height },
-      { x: table.x, y: table.y, width: table.width, height: table.height },
-    );
+    await until('the overlay shown on its table', onTable, 30000).catch(async (error) => {
+      const [table, overlay] = await Promise.all([windowGeometry(d(), run.table.id), windowGeometry(d(), overlayId)]);
+      error.message += `: the table at ${JSON.stringify(table)}, the overlay at ${JSON.stringify(overlay)}`;
+      throw error;
+    });
   });
 
   test('is above the table, off the taskbar and the pager, and leaves the focus on the table', async () => {
-    const order = stacking(d());
+    const order = await stackingOrder(d());
     assert.ok(order.indexOf(overlayId) > order.indexOf(run.table.id), `stacking ${order}`);
-    const state = windowProperty(d(), overlayId, '_NET_WM_STATE');
+    const state = await windowState(d(), overlayId);
     for (const wanted of ['_NET_WM_STATE_ABOVE', '_NET_WM_STATE_SKIP_TASKBAR', '_NET_WM_STATE_SKIP_PAGER'])
-      assert.match(state, new RegExp(wanted));
-    assert.equal(activeWindow(d()), run.table.id);
+      assert.ok(state.includes(wanted), `${wanted} not in ${state}`);
+    assert.equal(await activeWindow(d()), run.table.id);
     writeFileSync(join(run.framebuffer, 'shown.png'), screenPng(run.framebuffer));
   });
 
   test('lets clicks off its panels through to the table, and takes the mouse over a panel', async () => {
-    const table = windowInfo(d(), run.table.id);
+    const table = await tableRect();
     const PANEL = await until('a drawn panel', firstPanel);
     const clicksBefore = run.table.clicks.length;
     // The pointer may start over a panel: the click waits for the overlay to let it through.
@@ -79,62 +86,57 @@ describe('overlays over a PokerStars and a Winamax table', () => {
     await until('"overlay:pointer" true', async () => (await pointer()) === true);
     const clicks = run.table.clicks.length;
     x(d(), 'xdotool', ['click', '1']);
-    await sleep(300);
+    // The click opens the player's pop-up: the overlay took it, and the table got none.
+    await until('the pop-up of the clicked panel', () => run.overlay.evaluate(() => document.querySelector('[data-popup]') !== null));
     assert.equal(run.table.clicks.length, clicks, 'a click on a panel reached the table');
-    // The click opened the player's pop-up, which takes the mouse too: closed here.
+    // The pop-up takes the mouse too: closed here.
     await run.overlay.evaluate(() => document.querySelector('[data-popup] [data-close]')?.click());
     x(d(), 'xdotool', ['mousemove', '--sync', String(table.x + 400), String(table.y + 300)]);
     await until('"overlay:pointer" false', async () => (await pointer()) === false);
-    assert.equal(activeWindow(d()), run.table.id);
+    assert.equal(await activeWindow(d()), run.table.id);
   });
 
   test('after a hide over a panel and a show, clicks off the panels reach the table', async () => {
-    const table = windowInfo(d(), run.table.id);
+    const table = await tableRect();
     const PANEL = await until('a drawn panel', firstPanel);
     x(d(), 'xdotool', ['mousemove', '--sync', String(table.x + PANEL.left + 30), String(table.y + PANEL.top + 20)]);
     await until('"overlay:pointer" true', async () => (await pointer()) === true);
     x(d(), 'xdotool', ['windowminimize', '--sync', String(run.table.id)]);
-    await until('the overlay hidden', () => !info().mapped);
+    await until('the overlay hidden', hidden);
     x(d(), 'xdotool', ['mousemove', '--sync', String(table.x + 400), String(table.y + 300)]);
     x(d(), 'xdotool', ['windowactivate', '--sync', String(run.table.id)]);
-    await until('the overlay shown again', () => info().mapped);
-    await sleep(200);
+    await until('the overlay shown again', onTable);
+    // The overlay lets the mouse through once its cursor thread has seen the pointer off the
+    // panels: a click that comes before lands on the overlay, and the next is tried.
     const clicks = run.table.clicks.length;
-    x(d(), 'xdotool', ['click', '1']);
-    await until('the click on the table', () => run.table.clicks.length > clicks);
+    await until('a click through to the table', async () => {
+      x(d(), 'xdotool', ['click', '1']);
+      return until('the click on the table', () => run.table.clicks.length > clicks, 500).catch(() => false);
+    });
   });
 
   test('follows the table when it is moved and resized', async () => {
     x(d(), 'xdotool', ['windowmove', '--sync', String(run.table.id), '250', '200']);
     x(d(), 'xdotool', ['windowsize', '--sync', String(run.table.id), '840', '580']);
-    await until('the overlay on the moved table', () => {
-      const t = windowInfo(d(), run.table.id);
-      const o = info();
-      return o.mapped && o.x === t.x && o.y === t.y && o.width === t.width && o.height === t.height;
-    });
+    await until('the overlay on the moved table', onTable);
   });
 
   test('hides when its table is minimised and comes back on it when restored', async () => {
-    const onTable = () => {
-      const t = windowInfo(d(), run.table.id);
-      const o = info();
-      return o.mapped && o.x === t.x && o.y === t.y && o.width === t.width && o.height === t.height;
-    };
     await until('the overlay on its table', onTable);
     x(d(), 'xdotool', ['windowminimize', '--sync', String(run.table.id)]);
-    await until('the overlay hidden', () => !info().mapped);
+    await until('the overlay hidden', hidden);
     x(d(), 'xdotool', ['windowactivate', '--sync', String(run.table.id)]);
     await until('the overlay back on its table', onTable);
-    assert.equal(activeWindow(d()), run.table.id);
+    assert.equal(await activeWindow(d()), run.table.id);
   });
 
   test('its page hears where another window covers its table, in page units, and when it goes', async () => {
-    const table = windowInfo(d(), run.table.id);
+    const table = await tableRect();
     const notes = await startTable(d(), run.tableProgram, 'Notes', { x: table.x + 500, y: table.y + 300, width: 300, height: 200 });
     let gone;
     try {
       // The window manager's frame covers the table with the window.
-      const cover = await until('the frame of the covering window', () => frameInfo(d(), notes.id));
+      const cover = await until('the frame of the covering window', () => frameGeometry(d(), notes.id));
       const wanted = coveredInPageUnits(table, cover, 1);
       gone = wanted;
       await until('the covered area on the page', async () => coversArea(await run.overlay.evaluate(() => window.__tarvoOverlay?.covered), wanted)).catch(async (error) => {
@@ -151,7 +153,7 @@ describe('overlays over a PokerStars and a Winamax table', () => {
   });
 
   test('takes the physical right button as the primary one when the buttons are swapped', async () => {
-    const table = windowInfo(d(), run.table.id);
+    const table = await tableRect();
     await run.overlay.evaluate(async () => {
       window.__pressedElsewhere = 0;
       await window.__TARVO_SHELL__.listen('overlay:pressed-elsewhere', () => window.__pressedElsewhere++);
@@ -179,32 +181,29 @@ describe('overlays over a PokerStars and a Winamax table', () => {
   });
 
   test('opens the HUD editor beside its table', async () => {
-    const table = windowInfo(d(), run.table.id);
+    const table = await tableRect();
     const opened = await run.call(run.overlay, 'overlay_customize_hud', { seats: 6 });
     assert.deepEqual(opened, { ok: true, value: null });
-    const hudId = await until('the HUD editor window', () => {
-      try {
-        const ids = x(d(), 'xdotool', ['search', '--name', '^Customize the HUD$']).trim().split('\n').filter(Boolean).map(Number);
-        return ids.find((id) => windowInfo(d(), id).mapped) ?? null;
-      } catch {
-        return null;
+    // The mapped window of that title, and its frame's corner (the window's corner less its
+    // place in the frame).
+    const editor = async () => {
+      for (const id of await windowsNamed(d(), 'Customize the HUD')) {
+        const at = await windowGeometry(d(), id);
+        if (at?.mapped) return { ...at, frameX: at.x - at.parentX, frameY: at.y - at.parentY };
       }
-    });
+      return null;
+    };
+    await until('the HUD editor window', editor);
     await run.app.page('tarvo://localhost/index.html?hud=1');
     // Its frame's corner: the table's right edge, the table's top.
-    const frame = () => {
-      const text = x(d(), 'xwininfo', ['-id', String(hudId)]);
-      const value = (label) => Number(new RegExp(`${label}:\\s+(-?\\d+)`).exec(text)[1]);
-      return { x: value('Absolute upper-left X') - value('Relative upper-left X'), y: value('Absolute upper-left Y') - value('Relative upper-left Y') };
-    };
-    await until('the HUD editor beside the table', () => {
-      const at = frame();
-      return Math.abs(at.x - (table.x + table.width)) <= 2 && Math.abs(at.y - table.y) <= 2;
-    }).catch((error) => {
-      error.message += `: its frame is at ${JSON.stringify(frame())}, the table at ${JSON.stringify(table)}`;
+    const beside = await until('the HUD editor beside the table', async () => {
+      const at = await editor();
+      return at && Math.abs(at.frameX - (table.x + table.width)) <= 2 && Math.abs(at.frameY - table.y) <= 2 ? at : null;
+    }).catch(async (error) => {
+      error.message += `: it is at ${JSON.stringify(await editor())}, the table at ${JSON.stringify(table)}`;
       throw error;
     });
-    assert.ok(windowInfo(d(), hudId).height >= 400);
+    assert.ok(beside.height >= 400);
   });
 
   test('the Winamax overlay follows its 9-max table, beside the PokerStars one', async () => {
@@ -217,17 +216,13 @@ describe('overlays over a PokerStars and a Winamax table', () => {
       { site: 'winamax', name: 'Vega 09', tableSize: 9, heroSeat: 5, clientHeroScreenSeat: 4, seats: [1, 2, 3, 5, 7, 8, 9] },
     );
     await run.call(overlay, 'overlay_panels', { panels: [PANEL] });
-    const onTable = () => {
-      const t = windowInfo(d(), table.id);
-      const o = windowInfo(d(), winamaxId);
-      return o.mapped && o.x === t.x && o.y === t.y && o.width === t.width && o.height === t.height;
-    };
-    await until('the Winamax overlay on its table', onTable);
+    const winamaxOnTable = () => overlayOnTable(d(), table.id);
+    await until('the Winamax overlay on its table', winamaxOnTable);
     x(d(), 'xdotool', ['windowmove', '--sync', String(table.id), '1120', '150']);
-    await until('the Winamax overlay on the moved table', onTable);
-    const stars = windowInfo(d(), run.table.id);
-    const starsOverlay = info();
-    assert.deepEqual([starsOverlay.x, starsOverlay.y, starsOverlay.width, starsOverlay.height], [stars.x, stars.y, stars.width, stars.height]);
+    const moved = await until('the Winamax overlay on the moved table', winamaxOnTable);
+    assert.equal(moved.id, winamaxId);
+    const stars = await onTable();
+    assert.ok(stars && stars.id !== winamaxId, 'the PokerStars overlay left its table');
   });
 
   test('its page hears the covered areas of its table', async () => {
@@ -236,10 +231,11 @@ describe('overlays over a PokerStars and a Winamax table', () => {
   });
 
   test('hands the keyboard to its page and back to the table', async () => {
+    await until('the overlay on its table', onTable);
     await run.call(run.overlay, 'overlay_keyboard', { take: true });
-    await until('the overlay active', () => activeWindow(d()) === overlayId);
+    await until('the overlay active', async () => (await activeWindow(d())) === overlayId);
     await run.call(run.overlay, 'overlay_keyboard', { take: false });
-    await until('the table active again', () => activeWindow(d()) === run.table.id);
+    await until('the table active again', async () => (await activeWindow(d())) === run.table.id);
   });
 });
 
@@ -252,10 +248,11 @@ for (const { name, options, check } of [
       const covered = await run.overlay.evaluate(() => window.__tarvoOverlay?.covered);
       assert.ok(Array.isArray(covered));
       // Covered areas in page units: physical pixels over 1.5.
-      const table = windowInfo(d, run.table.id);
+      const table = await until('the table window', () => windowGeometry(d, run.table.id));
       const notes = await startTable(d, run.tableProgram, 'Notes', { x: table.x + 450, y: table.y + 300, width: 300, height: 240 });
       try {
-        const wanted = coveredInPageUnits(table, frameInfo(d, notes.id), 1.5);
+        const cover = await until('the frame of the covering window', () => frameGeometry(d, notes.id));
+        const wanted = coveredInPageUnits(table, cover, 1.5);
         await until('the covered area in page units', async () => coversArea(await run.overlay.evaluate(() => window.__tarvoOverlay?.covered), wanted)).catch(async (error) => {
           error.message += `: wanted ${JSON.stringify(wanted)}, the page has ${JSON.stringify(await run.overlay.evaluate(() => window.__tarvoOverlay?.covered))}`;
           throw error;
@@ -264,16 +261,10 @@ for (const { name, options, check } of [
         notes.stop();
       }
       // Minimised and restored, it comes back on the exact pixels.
-      const overlayId = run.overlayId;
-      const onTable = () => {
-        const t = windowInfo(d, run.table.id);
-        const o = windowInfo(d, overlayId);
-        return o.mapped && o.x === t.x && o.y === t.y && o.width === t.width && o.height === t.height;
-      };
       x(d, 'xdotool', ['windowminimize', '--sync', String(run.table.id)]);
-      await until('the overlay hidden', () => !windowInfo(d, overlayId).mapped);
+      await until('the overlay hidden', async () => !(await overlayMapped(d)));
       x(d, 'xdotool', ['windowactivate', '--sync', String(run.table.id)]);
-      await until('the overlay back on its table', onTable);
+      await until('the overlay back on its table', () => overlayOnTable(d, run.table.id));
     },
   },
   {
@@ -284,7 +275,7 @@ for (const { name, options, check } of [
     },
   },
 ]) {
-  describe(`an overlay ${name}`, () => {
+  describe(`an overlay ${name}`, ENGLISH_ONLY, () => {
     let run;
     after(async () => {
       run?.table.stop();
@@ -295,13 +286,9 @@ for (const { name, options, check } of [
     test('lies exactly on its table once shown, and follows a move', async () => {
       run = await startWithTable({ binary, ...options });
       const d = run.display.display;
-      const overlayId = await until('the overlay window', () => overlayWindowId(d));
+      await until('the overlay window', () => overlayWindowId(d));
       await run.call(run.overlay, 'overlay_panels', { panels: [PANEL] });
-      const onTable = () => {
-        const t = windowInfo(d, run.table.id);
-        const o = windowInfo(d, overlayId);
-        return o.mapped && o.x === t.x && o.y === t.y && o.width === t.width && o.height === t.height;
-      };
+      const onTable = () => overlayOnTable(d, run.table.id);
       await until('the overlay on its table', onTable);
       x(d, 'xdotool', ['windowmove', '--sync', String(run.table.id), '333', '211']);
       await until('the overlay on the moved table', onTable);

@@ -88,7 +88,7 @@ export async function startWithTables({ binary, scale, compositor = true, sites 
   let opened = 0;
   const openTable = async (site, rect = rects[site] ?? TABLES[site]) => {
     const { program, title } = SITES[site];
-    const known = overlayWindowIds(display.display);
+    const known = await overlayWindowIds(display.display);
     const table = await startTable(display.display, program(folders), title, rect);
     tables[site] = { table };
     const number = ++opened;
@@ -97,7 +97,7 @@ export async function startWithTables({ binary, scale, compositor = true, sites 
     const overlay = await overlayPage(app, label);
     // Asked from here: a page in a window never shown may run no timers or frames of its own.
     await until(`the page of ${label} started`, () => overlay.evaluate(() => document.documentElement.dataset.shown === 'true').catch(() => false), 60000);
-    const overlayId = await until(`the X window of ${label}`, () => overlayWindowIds(display.display).find((id) => !known.includes(id)));
+    const overlayId = await until(`the X window of ${label}`, async () => (await overlayWindowIds(display.display)).find((id) => !known.includes(id)));
     tables[site] = { table, overlay, overlayId, label };
     return tables[site];
   };

@@ -8,20 +8,10 @@ import { appendFileSync, existsSync, readFileSync, writeFileSync } from 'node:fs
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
-import { LANGUAGE, findFile, shownSentence } from './harness.mjs';
+import { ENGLISH_ONLY, LANGUAGE, findFile, shownSentence } from './harness.mjs';
 import { startWithTables, until } from './overlay_app.mjs';
-import {
-  HERO,
-  STARS_TABLE,
-  WINE_USER,
-  activeWindow,
-  appendHand,
-  appendStarsHand,
-  overlayWindowId,
-  screenPng,
-  windowInfo,
-  x,
-} from './overlay_tables.mjs';
+import { HERO, STARS_TABLE, WINE_USER, appendHand, appendStarsHand, overlayOnTable, overlayWindowId, screenPng, x } from './overlay_tables.mjs';
+import { activeWindow, windowGeometry } from './x_windows.mjs';
 
 const binary = process.env.TARVO_HUD_BINARY;
 if (!binary || !existsSync(binary)) throw new Error('TARVO_HUD_BINARY must name the built tarvo-hud');
@@ -106,8 +96,7 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
   let run;
   let overlayId;
   const d = () => run.display.display;
-  const info = () => windowInfo(d(), overlayId);
-  const table = () => windowInfo(d(), run.table.id);
+  const table = () => until('the table window', () => windowGeometry(d(), run.table.id));
   const settingsText = () => {
     const path = findFile(run.folders.home, 'settings.json');
     return path ? readFileSync(path, 'utf8') : '';
@@ -127,7 +116,7 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
     }, text);
   // A point of the table clear of every panel, the bar, the card and the pop-up, in screen pixels.
   const freeSpot = async () => {
-    const t = table();
+    const t = await table();
     const spot = await run.overlay.evaluate(() => {
       const boxes = [...document.querySelectorAll('[data-seat], [data-bar], [data-card], [data-popup]')].map((el) => el.getBoundingClientRect());
       for (let y = 0.9; y > 0.1; y -= 0.1) {
@@ -167,6 +156,10 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
       }),
     );
   const pointerOff = async () => (await run.overlay.evaluate(() => window.__tarvoOverlay?.pointer)) !== true;
+  // The overlay takes the mouse once its cursor thread has seen the pointer over a panel.
+  const pointerOn = () => until('the pointer over a panel', async () => (await run.overlay.evaluate(() => window.__tarvoOverlay?.pointer)) === true);
+  // The screen once the page's next frames are drawn.
+  const drawnFrames = () => run.overlay.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
   const panelOf = async (player) => (await panels()).find((p) => p.player === player);
 
   before(async () => {
@@ -179,13 +172,11 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
 
   test('maps once the page has reported every drawn panel and the bar, on the table', async () => {
     x(d(), 'xdotool', ['windowactivate', '--sync', String(run.table.id)]);
-    await until('the overlay shown', () => info().mapped, 30000);
+    await until('the overlay shown on its table', () => overlayOnTable(d(), run.table.id), 30000);
     const drawn = await panels();
     assert.ok(drawn.length >= 4, `panels ${JSON.stringify(drawn)}`);
     assert.ok(await run.overlay.evaluate(() => document.querySelector('[data-bar]') !== null));
-    const t = table();
-    const o = info();
-    assert.deepEqual([o.x, o.y, o.width, o.height], [t.x, t.y, t.width, t.height]);
+    const t = await table();
     writeFileSync(join(run.framebuffer, 'overlay-page.png'), screenPng(run.framebuffer));
 
     // The core showed the window only after the page's first report, which held one rectangle
@@ -250,8 +241,8 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
     assert.equal(panel.markup, false);
   });
 
-  test('lets a click beside the panels through to the table', async () => {
-    const t = table();
+  test('lets a click beside the panels through to the table', ENGLISH_ONLY, async () => {
+    const t = await table();
     const clicks = run.table.clicks.length;
     x(d(), 'xdotool', ['mousemove', '--sync', String(t.x + Math.round(t.width / 2)), String(t.y + Math.round(t.height / 2))]);
     await until('the pointer off the panels', pointerOff);
@@ -260,7 +251,7 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
   });
 
   test('a tooltip naming the statistic opens once the pointer rests on a panel, and closes on a scroll and off the panels', async () => {
-    const t = table();
+    const t = await table();
     const panel = (await panels()).find((p) => p.shown && p.values.some(([key]) => key === 'vpip'));
     assert.ok(panel, 'no panel shows VPIP');
     const stat = await run.overlay.evaluate((player) => {
@@ -287,8 +278,7 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
       }, [at.x, at.y]);
       throw new Error(`${e.message} ${JSON.stringify({ panel, stat, info })}`);
     });
-    // The screen catches up with the page a moment later.
-    await sleep(300);
+    await drawnFrames();
     writeFileSync(join(run.framebuffer, 'overlay-tooltip.png'), screenPng(run.framebuffer));
     assert.ok(tip.text.includes(`VPIP · ${shownSentence('Voluntarily Put $ In Pot')}`), tip.text);
     // 6 pixels above the statistic (below it without room), 6 pixels inside the window.
@@ -326,7 +316,7 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
   });
 
   test('a Control-drag keeps nothing while panels are not remembered, and settings.json once they are', async () => {
-    const t = table();
+    const t = await table();
     const drag = async (player, by) => {
       const panel = await panelOf(player);
       const from = {
@@ -334,7 +324,7 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
         y: t.y + Math.round(panel.box.top + panel.box.height / 2),
       };
       x(d(), 'xdotool', ['mousemove', '--sync', String(from.x), String(from.y)]);
-      await sleep(150);
+      await pointerOn();
       x(d(), 'xdotool', ['keydown', 'ctrl', 'mousedown', '1']);
       for (let i = 1; i <= 5; i++) {
         x(d(), 'xdotool', ['mousemove', '--sync', String(from.x + (by.x * i) / 5), String(from.y + (by.y * i) / 5)]);
@@ -372,12 +362,12 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
     );
   });
 
-  test('two Control-presses within 400 ms put a panel back', async () => {
-    const t = table();
+  test('two Control-presses within 400 ms put a panel back', ENGLISH_ONLY, async () => {
+    const t = await table();
     const kept = settingsText();
     const panel = await panelOf('Villain2');
     x(d(), 'xdotool', ['mousemove', '--sync', String(t.x + Math.round(panel.box.left + 10)), String(t.y + Math.round(panel.box.top + 10))]);
-    await sleep(150);
+    await pointerOn();
     x(d(), 'xdotool', ['keydown', 'ctrl', 'click', '--repeat', '2', '--delay', '120', '1', 'keyup', 'ctrl']);
     await until('the panel put back in settings.json', () => settingsText() !== kept, 10000);
     await until('the panel back at its place', async () => {
@@ -420,8 +410,8 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
     await hud.evaluate(() => window.__TARVO_SHELL__.shell('window:close')).catch(() => {});
   });
 
-  test("a drag on a panel's right edge makes the HUD wider and keeps its width", async () => {
-    const t = table();
+  test("a drag on a panel's right edge makes the HUD wider and keeps its width", ENGLISH_ONLY, async () => {
+    const t = await table();
     const handle = await run.overlay.evaluate(() => {
       const el = document.querySelector('[data-seat] [data-width-handle]');
       const box = el.getBoundingClientRect();
@@ -429,7 +419,7 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
     });
     const from = { x: t.x + Math.round(handle.x), y: t.y + Math.round(handle.y) };
     x(d(), 'xdotool', ['mousemove', '--sync', String(from.x), String(from.y)]);
-    await sleep(150);
+    await pointerOn();
     try {
       x(d(), 'xdotool', ['mousedown', '1']);
       for (let i = 1; i <= 4; i++) {
@@ -444,8 +434,8 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
     assert.ok(wider > handle.width, `the panels did not grow: ${handle.width} to ${wider}`);
   });
 
-  test('a drag whose panel goes with its player ends, and the mouse goes back to the table', async () => {
-    const t = table();
+  test('a drag whose panel goes with its player ends, and the mouse goes back to the table', ENGLISH_ONLY, async () => {
+    const t = await table();
     const real = (await run.call(run.overlay, 'overlay_state')).value;
     const emitState = (payload) =>
       run.overlay.evaluate(async (state) => {
@@ -461,7 +451,7 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
       }, `[data-seat][data-player="Villain2"]${grip}`);
       const from = { x: t.x + Math.round(at.x), y: t.y + Math.round(at.y) };
       x(d(), 'xdotool', ['mousemove', '--sync', String(from.x), String(from.y)]);
-      await sleep(150);
+      await pointerOn();
       try {
         x(d(), 'xdotool', grip ? ['mousedown', '1'] : ['keydown', 'ctrl', 'mousedown', '1']);
         for (let i = 1; i <= 4; i++) {
@@ -481,8 +471,8 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
     }
   });
 
-  test('a note takes the keyboard and is kept by the autosave', async () => {
-    const t = table();
+  test('a note takes the keyboard and is kept by the autosave', ENGLISH_ONLY, async () => {
+    const t = await table();
     const panel = await panelOf('Villain4');
     x(d(), 'xdotool', [
       'mousemove',
@@ -490,7 +480,7 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
       String(t.x + Math.round(panel.box.left + panel.box.width / 2)),
       String(t.y + Math.round(panel.box.top + panel.box.height / 2)),
     ]);
-    await sleep(150);
+    await pointerOn();
     x(d(), 'xdotool', ['click', '1']);
     const field = await until('the pop-up with its note field', () =>
       run.overlay.evaluate(() => {
@@ -500,10 +490,10 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
         return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
       }),
     );
-    await sleep(300);
+    await drawnFrames();
     writeFileSync(join(run.framebuffer, 'overlay-popup.png'), screenPng(run.framebuffer));
     x(d(), 'xdotool', ['mousemove', '--sync', String(t.x + Math.round(field.x)), String(t.y + Math.round(field.y)), 'click', '1']);
-    await until('the overlay active', () => activeWindow(d()) === overlayId, 10000);
+    await until('the overlay active', async () => (await activeWindow(d())) === overlayId, 10000);
     x(d(), 'xdotool', ['type', '--delay', '30', 'limps a lot']);
     await until(
       'the note kept',
@@ -515,9 +505,9 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
     );
   });
 
-  test('a press on the table closes the pop-up and gives the keyboard back', async () => {
+  test('a press on the table closes the pop-up and gives the keyboard back', ENGLISH_ONLY, async () => {
     assert.equal(await run.overlay.evaluate(() => document.querySelector('[data-popup]') !== null), true, 'no pop-up open');
-    assert.equal(activeWindow(d()), overlayId);
+    assert.equal(await activeWindow(d()), overlayId);
     const clicks = run.table.clicks.length;
     const spot = await freeSpot();
     x(d(), 'xdotool', ['mousemove', '--sync', String(spot.x), String(spot.y)]);
@@ -531,7 +521,7 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
       x(d(), 'xdotool', ['mouseup', '1']);
     }
     await until('the pop-up closed', () => run.overlay.evaluate(() => document.querySelector('[data-popup]') === null), 10000);
-    await until('the table active again', () => activeWindow(d()) === run.table.id, 10000);
+    await until('the table active again', async () => (await activeWindow(d())) === run.table.id, 10000);
     await until('the click on the table', () => run.table.clicks.length > clicks, 10000);
   });
 
@@ -586,12 +576,12 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
     }
   });
 
-  test('a crowded Winamax 9-max table goes compact with a notice at 1,100 pixels, and back past 1,170', async () => {
+  test('a crowded Winamax 9-max table goes compact with a notice at 1,100 pixels, and back past 1,170', ENGLISH_ONLY, async () => {
     appendHand('winamax', run.folders);
     // Wide enough (a picture of 1,190 pixels) to start with the chosen format.
     const winamax = await run.openTable('winamax', { x: 700, y: 60, width: 1200, height: 920 });
     const id = winamax.table.id;
-    await until('the Winamax overlay shown', () => windowInfo(d(), winamax.overlayId).mapped, 30000);
+    await until('the Winamax overlay shown', async () => (await windowGeometry(d(), winamax.overlayId))?.mapped, 30000);
     const drawn = () =>
       winamax.overlay.evaluate(() => ({
         formats: [...document.querySelectorAll('[data-seat] [data-hud-format]')].map((el) => el.dataset.hudFormat),

@@ -2,13 +2,14 @@
 // poker client's program in a fake install in the test's Wine prefix, started titled as its
 // table, with the table's hands appended to the hero's hand-history file. Two tables: a
 // PokerStars 6-max one and a Winamax 9-max one (the Winamax account folder with its
-// "prefs.json", playground mode off). Then the X tools that read and drive the windows
-// (xdotool, xprop, xwininfo).
+// "prefs.json", playground mode off). Then the X tool that drives the windows (xdotool) and
+// the overlays as x_windows.mjs reads them.
 import { spawn, execFileSync } from 'node:child_process';
 import { appendFileSync, copyFileSync, chmodSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { deflateSync } from 'node:zlib';
 import { setTimeout as sleep } from 'node:timers/promises';
+import { sameRect, windowGeometry, windowsNamed } from './x_windows.mjs';
 
 export const WINE_USER = 'tarvo';
 export const HERO = 'Hero1';
@@ -16,6 +17,8 @@ export const STARS_TABLE = 'Altair II';
 export const STARS_TITLE = `${STARS_TABLE} - $0.01/$0.02 USD - No Limit Hold'em - Logged In as ${HERO}`;
 export const WINAMAX_TABLE = 'Vega 09';
 export const WINAMAX_TITLE = `Winamax ${WINAMAX_TABLE}`;
+// The title of every overlay window.
+export const OVERLAY_TITLE = 'Tarvo HUD overlay';
 
 function profile(folders) {
   return join(folders.winePrefix, 'drive_c', 'users', WINE_USER);
@@ -195,59 +198,35 @@ export function x(display, tool, args) {
   return execFileSync(tool, args, { env: { ...process.env, DISPLAY: display }, timeout: 15000 }).toString();
 }
 
-// The window's map state and its place on the screen.
-export function windowInfo(display, id) {
-  const text = x(display, 'xwininfo', ['-id', String(id)]);
-  const number = (label) => Number(new RegExp(`${label}:\\s+(-?\\d+)`).exec(text)[1]);
-  return {
-    mapped: /Map State: IsViewable/.test(text),
-    x: number('Absolute upper-left X'),
-    y: number('Absolute upper-left Y'),
-    width: number('Width'),
-    height: number('Height'),
-  };
-}
-
-// The window manager's frame around a window (its _NET_FRAME_EXTENTS): what covers others.
-export function frameInfo(display, id) {
-  const client = windowInfo(display, id);
-  const m = /=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)/.exec(windowProperty(display, id, '_NET_FRAME_EXTENTS'));
-  if (!m) return null;
-  const [left, right, top, bottom] = m.slice(1).map(Number);
-  return { x: client.x - left, y: client.y - top, width: client.width + left + right, height: client.height + top + bottom };
-}
-
-export function rootProperty(display, name) {
-  return x(display, 'xprop', ['-root', name]);
-}
-
-export function windowProperty(display, id, name) {
-  return x(display, 'xprop', ['-id', String(id), name]);
-}
-
-// Windows in stacking order, bottom first.
-export function stacking(display) {
-  const text = rootProperty(display, '_NET_CLIENT_LIST_STACKING');
-  return [...text.matchAll(/0x[0-9a-f]+/g)].map((m) => Number(m[0]));
-}
-
-export function activeWindow(display) {
-  const m = /0x[0-9a-f]+/.exec(rootProperty(display, '_NET_ACTIVE_WINDOW'));
-  return m ? Number(m[0]) : 0;
-}
-
-// The overlay windows' X ids, by their title, in the order the server lists them.
+// The overlay windows' X ids, by their title, in the order the window tree lists them.
 export function overlayWindowIds(display) {
-  try {
-    return x(display, 'xdotool', ['search', '--name', '^Tarvo HUD overlay$']).trim().split('\n').filter(Boolean).map(Number);
-  } catch {
-    return [];
-  }
+  return windowsNamed(display, OVERLAY_TITLE);
 }
 
-// The first overlay window's X id.
-export function overlayWindowId(display) {
-  return overlayWindowIds(display)[0] ?? null;
+// The first overlay window's X id, or null.
+export async function overlayWindowId(display) {
+  return (await overlayWindowIds(display))[0] ?? null;
+}
+
+// The geometry of the mapped overlay that lies exactly on the window `tableId`, or null (the
+// table gone, no overlay on it yet). Overlays are looked up afresh each time: one closed and
+// opened again for the same table is followed.
+export async function overlayOnTable(display, tableId) {
+  const table = await windowGeometry(display, tableId);
+  if (!table) return null;
+  for (const id of await overlayWindowIds(display)) {
+    const overlay = await windowGeometry(display, id);
+    if (overlay?.mapped && sameRect(overlay, table)) return { ...overlay, id };
+  }
+  return null;
+}
+
+// Whether any overlay window is mapped.
+export async function overlayMapped(display) {
+  for (const id of await overlayWindowIds(display)) {
+    if ((await windowGeometry(display, id))?.mapped) return true;
+  }
+  return false;
 }
 
 // The screen as a PNG, from the XWD file Xvfb keeps (24-bit, 32 bits a pixel).

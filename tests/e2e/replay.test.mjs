@@ -11,8 +11,9 @@ import { chmodSync, copyFileSync, existsSync, mkdirSync, readFileSync } from 'no
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { LANGUAGE, findFile, freshHome, mainPage, shownSentence, startApp, startDisplay } from './harness.mjs';
+import { ENGLISH_ONLY, LANGUAGE, findFile, freshHome, mainPage, shownSentence, startApp, startDisplay } from './harness.mjs';
 import { until } from './overlay_app.mjs';
+import { frameExtents, shownWindowNamed, windowGeometry } from './x_windows.mjs';
 
 const x = (display, tool, args) =>
   execFileSync(tool, args, {
@@ -232,7 +233,7 @@ describe('the replay window', () => {
     );
   });
 
-  test('draws its own title bar: no system frame, dragged, maximised, minimised (its timers keeping pace) and closed from it', async () => {
+  test('draws its own title bar: no system frame, dragged, maximised, minimised (its timers keeping pace) and closed from it', ENGLISH_ONLY, async () => {
     const hand = ref(301000000001);
     await openReplay(main, hand, [hand]);
     const page = await replayPage();
@@ -244,36 +245,38 @@ describe('the replay window', () => {
       return box ? { top: box.top, height: box.height, width: box.width, text: header.textContent } : null;
     });
     assert.deepEqual(bar, { top: 0, height: 32, width: 1180, text: title });
-    const id = x(display.display, 'xdotool', ['search', '--name', `^${title}$`]).trim().split('\n')[0];
-    assert.match(x(display.display, 'xprop', ['-id', id, '_NET_FRAME_EXTENTS']), /= 0, 0, 0, 0$/m);
-    const geometry = () => {
-      const shell = Object.fromEntries(
-        x(display.display, 'xdotool', ['getwindowgeometry', '--shell', id])
-          .trim()
-          .split('\n')
-          .map((line) => line.split('=')),
-      );
-      return { x: Number(shell.X), y: Number(shell.Y), width: Number(shell.WIDTH), height: Number(shell.HEIGHT) };
-    };
+    const id = await until('the replay window', () => shownWindowNamed(display.display, title));
+    assert.deepEqual(await until('its frame', () => frameExtents(display.display, id)), { left: 0, right: 0, top: 0, bottom: 0 });
+    // The window's place, awaited while it is gone between two reads.
+    const geometry = () => until('the replay window', () => windowGeometry(display.display, id));
     // Never smaller than it opened.
     x(display.display, 'wmctrl', ['-i', '-r', id, '-e', '0,-1,-1,900,600']);
     await sleep(500);
-    assert.deepEqual([geometry().width, geometry().height], [1180, 780]);
+    const kept = await geometry();
+    assert.deepEqual([kept.width, kept.height], [1180, 780]);
 
     // Dragging the bar moves the window.
-    const start = geometry();
+    const start = await geometry();
     x(display.display, 'xdotool', [
       'mousemove', String(start.x + 500), String(start.y + 16), 'mousedown', '1', 'sleep', '0.2',
       'mousemove', String(start.x + 510), String(start.y + 22), 'sleep', '0.2',
       'mousemove', String(start.x + 560), String(start.y + 76), 'sleep', '0.3', 'mouseup', '1',
     ]);
-    await until('moved', () => geometry().x > start.x + 30 && geometry().y > start.y + 30, 10000);
+    await until(
+      'moved',
+      async () => {
+        const now = await geometry();
+        return now.x > start.x + 30 && now.y > start.y + 30;
+      },
+      10000,
+    );
 
     const button = (label) => page.click(`[data-title-bar] button[aria-label="${shownSentence(label)}"]`, { force: true });
     const state = (what) => operation(main, `window:is_${what}`, { label: 'replay' });
     await button('Maximize');
     await until('maximised', () => state('maximized'), 10000);
-    await sleep(600);
+    // Its page lays the bar out again at the new size before it takes the next click.
+    await until('laid out maximised', () => page.evaluate(() => window.innerWidth > 1180), 10000);
     await button('Restore');
     await until('restored', async () => !(await state('maximized')), 10000);
 
@@ -507,9 +510,9 @@ describe('the replay window', () => {
     assert.equal(await page.locator('[data-hud-place]').count(), 0);
 
     // Enlarged past 1,350 by 830: the panels, with the counters of `players_counters`.
-    const id = x(display.display, 'xdotool', ['search', '--name', `^${shownSentence('Hand #{{id}}').replace('{{id}}', '301000000002')}$`])
-      .trim()
-      .split('\n')[0];
+    const id = await until('the replay window', () =>
+      shownWindowNamed(display.display, shownSentence('Hand #{{id}}').replace('{{id}}', '301000000002')),
+    );
     x(display.display, 'wmctrl', ['-i', '-r', id, '-e', '0,0,0,1600,1000']);
     await until('the panels', async () => (await page.locator('[data-hud-place]').count()) === 4);
     assert.equal(await page.locator('[data-hud-notice]').count(), 0);

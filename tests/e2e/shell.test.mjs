@@ -8,8 +8,9 @@ import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, 
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { freshHome, mainPage, shownSentence, startApp, startDisplay } from './harness.mjs';
+import { ENGLISH_ONLY, freshHome, mainPage, shownSentence, startApp, startDisplay } from './harness.mjs';
 import { readPng } from './png.mjs';
+import { shownWindowNamed, windowGeometry } from './x_windows.mjs';
 
 const binary = process.env.TARVO_HUD_BINARY;
 const repo = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
@@ -87,7 +88,7 @@ describe('the main window', () => {
     await page.waitForFunction(() => document.querySelector('main[data-page="dashboard"]') !== null);
   });
 
-  test("holds in its translation tables every plural form this browser's rules pick", async () => {
+  test("holds in its translation tables every plural form this browser's rules pick", ENGLISH_ONLY, async () => {
     const folder = join(repo, 'web', 'src', 'i18n', 'locales');
     const languages = ['cs', 'de', 'es', 'fr', 'it', 'nl', 'pl', 'pt', 'ro', 'ru', 'sv', 'uk'];
     const categories = await page.evaluate(
@@ -104,7 +105,7 @@ describe('the main window', () => {
     }
   });
 
-  test('finds every file its page refers to among the embedded pages', async () => {
+  test('finds every file its page refers to among the embedded pages', ENGLISH_ONLY, async () => {
     const failed = [];
     const refused = [];
     const onFailed = (request) => failed.push(request.url());
@@ -127,7 +128,7 @@ describe('the main window', () => {
     assert.deepEqual(refused, []);
   });
 
-  test('serves every page only from the app scheme under the release policy', async () => {
+  test('serves every page only from the app scheme under the release policy', ENGLISH_ONLY, async () => {
     const policy = await page.evaluate(() => document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.getAttribute('content'));
     assert.match(policy, /connect-src ipc: http:\/\/ipc\.localhost(;|$)/);
     assert.match(policy, /script-src 'self'(;|$)/);
@@ -136,18 +137,16 @@ describe('the main window', () => {
   });
 });
 
-describe('the page-drawn frame', () => {
+describe('the page-drawn frame', ENGLISH_ONLY, () => {
   const x = (...args) => execFileSync('xdotool', args, { env: { ...process.env, DISPLAY: display.display } }).toString();
-  const geometry = (id) => {
-    const shell = Object.fromEntries(x('getwindowgeometry', '--shell', id).trim().split('\n').map((line) => line.split('=')));
-    return { x: Number(shell.X), y: Number(shell.Y), width: Number(shell.WIDTH), height: Number(shell.HEIGHT) };
-  };
+  const geometry = (id) => windowGeometry(display.display, id);
   // The window manager acts on its own time: each step waits, up to 10 s, for the state it
-  // expects, and the assertion then names what it found.
+  // expects, and the assertion then names what it found. A window gone between two reads
+  // (null) is not there yet.
   const waitFor = async (read, test) => {
     const deadline = Date.now() + 10000;
     let value = await read();
-    while (!test(value) && Date.now() < deadline) {
+    while ((value === null || !test(value)) && Date.now() < deadline) {
       await new Promise((resolve) => setTimeout(resolve, 100));
       value = await read();
     }
@@ -156,8 +155,8 @@ describe('the page-drawn frame', () => {
   const maximized = () => operation(page, 'window:is_maximized');
 
   test('moves, resizes and maximises the main window through the system', async () => {
-    const id = x('search', '--name', '^Tarvo HUD$').trim().split('\n').pop();
-    const start = geometry(id);
+    const id = await waitFor(() => shownWindowNamed(display.display, 'Tarvo HUD'), Boolean);
+    const start = await waitFor(() => geometry(id), Boolean);
     // Dragging the title bar moves the window.
     x('mousemove', String(start.x + 600), String(start.y + 16), 'mousedown', '1', 'sleep', '0.2',
       'mousemove', String(start.x + 610), String(start.y + 22), 'sleep', '0.2',
@@ -174,19 +173,19 @@ describe('the page-drawn frame', () => {
       'mousemove', String(wider.x + wider.width - 400), edge[1], 'sleep', '0.3', 'mouseup', '1');
     assert.equal((await waitFor(() => geometry(id), (g) => g.width === 1180)).width, 1180);
     // A double click on the title bar maximises, and another restores.
-    const restored = geometry(id);
+    const restored = await waitFor(() => geometry(id), Boolean);
     x('mousemove', String(restored.x + 600), String(restored.y + 16), 'click', '--repeat', '2', '--delay', '80', '1');
     assert.deepEqual(await waitFor(maximized, (m) => m.value === true), { ok: true, value: true });
     // The maximised frame, once the window manager has placed it: its title bar is elsewhere.
     const full = await waitFor(() => geometry(id), (g) => g.width > restored.width);
     // The page lays its title bar out again at the new size before it takes the next click.
-    await new Promise((resolve) => setTimeout(resolve, 600));
+    await waitFor(() => page.evaluate(() => window.innerWidth), (width) => width > restored.width);
     x('mousemove', String(full.x + 600), String(full.y + 16), 'click', '--repeat', '2', '--delay', '80', '1');
     assert.deepEqual(await waitFor(maximized, (m) => m.value === false), { ok: true, value: false });
   });
 });
 
-describe('commands from the page', () => {
+describe('commands from the page', ENGLISH_ONLY, () => {
   test('are answered by the core', async () => {
     assert.deepEqual(await call('check_permissions'), { ok: true, value: [] });
     // A fresh data folder: the database was made and opened at start.
@@ -289,7 +288,7 @@ describe('commands from the page', () => {
   });
 });
 
-describe('window closing', () => {
+describe('window closing', ENGLISH_ONLY, () => {
   test('a page that handles its close request closes its window when done', async () => {
     assert.deepEqual(await operation(page, 'webview:create_webview_window', { label: 'hud', url: 'index.html?hud=1&seats=6', width: 508, height: 800 }), { ok: true, value: null });
     const hud = await app.page('tarvo://localhost/index.html?hud=1');
@@ -313,7 +312,7 @@ describe('window closing', () => {
   });
 });
 
-describe('events', () => {
+describe('events', ENGLISH_ONLY, () => {
   test('"hands:changed" raises the data version of the page', async () => {
     const before = Number(await page.locator('main').getAttribute('data-data-version'));
     assert.deepEqual(await operation(page, 'event:emit', { event: 'hands:changed', payload: { version: 'db:1' } }), { ok: true, value: null });
@@ -332,7 +331,7 @@ describe('events', () => {
   });
 });
 
-describe('the data from the page', () => {
+describe('the data from the page', ENGLISH_ONLY, () => {
   // The next dialogs' answers, each a list of paths ([] cancels).
   const script = (...answers) => writeFileSync(join(app.folders.home, 'dialogs.json'), JSON.stringify(answers));
   const asked = () =>
@@ -398,7 +397,7 @@ describe('the data from the page', () => {
   });
 });
 
-describe('sharing a table picture', () => {
+describe('sharing a table picture', ENGLISH_ONLY, () => {
   const script = (...answers) => writeFileSync(join(app.folders.home, 'dialogs.json'), JSON.stringify(answers));
   const RED = [200, 30, 60, 255];
   const BLUE = [20, 40, 220, 255];
@@ -452,7 +451,7 @@ describe('sharing a table picture', () => {
   });
 });
 
-describe('failures and the security policy', () => {
+describe('failures and the security policy', ENGLISH_ONLY, () => {
   test('an uncaught page error reaches the core log', async () => {
     await page.evaluate(() => {
       setTimeout(() => {
@@ -500,7 +499,7 @@ describe('failures and the security policy', () => {
   });
 });
 
-describe('the command line', () => {
+describe('the command line', ENGLISH_ONLY, () => {
   test('"--table-sim" runs the table simulator, which ends on its errors before any window', () => {
     const others = mkdtempSync(join(tmpdir(), 'tarvo-e2e-hands-'));
     writeFileSync(join(others, 'HH20261215 Altair II.txt'), 'hands of the user');
@@ -523,7 +522,7 @@ describe('the command line', () => {
   });
 });
 
-describe('closing', () => {
+describe('closing', ENGLISH_ONLY, () => {
   test('the main window ends the application with code 0, other windows open or not', async () => {
     assert.deepEqual(await operation(page, 'webview:create_webview_window', { label: 'replay', url: 'index.html?replay=7', width: 1180, height: 780 }), { ok: true, value: null });
     await app.page('tarvo://localhost/index.html?replay=7');

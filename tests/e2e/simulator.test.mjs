@@ -9,12 +9,12 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { copyFileSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { execFileSync, spawn } from 'node:child_process';
-import { setTimeout as sleep } from 'node:timers/promises';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
-import { LANGUAGE, freshHome, mainPage, startApp, startDisplay } from './harness.mjs';
+import { ENGLISH_ONLY, LANGUAGE, freshHome, mainPage, startApp, startDisplay } from './harness.mjs';
 import { coveredInPageUnits, coversArea, invoke, overlayPage as labelledOverlayPage, until } from './overlay_app.mjs';
-import { frameInfo, overlayWindowIds, screenPng, startTable, windowInfo, windowProperty, x } from './overlay_tables.mjs';
+import { overlayOnTable, overlayWindowId, screenPng, startTable, x } from './overlay_tables.mjs';
+import { frameGeometry, windowGeometry, windowState, windowsNamed } from './x_windows.mjs';
 import { HERO, WINE_USER, appendHandToWatchedFolder, preparePokerStarsPrefix } from './watched_hand.mjs';
 
 const binary = process.env.TARVO_HUD_BINARY;
@@ -32,11 +32,6 @@ async function overlayPageOf(app, label) {
   return page;
 }
 
-// The tracking loop's wait between two passes while it follows no table (TRACKER_WAIT_IDLE,
-// src/overlay/tracking_loop.h), and what a pass itself may take on a busy machine.
-const TRACKER_PASS_MS = 1000;
-const PASS_MARGIN_MS = 750;
-
 // A statistic's value as a panel draws it (web/src/hud/stats.ts, handCount.ts): a percent
 // without its sign, a ratio with one decimal, a dash without chances.
 const RATIOS = new Set(['af', 'afFlop', 'afTurn', 'afRiver']);
@@ -48,10 +43,6 @@ function shownValue(stat, { count, total }, locale) {
 function shownHands(hands, locale) {
   const format = (value, digits = 0) => new Intl.NumberFormat(locale, { minimumFractionDigits: digits, maximumFractionDigits: digits }).format(value);
   return hands < 1000 ? format(hands) : `${format(Math.round(hands / 100) / 10, 1)}k`;
-}
-
-function sameRect(a, b) {
-  return a.x === b.x && a.y === b.y && a.width === b.width && a.height === b.height;
 }
 
 // Whether a process has ended (gone, or a zombie no one has reaped yet).
@@ -74,17 +65,13 @@ describe('the table simulator, started from the main window', () => {
   const d = () => display.display;
   const simFolder = () => join(app.folders.runtime, 'tarvo-hud-simulator');
   const call = (command, args = {}) => invoke(main, command, args);
-  // A window's facts, or null once it is gone.
-  const infoOf = (id) => {
-    try {
-      return windowInfo(d(), id);
-    } catch {
-      return null;
-    }
-  };
-  const onTable = () => {
-    const o = infoOf(overlayId);
-    return o !== null && o.mapped && sameRect(o, windowInfo(d(), simulator.id));
+  const simulatorRect = () => windowGeometry(d(), simulator.id);
+  // The overlay once it lies on the simulator's window; `overlayId` follows it (one closed
+  // and opened again included).
+  const onTable = async () => {
+    const found = await overlayOnTable(d(), simulator.id);
+    if (found) overlayId = found.id;
+    return found;
   };
   // Its window list: the child's process id (the file's name), its window and title.
   const readSimulator = () => {
@@ -116,18 +103,19 @@ describe('the table simulator, started from the main window', () => {
     simulator = await until('the simulator window list', readSimulator);
     assert.equal(simulator.title, "Tarvo Dojo - No Limit Hold'em 100/200 Play Money - Logged In as Tarvo Hero");
     assert.ok(existsSync(join(simulator.folder, '.tarvo-hud-simulator')));
-    // Within two passes of the tracking loop after its window maps, the table is followed.
-    await until('the simulator window mapped', () => windowInfo(d(), simulator.id).mapped, 30000);
-    await sleep(2 * TRACKER_PASS_MS + PASS_MARGIN_MS);
-    const status = (await call('overlay_status')).value;
-    assert.equal(status.simulated, true);
+    // Once its window maps, the table is followed.
+    await until('the simulator window mapped', async () => (await simulatorRect())?.mapped, 30000);
+    const status = await until('the simulated table followed', async () => {
+      const now = (await call('overlay_status')).value;
+      return now?.simulated && now.tables > 0 ? now : null;
+    }, 30000);
     assert.equal(status.tables, 1);
     assert.equal(status.open[0].name, 'Tarvo Dojo');
 
     // Its one overlay, "overlay-1", lies on the simulator's client rectangle.
-    overlayId = await until('the overlay window', () => overlayWindowIds(d())[0] ?? null);
-    assert.equal(overlayWindowIds(d()).length, 1);
+    await until('the overlay window', () => overlayWindowId(d()));
     await until('the overlay on the simulator window', onTable, 30000);
+    assert.equal((await windowsNamed(d(), 'Tarvo HUD overlay')).length, 1);
     overlay = await overlayPageOf(app, 'overlay-1');
     const state = await invoke(overlay, 'overlay_state', {});
     assert.equal(state.ok, true, state.error);
@@ -186,7 +174,7 @@ describe('the table simulator, started from the main window', () => {
     writeFileSync(join(framebuffer, 'simulator.png'), screenPng(framebuffer));
   });
 
-  test('its hands stay out of the database, even when its folder is imported', async () => {
+  test('its hands stay out of the database, even when its folder is imported', ENGLISH_ONLY, async () => {
     const database = join(app.folders.data, 'tarvo-hud', 'tarvo-hud.sqlite');
     const count = (table) => Number(execFileSync('sqlite3', ['-readonly', database, `select count(*) from ${table}`]).toString());
     assert.equal((await call('data_summary')).value.hands, 0);
@@ -202,21 +190,17 @@ describe('the table simulator, started from the main window', () => {
     assert.equal(count('files_read'), 0);
   });
 
-  test('the overlay follows its window as it moves, resizes, minimises, comes back, is maximised and covered', async () => {
+  test('the overlay follows its window as it moves, resizes, minimises, comes back, is maximised and covered', ENGLISH_ONLY, async () => {
     x(d(), 'xdotool', ['windowmove', '--sync', String(simulator.id), '260', '140']);
     x(d(), 'xdotool', ['windowsize', '--sync', String(simulator.id), '900', '620']);
     await until('the overlay on the moved and resized window', onTable);
     x(d(), 'xdotool', ['windowminimize', '--sync', String(simulator.id)]);
     const since = app.log().length;
-    await until('the overlay hidden', () => !infoOf(overlayId)?.mapped);
+    await until('the overlay hidden', async () => !(await windowGeometry(d(), overlayId))?.mapped);
     x(d(), 'xdotool', ['windowactivate', '--sync', String(simulator.id)]);
     // A pass that loses the table for a moment closes its overlay and opens another: what
     // follows the table then is the new one (the tracker's lines say why).
-    await until('an overlay back on its window', () => {
-      const now = overlayWindowIds(d())[0] ?? null;
-      if (now !== null && now !== overlayId && infoOf(overlayId) === null) overlayId = now;
-      return onTable();
-    });
+    await until('an overlay back on its window', onTable);
     const reopened = [...app.log().slice(since).matchAll(/Overlay opened overlay=(\d+)/g)].at(-1);
     if (reopened) {
       console.log(`the overlay was opened again:\n${app.log().slice(since).split('\n').filter((l) => /tracker|Overlay/.test(l)).join('\n')}`);
@@ -225,24 +209,24 @@ describe('the table simulator, started from the main window', () => {
     // Maximised, it keeps the screen's size (the page draws the table in proportion inside
     // it); put back, it has its size again.
     x(d(), 'wmctrl', ['-ir', String(simulator.id), '-b', 'add,maximized_vert,maximized_horz']);
-    await until('the maximised window on the screen, the overlay on it', () => {
-      const window = windowInfo(d(), simulator.id);
-      return /_NET_WM_STATE_MAXIMIZED_VERT/.test(windowProperty(d(), simulator.id, '_NET_WM_STATE')) && window.width > 1800 && window.y + window.height <= SCREEN_HEIGHT && onTable();
+    await until('the maximised window on the screen, the overlay on it', async () => {
+      const [window, state] = await Promise.all([simulatorRect(), windowState(d(), simulator.id)]);
+      return window && state?.includes('_NET_WM_STATE_MAXIMIZED_VERT') && window.width > 1800 && window.y + window.height <= SCREEN_HEIGHT && onTable();
     });
     x(d(), 'wmctrl', ['-ir', String(simulator.id), '-b', 'remove,maximized_vert,maximized_horz']);
-    await until('the window put back, the overlay on it', () => windowInfo(d(), simulator.id).width === 900 && onTable());
+    await until('the window put back, the overlay on it', async () => (await simulatorRect())?.width === 900 && onTable());
 
-    const table = windowInfo(d(), simulator.id);
+    const table = await simulatorRect();
     const notes = await startTable(d(), join(programs, 'x_table_window'), 'Notes', { x: table.x + 400, y: table.y + 250, width: 300, height: 200 });
     try {
-      const wanted = coveredInPageUnits(table, await until('the covering frame', () => frameInfo(d(), notes.id)), 1);
+      const wanted = coveredInPageUnits(table, await until('the covering frame', () => frameGeometry(d(), notes.id)), 1);
       await until('the covered area on the page', async () => coversArea(await overlay.evaluate(() => window.__tarvoOverlay?.covered), wanted));
     } finally {
       notes.stop();
     }
   });
 
-  test('closed by the user: the application notes it, removes its folder and the button is off', async () => {
+  test('closed by the user: the application notes it, removes its folder and the button is off', ENGLISH_ONLY, async () => {
     x(d(), 'wmctrl', ['-ic', String(simulator.id)]);
     await app.waitForLog('The table simulator was closed', 10000);
     // The child ended by itself with status 0 (the application reaped it), its process gone.
@@ -254,7 +238,7 @@ describe('the table simulator, started from the main window', () => {
     await until('no simulated table', async () => !(await call('overlay_status')).value.simulated);
   });
 
-  test('the simulator ends with the application that started it', async () => {
+  test('the simulator ends with the application that started it', ENGLISH_ONLY, async () => {
     await press();
     const again = await until('the simulator started again', readSimulator);
     assert.equal(ended(again.pid), false);
@@ -264,7 +248,7 @@ describe('the table simulator, started from the main window', () => {
   });
 });
 
-describe('the table simulator, run by hand', () => {
+describe('the table simulator, run by hand', ENGLISH_ONLY, () => {
   let display;
   let folder;
   let framebuffer;
@@ -292,21 +276,21 @@ describe('the table simulator, run by hand', () => {
     const list = join(folder, 'windows', `${child.pid}.json`);
     await until('its window list', () => existsSync(list), 30000);
     const [window] = JSON.parse(readFileSync(list, 'utf8')).windows;
-    await until('its window mapped', () => windowInfo(display.display, window.id).mapped, 30000);
+    await until('its window mapped', async () => (await windowGeometry(display.display, window.id))?.mapped, 30000);
     await until('its start line and first hand written', () => output.includes('table_sim: hand 1 written\n'), 10000);
     assert.match(output, /table_sim: Tarvo Dojo - No Limit Hold'em 100\/200 Play Money - Logged In as Tarvo Hero, 6-max, playing table-6\.txt\n/);
     // --at places its frame; a resize ends at the table's proportion, and never below the
     // smallest table.
-    const frame = frameInfo(display.display, window.id);
+    const frame = await until('its frame', () => frameGeometry(display.display, window.id));
     assert.deepEqual([frame.x, frame.y], [100, 80]);
     for (const [asked, wanted] of [
       [[1000, 500], [1000, 689]],
       [[300, 200], [474, 327]],
     ]) {
       x(display.display, 'xdotool', ['windowsize', '--sync', String(window.id), ...asked.map(String)]);
-      await until(`the window at ${wanted.join(' x ')}`, () => {
-        const now = windowInfo(display.display, window.id);
-        return now.width === wanted[0] && now.height === wanted[1];
+      await until(`the window at ${wanted.join(' x ')}`, async () => {
+        const now = await windowGeometry(display.display, window.id);
+        return now?.width === wanted[0] && now.height === wanted[1];
       }, 10000);
     }
     writeFileSync(join(framebuffer, 'by-hand.png'), screenPng(framebuffer));
@@ -323,7 +307,7 @@ const WINE = ['/usr/lib/wine/wine64', '/usr/bin/wine64'].find((path) => existsSy
 const WINESERVER = existsSync('/usr/lib/wine/wineserver') ? '/usr/lib/wine/wineserver' : 'wineserver';
 const WIN_TABLE = join(programs, 'win_table_window.exe');
 
-describe('the HUD over a PokerStars client under Wine', { skip: !WINE || !existsSync(WIN_TABLE) ? 'no wine64 or no Win32 test window' : false }, () => {
+describe('the HUD over a PokerStars client under Wine', !WINE || !existsSync(WIN_TABLE) ? { skip: 'no wine64 or no Win32 test window' } : ENGLISH_ONLY, () => {
   const TITLE = `Altair II - $0.01/$0.02 USD - No Limit Hold'em - Logged In as ${HERO}`;
   let display;
   let app;
@@ -382,13 +366,10 @@ describe('the HUD over a PokerStars client under Wine', { skip: !WINE || !exists
     for (const seat of state.seats) assert.deepEqual(seat.counters, stored.value[seat.player] ?? null, seat.player);
 
     // The overlay lies on the Wine window.
-    const id = await until('the overlay window', () => overlayWindowIds(display.display)[0] ?? null);
+    await until('the overlay window', () => overlayWindowId(display.display));
     await invoke(overlay, 'overlay_panels', { panels: [{ left: 20, top: 20, width: 120, height: 50 }] });
-    const wineWindow = Number(execFileSync('xdotool', ['search', '--name', `^${TITLE.replace(/[$.]/g, '\\$&')}$`], { env: { ...process.env, DISPLAY: display.display } }).toString().trim().split('\n')[0]);
-    await until('the overlay on the Wine window', () => {
-      const o = windowInfo(display.display, id);
-      return o.mapped && sameRect(o, windowInfo(display.display, wineWindow));
-    }, 30000);
+    const wineWindow = await until('the Wine window', async () => (await windowsNamed(display.display, TITLE))[0] ?? null);
+    await until('the overlay on the Wine window', () => overlayOnTable(display.display, wineWindow), 30000);
   });
 
   test('one more hand changes the panels', async () => {
