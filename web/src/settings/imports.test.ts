@@ -14,7 +14,7 @@ import { dropZoneText, importableCount, importedAtText, progressLine, progressPe
 
 const english = i18next.createInstance();
 await english.use(initReactI18next).init(translationOptions('en', {}));
-const t = (key: string, values?: Record<string, unknown>) => english.t(key, values as never) as string;
+const t = (key: string, values?: Record<string, unknown>) => String(english.t(key, values as never));
 void englishPlurals;
 
 describe('importable paths', () => {
@@ -43,7 +43,9 @@ describe('the drop zone', () => {
     expect(text.title).toBe(title);
     expect(text.muted).toBe(muted);
     expect(text.detail).toBe(
-      busy ? 'Wait for it to finish, then drop them again.' : 'PokerStars .txt files, .zip archives or whole folders of them. Only your own hands are kept.',
+      busy
+        ? 'Wait for it to finish, then drop them again.'
+        : 'PokerStars .txt files, .zip archives or whole folders of them. Only your own hands are kept.',
     );
   });
 });
@@ -82,14 +84,21 @@ describe('the report', () => {
   it.each([
     [{}, ['note: No hand history files were found there.']],
     [{ imported: 1200, duplicates: 5 }, ['done: 1,200 hands imported', 'note: 5 were already in your library (skipped)']],
-    [{ duplicates: 1 }, ['note: All 1 hands were already in your library']],
+    [{ duplicates: 1 }, ['note: 1 hand was already in your library']],
+    [{ duplicates: 3 }, ['note: All 3 hands were already in your library']],
     [
       { notYours: 7, notYoursPlayedBy: ['ann', 'bob', 'cy', 'dee', 'eve'] },
       ['warning: 7 hands were played by ann, bob, cy and 2 more, not one of your accounts (not kept)'],
     ],
     [{ notYours: 1 }, ['warning: 1 hand was not played by one of your accounts (not kept)']],
     [
-      { refused: [{ file: 'a.txt', line: 'x', reason: 'y' }, { file: 'a.txt', line: 'z', reason: 'y' }], summariesSkipped: 1 },
+      {
+        refused: [
+          { file: 'a.txt', line: 'x', reason: 'y' },
+          { file: 'a.txt', line: 'z', reason: 'y' },
+        ],
+        summariesSkipped: 1,
+      },
       ['note: 1 tournament summary left out', 'warning: 2 hands could not be read yet'],
     ],
     [
@@ -119,7 +128,11 @@ describe('the report', () => {
   });
 
   it('explains the refused hands with their distinct files', () => {
-    const [line] = reportLines(readImportReport({ refused: [1, 2, 3, 4, 5].map((n) => ({ file: `f${n % 4}.txt`, line: '', reason: '' })) }), 'en-US', t);
+    const [line] = reportLines(
+      readImportReport({ refused: [1, 2, 3, 4, 5].map((n) => ({ file: `f${n % 4}.txt`, line: '', reason: '' })) }),
+      'en-US',
+      t,
+    );
     expect(line.why).toMatch(/In: f1\.txt, f2\.txt, f3\.txt and 1 more\.$/);
   });
 
@@ -159,7 +172,10 @@ describe('the report', () => {
 
 describe('confirming a name the import did not keep', () => {
   it.each([
-    [['pokerstars', 'winamax'], ['pokerstars', 'winamax']],
+    [
+      ['pokerstars', 'winamax'],
+      ['pokerstars', 'winamax'],
+    ],
     [[], [null]],
     [undefined, [null]],
   ])('with the sites %j adds the name for %j in turn', async (sites, asked) => {
@@ -203,7 +219,15 @@ function fakeImport() {
     notImportedText: 'The import could not run.',
   };
   const settle = () => new Promise((resolve) => setTimeout(resolve, 0));
-  return { ports, order, emit: (p: unknown) => handlers.forEach((h) => h(p)), answer: (v: unknown) => answer(v), fail: (e: unknown) => fail(e), shown, settle };
+  return {
+    ports,
+    order,
+    emit: (p: unknown) => handlers.forEach((h) => h(p)),
+    answer: (v: unknown) => answer(v),
+    fail: (e: unknown) => fail(e),
+    shown,
+    settle,
+  };
 }
 
 describe('the window’s import', () => {

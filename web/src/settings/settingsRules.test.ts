@@ -155,7 +155,10 @@ describe('the currency', () => {
 describe('restores and deletes', () => {
   it('read the outcome of a restore', () => {
     expect(readRestoreOutcome({ kind: 'restored' })).toEqual({ kind: 'restored' });
-    expect(readRestoreOutcome({ kind: 'refused', problem: { kind: 'newer', found: 30, supported: 26 } })).toEqual({ kind: 'refused', problem: 'newer' });
+    expect(readRestoreOutcome({ kind: 'refused', problem: { kind: 'newer', found: 30, supported: 26 } })).toEqual({
+      kind: 'refused',
+      problem: 'newer',
+    });
     expect(readRestoreOutcome(null)).toBeNull();
     expect(problemSentence('somethingElse')).toBe(NOT_A_BACKUP);
   });
