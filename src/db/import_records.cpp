@@ -14,8 +14,8 @@ Result<std::vector<ImportRecord>> list_imports_rows(const sqlite::Connection& co
       auto statement,
       connection.prepare_cached(
           "SELECT imports.id, imports.imported_at, imports.files, count(hands.import_id)\n"
-                          "         FROM imports LEFT JOIN hands ON hands.import_id = imports.id\n"
-                          "         GROUP BY imports.id ORDER BY imports.id DESC"));
+          "         FROM imports LEFT JOIN hands ON hands.import_id = imports.id\n"
+          "         GROUP BY imports.id ORDER BY imports.id DESC"));
   TARVO_ASSIGN_OR_RETURN(
       auto rows,
       sqlite::collect_rows<std::tuple<std::int64_t, std::string, std::string, std::uint32_t>>(
