@@ -181,6 +181,8 @@ describe('Settings, Import hands and Your data', { skip }, () => {
       });
     });
     await button(t('Choose a folder'));
+    await until('the import card', () => has('[data-import-card]'));
+    await picture('import-progress');
     await until('the report', () => has('[data-import-report]'), 60000);
     assert.ok((await page.evaluate(() => window.__e2eCard)).includes(t('Stopping…')));
     assert.equal(await text('[data-import-report] h2'), t('Import stopped'));
@@ -191,8 +193,6 @@ describe('Settings, Import hands and Your data', { skip }, () => {
   test('a full import of the corpus tells its report, and a name confirmed imports again', async () => {
     script(corpus);
     await button(t('Choose a folder'));
-    await until('the import card', () => has('[data-import-card]'));
-    await picture('import-progress');
     await until('the report', async () => !(await has('[data-import-card]')) && (await has('[data-import-report]')), 120000);
     // Nothing was kept (no screen name yet): the same import asked again answers the same report.
     const again = await call('import_hands', { paths: corpus });

@@ -1,6 +1,6 @@
 // The imports done so far, newest first, each removable with its hands after a confirmation.
 import { FileText } from 'lucide-react';
-import { useState } from 'react';
+import { memo, startTransition, useEffect, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { whole } from '../format/numbers';
 import { useT } from '../i18n';
@@ -13,10 +13,25 @@ import { shortList } from './importReport';
 import type { ImportRow } from './importsList';
 import { importedAtText } from './importRules';
 
-function Row({ row, zone, onRemoved }: { row: ImportRow; zone: string; onRemoved: () => void }) {
-  const t = useT();
-  const { i18n } = useTranslation();
-  const locale = numberLocale(i18n.language);
+type Translate = (key: string, values?: Record<string, unknown>) => string;
+
+// A long list is drawn a screen's worth at once, the rest in a transition that yields to the
+// page between rows, so that no long task holds the window.
+const FIRST_ROWS = 40;
+
+const Row = memo(function Row({
+  row,
+  zone,
+  locale,
+  t,
+  onRemoved,
+}: {
+  row: ImportRow;
+  zone: string;
+  locale: string;
+  t: Translate;
+  onRemoved: () => void;
+}) {
   const [confirming, setConfirming] = useState(false);
   const [removing, setRemoving] = useState(false);
   const [failed, setFailed] = useState(false);
@@ -91,7 +106,7 @@ function Row({ row, zone, onRemoved }: { row: ImportRow; zone: string; onRemoved
       )}
     </li>
   );
-}
+});
 
 export function ImportsList({
   rows,
@@ -103,7 +118,14 @@ export function ImportsList({
   onRemoved: () => void;
 }) {
   const t = useT();
+  const { i18n } = useTranslation();
+  const locale = numberLocale(i18n.language);
   const zone = effectiveZone(timeZone);
+  const [drawn, setDrawn] = useState(FIRST_ROWS);
+  const count = rows?.length ?? 0;
+  useEffect(() => {
+    if (count > drawn) startTransition(() => setDrawn(count));
+  }, [count, drawn]);
   if (rows === undefined) return <p className="text-sm text-muted">{t('Reading your imports…')}</p>;
   if (rows.length === 0)
     return (
@@ -113,8 +135,8 @@ export function ImportsList({
     );
   return (
     <ul className="divide-y divide-line" data-imports="">
-      {rows.map((row) => (
-        <Row key={row.id} row={row} zone={zone} onRemoved={onRemoved} />
+      {rows.slice(0, Math.max(drawn, FIRST_ROWS)).map((row) => (
+        <Row key={row.id} row={row} zone={zone} locale={locale} t={t} onRemoved={onRemoved} />
       ))}
     </ul>
   );
