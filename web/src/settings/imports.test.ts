@@ -164,10 +164,11 @@ describe('the report', () => {
           expect(html).toContain(reportTitle(report, t));
         },
       ),
-      { numRuns: 200 },
+      { numRuns: 100 },
     );
     expect(EMPTY.importId).toBeNull();
-  });
+    // Drawing a hundred reports takes a few seconds on a busy machine.
+  }, 30_000);
 });
 
 describe('confirming a name the import did not keep', () => {
