@@ -5,7 +5,7 @@ import { useTranslation } from 'react-i18next';
 import { useT } from '../i18n';
 import { numberLocale } from '../i18n/languages';
 import { Button } from '../kit/Button';
-import { Dialog } from '../kit/Dialog';
+import { Dialog, DialogClose } from '../kit/Dialog';
 import { coreSentence } from '../shell/coreSentences';
 import type { ImportRun, ImportState } from './importRun';
 import { dropZoneText, progressLine, progressPercent } from './importRules';
@@ -64,11 +64,7 @@ export function ImportOverlays({ run, state }: { run: ImportRun; state: ImportSt
       {state.failure !== null && (
         <Dialog title={t('The import could not run')} width="sm" onDismiss={() => run.clearReport()}>
           <p className="text-sm">{coreSentence(state.failure, t)}</p>
-          <div className="mt-4 flex justify-end">
-            <Button variant="primary" onClick={() => run.clearReport()}>
-              {t('Close')}
-            </Button>
-          </div>
+          <DialogClose onClose={() => run.clearReport()} />
         </Dialog>
       )}
     </>

@@ -1,8 +1,7 @@
 // "What an error report holds": what is sent, what never is, and an example of a line's shape.
 import { useT } from '../i18n';
 import { msg } from '../i18n/msg';
-import { Button } from '../kit/Button';
-import { Dialog } from '../kit/Dialog';
+import { Dialog, DialogClose } from '../kit/Dialog';
 
 const SENT = [
   msg('What went wrong, and where in our code'),
@@ -50,11 +49,7 @@ export function ReportContentsDialog({ onClose }: { onClose: () => void }) {
           )}
         </p>
       </div>
-      <div className="mt-4 flex justify-end">
-        <Button variant="primary" onClick={onClose}>
-          {t('Close')}
-        </Button>
-      </div>
+      <DialogClose onClose={onClose} />
     </Dialog>
   );
 }

@@ -5,8 +5,8 @@ import { whole } from '../format/numbers';
 import { useT } from '../i18n';
 import { numberLocale } from '../i18n/languages';
 import { msg } from '../i18n/msg';
-import { Button, LinkButton } from '../kit/Button';
-import { Dialog } from '../kit/Dialog';
+import { LinkButton } from '../kit/Button';
+import { Dialog, DialogClose } from '../kit/Dialog';
 import { sizeText, type DataSummary } from './sizes';
 import { markerPosition, SPEED_LABELS, speedLevel, type SpeedLevel } from './speed';
 
@@ -98,11 +98,7 @@ export function SpeedDialog({
           </li>
         )}
       </ul>
-      <div className="mt-4 flex justify-end">
-        <Button variant="primary" onClick={onClose}>
-          {t('Close')}
-        </Button>
-      </div>
+      <DialogClose onClose={onClose} />
     </Dialog>
   );
 }
