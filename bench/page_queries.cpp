@@ -229,6 +229,13 @@ void add_report_sets(std::vector<ArgumentSet>& sets, const std::string& clock) {
   }
 }
 
+// The Settings and Import hands pages' data: the summary, the imports and each site's hands.
+void add_data_sets(std::vector<ArgumentSet>& sets) {
+  for (const char* command : {"data_summary", "list_imports", "hands_by_site"}) {
+    sets.push_back({command, "first", "{}"});
+  }
+}
+
 std::vector<ArgumentSet> argument_sets(const std::string& clock, const Facts& facts,
                                        const Stretches& days) {
   const std::int64_t newest_id = facts.newest_id;
@@ -266,6 +273,7 @@ std::vector<ArgumentSet> argument_sets(const std::string& clock, const Facts& fa
   add_player_sets(sets, facts);
   add_statistics_sets(sets, clock, days);
   add_report_sets(sets, clock);
+  add_data_sets(sets);
   return sets;
 }
 

@@ -74,6 +74,7 @@ if(TARVO_TESTS)
     replay:pl
     hud_customize:pl
     hud_window:pl
+    settings_data:pl
     damaged_data)
   foreach(entry ${TARVO_E2E_FILES})
     string(REPLACE ":" ";" languages ${entry})

@@ -1,8 +1,10 @@
 import { defineConfig } from 'vitest/config';
+import { countryZonesPlugin } from './scripts/country-zones.mjs';
 
 // Debian 12's Qt WebEngine runs Chromium 102: nothing newer than that may reach the pages.
 export default defineConfig({
   base: '/',
+  plugins: [countryZonesPlugin()],
   esbuild: { jsx: 'automatic' },
   build: {
     target: 'chrome102',

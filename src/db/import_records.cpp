@@ -7,12 +7,15 @@
 
 namespace tarvo {
 
+// The hands are counted by their `import_id`, which the index holds: counting `hands.id` would
+// read every hand's row.
 Result<std::vector<ImportRecord>> list_imports_rows(const sqlite::Connection& connection) {
   TARVO_ASSIGN_OR_RETURN(
-      auto statement, connection.prepare_cached(
-                          "SELECT imports.id, imports.imported_at, imports.files, count(hands.id)\n"
-                          "         FROM imports LEFT JOIN hands ON hands.import_id = imports.id\n"
-                          "         GROUP BY imports.id ORDER BY imports.id DESC"));
+      auto statement,
+      connection.prepare_cached(
+          "SELECT imports.id, imports.imported_at, imports.files, count(hands.import_id)\n"
+          "         FROM imports LEFT JOIN hands ON hands.import_id = imports.id\n"
+          "         GROUP BY imports.id ORDER BY imports.id DESC"));
   TARVO_ASSIGN_OR_RETURN(
       auto rows,
       sqlite::collect_rows<std::tuple<std::int64_t, std::string, std::string, std::uint32_t>>(

@@ -8,7 +8,10 @@ import { createRoot } from 'react-dom/client';
 import { QueryClientProvider } from '@tanstack/react-query';
 import { ReactNode, useEffect, useState } from 'react';
 import './styles.css';
-import { startTranslations } from './i18n';
+import { followLanguageOfOtherWindows, startTranslations } from './i18n';
+import { subscribe } from './platform/events';
+import { followThemeOfOtherWindows } from './settings/theme';
+import { DATA_REPLACED_EVENT } from './shell/navigationTargets';
 import { desktopShell } from './platform/desktop';
 import { loadSettings, Settings } from './query/settings';
 import { queryClient } from './query/useAsk';
@@ -56,8 +59,15 @@ function ReplayWindow({ hand, settings, titleBar }: { hand: ReplayTarget; settin
 async function start() {
   const route = chooseApplication(window.location.search);
   const shell = desktopShell();
-  const [, facts, settings] = await Promise.all([startTranslations(), shell ? shell.ready : Promise.resolve(null), loadSettings()]);
+  const [language, facts, settings] = await Promise.all([startTranslations(), shell ? shell.ready : Promise.resolve(null), loadSettings()]);
   applyThemeMode(settings.themeMode);
+  followThemeOfOtherWindows();
+  if (route.app !== 'main') {
+    // The main window follows these itself, after its own pending saves. These windows hold
+    // none yet: they reload at once.
+    followLanguageOfOtherWindows(language, () => Promise.resolve());
+    subscribe(DATA_REPLACED_EVENT, () => window.location.reload());
+  }
   clockStore.setZone(settings.timeZone);
   const app =
     route.app === 'hud' ? (

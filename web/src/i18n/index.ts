@@ -101,11 +101,28 @@ export async function startTranslations(): Promise<Language> {
   const table = language === 'en' ? {} : await loadTable(loaders[`./locales/${language}.json`], `${language} translations`);
   await i18next.use(initReactI18next).init(translationOptions(language, table));
   document.documentElement.lang = language;
-  // Another window that chose another language: this one follows it.
-  window.addEventListener('storage', (event) => {
-    if (event.key === LANGUAGE_STORAGE_KEY && isLanguage(event.newValue) && event.newValue !== language) window.location.reload();
-  });
   return language;
+}
+
+// The longest a window waits for its pending saves before it reloads in another language.
+export const SAVES_BEFORE_RELOAD_MS = 1500;
+
+// Reloads the window after its pending saves (at most 1,500 ms), so that a save is not lost.
+export async function reloadAfterSaves(flush: () => Promise<void>, reload: () => void = () => window.location.reload()): Promise<void> {
+  let timer: ReturnType<typeof setTimeout> | undefined;
+  const limit = new Promise<void>((resolve) => (timer = setTimeout(resolve, SAVES_BEFORE_RELOAD_MS)));
+  await Promise.race([flush().catch(() => {}), limit]);
+  clearTimeout(timer);
+  reload();
+}
+
+// Another window that chose another language: this one follows it, after its pending saves.
+export function followLanguageOfOtherWindows(language: Language, flush: () => Promise<void>): () => void {
+  const onStorage = (event: StorageEvent) => {
+    if (event.key === LANGUAGE_STORAGE_KEY && isLanguage(event.newValue) && event.newValue !== language) void reloadAfterSaves(flush);
+  };
+  window.addEventListener('storage', onStorage);
+  return () => window.removeEventListener('storage', onStorage);
 }
 
 // English alone, whatever language the application speaks: its plural forms are its table.

@@ -1,6 +1,7 @@
 import { ReactNode, useEffect, useRef } from 'react';
 import { X } from 'lucide-react';
 import { useT } from '../i18n';
+import { Button } from './Button';
 
 const WIDTHS = { sm: '28rem', md: '38rem', lg: '56rem', xl: '62rem', full: 'calc(100vw - 8rem)' } as const;
 
@@ -67,6 +68,18 @@ export function Dialog({
         </div>
         {children}
       </div>
+    </div>
+  );
+}
+
+// The foot of a dialog that only informs: its "Close" button.
+export function DialogClose({ onClose }: { onClose: () => void }) {
+  const t = useT();
+  return (
+    <div className="mt-4 flex justify-end">
+      <Button variant="primary" onClick={onClose}>
+        {t('Close')}
+      </Button>
     </div>
   );
 }

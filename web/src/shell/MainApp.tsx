@@ -3,17 +3,30 @@ import { useTranslation } from 'react-i18next';
 import { HudPage } from '../hud/customize/HudPage';
 import { TableLayoutScreen } from '../hud/layout/TableLayoutScreen';
 import { playedSites, type SiteDetection } from '../hud/sites';
+import { RestoredAccountsDialog } from '../accounts/RestoredAccountsDialog';
+import { answerRestoredAccount, restoredAccountsOf } from '../accounts/restoredAnswers';
 import { readHudSettings, type HudSettings } from '../hud/settings';
 import { useT } from '../i18n';
 import { Button } from '../kit/Button';
 import { Dialog } from '../kit/Dialog';
 import { callCommand } from '../platform/commands';
 import { isDesktop } from '../platform/desktop';
-import { subscribe } from '../platform/events';
+import { emitAll, listen, subscribe } from '../platform/events';
 import { logFailure } from '../platform/logging';
 import { sameJson } from '../platform/poller';
 import { usePoll } from '../platform/usePoll';
-import { appVersion } from '../platform/windowOps';
+import { appVersion, onFileDrag } from '../platform/windowOps';
+import { followLanguageOfOtherWindows } from '../i18n';
+import { languageOfTag } from '../i18n/languages';
+import { isSubPage, subPageCard } from '../settings/cards';
+import { ImportOverlays } from '../settings/ImportOverlays';
+import { ImportPage } from '../settings/ImportPage';
+import { ImportRun, type ImportState } from '../settings/importRun';
+import { SettingsHub } from '../settings/SettingsHub';
+import { readDataSummary, type DataSummary } from '../settings/sizes';
+import { SubPageFrame } from '../settings/SubPageFrame';
+import { YourDataPage } from '../settings/YourDataPage';
+import { DATA_REPLACED_EVENT, navigationTarget, type PageOptions } from './navigationTargets';
 import { listenForDataChanges } from '../query/dataVersion';
 import { hudSectionEdits } from '../query/sectionEdits';
 import { OverlaySettings, SeatPositions, Settings, withDefaults } from '../query/settings';
@@ -57,49 +70,80 @@ interface LayoutHost {
   keepHeroSeat: (site: string, tableSize: number, seat: number | null) => Promise<boolean>;
 }
 
-function PageBody({
-  page,
-  hud,
-  onHudChange,
-  replayer,
-  layout,
-  onNavigate,
-}: {
+interface PageProps {
   page: string;
   hud: HudSettings;
   onHudChange: (hud: HudSettings) => void;
-  replayer: unknown;
+  settings: Settings;
+  onSettings: (change: (settings: Settings) => Settings) => void;
+  summary: DataSummary | null;
+  options: PageOptions | null;
+  onNavigate: (target: string, options?: PageOptions) => void;
+  importRun: ImportRun;
+  importState: ImportState;
+  dataChanges: number;
+  onDataChanged: () => void;
+  onDataReplaced: () => void;
+  flushSaves: () => Promise<void>;
   layout: LayoutHost;
-  onNavigate: (page: PageId) => void;
-}) {
+}
+
+function PageBody(props: PageProps) {
+  const { page, hud, onHudChange, settings, onSettings, summary, options, onNavigate, importRun, importState } = props;
   const t = useT();
-  const replayerSettings = useMemo(() => readReplayerSettings(replayer), [replayer]);
-  const tableLook = useMemo(
-    () => ({
-      felt: replayerSettings.felt,
-      shape: replayerSettings.shape,
-      holeCards: replayerSettings.holeCards,
-      design: replayerSettings.table,
-    }),
-    [replayerSettings],
-  );
+  const tableLook = useMemo(() => {
+    const look = readReplayerSettings(settings.replayer);
+    return { felt: look.felt, shape: look.shape, holeCards: look.holeCards, design: look.table };
+  }, [settings.replayer]);
+  const takeSettings = useCallback((next: Settings) => onSettings(() => next), [onSettings]);
   if (page === 'hud-customize') return <HudPage settings={hud} onChange={onHudChange} tableLook={tableLook} />;
-  if (page === 'hud-layout') {
+  if (page === 'settings')
     return (
-      <TableLayoutScreen
-        overlay={layout.overlay}
-        hudSettings={hud}
-        onSaveLayout={layout.saveLayout}
-        onHeroSeatChange={layout.keepHeroSeat}
+      <SettingsHub
+        settings={settings}
+        onSettings={onSettings}
+        summary={summary}
         onNavigate={onNavigate}
-        onBack={() => onNavigate('settings')}
-        replayerSettings={replayerSettings}
+        focus={options?.focus}
+        flushSaves={props.flushSaves}
       />
+    );
+  if (isSubPage(page)) {
+    const card = subPageCard(page);
+    return (
+      <SubPageFrame icon={card.icon} title={t(card.title)} onBack={() => onNavigate('settings')}>
+        {page === 'import' ? (
+          <ImportPage
+            run={importRun}
+            state={importState}
+            settings={settings}
+            onSettings={takeSettings}
+            dataChanges={props.dataChanges}
+            onDataChanged={props.onDataChanged}
+            onShowImported={(importId) => onNavigate('hands', { handsFilter: { source: 'imported', importId } })}
+          />
+        ) : page === 'settings-data' ? (
+          <YourDataPage summary={summary} onReplaced={props.onDataReplaced} />
+        ) : page === 'hud-layout' ? (
+          <TableLayoutScreen
+            overlay={props.layout.overlay}
+            hudSettings={hud}
+            onSaveLayout={props.layout.saveLayout}
+            onHeroSeatChange={props.layout.keepHeroSeat}
+            onNavigate={onNavigate}
+            replayerSettings={readReplayerSettings(settings.replayer)}
+          />
+        ) : null}
+      </SubPageFrame>
     );
   }
   // The other pages' bodies come with their own parts of the program; until then each shows
   // its heading.
-  return <h1 className="text-2xl font-semibold">{t(pageHeading(page))}</h1>;
+  return (
+    <h1 className="text-2xl font-semibold" data-options={options ? JSON.stringify(options) : undefined}>
+      {t(pageHeading(page))}
+    </h1>
+  );
 }
 
 export function MainApp({ initialSettings, customTitleBar }: { initialSettings: Settings; customTitleBar: boolean }) {
@@ -185,14 +229,89 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
     same: sameOverlayStatus,
   });
 
-  const navigate = useCallback((id: PageId) => {
-    setMarked(id);
+  const [options, setOptions] = useState<PageOptions | null>(null);
+  const navigate = useCallback((target: string, next?: PageOptions) => {
+    const to = navigationTarget(target);
+    if (to.kind === 'permission') {
+      callCommand('request_permission', { id: to.id }).catch((error) => logFailure('Could not ask for the permission', error));
+      return;
+    }
+    if (to.kind === 'website') {
+      callCommand(to.command).catch((error) => logFailure('Could not open the website', error));
+      return;
+    }
+    if (to.kind !== 'page') return;
+    setMarked(to.page);
     queryLayer.openNavigationWindow(NAVIGATION_WINDOW_MS);
-    startTransition(() => setPage(id));
+    startTransition(() => {
+      setOptions(next ?? null);
+      setPage(to.page);
+    });
   }, []);
 
   // The overlay settings as read for the page shown; the table-layout screen waits for them.
   const [overlayRead, setOverlayRead] = useState(false);
+
+  // The window's import: it outlives the pages, and files dropped on any page start one.
+  const [importRun] = useState(
+    () =>
+      new ImportRun({
+        call: (command, args) => callCommand(command, args),
+        listen: (event, handler) => listen(event, handler),
+        log: logFailure,
+        showImportPage: () => navigate('import'),
+        notImportedText: t('The import could not run.'),
+      }),
+  );
+  const importState = useSyncExternalStore(importRun.subscribe, importRun.snapshot);
+  useEffect(() => onFileDrag((drag) => importRun.drag(drag)), [importRun]);
+
+  // Raised when a page changed the data (an import removed, a site deleted or read again).
+  const [dataChanges, setDataChanges] = useState(0);
+  const dataChanged = useCallback(() => setDataChanges((n) => n + 1), []);
+  const changeSettings = useCallback((change: (settings: Settings) => Settings) => setSettings(change), []);
+
+  // The data summary of Settings and Your data, asked when one of them is shown and again after
+  // data changes, imports and changes of the screen names.
+  const [summary, setSummary] = useState<DataSummary | null>(null);
+  const summaryShown = page === 'settings' || page === 'settings-data';
+  const names = settings.screenNames.join('\n');
+  useEffect(() => {
+    if (!summaryShown) return;
+    let live = true;
+    callCommand('data_summary').then(
+      (answer) => live && setSummary(readDataSummary(answer) ?? null),
+      (error) => live && logFailure('Could not measure the data', error),
+    );
+    return () => {
+      live = false;
+    };
+  }, [summaryShown, dataChanges, importState.finished, names]);
+
+  const flushSaves = useCallback(() => hudEdits.flush(), [hudEdits]);
+  useEffect(() => followLanguageOfOtherWindows(languageOfTag(i18n.language), flushSaves), [i18n.language, flushSaves]);
+
+  // After a restore or a delete-all every other window reloads first, then this one.
+  const dataReplaced = useCallback(() => {
+    void emitAll(DATA_REPLACED_EVENT)
+      .catch((error) => logFailure('Could not tell the other windows to reload', error))
+      .finally(() => window.location.reload());
+  }, []);
+
+  // The accounts of a restored backup not answered yet: asked about until every one is.
+  const restoredAccounts = restoredAccountsOf(settings.restoredAccounts);
+  const answerRestored = useCallback(
+    async (name: string, mine: boolean) => {
+      const outcome = await answerRestoredAccount((command, args) => callCommand(command, args), name, mine, t);
+      if (outcome.lists) {
+        const lists = outcome.lists;
+        setSettings((s) => ({ ...s, ...lists }));
+      }
+      if (outcome.error !== null) throw outcome.error;
+    },
+    [t],
+  );
+
   useEffect(() => {
     content.current?.scrollTo({ top: 0 });
     if (page === 'hud-layout' || page === 'sites') {
@@ -277,9 +396,18 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
                     page={page}
                     hud={hud}
                     onHudChange={changeHud}
-                    replayer={settings.replayer}
-                    layout={layout}
+                    settings={settings}
+                    onSettings={changeSettings}
+                    summary={summary}
+                    options={options}
                     onNavigate={navigate}
+                    importRun={importRun}
+                    importState={importState}
+                    dataChanges={dataChanges}
+                    onDataChanged={dataChanged}
+                    onDataReplaced={dataReplaced}
+                    flushSaves={flushSaves}
+                    layout={layout}
                   />
                 </UserSitesContext.Provider>
               )}
@@ -287,6 +415,9 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
           </MainContentContext.Provider>
         </main>
       </div>
+      <ImportOverlays run={importRun} state={importState} />
+      {/* The set-up flow, when it comes, is shown instead of this question until it ends. */}
+      {restoredAccounts.length > 0 && <RestoredAccountsDialog accounts={restoredAccounts} onAnswer={answerRestored} />}
       {hudSwitchFailed && (
         <Dialog title={t('The HUD could not be switched')} width="sm" onDismiss={() => setHudSwitchFailed(false)}>
           <p className="text-sm text-muted">

@@ -22,3 +22,14 @@ export function applyThemeMode(mode: ThemeMode): void {
   query.addEventListener('change', onChange);
   stopFollowing = () => query.removeEventListener('change', onChange);
 }
+
+export const THEME_EVENT = 'theme:mode-changed';
+
+export function isThemeMode(value: unknown): value is ThemeMode {
+  return value === 'light' || value === 'dark' || value === 'system';
+}
+
+// Whether the computer prefers dark now.
+export function systemPrefersDark(): boolean {
+  return typeof window !== 'undefined' && window.matchMedia('(prefers-color-scheme: dark)').matches;
+}

@@ -50,7 +50,8 @@ export interface TableLayoutScreenProps {
   onSaveLayout: (site: string, tableSize: number, positions: SeatPositions) => Promise<boolean>;
   onHeroSeatChange: (site: string, tableSize: number, seat: number | null) => Promise<boolean>;
   onNavigate: (page: 'sites') => void;
-  onBack: () => void;
+  // The way back where no frame around the screen gives one.
+  onBack?: () => void;
   initialTableSize?: number;
   replayerSettings: { felt: FeltColor };
 }
@@ -165,11 +166,13 @@ export function TableLayoutScreen(props: TableLayoutScreenProps) {
 
   return (
     <div className="flex flex-col gap-5" data-table-layout="">
-      <div className="flex flex-wrap items-center gap-3">
-        <Button variant="ghost" icon={<ArrowLeft size={15} />} onClick={props.onBack}>
-          {t('Back to Settings')}
-        </Button>
-      </div>
+      {props.onBack && (
+        <div className="flex flex-wrap items-center gap-3">
+          <Button variant="ghost" icon={<ArrowLeft size={15} />} onClick={props.onBack}>
+            {t('Back to Settings')}
+          </Button>
+        </div>
+      )}
       <h1 className="text-2xl font-semibold">{t('Table layout')}</h1>
       <p className="max-w-3xl text-sm text-muted" data-layout-intro="">
         {dragKey === 'none' ? (

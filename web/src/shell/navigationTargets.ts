@@ -1,0 +1,29 @@
+// Where a navigation asked by a page goes: a page id, with its options (a setting to focus,
+// a filter for the Hands page), or one of the special targets that ask the core for something.
+import { isPageId, type PageId } from './pages';
+
+export interface PageOptions {
+  // A setting the page scrolls to and focuses ("country").
+  focus?: string;
+  // The Hands page's filter asked by another page, laid over the filter's defaults there.
+  handsFilter?: Record<string, unknown>;
+  // A session to open.
+  session?: number;
+}
+
+export type NavigationTarget =
+  | { kind: 'page'; page: PageId }
+  | { kind: 'permission'; id: string }
+  | { kind: 'website'; command: 'open_poker_sites_page' }
+  | { kind: 'unknown' };
+
+export function navigationTarget(target: string): NavigationTarget {
+  if (target.startsWith('permission:') && target.length > 'permission:'.length)
+    return { kind: 'permission', id: target.slice('permission:'.length) };
+  if (target === 'website:poker-sites') return { kind: 'website', command: 'open_poker_sites_page' };
+  return isPageId(target) ? { kind: 'page', page: target } : { kind: 'unknown' };
+}
+
+// Told to every window before the main window reloads after a restore or a delete-all: each
+// reloads too, dropping its pending saves, which belong to the data that is gone.
+export const DATA_REPLACED_EVENT = 'data:replaced';
