@@ -7,10 +7,16 @@
 // session and player sets name the largest session, the player of the most counters rows, the
 // nine players of the most hands and the newest summarised tournament the database holds; the
 // habits' stretches are the last 30 days and every day before them):
-//   {"command":"hands_page","set":"first","medianMs":M,"worstMs":W,"bytes":B}
-// Usage: page_queries --db PATH [--only NAME...] [--repeat K] [--plans]
+//   {"command":"hands_page","set":"first","medianMs":M,"worstMs":W,"bestMs":F,"bytes":B,
+//    "checksum":"C"}
+// (on a busy machine the best of the runs shows best what the query itself costs), where the
+// checksum (64-bit FNV-1a, in hex) is of the answer with every real number written
+// with 9 significant digits, so that answers made by another build, whose sums may add the
+// same reals in another order, compare by their checksums.
+// Usage: page_queries --db PATH [--only NAME...] [--repeat K] [--plans] [--answers DIR]
 //   --only   the commands to time (default: all); --repeat K runs per set (default 5);
-//   --plans  prints SQLite's plan of each statement a set runs, before its figures.
+//   --plans  prints SQLite's plan of each statement a set runs, before its figures;
+//   --answers writes each set's answer to DIR/<set number>.json.
 //
 // The bench database (about 500,000 hands, 1.4 GB): into a fresh file,
 //   build/bench/import_hands --db PATH --hero Hero --renumber 34 CORPUS/ggpoker
@@ -26,6 +32,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -36,6 +43,7 @@
 #include <nlohmann/json.hpp>
 
 #include "db/database.h"
+#include "db/digests/digest_store.h"
 #include "db/money_functions.h"
 #include "db/open_database.h"
 #include "db/query_enums.h"
@@ -315,8 +323,57 @@ void print_plans(const fs::path& path, const std::vector<std::string>& statement
   }
 }
 
+// FNV-1a over the answer's values in order, reals with 9 significant digits.
+class AnswerChecksum {
+ public:
+  void add_bytes(std::string_view bytes) {
+    for (char c : bytes) {
+      hash_ ^= static_cast<unsigned char>(c);
+      hash_ *= 0x100000001b3ULL;
+    }
+  }
+  void add(const nlohmann::json& value) {
+    add_bytes(value.type_name());
+    if (value.is_object()) {
+      for (const auto& [key, item] : value.items()) {
+        add_bytes(key);
+        add(item);
+      }
+    } else if (value.is_array()) {
+      for (const auto& item : value) add(item);
+    } else if (value.is_number_float()) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%.9g", value.get<double>());
+      add_bytes(text);
+    } else {
+      add_bytes(value.dump());
+    }
+    add_bytes("|");
+  }
+  std::string hex() const {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash_));
+    return text;
+  }
+
+ private:
+  std::uint64_t hash_ = 0xcbf29ce484222325ULL;
+};
+
+std::string answer_checksum(const std::string& text) {
+  AnswerChecksum sum;
+  const auto parsed = nlohmann::json::parse(text, nullptr, false);
+  if (parsed.is_discarded()) {
+    sum.add_bytes(text);
+  } else {
+    sum.add(parsed);
+  }
+  return sum.hex();
+}
+
 int usage() {
-  std::cerr << "usage: page_queries --db PATH [--only NAME...] [--repeat K] [--plans]\n";
+  std::cerr << "usage: page_queries --db PATH [--only NAME...] [--repeat K] [--plans] "
+               "[--answers DIR]\n";
   return 2;
 }
 
@@ -329,6 +386,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> only;
   int repeat = 5;
   bool plans = false;
+  fs::path answers;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--db" && i + 1 < argc) {
@@ -337,6 +395,9 @@ int main(int argc, char** argv) {
       repeat = std::max(1, std::atoi(argv[++i]));
     } else if (arg == "--plans") {
       plans = true;
+    } else if (arg == "--answers" && i + 1 < argc) {
+      answers = argv[++i];
+      fs::create_directories(answers);
     } else if (arg == "--only") {
       while (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--")) {
         only.emplace_back(argv[++i]);
@@ -353,6 +414,26 @@ int main(int argc, char** argv) {
   if (!database->is_open()) {
     std::cerr << "the database " << db_path << " did not open\n";
     return 1;
+  }
+  // A database of an older build, or one stored by the bench without a rebuild, gets its
+  // hand digests as the application's start would make them.
+  const auto digesting = Steady::now();
+  auto digested = database->write([](const tarvo::sqlite::Connection& c) -> tarvo::Result<bool> {
+    TARVO_ASSIGN_OR_RETURN(auto current, tarvo::digests_current(c));
+    if (current) return false;
+    TARVO_ASSIGN_OR_RETURN(auto transaction, c.begin());
+    TARVO_TRY(tarvo::remake_hand_digests(c));
+    TARVO_TRY(transaction.commit());
+    return true;
+  });
+  if (!digested) {
+    std::cerr << "the hand digests could not be made: "
+              << digested.error().cause.message << "\n";
+    return 1;
+  }
+  if (*digested) {
+    std::fprintf(stderr, "hand digests made in %.1f s\n",
+                 std::chrono::duration<double>(Steady::now() - digesting).count());
   }
   struct Newest {
     std::int64_t ms = 0;
@@ -443,7 +524,9 @@ int main(int argc, char** argv) {
     std::cerr << "the database could not be read\n";
     return 1;
   }
+  int number = 0;
   for (const ArgumentSet& set : argument_sets(clock, *facts, days)) {
+    ++number;
     if (!only.empty() && std::find(only.begin(), only.end(), set.command) == only.end()) continue;
     const tarvo::CommandContext& context = set.unconverted ? plain_context : money_context;
     if (plans) {
@@ -456,6 +539,9 @@ int main(int argc, char** argv) {
     }
     const tarvo::CommandAnswer warm = call_body(context, set);
     if (!warm.ok) std::fprintf(stderr, "%s: %s\n", set.command.c_str(), warm.text.c_str());
+    if (!answers.empty()) {
+      std::ofstream(answers / (std::to_string(number) + ".json")) << warm.text;
+    }
     std::vector<double> times;
     for (int i = 0; i < repeat; ++i) {
       const auto start = Steady::now();
@@ -464,9 +550,10 @@ int main(int argc, char** argv) {
     }
     std::sort(times.begin(), times.end());
     std::printf(
-        "{\"command\":\"%s\",\"set\":\"%s\",\"medianMs\":%.1f,\"worstMs\":%.1f,\"bytes\":%zu}\n",
+        "{\"command\":\"%s\",\"set\":\"%s\",\"medianMs\":%.1f,\"worstMs\":%.1f,\"bestMs\":%.1f,"
+        "\"bytes\":%zu,\"checksum\":\"%s\"}\n",
         set.command.c_str(), set.name.c_str(), times[times.size() / 2], times.back(),
-        warm.text.size());
+        times.front(), warm.text.size(), answer_checksum(warm.text).c_str());
     std::fflush(stdout);
   }
   return 0;

@@ -1,8 +1,10 @@
 #pragma once
 // Writing summed counter increments into the counters tables of one site, inside the
 // caller's transaction: every write an upsert that adds the signed amounts, so storing and
-// then removing the same hands brings every sum back. A removal (sign -1) deletes the rows
-// left at zero; a store (sign +1) moves players-seen times forward.
+// then removing the same hands brings every sum back. `player_totals` holds each player's
+// counters rows summed, kept so here. A removal (sign -1) deletes the rows left at zero
+// (a player's totals go with the player's last counters row); a store (sign +1) moves
+// players-seen times forward.
 
 #include <cstdint>
 #include <string_view>

@@ -9,6 +9,8 @@
 
 #include "core/ordered_work.h"
 #include "db/counter_writes.h"
+#include "db/digests/digest_store.h"
+#include "db/digests/row_values_digest.h"
 #include "db/hand_preparation.h"
 #include "db/hand_row_values.h"
 #include "db/sessions.h"
@@ -24,6 +26,9 @@ namespace {
 // GGPoker writes the user as "Hero" in every hand and summary.
 constexpr std::string_view GGPOKER_HERO = "Hero";
 
+// The insert's values: ten of the hand's own, its derived columns, its session.
+constexpr int INSERT_PARAMETERS = 11 + static_cast<int>(HAND_DERIVED_COLUMN_COUNT);
+
 const std::string& insert_hand_sql() {
   static const std::string sql = fmt::format(
       "INSERT INTO hands\n"
@@ -34,7 +39,9 @@ const std::string& insert_hand_sql() {
       "             VALUES ({})",
       HAND_DERIVED_COLUMNS, [] {
         std::string list;
-        for (int i = 1; i <= 46; ++i) list += (i == 1 ? "?" : ", ?") + std::to_string(i);
+        for (int i = 1; i <= INSERT_PARAMETERS; ++i) {
+          list += (i == 1 ? "?" : ", ?") + std::to_string(i);
+        }
         return list;
       }());
   return sql;
@@ -95,7 +102,7 @@ Status insert_hand(const sqlite::Connection& connection, std::string_view site,
     if (!s) return s;
   }
   if (auto s = bind_values_borrowed(statement, 11, prepared.values); !s) return s;
-  if (auto s = statement.bind(46, session_id); !s) return s;
+  if (auto s = statement.bind(INSERT_PARAMETERS, session_id); !s) return s;
   TARVO_TRY(statement.run());
 
   const std::vector<std::string>& dealt_in = facts.dealt_in;
@@ -169,9 +176,17 @@ class HandWriter {
 
   Status write(const HandTextResult& pair, const Result<PreparedHand>& prepared) {
     if (!prepared) return std::unexpected(prepared.error());
-    TARVO_ASSIGN_OR_RETURN(auto session_id, sessions_.file(site_text_, prepared->facts));
+    const HandFacts& facts = prepared->facts;
+    TARVO_ASSIGN_OR_RETURN(auto session_id, sessions_.file(site_text_, facts));
+    for (const auto& [gone, survivor] : sessions_.take_merges()) digests_.merged(gone, survivor);
     if (auto s = insert_hand(connection_, site_text_, pair, *prepared, source_, session_id); !s)
       return s;
+    TARVO_ASSIGN_OR_RETURN(auto digest,
+                           digest_of_row_values(site_text_, static_cast<std::int64_t>(facts.id),
+                                                static_cast<std::int64_t>(facts.small_blind),
+                                                static_cast<std::int64_t>(facts.big_blind),
+                                                prepared->values));
+    digests_.add(session_id, digest);
     ++result_.stored;
     return {};
   }
@@ -181,6 +196,7 @@ class HandWriter {
 
   Status finish() {
     if (auto s = sessions_.flush(); !s) return s;
+    if (auto s = digests_.finish(connection_); !s) return s;
     if (auto s = apply_counter_deltas(connection_, deltas_, site_text_, +1); !s) return s;
     if (result_.stored > stored_before_) return bump_data_version(connection_);
     return {};
@@ -196,6 +212,7 @@ class HandWriter {
   FileStoreResult& result_;
   CounterDeltas deltas_;
   SessionFiler sessions_;
+  DigestAppender digests_;
   std::uint64_t stored_before_;
   std::unordered_set<std::uint64_t> new_ids_;  // the ids of the new hands sorted so far
 };

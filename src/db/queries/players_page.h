@@ -12,8 +12,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/result.h"
@@ -87,6 +89,8 @@ std::string listed_with(std::string_view player_set_with);
 void push_player_base(WhereBuilder& where, const PlayerQuery& query);
 // The search, label and notes conditions.
 void push_player_filters(WhereBuilder& where, const PlayerQuery& query);
+// The statistic a sort text names, by JSON key or column; none for another sort.
+const StatEntry* player_sort_stat(std::string_view sort);
 // The ORDER BY text of the query's sort; the statistic is found in STATS, never written from
 // the sort text.
 std::string player_order_sql(const PlayerQuery& query);
@@ -95,6 +99,26 @@ Result<PlayersPage> read_players_page(const sqlite::Connection& connection,
                                       const PlayerQuery& query, std::optional<GameFormat> format,
                                       std::optional<std::uint8_t> seats, std::uint32_t page,
                                       std::uint32_t size);
+
+// A player by site text and name.
+using PlayerKey = std::pair<std::string, std::string>;
+
+// The whole sums of these players over the set of the format and table size (none: every
+// one), with when each was last seen, in the order given; a player without counters in the
+// set is left out.
+Result<std::vector<PlayerRow>> read_picked_players(const sqlite::Connection& connection,
+                                                   std::span<const PlayerKey> keys,
+                                                   std::optional<GameFormat> format,
+                                                   std::optional<std::uint8_t> seats);
+
+// The page by summing the counters rows of every player of the set, inside the caller's read
+// transaction: for any format and table size choice, and the answer the page over rows of
+// one player each must give.
+Result<PlayersPage> read_players_page_by_sums(const sqlite::Connection& connection,
+                                              const PlayerQuery& query,
+                                              std::optional<GameFormat> format,
+                                              std::optional<std::uint8_t> seats,
+                                              std::uint32_t page, std::uint32_t size);
 
 // One row of the player set: site, player, the 87 sums, seen_at, seen_zone.
 Result<PlayerRow> read_stats_summary_row(const sqlite::Statement& row);
