@@ -311,6 +311,14 @@ Status apply_counter_deltas(const sqlite::Connection& connection, const CounterD
   return write_players_seen(connection, deltas, site);
 }
 
+Status remake_player_totals(const sqlite::Connection& connection) {
+  TARVO_TRY(connection.execute("DELETE FROM player_totals"));
+  TARVO_TRY(connection.execute("INSERT INTO player_totals (site, player, " + stat_columns() +
+                               ") SELECT site, player, " + counter_sum_columns() +
+                               " FROM counters GROUP BY site, player"));
+  return {};
+}
+
 Status bump_data_version(const sqlite::Connection& connection) {
   TARVO_TRY(connection.execute(
       "INSERT INTO meta (key, value) VALUES ('version', 1) ON CONFLICT (key) DO UPDATE SET value = "

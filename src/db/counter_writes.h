@@ -26,6 +26,9 @@ Status upsert_hero_counters_by_day(const sqlite::Connection& connection, std::st
 Status upsert_hero_counters_by_quarter(const sqlite::Connection& connection, std::string_view site,
                                        const HeroPeriodStats& by_quarter, int sign);
 
+// `player_totals` made again from `counters` (after counters were written some other way).
+Status remake_player_totals(const sqlite::Connection& connection);
+
 // "INSERT INTO meta (key, value) VALUES ('version', 1) ON CONFLICT (key) DO UPDATE SET value =
 // value + 1": the data version that readers poll.
 Status bump_data_version(const sqlite::Connection& connection);

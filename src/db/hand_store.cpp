@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 #include <unordered_set>
 #include <utility>
 
@@ -60,26 +61,59 @@ bool is_screen_name(std::span<const std::string> screen_names, std::string_view 
   return std::find(screen_names.begin(), screen_names.end(), name) != screen_names.end();
 }
 
-// Most players one hand_players insert takes: a hand's dealt-in players go in
-// one statement.
-constexpr std::size_t HAND_PLAYERS_PER_INSERT = 10;
+// Most hand_players rows one insert takes.
+constexpr std::size_t HAND_PLAYERS_PER_INSERT = 16;
 
-// The insert of `count` hand_players rows (1 to HAND_PLAYERS_PER_INSERT): ?1
-// the time, ?2 the site, ?3 the hand id, ?4... the players.
+// The insert of `count` hand_players rows (1 to HAND_PLAYERS_PER_INSERT), each
+// (player, time, hand id) from ?1 on in threes; ?<last> the site.
 const std::string& hand_players_sql(std::size_t count) {
   static const std::vector<std::string> sql = [] {
     std::vector<std::string> all(HAND_PLAYERS_PER_INSERT + 1);
     for (std::size_t n = 1; n <= HAND_PLAYERS_PER_INSERT; ++n) {
       std::string text =
           "INSERT OR IGNORE INTO hand_players (player, "
-          "dealt_at_ms, site, hand_id) VALUES ";
-      for (std::size_t i = 0; i < n; ++i)
-        text += fmt::format("{}(?{}, ?1, ?2, ?3)", i ? ", " : "", i + 4);
+          "dealt_at_ms, hand_id, site) VALUES ";
+      for (std::size_t i = 0; i < n; ++i) {
+        text += fmt::format("{}(?{}, ?{}, ?{}, ?{})", i ? ", " : "", 3 * i + 1, 3 * i + 2,
+                            3 * i + 3, 3 * n + 1);
+      }
       all[n] = std::move(text);
     }
     return all;
   }();
   return sql[count];
+}
+
+// A row of `hand_players` to insert.
+struct DealtRow {
+  std::string player;
+  std::int64_t dealt_at_ms = 0;
+  std::int64_t hand_id = 0;
+};
+
+// Inserts the rows of one site in the table's key order, so that neighbours go to one page.
+Status insert_hand_players(const sqlite::Connection& connection, std::string_view site,
+                           std::vector<DealtRow>& rows) {
+  std::sort(rows.begin(), rows.end(), [](const DealtRow& a, const DealtRow& b) {
+    return std::tie(a.player, a.dealt_at_ms, a.hand_id) <
+           std::tie(b.player, b.dealt_at_ms, b.hand_id);
+  });
+  for (std::size_t from = 0; from < rows.size(); from += HAND_PLAYERS_PER_INSERT) {
+    const std::size_t count = std::min(HAND_PLAYERS_PER_INSERT, rows.size() - from);
+    TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare_cached(hand_players_sql(count)));
+    for (std::size_t i = 0; i < count; ++i) {
+      const DealtRow& row = rows[from + i];
+      const int at = static_cast<int>(3 * i);
+      for (auto s : {statement.bind_borrowed(at + 1, row.player),
+                     statement.bind(at + 2, row.dealt_at_ms), statement.bind(at + 3, row.hand_id)}) {
+        if (!s) return s;
+      }
+    }
+    TARVO_TRY(statement.bind_borrowed(static_cast<int>(3 * count + 1), site));
+    TARVO_TRY(statement.run());
+  }
+  rows.clear();
+  return {};
 }
 
 // The texts are bound without copies: they all outlive the statements' runs.
@@ -104,20 +138,6 @@ Status insert_hand(const sqlite::Connection& connection, std::string_view site,
   if (auto s = bind_values_borrowed(statement, 11, prepared.values); !s) return s;
   if (auto s = statement.bind(INSERT_PARAMETERS, session_id); !s) return s;
   TARVO_TRY(statement.run());
-
-  const std::vector<std::string>& dealt_in = facts.dealt_in;
-  for (std::size_t from = 0; from < dealt_in.size(); from += HAND_PLAYERS_PER_INSERT) {
-    const std::size_t count = std::min(HAND_PLAYERS_PER_INSERT, dealt_in.size() - from);
-    TARVO_ASSIGN_OR_RETURN(auto players, connection.prepare_cached(hand_players_sql(count)));
-    for (auto s : {players.bind(1, facts.played_at_ms), players.bind_borrowed(2, site),
-                   players.bind(3, static_cast<std::int64_t>(facts.id))}) {
-      if (!s) return s;
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-      if (auto s = players.bind_borrowed(static_cast<int>(i) + 4, dealt_in[from + i]); !s) return s;
-    }
-    TARVO_TRY(players.run());
-  }
   return {};
 }
 
@@ -181,6 +201,9 @@ class HandWriter {
     for (const auto& [gone, survivor] : sessions_.take_merges()) digests_.merged(gone, survivor);
     if (auto s = insert_hand(connection_, site_text_, pair, *prepared, source_, session_id); !s)
       return s;
+    for (const std::string& player : facts.dealt_in) {
+      dealt_.push_back({player, facts.played_at_ms, static_cast<std::int64_t>(facts.id)});
+    }
     TARVO_ASSIGN_OR_RETURN(auto digest,
                            digest_of_row_values(site_text_, static_cast<std::int64_t>(facts.id),
                                                 static_cast<std::int64_t>(facts.small_blind),
@@ -195,6 +218,7 @@ class HandWriter {
   void add_counters(CounterDeltas&& deltas) { add_counter_deltas(deltas_, std::move(deltas)); }
 
   Status finish() {
+    if (auto s = insert_hand_players(connection_, site_text_, dealt_); !s) return s;
     if (auto s = sessions_.flush(); !s) return s;
     if (auto s = digests_.finish(connection_); !s) return s;
     if (auto s = apply_counter_deltas(connection_, deltas_, site_text_, +1); !s) return s;
@@ -213,6 +237,7 @@ class HandWriter {
   CounterDeltas deltas_;
   SessionFiler sessions_;
   DigestAppender digests_;
+  std::vector<DealtRow> dealt_;  // the new hands' players, written at the end
   std::uint64_t stored_before_;
   std::unordered_set<std::uint64_t> new_ids_;  // the ids of the new hands sorted so far
 };

@@ -609,7 +609,7 @@ std::string player_totals_table() {
       "CREATE TABLE player_totals (\n  site TEXT NOT NULL,\n  player TEXT NOT NULL,\n"
       "  hands INTEGER NOT NULL{0},\n  PRIMARY KEY (site, player)\n);\n"
       "CREATE INDEX player_totals_hands ON player_totals (hands DESC, player COLLATE NOCASE);\n"
-      "CREATE INDEX player_totals_name ON player_totals (player COLLATE NOCASE);\n"
+      "CREATE INDEX player_totals_name ON player_totals (player COLLATE NOCASE, site, hands);\n"
       "CREATE INDEX players_seen_time ON players_seen (played_at);\n"
       "INSERT INTO player_totals SELECT site, player, {1} FROM counters GROUP BY site, player;\n",
       columns, sums);
@@ -630,7 +630,8 @@ std::string summary_board_suit(int i) {
 // highest rank, how many suits it has, whether it is paired, its spread, the turn's and the
 // river's rank. The indexes the pages no longer read go, and one index serves the hand list's
 // filters and orders. `hand_digests` holds each session's hands packed for the folds over
-// whole scopes; the rebuild of derived data fills it.
+// whole scopes: complete at once for a database without hands, made by the rebuild of derived
+// data at the next start for one with hands (meta "digests" holds the version of its form).
 std::string migration_28() {
   const std::string r0 = summary_board_rank(0), r1 = summary_board_rank(1),
                     r2 = summary_board_rank(2);
@@ -666,7 +667,7 @@ CREATE TABLE hand_digests (
   kinds INTEGER NOT NULL,
   digest BLOB NOT NULL
 );
-DELETE FROM meta WHERE key = 'digests';
+INSERT OR REPLACE INTO meta (key, value) SELECT 'digests', 1 WHERE NOT EXISTS (SELECT 1 FROM hands);
 )sql",
       r0, r1, r2, s0, s1, s2, summary_board_rank(3), summary_board_rank(4), HANDS_LIST_COLUMNS) +
          player_totals_table();

@@ -169,6 +169,7 @@ void compare_builder_with_statement_as_written(const sqlite::Connection& connect
   ReportScope tournaments;
   tournaments.game = ReportGame::tournament;
   scopes.emplace_back("tournaments", tournaments);
+  testing::over_digests_and_rows(connection, [&](const std::string& path) {
   const std::optional<MoneyView> monies[] = {std::nullopt, euros};
   const std::size_t count = std::size(REPORT_GROUPING_NAMES);
   for (std::size_t g = 0; g < count; ++g) {
@@ -188,7 +189,7 @@ void compare_builder_with_statement_as_written(const sqlite::Connection& connect
         for (const auto& money : monies) {
           const std::string where = std::string(REPORT_GROUPING_NAMES[g]) + " then " +
                                     (t < count ? std::string(REPORT_GROUPING_NAMES[t]) : "none") +
-                                    ", " + name + (money ? ", in eur" : "");
+                                    ", " + name + (money ? ", in eur" : "") + ", " + path;
           auto expected = builder_as_written(connection, scope, builder, clock, money);
           ASSERT_TRUE(expected) << where << ": " << expected.error().message;
           auto actual = read_report_builder(connection, scope, builder, clock, money);
@@ -205,6 +206,7 @@ void compare_builder_with_statement_as_written(const sqlite::Connection& connect
       }
     }
   }
+  });
 }
 
 class ReportBuilderTest : public testing::ReportHandsTest {

@@ -188,6 +188,7 @@ Status refresh_hand_digests(const sqlite::Connection& connection, std::string_vi
                                                    std::string(DIGEST_COLUMNS) +
                                                    " FROM hands WHERE site = ?1 AND id = ?2"));
   for (std::int64_t id : refreshed) {
+    statement.reset();
     TARVO_TRY(statement.bind_all(site, id));
     TARVO_TRY(sqlite::each_row(statement, [&](const sqlite::Statement& row) -> Status {
       TARVO_ASSIGN_OR_RETURN(auto session, row.get<std::optional<std::int64_t>>(0));

@@ -118,9 +118,9 @@ Result<GroupingFacts> read_grouping_facts(const sqlite::Connection& connection,
   if (needs(ReportGrouping::sessionLength) || tournaments) {
     TARVO_ASSIGN_OR_RETURN(
         auto statement,
-        connection.prepare(tournaments ? "SELECT id, started_ms, CASE WHEN tournament_id IS NOT "
-                                         "NULL THEN json_array_length(tables) END FROM sessions"
-                                       : "SELECT id, started_ms, NULL FROM sessions"));
+        connection.prepare(tournaments
+                               ? "SELECT id, started_ms, json_array_length(tables) FROM sessions"
+                               : "SELECT id, started_ms, NULL FROM sessions"));
     TARVO_TRY(sqlite::each_row(statement, [&](const sqlite::Statement& row) -> Status {
       TARVO_ASSIGN_OR_RETURN(auto id, row.get<std::int64_t>(0));
       TARVO_ASSIGN_OR_RETURN(auto started, row.get<std::int64_t>(1));

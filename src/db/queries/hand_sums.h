@@ -1,10 +1,11 @@
 #pragma once
 // The sums of the report and the report builder, folded in C++ from one pass over the hands
-// of a scope instead of aggregated by the database: the 38 sums of a builder row (the
-// report's seven are among them), the per-hand columns a pass selects after its four key
-// columns (first key, second key, table size, shown money), what one hand adds to each sum
-// with the meaning the sum has in SQL (a NULL is neither a chance nor an action), the net
-// converted hand by hand as shown_cents converts it, and the groups of equal keys.
+// of a scope (their digests, or their rows) instead of aggregated by the database: the 38
+// sums of a builder row (the report's seven are among them), the per-hand columns a pass over
+// rows selects after its four key columns (first key, second key, table size, shown money),
+// what one hand adds to each sum with the meaning the sum has in SQL (a NULL is neither a
+// chance nor an action), the net converted hand by hand as shown_cents converts it, and the
+// groups of equal keys.
 
 #include <array>
 #include <cstdint>

@@ -5,10 +5,12 @@
 // or a statistic and read a page at a time; beside it the number of matching players, the
 // shelves' counts and the user's hands by table size.
 //
-// Summing the 87 counter columns of every player costs most of a call, so the counts and the
-// choice of the page's players read narrow sums (the hands, and the sorted statistic's pair),
-// and only the page's players are summed whole. The shelves and the total are counted in one
-// pass; when players were last seen is looked up only to sort by it.
+// Where the set holds one row per player (`player_totals`, or the counters of one format and
+// table size) the page reads those rows (players_page_rows.h). Otherwise summing the 87
+// counter columns of every player costs most of a call, so the counts and the choice of the
+// page's players read narrow sums (the hands, and the sorted statistic's pair), and only the
+// page's players are summed whole. The shelves and the total are counted in one pass; when
+// players were last seen is looked up only to sort by it.
 
 #include <cstdint>
 #include <optional>

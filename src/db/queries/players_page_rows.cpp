@@ -15,6 +15,12 @@ namespace {
 // The table a statement walks first: the set, or one of the small tables beside it.
 enum class Drive : std::uint8_t { set, labels, notes, seen };
 
+// How a statement walked from the set reads `player_totals`: as the planner likes, whole in
+// its table's order (when every row is read anyway: the planner would take an index of the
+// minimum-hands condition and look each row up apart), or by the names' index, which holds
+// all a search reads.
+enum class Walk : std::uint8_t { planner, whole, names };
+
 // The tables joined to the set for the columns the conditions and the order read.
 struct Joins {
   bool notes = false;
@@ -41,8 +47,22 @@ class RowsPage {
   Result<PlayersPage> read(std::uint32_t page, std::uint32_t size) {
     PlayersPage result;
     TARVO_TRY(read_shelves(result.shelves));
-    TARVO_ASSIGN_OR_RETURN(result.total, read_total(result.shelves.everyone));
-    TARVO_ASSIGN_OR_RETURN(auto keys, pick(static_cast<std::int64_t>(size) * page, size));
+    const std::int64_t offset = static_cast<std::int64_t>(size) * page;
+    std::vector<PlayerKey> keys;
+    if (searched_alone()) {
+      // The players a search finds are few, or worth reading once: all of them in order, the
+      // total and the page from the one pass over the names.
+      TARVO_TRY(pick_rows(Drive::set, {.notes = without_notes()}, player_order_sql(query_), {}, 0,
+                          -1, keys, !pair_.empty()));
+      result.total = keys.size();
+      const auto from = std::min<std::size_t>(keys.size(), static_cast<std::size_t>(offset));
+      const auto to = std::min<std::size_t>(keys.size(), from + size);
+      keys = std::vector<PlayerKey>(keys.begin() + static_cast<std::ptrdiff_t>(from),
+                                    keys.begin() + static_cast<std::ptrdiff_t>(to));
+    } else {
+      TARVO_ASSIGN_OR_RETURN(result.total, read_total(result.shelves.everyone));
+      TARVO_ASSIGN_OR_RETURN(keys, pick(offset, size));
+    }
     TARVO_ASSIGN_OR_RETURN(result.players,
                            read_picked_players(connection_, keys, format_, seats_));
     TARVO_ASSIGN_OR_RETURN(result.hands_by_seats, read_hands_by_seats(connection_));
@@ -51,6 +71,11 @@ class RowsPage {
 
  private:
   bool noted_only() const { return query_.notes == "with" || query_.notes == "recent"; }
+  // A search that no label, no note and no order by a small table's key narrows first.
+  bool searched_alone() const {
+    return !to_lower_unicode(trim(query_.search)).empty() && !query_.label && !noted_only() &&
+           query_.sort != "noted" && query_.sort != "lastSeen";
+  }
   bool without_notes() const { return query_.notes == "without"; }
   bool any_filter() const {
     return !to_lower_unicode(trim(query_.search)).empty() || query_.label || noted_only() ||
@@ -72,13 +97,21 @@ class RowsPage {
   }
 
   // "WITH base AS (...), listed AS (...)" over the set's rows, walked from `drive`.
-  std::string with(const WhereBuilder& where, Drive drive, Joins joins) const {
+  std::string with(const WhereBuilder& where, Drive drive, Joins joins,
+                   Walk walk = Walk::planner) const {
     std::string columns = "site, player, hands";
     for (const std::string& column : pair_) columns += ", " + column;
     const std::span<const std::string> all = where.conditions;
+    // Walked whole, the counters of one format and table size are read in their table's order:
+    // through their key, the planner would look every row up apart.
     std::string text = "WITH base AS (SELECT " + columns + " FROM " +
-                       (format_ ? "counters WHERE " + joined_conditions(all.first(set_conditions_))
-                                : std::string("player_totals")) +
+                       (format_ ? std::string(drive == Drive::set ? "counters NOT INDEXED WHERE "
+                                                                  : "counters WHERE ") +
+                                      joined_conditions(all.first(set_conditions_))
+                                : std::string(walk == Walk::whole   ? "player_totals NOT INDEXED"
+                                              : walk == Walk::names ? "player_totals INDEXED BY "
+                                                                      "player_totals_name"
+                                                                    : "player_totals")) +
                        "),\n     listed AS (SELECT base.site AS site, base.player AS player, "
                        "base.hands AS hands";
     for (const std::string& column : pair_) text += ", base." + column + " AS " + column;
@@ -122,11 +155,11 @@ class RowsPage {
     return joined_conditions(conditions);
   }
 
-  Result<std::uint64_t> count(const PlayerQuery& query, bool filters, Drive drive,
-                              Joins joins) const {
+  Result<std::uint64_t> count(const PlayerQuery& query, bool filters, Drive drive, Joins joins,
+                              Walk walk = Walk::planner) const {
     const WhereBuilder where = conditions(query, filters);
     return count_of(connection_,
-                    with(where, drive, joins) + "SELECT count(*) FROM listed WHERE " +
+                    with(where, drive, joins, walk) + "SELECT count(*) FROM listed WHERE " +
                         listed_conditions(where),
                     where.params);
   }
@@ -169,22 +202,32 @@ class RowsPage {
     // A search, maybe without notes: the players found, less those of them with a note.
     PlayerQuery searched = query_;
     searched.notes.reset();
-    TARVO_ASSIGN_OR_RETURN(auto found, count(searched, true, Drive::set, {}));
+    TARVO_ASSIGN_OR_RETURN(auto found, count(searched, true, Drive::set, {}, set_walk(false)));
     if (!without_notes()) return found;
     TARVO_ASSIGN_OR_RETURN(auto noted, count(searched, true, Drive::notes, {}));
     return found > noted ? found - noted : 0;
   }
 
-  // Up to `size` keys from `offset` on in `order`, walked from `drive`.
+  // How a statement walked from the set reads it: a search through the names alone, a page
+  // sorted by a statistic (`by_stat`) in the table's order, else as the planner likes.
+  Walk set_walk(bool by_stat) const {
+    if (by_stat) return Walk::whole;
+    if (!to_lower_unicode(trim(query_.search)).empty()) return Walk::names;
+    return Walk::planner;
+  }
+
+  // Up to `size` keys from `offset` on in `order`, walked from `drive`; `by_stat`: the order
+  // is the sorted statistic's.
   Status pick_rows(Drive drive, Joins joins, std::string_view order,
                    std::initializer_list<std::string_view> more, std::int64_t offset,
-                   std::int64_t size, std::vector<PlayerKey>& keys) const {
+                   std::int64_t size, std::vector<PlayerKey>& keys, bool by_stat = false) const {
+    const Walk walk = drive == Drive::set ? set_walk(by_stat) : Walk::planner;
     WhereBuilder where = conditions(query_, true);
     const std::string listed = listed_conditions(where, more);
     const std::string limit = where.push_value(size);
     const std::string skip = where.push_value(offset);
     TARVO_ASSIGN_OR_RETURN(auto statement,
-                           connection_.prepare(with(where, drive, joins) +
+                           connection_.prepare(with(where, drive, joins, walk) +
                                                "SELECT site, player FROM listed WHERE " + listed +
                                                " ORDER BY " + std::string(order) + " LIMIT " +
                                                limit + " OFFSET " + skip));
@@ -251,7 +294,8 @@ class RowsPage {
           "seen_at " + direction + ", " + std::string(REST_ORDER), "seen_at IS NULL",
           [&] { return count(query_, true, Drive::seen, {.notes = notes_read}); }, offset, size);
     }
-    TARVO_TRY(pick_rows(Drive::set, {.notes = notes_read}, order, {}, offset, size, keys));
+    TARVO_TRY(pick_rows(Drive::set, {.notes = notes_read}, order, {}, offset, size, keys,
+                        !pair_.empty()));
     return keys;
   }
 
