@@ -198,7 +198,9 @@ class HandWriter {
     if (!prepared) return std::unexpected(prepared.error());
     const HandFacts& facts = prepared->facts;
     TARVO_ASSIGN_OR_RETURN(auto session_id, sessions_.file(site_text_, facts));
-    for (const auto& [gone, survivor] : sessions_.take_merges()) digests_.merged(gone, survivor);
+    for (const auto& [gone, survivor] : sessions_.take_merges()) {
+      if (auto s = digests_.merged(gone, survivor); !s) return s;
+    }
     if (auto s = insert_hand(connection_, site_text_, pair, *prepared, source_, session_id); !s)
       return s;
     for (const std::string& player : facts.dealt_in) {

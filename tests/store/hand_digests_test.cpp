@@ -130,7 +130,8 @@ TEST(DigestChunkTest, ReadsBackWhatWasWritten) {
 }
 
 TEST(DigestChunkTest, WithoutTheTailTheBuildersFieldsStayAtTheirDefaults) {
-  auto read = read_chunk(chunk_of({full_hand(), extreme_hand()}), false);
+  const std::string bytes = chunk_of({full_hand(), extreme_hand()});  // the texts view it
+  auto read = read_chunk(bytes, false);
   ASSERT_TRUE(read);
   ASSERT_EQ(read->size(), 2u);
   DigestHand expected = full_hand();

@@ -213,8 +213,16 @@ void DigestAppender::add(std::int64_t session_id, const DigestHand& hand) {
   chunks_[session_id].add(hand);
 }
 
-void DigestAppender::merged(std::int64_t gone, std::int64_t survivor) {
+Status DigestAppender::merged(std::int64_t gone, std::int64_t survivor) {
   merges_.emplace_back(gone, survivor);
+  // The new hands filed so far go with the survivor now: a session started later may take
+  // the gone one's id.
+  if (auto pending = chunks_.find(gone); pending != chunks_.end()) {
+    const DigestChunkWriter moved = std::move(pending->second);
+    chunks_.erase(pending);
+    TARVO_TRY(add_chunk_bytes(chunks_[survivor], moved.bytes()));
+  }
+  return {};
 }
 
 Status DigestAppender::finish(const sqlite::Connection& connection) {
@@ -232,10 +240,6 @@ Status DigestAppender::finish(const sqlite::Connection& connection) {
     TARVO_ASSIGN_OR_RETURN(auto from, writer_of(gone));
     TARVO_TRY(add_chunk_bytes(*into, from->bytes()));
     written[gone] = DigestChunkWriter();
-    if (auto pending = chunks_.find(gone); pending != chunks_.end()) {
-      TARVO_TRY(add_chunk_bytes(*into, pending->second.bytes()));
-      chunks_.erase(pending);
-    }
   }
   for (const auto& [chunk, added] : chunks_) {
     TARVO_ASSIGN_OR_RETURN(auto into, writer_of(chunk));

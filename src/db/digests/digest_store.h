@@ -63,8 +63,9 @@ Status refresh_hand_digests(const sqlite::Connection& connection, std::string_vi
 class DigestAppender {
  public:
   void add(std::int64_t session_id, const DigestHand& hand);
-  // `gone` was merged into `survivor` (its hands now point at the survivor).
-  void merged(std::int64_t gone, std::int64_t survivor);
+  // `gone` was merged into `survivor` (its hands now point at the survivor); hands added
+  // after it under `gone`'s id belong to a new session of that id.
+  Status merged(std::int64_t gone, std::int64_t survivor);
   // Writes every chunk touched; does nothing while the table is not complete.
   Status finish(const sqlite::Connection& connection);
 
