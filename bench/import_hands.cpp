@@ -14,11 +14,12 @@
 // (default 400).
 // The last line printed is the JSON object
 //   {"files":N,"hands":N,"stored":N,"duplicates":N,"notYours":N,"refused":N,"seconds":S,
-//    "handsPerSecond":R,"first50k":F,"last50k":L,"peakRssMb":M}
+//    "handsPerSecond":R,"first50k":F,"middle50k":H,"last50k":L,"peakRssMb":M}
 // where seconds is the time spent in the stores (transaction begin to commit), hands are
 // all hands met (stored, duplicates, not the user's, refused), and first50k and last50k the
 // hands per second of the first files that hold 50,000 hands met and of the last ones (the
-// speed of a small database against that of the large one it grew into). The line before it
+// speed of a small database against that of the large one it grew into), middle50k of the
+// files from the one that holds the 25,000th hand before the middle on. The line before it
 // gives the thread's CPU time of the same stores, which waits for the disk (and, on a busy
 // machine, for the processor) leave out.
 // The files are stored in one bulk run, as an import stores them (db/bulk_writes.h); the
@@ -377,6 +378,12 @@ int main(int argc, char** argv) {
     storing += std::chrono::steady_clock::now() - started;
     storing_cpu += thread_cpu_time() - started_cpu;
   }
+  auto middle = file_times.begin();
+  const std::uint64_t middle_from = hands / 2 > STRETCH_HANDS / 2 ? hands / 2 - STRETCH_HANDS / 2 : 0;
+  for (std::uint64_t met = 0; middle != file_times.end() && met + middle->hands <= middle_from;
+       ++middle) {
+    met += middle->hands;
+  }
   const double seconds = std::chrono::duration<double>(storing).count();
   const double rate = seconds > 0 ? static_cast<double>(hands) / seconds : 0.0;
   const double cpu_seconds = std::chrono::duration<double>(storing_cpu).count();
@@ -385,11 +392,12 @@ int main(int argc, char** argv) {
   std::printf(
       "{\"files\":%llu,\"hands\":%llu,\"stored\":%llu,\"duplicates\":%llu,\"notYours\":%llu,"
       "\"refused\":%llu,\"seconds\":%.3f,\"handsPerSecond\":%.0f,\"first50k\":%.0f,"
-      "\"last50k\":%.0f,\"peakRssMb\":%.1f}\n",
+      "\"middle50k\":%.0f,\"last50k\":%.0f,\"peakRssMb\":%.1f}\n",
       static_cast<unsigned long long>(files), static_cast<unsigned long long>(hands),
       static_cast<unsigned long long>(stored), static_cast<unsigned long long>(duplicates),
       static_cast<unsigned long long>(not_yours), static_cast<unsigned long long>(refused), seconds,
       rate, stretch_rate(file_times.begin(), file_times.end()),
-      stretch_rate(file_times.rbegin(), file_times.rend()), peak_rss_mb());
+      stretch_rate(middle, file_times.end()), stretch_rate(file_times.rbegin(), file_times.rend()),
+      peak_rss_mb());
   return 0;
 }

@@ -47,7 +47,9 @@ struct Restored {};
 using RestoreResult = std::variant<RestoreRefused, RestoreFailed, Restored>;
 
 // Makes the backup folder inside `chosen` (which must exist) and answers its path. `stamp`
-// names it (only spaces, "-" and digits of it are kept).
+// names it (only spaces, "-" and digits of it are kept). The backup is written as
+// "<name>.partial", its database copy read back, everything flushed to the disk, and only
+// then renamed to its name; on any failure the partial folder is removed.
 Result<std::filesystem::path> copy_data_to_backup(const AppFolders& folders,
                                                   const std::filesystem::path& chosen,
                                                   std::string_view stamp, Database& db);

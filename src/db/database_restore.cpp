@@ -128,13 +128,11 @@ std::expected<void, DatabaseCheck> check_backup_database(const fs::path& path) {
   if (*made_by_others > 0) return refuse_restore(HOLDS_TRIGGERS_OR_VIEWS);
 
   if (*version == 0) {
-    // A new, empty file is usable; one with tables but no version is no
-    // database of ours.
+    // Restoring it would empty the live database.
     auto tables =
         query_count(connection, "SELECT count(*) FROM sqlite_master WHERE type = 'table'");
     if (!tables) return refuse_restore(tables.error().message);
-    if (*tables > 0) return refuse_restore(HAS_TABLES_BUT_NO_VERSION);
-    return {};
+    return refuse_restore(*tables > 0 ? HAS_TABLES_BUT_NO_VERSION : HOLDS_NO_TABLES);
   }
 
   auto hands = query_count(connection,

@@ -22,12 +22,14 @@ inline constexpr std::string_view HOLDS_TRIGGERS_OR_VIEWS =
 inline constexpr std::string_view HAS_NO_HANDS_TABLE = "it has no table of hands";
 inline constexpr std::string_view HAS_TABLES_BUT_NO_VERSION =
     "it holds tables but no schema version";
+inline constexpr std::string_view HOLDS_NO_TABLES = "it holds none of the app's tables";
 // What a replacement or reset answers when the database did not open again afterwards.
 inline constexpr std::string_view NOT_OPENED_AGAIN = "the database could not be opened again";
 
 // Usable, or why not: read-only, sound_file_check "ok", a version no newer than ours, no
-// trigger or view, and a table of hands (a version-0 file only when it has no tables at
-// all). Each refusal but the newer version is logged as a warning.
+// trigger or view, and a table of hands. A version-0 file is none of ours: with tables it is
+// another program's, without (a new or empty file, as a failed copy leaves) it holds nothing
+// to restore. Each refusal but the newer version is logged as a warning.
 std::expected<void, DatabaseCheck> check_backup_database(const std::filesystem::path& path);
 
 // "backups", "tarvo-hud.sqlite" and its "-journal", "-wal" and "-shm".

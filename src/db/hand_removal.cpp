@@ -200,6 +200,13 @@ Result<std::uint64_t> unstore_hands_where(const sqlite::Connection& connection,
   });
 }
 
+Result<std::uint64_t> unstore_hands_in_transaction(const sqlite::Connection& connection,
+                                                   std::string_view condition,
+                                                   std::span<const SqlValue> parameters,
+                                                   const HandClocks& clocks) {
+  return unstore_in_transaction(connection, condition, parameters, clocks);
+}
+
 Result<std::uint64_t> remove_import_hands(const sqlite::Connection& connection,
                                           std::int64_t import_id, const UserZone& zone) {
   const HandClocks clocks = HandClocks::of(zone);

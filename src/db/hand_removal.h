@@ -33,6 +33,12 @@ Result<std::uint64_t> unstore_hands_where(const sqlite::Connection& connection,
                                           std::string_view condition,
                                           std::span<const SqlValue> parameters,
                                           const HandClocks& clocks);
+// The same inside the caller's open transaction, which it neither begins nor ends: for the
+// store, which puts a hand read whole in the place of its stored, cut-short text.
+Result<std::uint64_t> unstore_hands_in_transaction(const sqlite::Connection& connection,
+                                                   std::string_view condition,
+                                                   std::span<const SqlValue> parameters,
+                                                   const HandClocks& clocks);
 
 // The removals built on it. Each runs its later steps (the import row, the summaries, the
 // files to read again, the data version) in the same transaction as the hands, so a

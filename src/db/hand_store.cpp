@@ -13,6 +13,7 @@
 #include "db/digests/digest_store.h"
 #include "db/digests/row_values_digest.h"
 #include "db/hand_preparation.h"
+#include "db/hand_removal.h"
 #include "db/hand_row_values.h"
 #include "db/sessions.h"
 #include "db/summary_rows.h"
@@ -48,13 +49,22 @@ const std::string& insert_hand_sql() {
   return sql;
 }
 
-constexpr std::string_view STORED_SQL = "SELECT 1 FROM hands WHERE site = ?1 AND id = ?2";
+constexpr std::string_view STORED_SQL = "SELECT raw_text FROM hands WHERE site = ?1 AND id = ?2";
 
-Result<bool> hand_is_stored(const sqlite::Connection& connection, std::string_view site,
-                            std::uint64_t id) {
-  TARVO_ASSIGN_OR_RETURN(auto row, sqlite::query_row<std::int64_t>(connection, STORED_SQL, site,
-                                                                   static_cast<std::int64_t>(id)));
-  return row.has_value();
+// How a hand read from a file is stored already: not at all, or as a text that is a strict
+// beginning of the one read now (a hand stored while it was still being written), or else
+// as it is.
+enum class StoredAs : std::uint8_t { absent, cut_short, whole };
+
+Result<StoredAs> stored_as(const sqlite::Connection& connection, std::string_view site,
+                           std::uint64_t id, std::string_view text) {
+  TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare_cached(STORED_SQL));
+  TARVO_TRY(statement.bind_all(site, static_cast<std::int64_t>(id)));
+  TARVO_ASSIGN_OR_RETURN(auto row, statement.step());
+  if (!row) return StoredAs::absent;
+  const std::string_view stored = statement.text_in_place(0);
+  return stored.size() < text.size() && text.starts_with(stored) ? StoredAs::cut_short
+                                                                 : StoredAs::whole;
 }
 
 bool is_screen_name(std::span<const std::string> screen_names, std::string_view name) {
@@ -149,12 +159,13 @@ class HandWriter {
  public:
   HandWriter(const sqlite::Connection& connection, SiteId site,
              std::span<const std::string> screen_names, const FileSource& source,
-             ParserRefusalReporter& reporter, FileStoreResult& result)
+             const HandClocks& clocks, ParserRefusalReporter& reporter, FileStoreResult& result)
       : connection_(connection),
         site_(site),
         site_text_(site_of_code(site)),
         screen_names_(screen_names),
         source_(source),
+        clocks_(clocks),
         reporter_(reporter),
         result_(result),
         deltas_(empty_counter_deltas()),
@@ -186,17 +197,19 @@ class HandWriter {
       ++result_.duplicates;
       return false;
     }
-    TARVO_ASSIGN_OR_RETURN(auto duplicate, hand_is_stored(connection_, site_text_, hand.id));
-    if (duplicate) {
+    TARVO_ASSIGN_OR_RETURN(auto stored, stored_as(connection_, site_text_, hand.id, pair.text));
+    if (stored == StoredAs::whole) {
       ++result_.duplicates;
       return false;
     }
+    if (stored == StoredAs::cut_short) cut_short_ids_.insert(hand.id);
     return true;
   }
 
   Status write(const HandTextResult& pair, const Result<PreparedHand>& prepared) {
     if (!prepared) return std::unexpected(prepared.error());
     const HandFacts& facts = prepared->facts;
+    if (cut_short_ids_.contains(facts.id)) TARVO_TRY(unstore_cut_short(facts.id));
     TARVO_ASSIGN_OR_RETURN(auto session_id, sessions_.file(site_text_, facts));
     for (const auto& [gone, survivor] : sessions_.take_merges()) {
       if (auto s = digests_.merged(gone, survivor); !s) return s;
@@ -219,6 +232,20 @@ class HandWriter {
   // The counter increments of hands written, tallied on a helper.
   void add_counters(CounterDeltas&& deltas) { add_counter_deltas(deltas_, std::move(deltas)); }
 
+  // Removes the stored, cut-short text of a hand with all that was derived from it (its
+  // hand-player rows, counter increments, place in its session, players-seen times), the
+  // removal's own way, so that the hand read whole goes in as a new one.
+  Status unstore_cut_short(std::uint64_t id) {
+    TARVO_TRY(sessions_.flush_and_forget());
+    // The removal makes its sessions' digests again from the rows, which hold this file's
+    // hands written so far: their digests go in first, so that they are not added twice.
+    TARVO_TRY(digests_.finish(connection_));
+    const SqlValue parameters[] = {std::string(site_text_), static_cast<std::int64_t>(id)};
+    TARVO_TRY(
+        unstore_hands_in_transaction(connection_, "site = ?1 AND id = ?2", parameters, clocks_));
+    return {};
+  }
+
   Status finish() {
     if (auto s = insert_hand_players(connection_, site_text_, dealt_); !s) return s;
     if (auto s = sessions_.flush(); !s) return s;
@@ -234,6 +261,7 @@ class HandWriter {
   std::string_view site_text_;
   std::span<const std::string> screen_names_;
   const FileSource& source_;
+  const HandClocks& clocks_;
   ParserRefusalReporter& reporter_;
   FileStoreResult& result_;
   CounterDeltas deltas_;
@@ -241,7 +269,8 @@ class HandWriter {
   DigestAppender digests_;
   std::vector<DealtRow> dealt_;  // the new hands' players, written at the end
   std::uint64_t stored_before_;
-  std::unordered_set<std::uint64_t> new_ids_;  // the ids of the new hands sorted so far
+  std::unordered_set<std::uint64_t> new_ids_;        // the ids of the new hands sorted so far
+  std::unordered_set<std::uint64_t> cut_short_ids_;  // of those, the ones stored cut short
 };
 
 // One run of a file's hands on its way through the store. `hands` views
@@ -303,8 +332,8 @@ Status store_hands(const sqlite::Connection& connection, SiteId site, const Hand
                    std::span<const std::string> screen_names, const UserZone& zone,
                    const FileSource& source, ParserRefusalReporter& reporter,
                    FileStoreResult& result) {
-  HandWriter writer(connection, site, screen_names, source, reporter, result);
   const HandClocks clocks = HandClocks::of(zone);
+  HandWriter writer(connection, site, screen_names, source, clocks, reporter, result);
   const bool parsing = !hands.blocks.empty();
   const std::size_t count = parsing ? hands.blocks.size() : hands.parsed.size();
 

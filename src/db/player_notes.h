@@ -16,6 +16,9 @@
 namespace tarvo {
 
 inline constexpr std::size_t MAX_NOTE_CHARS = 2000;
+// A note text longer than this (in bytes, before trimming) is refused whole rather than cut:
+// no page sends one, and every window would be told of it.
+inline constexpr std::size_t MAX_NOTE_BYTES = 64 * 1024;
 
 // Every note by "<site>/<player>" (`label_key`); rows of other site texts are left out.
 using PlayerNotes = std::map<std::string, PlayerNote, std::less<>>;

@@ -371,6 +371,12 @@ Status SessionFiler::flush() {
   return {};
 }
 
+Status SessionFiler::flush_and_forget() {
+  TARVO_TRY(flush());
+  sessions_.clear();
+  return {};
+}
+
 Status refile_sessions(const sqlite::Connection& connection, std::span<const std::int64_t> ids,
                        const UserZone& zone) {
   if (ids.empty()) return {};

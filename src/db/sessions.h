@@ -93,6 +93,9 @@ class SessionFiler {
 
   Result<std::int64_t> file(std::string_view site, const HandFacts& facts);
   Status flush();
+  // Flushes, then forgets every session it keeps: hands are about to be removed beside it,
+  // and their sessions filed again or deleted.
+  Status flush_and_forget();
 
   // The merges made since the last call, each (the session that went, the one that took its
   // hands), in order.

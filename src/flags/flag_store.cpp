@@ -124,7 +124,7 @@ std::shared_ptr<FlagStore> load_feature_flags(const std::filesystem::path& folde
                                               FlagsService service) {
   const std::filesystem::path file = folder / FLAGS_FILE;
   SavedFlags saved;
-  if (auto text = platform::read_whole_file(file)) {
+  if (auto text = platform::read_whole_file(file, MAX_FLAGS_FILE_BYTES)) {
     if (auto read = read_saved_flags(*text)) saved = std::move(*read);
   }
   if (saved.install_id.empty()) {

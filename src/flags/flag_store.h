@@ -5,6 +5,7 @@
 // by `get_flags`.
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -20,6 +21,8 @@
 namespace tarvo {
 
 inline constexpr std::string_view FLAGS_FILE = "flags.json";
+// The largest `flags.json` read at start; a larger one is read as no file.
+inline constexpr std::uint64_t MAX_FLAGS_FILE_BYTES = 16 * 1024 * 1024;
 inline constexpr std::string_view FLAGS_CHANGED_EVENT = "flags-changed";
 
 // Where and how the flags are asked for.

@@ -85,7 +85,7 @@ std::optional<HandResult> last_hand_of_file(std::string_view text) {
     case SiteId::winamax: {
       const std::vector<HandBlock> blocks = split_winamax_hands(text);
       if (blocks.empty()) return std::nullopt;
-      return parse_winamax_hand(blocks.back());
+      return parse_winamax_file_hand(blocks.back());
     }
     case SiteId::pokerstars: return last_pokerstars_hand(text);
     case SiteId::partypoker:

@@ -171,6 +171,11 @@ struct HandRefusal {
   friend bool operator==(const HandRefusal&, const HandRefusal&) = default;
 };
 
+// The refusal of a hand whose summary lacks the line of a seat it must name: the hand was
+// cut off while being written, and is read whole once its file has grown.
+inline constexpr std::string_view CUT_OFF_IN_SUMMARY =
+    "the hand is cut off: its summary has no line for a seated player";
+
 // One hand as a file splitter cuts it: (1-based line number, line without trailing white
 // space) pairs in file order. Never empty. The views point into the file's text.
 using HandLine = std::pair<std::uint32_t, std::string_view>;

@@ -24,7 +24,10 @@ bool ascii_equal_ignoring_case(std::string_view a, std::string_view b) {
 }
 
 // Walks one chosen folder with a stack; the walk ends once more than the limit is collected.
-void walk_chosen_folder(const fs::path& root, std::vector<fs::path>& collected) {
+// A file that would be collected, or a folder that would be walked, whose name is not text
+// is listed as skipped.
+void walk_chosen_folder(const fs::path& root, std::vector<fs::path>& collected,
+                        ImportReport& report) {
   std::vector<fs::path> folders{root};
   while (!folders.empty()) {
     const fs::path folder = std::move(folders.back());
@@ -34,8 +37,15 @@ void walk_chosen_folder(const fs::path& root, std::vector<fs::path>& collected) 
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
       const fs::path& entry = it->path();
       const std::string name = entry.filename().native();
-      if (name.starts_with('.') || !is_valid_utf8(name)) continue;
+      if (name.starts_with('.')) continue;
       const fs::file_type type = listed_entry_type(*it);
+      if (!is_valid_utf8(name)) {
+        if ((type == fs::file_type::directory && !holds_simulator_marker(entry)) ||
+            (type == fs::file_type::regular && is_import_file(entry))) {
+          report.skipped.push_back({display_file_name(entry), SkipReason::badName});
+        }
+        continue;
+      }
       if (type == fs::file_type::directory) {
         if (!holds_simulator_marker(entry)) folders.push_back(entry);
       } else if (type == fs::file_type::regular && is_import_file(entry)) {
@@ -82,7 +92,7 @@ std::vector<fs::path> collect_import_files(std::span<const fs::path> paths, Impo
     if (ec || !fs::exists(status)) {
       report.skipped.push_back({display_file_name(path), SkipReason::unreadable});
     } else if (fs::is_directory(status)) {
-      walk_chosen_folder(path, collected);
+      walk_chosen_folder(path, collected, report);
     } else if (is_import_file(path)) {
       collected.push_back(path);
     } else {

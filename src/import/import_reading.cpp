@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 #include <sys/stat.h>
@@ -105,18 +106,43 @@ struct EntryCloser {
   void operator()(zip_file_t* entry) const { zip_fclose(entry); }
 };
 
-// An entry's name parts: one that begins with "." or is "__MACOSX" marks an entry that is
-// not the user's (resource forks, hidden files).
-bool is_hidden_entry(std::string_view name) {
+// Whether any "/"-separated part of an entry's name passes `test`.
+template <typename Test>
+bool any_name_part(std::string_view name, Test&& test) {
   std::size_t at = 0;
   while (at <= name.size()) {
     std::size_t end = name.find('/', at);
     if (end == std::string_view::npos) end = name.size();
-    const std::string_view part = name.substr(at, end - at);
-    if (part.starts_with('.') || part == "__MACOSX") return true;
+    if (test(name.substr(at, end - at))) return true;
     at = end + 1;
   }
   return false;
+}
+
+// A part "__MACOSX" marks the resource forks an archiver adds: not the user's files, passed
+// over without a word.
+bool is_resource_fork(std::string_view name) {
+  return any_name_part(name, [](std::string_view part) { return part == "__MACOSX"; });
+}
+
+// A part that begins with "." (a hidden file, or ".." leading out of the archive).
+bool has_hidden_part(std::string_view name) {
+  return any_name_part(name, [](std::string_view part) { return part.starts_with('.'); });
+}
+
+// Why an entry that may be a hand history is not read, or none when it is read.
+std::optional<SkipReason> entry_skip(const zip_stat_t& stat, zip_uint64_t index,
+                                     const ImportLimits& limits) {
+  if (has_hidden_part(stat.name)) return SkipReason::badName;
+  if (index >= limits.archive_entries) return SkipReason::tooMany;
+  // Only plain entries, stored or Deflate: encrypted ones and other methods cannot be read.
+  if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
+    return SkipReason::unreadable;
+  if ((stat.valid & ZIP_STAT_COMP_METHOD) && stat.comp_method != ZIP_CM_STORE &&
+      stat.comp_method != ZIP_CM_DEFLATE) {
+    return SkipReason::unreadable;
+  }
+  return std::nullopt;
 }
 
 // An entry read to its end (at most limit + 1 bytes); `inflated` gets every byte the entry
@@ -154,34 +180,36 @@ DbResult<void> read_archive(const fs::path& path, const ImportRecogniser& recogn
   }
   file.release();  // the archive owns it now
 
+  // Every entry that may be a hand history is read or listed as skipped: those past the
+  // limit too, whose names the central directory already holds.
   const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-  const zip_uint64_t looked_at = std::min<zip_uint64_t>(
-      count < 0 ? 0 : static_cast<zip_uint64_t>(count), limits.archive_entries);
+  const zip_uint64_t entries = count < 0 ? 0 : static_cast<zip_uint64_t>(count);
   std::uint64_t inflated = 0;
-  for (zip_uint64_t index = 0; index < looked_at; ++index) {
+  for (zip_uint64_t index = 0; index < entries; ++index) {
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(archive.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
       continue;
     const std::string_view name = stat.name;
-    if (is_hidden_entry(name) || name.ends_with('/') || name.ends_with('\\')) continue;
+    if (is_resource_fork(name) || name.ends_with('/') || name.ends_with('\\')) continue;
     const std::size_t slash = name.rfind('/');
     const std::string_view last = slash == std::string_view::npos ? name : name.substr(slash + 1);
     if (!name_has_extension(last, "txt")) continue;
-    // Only plain entries, stored or Deflate: encrypted ones and other methods are passed over.
-    if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
-      continue;
-    if ((stat.valid & ZIP_STAT_COMP_METHOD) && stat.comp_method != ZIP_CM_STORE &&
-        stat.comp_method != ZIP_CM_DEFLATE) {
+    const std::string entry_name = archive_entry_name(archive_name, last);
+    if (auto skip = entry_skip(stat, index, limits)) {
+      report.skipped.push_back({entry_name, *skip});
       continue;
     }
     std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive.get(), index, 0));
-    if (!entry) continue;
+    if (!entry) {
+      report.skipped.push_back({entry_name, SkipReason::unreadable});
+      continue;
+    }
 
     const std::uint64_t size_hint = (stat.valid & ZIP_STAT_SIZE) ? stat.size : 0;
     const ImportFileContent content = read_entry(entry.get(), size_hint, limits.text, inflated);
     entry.reset();
-    if (auto stored = recognise(archive_entry_name(archive_name, last), content); !stored) {
+    if (auto stored = recognise(entry_name, content); !stored) {
       return stored;
     }
     if (inflated > limits.archive_text) {

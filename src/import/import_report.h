@@ -17,17 +17,21 @@
 
 namespace tarvo {
 
-// Why an import passed over a file; numbered in this order.
+// Why an import passed over a file; numbered in this order. `badName`: a name that is not
+// text, or an archive entry's path with a part that begins with "." (".." among them);
+// `tooMany`: an archive entry past the number of entries one archive is read for.
 enum class SkipReason : std::uint8_t {
   notHandHistory,
   otherLanguage,
   tooBig,
   clientOpen,
-  unreadable
+  unreadable,
+  badName,
+  tooMany
 };
 
-inline constexpr std::string_view SKIP_REASON_NAMES[] = {"notHandHistory", "otherLanguage",
-                                                         "tooBig", "clientOpen", "unreadable"};
+inline constexpr std::string_view SKIP_REASON_NAMES[] = {
+    "notHandHistory", "otherLanguage", "tooBig", "clientOpen", "unreadable", "badName", "tooMany"};
 constexpr std::span<const std::string_view> json_enum_names(SkipReason) {
   return SKIP_REASON_NAMES;
 }

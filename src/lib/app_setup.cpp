@@ -5,6 +5,7 @@
 #include "data/app_folders.h"
 #include "db/database.h"
 #include "db/open_database.h"
+#include "db/start_check.h"
 #include "http/http_lifetime.h"
 #include "ideas/ideas_client.h"
 #include "lib/all_in_sites.h"
@@ -127,9 +128,12 @@ Status setup_app(ShellAccess& shell, ManagedState& state, const LoggingSetUp& se
   const Settings settings = settings_snapshot(*settings_store);
   const UserZone zone = UserZone::from_setting(settings.time_zone_picked);
   // 17-18. The database, registered also when it did not open: its commands then answer
-  //     "the database is not open" and `database_problem` tells the page why.
+  //     "the database is not open" and `database_problem` tells the page why. A database
+  //     damaged inside counts as one that did not open.
   const std::filesystem::path database_path = folders->data / "tarvo-hud.sqlite";
-  state.manage(std::make_shared<Database>(database_path, open_database(database_path), zone));
+  state.manage(std::make_shared<Database>(
+      database_path, check_database_at_start(open_database(database_path), START_CHECK_LIMIT),
+      zone));
   // 19. The ExchangeRates from "exchange-rates.csv", and its thread "rates".
   start_exchange_rates(state, folders->data);
   // 20. The hand-history watcher: registers Watcher and starts "hands". It sends

@@ -1,23 +1,27 @@
 #include "lib/window_state.h"
 
+#include <cstdint>
 #include <fstream>
 #include <limits>
-#include <sstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "core/system_errors.h"
+#include "platform/file_operations.h"
 
 namespace tarvo {
 namespace {
 
+// The largest window-state file read; it holds a few numbers a window.
+constexpr std::uint64_t MAX_WINDOW_STATE_BYTES = 1024 * 1024;
+
+// Only a regular file within the bound is read: a pipe or a device in its place never holds
+// up the start.
 nlohmann::json read_json_file(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return nlohmann::json::object();
-  std::stringstream text;
-  text << in.rdbuf();
-  nlohmann::json value = nlohmann::json::parse(text.str(), nullptr, false);
+  auto text = platform::read_whole_file(file, MAX_WINDOW_STATE_BYTES);
+  if (!text) return nlohmann::json::object();
+  nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
   if (!value.is_object()) return nlohmann::json::object();
   return value;
 }

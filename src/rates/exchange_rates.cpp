@@ -152,7 +152,8 @@ void ExchangeRates::stop_refresh() {
 std::shared_ptr<ExchangeRates> load_exchange_rates(const std::filesystem::path& folder) {
   const std::filesystem::path file = folder / EXCHANGE_RATES_FILE;
   ExchangeRateTable table;
-  if (auto text = platform::read_whole_file(file); text && is_valid_utf8(*text)) {
+  if (auto text = platform::read_whole_file(file, MAX_EXCHANGE_RATES_BYTES);
+      text && is_valid_utf8(*text)) {
     table = read_exchange_rate_lines(*text);
   }
   return std::make_shared<ExchangeRates>(std::move(table), file);

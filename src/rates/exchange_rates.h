@@ -24,6 +24,8 @@
 namespace tarvo {
 
 inline constexpr std::string_view EXCHANGE_RATES_FILE = "exchange-rates.csv";
+// The largest rate table read at start; a larger one is read as no file.
+inline constexpr std::uint64_t MAX_EXCHANGE_RATES_BYTES = 16 * 1024 * 1024;
 
 // Where and how the rates are asked for.
 struct RatesService {

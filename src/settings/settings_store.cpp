@@ -12,10 +12,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Removes `settings.json` and its last good copy (missing files are no error), so that no
+// older settings come back in place of a damaged file later.
 Status remove_settings_file(const fs::path& path) {
-  std::error_code ec;
-  fs::remove(path, ec);
-  if (ec) return fail(ec);
+  for (const fs::path& file : {path, last_settings_path(path)}) {
+    std::error_code ec;
+    fs::remove(file, ec);
+    if (ec) return fail(ec);
+  }
   return {};
 }
 
@@ -73,7 +77,7 @@ Status SettingsStore::reset_to_defaults() {
 Status SettingsStore::restore_file(const std::optional<fs::path>& source) {
   std::lock_guard lock(mutex_);
   if (source) {
-    auto bytes = platform::read_whole_file(*source);
+    auto bytes = platform::read_whole_file(*source, MAX_BACKUP_SETTINGS_BYTES);
     if (!bytes) return fail(bytes.error());
     if (auto written = write_settings_bytes(path_, *bytes); !written) return written;
   } else if (auto removed = remove_settings_file(path_); !removed) {

@@ -75,13 +75,13 @@ class SettingsStore {
     std::forward<Send>(send)(snapshot());
   }
 
-  // Deletes `settings.json` (a missing file is no error) and goes back to the defaults, the
-  // switch off. No file is written.
+  // Deletes `settings.json` and its last good copy (a missing file is no error) and goes back
+  // to the defaults, the switch off. No file is written.
   Status reset_to_defaults();
 
   // With a source (a backup's `settings.json`): its bytes are put in place of
-  // `settings.json` as a write does; without one `settings.json` is deleted. Then the file is
-  // loaded again (with every fallback) and becomes the live record.
+  // `settings.json` as a write does; without one `settings.json` and its last good copy are
+  // deleted. Then the file is loaded again (with every fallback) and becomes the live record.
   Status restore_file(const std::optional<std::filesystem::path>& source);
 
  private:

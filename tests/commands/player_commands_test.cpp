@@ -58,17 +58,22 @@ TEST_F(PlayerCommands, NotesAreKeptClearedAndRefused) {
   ASSERT_TRUE(notes.contains("pokerstars/ Alice "));
   EXPECT_EQ(notes["pokerstars/ Alice "]["note"], "calls a lot");
 
-  // 2,500 characters keep their first 2,000.
-  const json long_note = answer(
-      "set_player_note",
-      json{{"site", "winamax"}, {"player", "Zed7"}, {"note", std::string(2500, 'x')}}.dump());
-  EXPECT_EQ(long_note["note"].get<std::string>().size(), 2000u);
+  // 2,500 characters keep their first 2,000, and so do 64 KiB.
+  for (std::size_t bytes : {2500, 64 * 1024}) {
+    const json long_note = answer(
+        "set_player_note",
+        json{{"site", "winamax"}, {"player", "Zed7"}, {"note", std::string(bytes, 'x')}}.dump());
+    EXPECT_EQ(long_note["note"].get<std::string>().size(), 2000u);
+  }
 
   struct Refused {
-    const char* payload;
-    const char* sentence;
+    std::string payload;
+    std::string sentence;
   };
   const Refused refused[] = {
+      {json{{"site", "winamax"}, {"player", "Zed7"}, {"note", std::string(64 * 1024 + 1, 'x')}}
+           .dump(),
+       "Could not keep the note: the note is longer than 64 KiB"},
       {R"({"site":"ggpoker","player":"Bob","note":"tight"})",
        "Could not keep the note: nothing of another player is kept on this site"},
       {R"({"site":"pokerstars","player":"Bo\tb","note":"tight"})",
@@ -82,7 +87,7 @@ TEST_F(PlayerCommands, NotesAreKeptClearedAndRefused) {
     EXPECT_EQ(got.text, r.sentence);
     EXPECT_EQ(testing::records_of(log, r.sentence).size(), 1u) << r.sentence;
   }
-  EXPECT_EQ(sent("player-notes:changed").size(), 2u);
+  EXPECT_EQ(sent("player-notes:changed").size(), 3u);
 
   // Only spaces clear the note, on a site that keeps nothing too.
   EXPECT_EQ(answer("set_player_note", R"({"site":"ggpoker","player":"Bob","note":"   "})"),
@@ -90,7 +95,7 @@ TEST_F(PlayerCommands, NotesAreKeptClearedAndRefused) {
   EXPECT_EQ(answer("set_player_note", R"({"site":"pokerstars","player":" Alice ","note":" "})"),
             nullptr);
   EXPECT_FALSE(answer("get_player_notes").contains("pokerstars/ Alice "));
-  EXPECT_EQ(sent("player-notes:changed").size(), 4u);
+  EXPECT_EQ(sent("player-notes:changed").size(), 5u);
 }
 
 TEST_F(PlayerCommands, LabelsAnswerTheListAndTellTheLabelWindows) {

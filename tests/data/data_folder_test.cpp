@@ -11,12 +11,14 @@
 
 #include "db/backups.h"
 #include "db/database.h"
+#include "db/database_restore.h"
 #include "db/db_test_helpers.h"
 #include "json/json.h"
 #include "settings/settings_file.h"
 #include "settings/settings_store.h"
 #include "support/corpus.h"
 #include "support/log_capture.h"
+#include "support/small_disk.h"
 #include "support/stored_corpus.h"
 #include "support/temp_folder.h"
 #include "support/text_files.h"
@@ -116,6 +118,69 @@ TEST_F(DataFolderTest, ABackupHoldsTheFilesAndAConsistentDatabase) {
   EXPECT_EQ(back_up("2025-01-31 14:05"), chosen() / "Tarvo HUD backup 2025-01-31 1405 (2)");
   EXPECT_EQ(back_up("noon"), chosen() / "Tarvo HUD backup");
   EXPECT_EQ(back_up(" \t"), chosen() / "Tarvo HUD backup (2)");
+}
+
+// A back-up of real hands that fails part-way: each write past a size fails as on a full
+// disk (the first byte of any file, inside settings.json, inside the database copy), and a
+// real full disk where one can be mounted. Nothing is left for a restore to take, and the
+// live data is as it was.
+class FailedBackupTest : public DataFolderTest {
+ protected:
+  void SetUp() override {
+    DataFolderTest::SetUp();
+    auto corpus = testing::corpus_dir();
+    if (!corpus) GTEST_SKIP() << "no corpus of real hand histories on this machine";
+    auto stored = db_->write([&](const sqlite::Connection& c) -> Result<std::uint64_t> {
+      return testing::store_pokerstars_corpus(c, *corpus);
+    });
+    ASSERT_TRUE(stored && *stored > 0);
+    ASSERT_TRUE(store_->update([](Settings& s) { s.screen_names = {"ann"}; }));
+    write_file(app() / "flags.json", std::string(20000, 'f'));
+    rows_ = testing::every_table_rows(*db_);
+  }
+  void expect_nothing_left(const Result<fs::path>& made, const fs::path& chosen,
+                           const std::string& name) {
+    EXPECT_FALSE(made) << name;
+    std::string left;
+    for (const std::string& entry : tree(chosen)) left += entry + " ";
+    EXPECT_TRUE(left.empty()) << name << ": " << left;
+    EXPECT_EQ(testing::every_table_rows(*db_), rows_) << name;
+  }
+
+  std::map<std::string, std::vector<std::string>> rows_;
+};
+
+TEST_F(FailedBackupTest, AWriteThatFailsLeavesNoFolder) {
+  // The size of the database's copy, from a back-up made elsewhere.
+  std::uint64_t database_bytes = 0;
+  {
+    const fs::path scratch = temp_ / "scratch";
+    fs::create_directories(scratch);
+    auto whole = copy_data_to_backup(folders(), scratch, "1", *db_);
+    ASSERT_TRUE(whole) << whole.error().message;
+    database_bytes = fs::file_size(*whole / "tarvo-hud.sqlite");
+  }
+  ASSERT_GT(database_bytes, 100'000u);
+  for (const std::uint64_t limit :
+       {std::uint64_t{0}, std::uint64_t{100}, std::uint64_t{10'000}, database_bytes / 2}) {
+    Result<fs::path> made = fail("not run");
+    {
+      const testing::FileSizeLimit full(limit);
+      made = copy_data_to_backup(folders(), chosen(), "1", *db_);
+    }
+    expect_nothing_left(made, chosen(), "files of at most " + std::to_string(limit) + " bytes");
+  }
+  // Once the disk has room again the same back-up is made whole.
+  const fs::path backup = back_up("1");
+  EXPECT_EQ(backup, chosen() / "Tarvo HUD backup 1");
+  EXPECT_TRUE(check_backup_database(backup / "tarvo-hud.sqlite"));
+}
+
+TEST_F(FailedBackupTest, AFullDiskLeavesNoFolder) {
+  auto disk = testing::SmallDisk::mount(256 * 1024);
+  if (!disk) GTEST_SKIP() << "no small disk can be mounted here";
+  auto made = copy_data_to_backup(folders(), disk->path(), "1", *db_);
+  expect_nothing_left(made, disk->path(), "a full disk");
 }
 
 TEST_F(DataFolderTest, WithTwoFoldersTheDatabaseGoesIntoDataOne) {
@@ -235,6 +300,7 @@ TEST_F(DataFolderTest, ARefusedRestoreChangesNothing) {
   struct Case {
     std::string name;
     BackupCheck check;
+    std::string logged;  // the one warning, when one is told
   };
   fs::create_directories(chosen() / "empty");
   const fs::path damaged = chosen() / "damaged";
@@ -244,10 +310,24 @@ TEST_F(DataFolderTest, ARefusedRestoreChangesNothing) {
   fs::create_directories(newer);
   testing::make_database_at(newer / "tarvo-hud.sqlite", 27);
   testing::exec(testing::raw_connection(newer / "tarvo-hud.sqlite"), "PRAGMA user_version = 28");
+  // What a back-up that failed part-way left: its settings and a database file of no bytes,
+  // or one SQLite made but never wrote a table into.
+  for (const std::string name : {"a database of no bytes", "a database without tables"}) {
+    fs::copy(backup, chosen() / name, fs::copy_options::recursive);
+    write_file(chosen() / name / "tarvo-hud.sqlite", "");
+  }
+  testing::exec(
+      testing::raw_connection(chosen() / "a database without tables" / "tarvo-hud.sqlite"),
+      "PRAGMA page_size = 4096; VACUUM;");
+  const std::string no_tables =
+      "A backup's database cannot be restored: it holds none of the "
+      "app's tables";
   const Case cases[] = {
-      {"empty", {BackupCheck::Kind::notABackup}},
-      {"damaged", {BackupCheck::Kind::damaged}},
-      {"newer", {BackupCheck::Kind::newer, 28, 27}},
+      {"empty", {BackupCheck::Kind::notABackup}, ""},
+      {"damaged", {BackupCheck::Kind::damaged}, "A backup's settings cannot be read as settings"},
+      {"newer", {BackupCheck::Kind::newer, 28, 27}, ""},
+      {"a database of no bytes", {BackupCheck::Kind::damaged}, no_tables},
+      {"a database without tables", {BackupCheck::Kind::damaged}, no_tables},
   };
   for (const Case& c : cases) {
     testing::LogCapture log;
@@ -256,9 +336,9 @@ TEST_F(DataFolderTest, ARefusedRestoreChangesNothing) {
     EXPECT_EQ(std::get<RestoreRefused>(outcome).check, c.check) << c.name;
     EXPECT_EQ(hands(), 1) << c.name;
     EXPECT_EQ(read_file_bytes(app() / "settings.json"), settings_before) << c.name;
-    if (c.name == "damaged") {
-      ASSERT_EQ(log.records().size(), 1u);
-      EXPECT_EQ(log.records()[0].message, "A backup's settings cannot be read as settings");
+    if (!c.logged.empty()) {
+      ASSERT_EQ(log.records().size(), 1u) << c.name;
+      EXPECT_EQ(log.records()[0].message, c.logged) << c.name;
     }
   }
   EXPECT_FALSE(fs::exists(app() / "backups"));  // no safety copy was needed

@@ -72,7 +72,12 @@ TEST(RestoreCheckTest, AnswersUsableOrWhyNot) {
       {"a database of ours", [](const fs::path& p) { make_backup(p, {1}); }, std::nullopt, ""},
       {"an older database of ours", [](const fs::path& p) { make_database_at(p, 10); },
        std::nullopt, ""},
-      {"an empty file", [](const fs::path& p) { std::ofstream{p}; }, std::nullopt, ""},
+      // What a copy that failed part-way leaves: nothing to restore.
+      {"an empty file", [](const fs::path& p) { std::ofstream{p}; },
+       DatabaseCheck::could_not_open(), "it holds none of the app's tables"},
+      {"a database without tables",
+       [](const fs::path& p) { exec(raw_connection(p), "PRAGMA page_size = 4096; VACUUM;"); },
+       DatabaseCheck::could_not_open(), "it holds none of the app's tables"},
       {"version 0 with tables",
        [](const fs::path& p) { exec(raw_connection(p), "CREATE TABLE hands (x)"); },
        DatabaseCheck::could_not_open(), "it holds tables but no schema version"},

@@ -175,9 +175,11 @@ TEST(GgpokerFiles, ReadsTablesWithManyPlayers) {
       "Hero collected $2 from pot\n"
       "*** SUMMARY ***\n"
       "Total pot $2 | Rake $0\n"
-      "Seat 1: p1 (small blind) folded before Flop\n"
-      "Seat 10: p10 folded before Flop\n"
-      "Seat 20: Hero (big blind) collected ($2)\n";
+      "Seat 1: p1 (small blind) folded before Flop\n";
+  for (int seat = 2; seat <= 19; ++seat) {
+    text += "Seat " + std::to_string(seat) + ": p" + std::to_string(seat) + " folded before Flop\n";
+  }
+  text += "Seat 20: Hero (big blind) collected ($2)\n";
   const auto pairs = collect_ggpoker_blocks(split_ggpoker_hands(text));
   ASSERT_EQ(pairs.size(), 1u);
   const HandTextResult& pair = pairs[0];

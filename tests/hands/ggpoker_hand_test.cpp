@@ -234,6 +234,7 @@ TEST(GgpokerHand, ActionsOfOtherPlayersAndLongerNames) {
       "mucks hand";
   lines[5] = "Seat 4: ab ($2 in chips) is sitting out\nSeat 6: abc ($2 in chips)";
   lines[12] = "bravo: folds\nabc: folds";
+  lines[33] += "\nSeat 6: abc folded before Flop (didn't bet)";
   const HandResult result = parse(join(lines));
   ASSERT_TRUE(result.has_value()) << result.error().reason << " at " << result.error().line;
   EXPECT_EQ(result.value().actions[4],

@@ -237,8 +237,15 @@ TEST(PokerStarsLines, Refusals) {
       {CASH_HAND, "Seat 5: Dorn is", "Seat 5: Dorn showed [Ah Kd", false, "unreadable cards at 31"},
       {CASH_HAND, "Seat 5: Dorn is", "Dorn: is sitting out", false,
        "a summary line the parser does not know at 31"},
-      {CASH_HAND, "Seat 5: Dorn is", "Hand was run twice", false,
-       "a hand run twice whose second run does not add up at 31"},
+      {CASH_HAND, "Seat 5: Dorn is", "Hand was run twice", true,
+       "a hand run twice whose second run does not add up at 32"},
+      // Cut off inside its summary: the line of a player in the hand is missing (that of
+      // one sitting out tells nothing and may be left out).
+      {CASH_HAND, "Seat 3: Cato (big blind)", "", false,
+       "the hand is cut off: its summary has no line for a seated player at 30"},
+      {CASH_HAND, "Seat 2: Bruno (small blind)", "", false,
+       "the hand is cut off: its summary has no line for a seated player at 30"},
+      {CASH_HAND, "Seat 5: Dorn is", "Board [2c 7d Th Js]", false, "parsed"},
   };
   for (const Case& c : cases) {
     const std::string text =
@@ -285,8 +292,10 @@ TEST(PokerStarsLines, ManySeatsReadLikeFew) {
     seats += " (1500 in chips)\n";
   }
   seats.pop_back();
+  // The summary names seat 9 once: every seat of that number has its line.
   const std::string text =
-      with_line_before(testing::TOURNAMENT_HAND, "Amsel: posts the ante", seats);
+      with_line_before(testing::TOURNAMENT_HAND, "Amsel: posts the ante", seats) +
+      "\nSeat 9: Ams folded before Flop";
   const HandResult many = parse_one_pokerstars_hand(text);
   const HandResult few = parse_one_pokerstars_hand(testing::TOURNAMENT_HAND);
   ASSERT_TRUE(many.has_value()) << why(many);

@@ -4,6 +4,7 @@
 
 #include "import/import_files.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -95,6 +96,29 @@ TEST(CollectImportFiles, FolderWalksPassOverHiddenLinkedAndSimulatorEntries) {
   ImportReport inside_simulator;
   EXPECT_TRUE(collect({chosen / "simulated" / "HandHistory"}, inside_simulator).empty());
   EXPECT_TRUE(inside_simulator.skipped.empty());
+}
+
+// A name that is not text cannot be shown or stored with the import: the file, or the folder
+// with all in it, is listed as skipped under the name with its bad bytes replaced.
+TEST(CollectImportFiles, NamesThatAreNotTextAreListedAsSkipped) {
+  TempFolder temp;
+  const fs::path chosen = temp / "chosen";
+  touch_empty(chosen / "good.txt");
+  touch_empty(chosen / "bad\xFF.txt");
+  touch_empty(chosen / "bad\xFE.zip");
+  touch_empty(chosen / "other\xFF.docx");
+  touch_empty(chosen / "folder\xFF" / "inner.txt");
+  touch_empty(chosen / ".hidden\xFF.txt");
+  touch_empty(chosen / "sim\xFF" / ".tarvo-hud-simulator");
+
+  ImportReport report;
+  EXPECT_EQ(collect({chosen}, report), std::vector<fs::path>{chosen / "good.txt"});
+  std::vector<SkippedFile> skipped = report.skipped;
+  std::sort(skipped.begin(), skipped.end(),
+            [](const SkippedFile& a, const SkippedFile& b) { return a.file < b.file; });
+  EXPECT_EQ(skipped, (std::vector<SkippedFile>{{"bad\xEF\xBF\xBD.txt", SkipReason::badName},
+                                               {"bad\xEF\xBF\xBD.zip", SkipReason::badName},
+                                               {"folder\xEF\xBF\xBD", SkipReason::badName}}));
 }
 
 TEST(CollectImportFiles, AtMostTwentyThousandFilesInPathOrder) {

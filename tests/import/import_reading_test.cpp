@@ -65,7 +65,9 @@ TEST(ReadImportFile, PlainFilesAreTextTooBigOrFailures) {
   EXPECT_TRUE(report.skipped.empty()) << "the recogniser decides what a plain file's content means";
 }
 
-TEST(ReadImportFile, ArchivesGiveTheirHandHistoryEntriesOnly) {
+// Resource forks, folders and files of other kinds are no hand histories and pass without a
+// word; every entry named as one is read or listed as skipped with its reason.
+TEST(ReadImportFile, ArchivesGiveTheirHandHistoryEntriesAndListTheRest) {
   TempFolder temp;
   std::vector<ZipEntry> entries = {
       {"__MACOSX/._HH1.txt", "resource fork"},
@@ -74,12 +76,20 @@ TEST(ReadImportFile, ArchivesGiveTheirHandHistoryEntriesOnly) {
       {"2026/", "", Kind::folder},
       {"2026/HH20260918 Keid III.txt", "second hand", Kind::store},
       {".hidden/x.txt", "hidden"},
+      {"../escape.txt", "outside"},
+      {"a/../b.txt", "climbs"},
       {"notes.docx", "notes"},
   };
-  if (testing::zip_can_write(Kind::bzip2))
-    entries.push_back({"bzip.txt", "other method", Kind::bzip2});
-  if (testing::zip_can_write(Kind::encrypted))
-    entries.push_back({"secret.txt", "locked", Kind::encrypted});
+  std::vector<SkippedFile> skipped = {{"hands.zip \xE2\x80\xBA x.txt", SkipReason::badName},
+                                      {"hands.zip \xE2\x80\xBA escape.txt", SkipReason::badName},
+                                      {"hands.zip \xE2\x80\xBA b.txt", SkipReason::badName}};
+  for (const auto& [kind, name] :
+       {std::pair{Kind::bzip2, "bzip.txt"}, std::pair{Kind::lzma, "lzma.txt"},
+        std::pair{Kind::encrypted, "secret.txt"}}) {
+    if (!testing::zip_can_write(kind)) continue;
+    entries.push_back({name, "cannot be read", kind});
+    skipped.push_back({std::string("hands.zip \xE2\x80\xBA ") + name, SkipReason::unreadable});
+  }
   entries.push_back({"HH3.TXT", "third hand"});
   testing::write_zip(temp / "hands.zip", entries);
 
@@ -90,7 +100,7 @@ TEST(ReadImportFile, ArchivesGiveTheirHandHistoryEntriesOnly) {
                             "hands.zip \xE2\x80\xBA HH1.txt = first hand",
                             "hands.zip \xE2\x80\xBA HH20260918 Keid III.txt = second hand",
                             "hands.zip \xE2\x80\xBA HH3.TXT = third hand"}));
-  EXPECT_TRUE(report.skipped.empty());
+  EXPECT_EQ(report.skipped, skipped);
 }
 
 TEST(ReadImportFile, ArchivesThatCannotBeReadAreSkipped) {
@@ -126,16 +136,23 @@ TEST(ReadImportFile, AnEntryWhoseChecksumFailsIsInvalidData) {
                                                   "bad.zip \xE2\x80\xBA b.txt = fine"}));
 }
 
-TEST(ReadImportFile, OnlyTheFirstEntriesUpToTheLimitAreLookedAt) {
+TEST(ReadImportFile, EntriesPastTheLimitAreListedAsSkipped) {
   TempFolder temp;
-  testing::write_zip(temp / "many.zip",
-                     {{"1.txt", "a"}, {"2.txt", "b"}, {"3.txt", "c"}, {"4.txt", "d"}});
+  testing::write_zip(temp / "many.zip", {{"1.txt", "a"},
+                                         {"2.txt", "b"},
+                                         {"3.txt", "c"},
+                                         {"4.txt", "d"},
+                                         {"late/", "", Kind::folder},
+                                         {"late/5.txt", "e"},
+                                         {"6.png", "f"}});
   Recorded seen;
   ImportReport report;
   EXPECT_TRUE(read_import_file(temp / "many.zip", seen.recogniser(), report, {.archive_entries = 3})
                   .has_value());
   EXPECT_EQ(seen.calls.size(), 3u);
-  EXPECT_TRUE(report.skipped.empty());
+  EXPECT_EQ(report.skipped,
+            (std::vector<SkippedFile>{{"many.zip \xE2\x80\xBA 4.txt", SkipReason::tooMany},
+                                      {"many.zip \xE2\x80\xBA 5.txt", SkipReason::tooMany}}));
   EXPECT_FALSE(report.too_many_files);
 }
 

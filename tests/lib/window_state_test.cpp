@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/app_folders.h"
 #include "support/temp_folder.h"
@@ -41,6 +42,13 @@ TEST_F(WindowStateTest, NothingUsableReadsAsNoPlacement) {
     write_text(text);
     EXPECT_EQ(read_window_placement(file_, "main"), std::nullopt) << text;
   }
+  // Neither a pipe nor an endless device is read, nor waited for.
+  std::filesystem::remove(file_);
+  ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
+  EXPECT_EQ(read_window_placement(file_, "main"), std::nullopt);
+  std::filesystem::remove(file_);
+  std::filesystem::create_symlink("/dev/zero", file_);
+  EXPECT_EQ(read_window_placement(file_, "main"), std::nullopt);
 }
 
 TEST(AppFoldersTest, FollowTheXdgFoldersOrTheHomeFolder) {

@@ -107,6 +107,39 @@ TEST(DurableReplacement, TheTargetHoldsTheNewBytesAndNoTemporaryFileStays) {
   EXPECT_EQ(read_file_bytes(target), "new");
 }
 
+TEST(WholeReads, OnlyARegularFileWithinTheBoundIsReadAndNothingWaits) {
+  testing::TempFolder temp;
+  write_file(temp / "ten", "0123456789");
+  fs::create_symlink(temp / "ten", temp / "link");
+  ASSERT_EQ(::mkfifo((temp / "pipe").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", temp / "zero");
+  struct Case {
+    std::string name;
+    std::uint64_t bound;
+    std::string read;        // when it is read
+    std::error_code failed;  // else
+  };
+  const Case cases[] = {
+      {"ten", 10, "0123456789", {}},
+      {"ten", 9, "", std::make_error_code(std::errc::file_too_large)},
+      {"link", 10, "0123456789", {}},
+      {"pipe", 10, "", platform::not_a_regular_file()},
+      {"zero", 1 << 20, "", platform::not_a_regular_file()},
+      {"", 10, "", std::make_error_code(std::errc::is_a_directory)},
+  };
+  for (const Case& c : cases) {
+    auto read = platform::read_whole_file(temp / c.name, c.bound);
+    if (c.failed) {
+      ASSERT_FALSE(read) << c.name;
+      EXPECT_EQ(read.error(), c.failed) << c.name;
+    } else {
+      ASSERT_TRUE(read) << c.name << ": " << read.error().message();
+      EXPECT_EQ(*read, c.read) << c.name;
+    }
+  }
+  EXPECT_EQ(platform::not_a_regular_file().message(), "not a regular file");
+}
+
 TEST(WholeWritesAndAppends, AnAppendNeverMakesTheFileAndAWriteFollowsNoLink) {
   testing::TempFolder temp;
   const fs::path file = temp / "hands.txt";

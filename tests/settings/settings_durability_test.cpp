@@ -1,6 +1,7 @@
 // The settings reach the disk before they count: the temporary file is flushed before it is
 // renamed over `settings.json`, and the folder is flushed after, for every saved change and
-// for a restore. The system calls are seen by wrapping fsync and rename in this program.
+// for a restore; the file replaced is first kept as `settings.json.last` the same way. The system
+// calls are seen by wrapping fsync and rename in this program.
 
 #include <dlfcn.h>
 #include <stdio.h>
@@ -86,6 +87,23 @@ TEST_F(SettingsDurabilityTest, ASavedChangeIsFlushedBeforeAndAfterItsRename) {
   SettingsStore store(temp_.path(), nullptr);
   ASSERT_TRUE(store.update([](Settings& s) { s.onboarded = true; }));
   EXPECT_EQ(steps(), one_write());
+}
+
+TEST_F(SettingsDurabilityTest, TheLastGoodCopyIsWrittenAsSafelyBeforeTheNewFile) {
+  SettingsStore store(temp_.path(), nullptr);
+  ASSERT_TRUE(store.update([](Settings& s) { s.onboarded = true; }));
+  ASSERT_TRUE(store.update([](Settings& s) { s.screen_names = {"ann"}; }));
+  const std::string folder = std::filesystem::canonical(temp_.path()).string();
+  std::vector<std::string> expected = one_write();
+  const std::vector<std::string> last = {"fsync " + folder + "/settings.json.last.partial",
+                                         "rename " + temp_.path().string() +
+                                             "/settings.json.last.partial " +
+                                             temp_.path().string() + "/settings.json.last",
+                                         "fsync " + folder};
+  expected.insert(expected.end(), last.begin(), last.end());
+  const std::vector<std::string> second = one_write();
+  expected.insert(expected.end(), second.begin(), second.end());
+  EXPECT_EQ(steps(), expected);
 }
 
 TEST_F(SettingsDurabilityTest, ARestoreWritesTheSameWay) {

@@ -1,13 +1,17 @@
 // A process killed while it writes its settings leaves `settings.json` holding either the
 // settings before the write or those after it, never an empty or damaged file.
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <random>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include "logging/log.h"
 #include "settings/settings_file.h"
@@ -66,6 +70,90 @@ TEST(SettingsKillTest, AKilledWriterLeavesTheOldOrTheNewSettings) {
   }
   std::printf("killed %d times mid-write, leaving A %d times and B %d times\n", midway, saw_a,
               saw_b);
+}
+
+// The number of a save: the screen name "save-<n>" it wrote; 0 for the defaults.
+long save_number(const Settings& s) {
+  if (s.screen_names.size() != 1 || !s.screen_names[0].starts_with("save-")) return 0;
+  return std::stol(s.screen_names[0].substr(5));
+}
+
+// Save `n`: its number in the screen names, and a filler that makes its write take a while.
+bool save(SettingsStore& store, long n) {
+  static const nlohmann::json filler{{"filler", std::string(100'000, 'f')}};
+  return store
+      .update([&](Settings& s) {
+        s.screen_names = {"save-" + std::to_string(n)};
+        s.hud = filler;
+      })
+      .has_value();
+}
+
+// In the child: saves the numbers after the one on disk for ever, writing each number to
+// `fd` before its save begins.
+[[noreturn]] void save_numbered(const std::filesystem::path& folder, int fd) {
+  logging::set_sink(std::make_shared<Discard>());
+  SettingsStore store(folder, nullptr);
+  for (long n = save_number(store.snapshot()) + 1;; ++n) {
+    if (write(fd, &n, sizeof n) != static_cast<ssize_t>(sizeof n)) _exit(3);
+    if (!save(store, n)) _exit(2);
+  }
+}
+
+// How long one save takes on this disk.
+std::chrono::microseconds time_of_a_save() {
+  testing::TempFolder folder;
+  SettingsStore store(folder.path(), nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  for (long n = 1; n <= 10; ++n) EXPECT_TRUE(save(store, n));
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                               start) /
+         10;
+}
+
+// 1,000 kills at random moments of saves that follow one another in one folder: after each,
+// the settings loaded are those of the last save begun or of the one before, never the
+// defaults once a save was done.
+TEST(SettingsKillTest, AKillDuringASaveLeavesTheLastSettingsOrTheOnesBefore) {
+  testing::TempFolder folder;
+  std::mt19937 random(20240545);
+  // From no time to about three saves: the kills land in every step of a save.
+  std::uniform_int_distribution<long> pause_us(0, 3 * time_of_a_save().count() + 100);
+  int finished = 0;  // kills after the last save begun had landed
+  int midway = 0;    // kills that left a temporary file behind
+  long begun = 0;
+  for (int round = 0; round < 1000; ++round) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(fds[0]);
+      save_numbered(folder.path(), fds[1]);
+    }
+    close(fds[1]);
+    long n = 0;
+    ASSERT_EQ(read(fds[0], &n, sizeof n), static_cast<ssize_t>(sizeof n)) << "round " << round;
+    std::this_thread::sleep_for(std::chrono::microseconds(pause_us(random)));
+    testing::kill_child(child);
+    while (read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n)) {
+    }
+    close(fds[0]);
+    begun = n;
+
+    const Settings loaded = load_settings_file(folder / "settings.json");
+    const long kept = save_number(loaded);
+    ASSERT_TRUE(kept == begun || kept == begun - 1)
+        << "round " << round << ": save " << begun << " begun, " << kept << " loaded";
+    if (begun > 1) {
+      ASSERT_GT(kept, 0) << "round " << round << ": the defaults came back";
+    }
+    finished += kept == begun;
+    midway += std::filesystem::exists(folder / "settings.json.partial") ||
+              std::filesystem::exists(folder / "settings.json.last.partial");
+  }
+  std::printf("1000 kills over %ld saves: %d after the save begun, %d before it, %d mid-write\n",
+              begun, finished, 1000 - finished, midway);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -136,18 +138,150 @@ TEST_F(SettingsStoreTest, AFileThatDoesNotReadIsKeptAsideAndReadKeyByKey) {
     }
     EXPECT_EQ(read_file_bytes(bad_settings_path(file())), c.text);
     EXPECT_EQ(read_file_bytes(file()), c.text);  // left in place
+    // The user's choice of error reports was not read: none go out until asked again.
+    EXPECT_FALSE(loaded.error_reports) << c.text;
+    EXPECT_FALSE(switch_->load()) << c.text;
+    Settings expected;
+    expected.error_reports = false;
     if (c.text.find("ann") != std::string::npos) {
-      EXPECT_EQ(loaded.theme_mode, ThemeMode::system);
-      EXPECT_EQ(loaded.screen_names, std::vector<std::string>{"ann"});
+      expected.screen_names = {"ann"};
       EXPECT_EQ(settings_page_json(loaded).value().find("colour"), std::string::npos);
     } else if (c.text.find("onboarded") != std::string::npos) {
-      EXPECT_TRUE(loaded.error_reports);
-      EXPECT_TRUE(loaded.onboarded);
-      EXPECT_TRUE(switch_->load());
-    } else {
-      EXPECT_TRUE(settings_equal(loaded, Settings{}));
+      expected.onboarded = true;
+      expected.error_reports_disclosed = true;
+    }
+    EXPECT_TRUE(settings_equal(loaded, expected)) << c.text;
+  }
+}
+
+// A realistic file: every kind of value at the top level, sections with nesting.
+Settings full_record() {
+  Settings s;
+  s.theme_mode = ThemeMode::dark;
+  s.time_zone_picked = "Europe/Warsaw";
+  s.error_reports = false;
+  s.error_reports_disclosed = true;
+  s.screen_names = {"ann", "Zo\u00eb \"Z\""};
+  s.removed_screen_names = {"old"};
+  s.accounts_on_some_sites = {{"ann", {SiteId::pokerstars, SiteId::winamax}}};
+  s.onboarded = true;
+  s.hud = nlohmann::json::parse(R"({"templates":[{"name":"six","seats":[1,2.5,null]}],"w":3})");
+  s.replayer = nlohmann::json{{"speed", 2}};
+  s.players = nlohmann::json::array({"a", "b"});
+  s.sites[SiteId::pokerstars] = SiteLocations{"/opt/ps", "/home/u/hh"};
+  s.unread_sites = {SiteId::winamax};
+  s.overlay.panel_size = PanelSize::l;
+  s.overlay.positions[SiteId::winamax][6][0] = Fraction{0.25, 0.5};
+  s.overlay.hero_seats[SiteId::pokerstars][9] = 3;
+  return s;
+}
+
+TEST_F(SettingsStoreTest, AFileCutAtAnyByteKeepsEveryMemberThatCameWhole) {
+  const Settings full = full_record();
+  const std::string text = settings_file_text(full).value();
+  const nlohmann::json whole = settings_to_json_value(full);
+  const nlohmann::json defaults = settings_to_json_value(Settings{});
+  // Where each top-level member's value ends in the pretty file: before the ",\n" that starts
+  // the next member's line, the last one before the final "\n}".
+  std::vector<std::pair<std::string, std::size_t>> ends;
+  for (std::size_t at = text.find("\n  \""); at != std::string::npos;) {
+    const std::size_t key_end = text.find('"', at + 4);
+    const std::string key = text.substr(at + 4, key_end - at - 4);
+    const std::size_t next = text.find("\n  \"", key_end);
+    ends.emplace_back(key, next == std::string::npos ? text.rfind("\n}") : next - 1);
+    at = next;
+  }
+  ASSERT_EQ(ends.size(), 23u);
+  for (std::size_t cut = 0; cut < text.size(); ++cut) {
+    write_file(file(), text.substr(0, cut));
+    testing::LogCapture log;
+    const nlohmann::json loaded = settings_to_json_value(load_settings_file(file()));
+    for (const auto& [key, end] : ends) {
+      const bool came_whole = cut >= end;
+      nlohmann::json expected = came_whole ? whole.at(key) : defaults.at(key);
+      if (key == "errorReports" && !came_whole) expected = false;
+      ASSERT_TRUE(json_values_equal(loaded.at(key), expected))
+          << "cut after " << cut << " bytes, " << key << ": " << loaded.at(key).dump();
     }
   }
+  std::printf("a settings file of %zu bytes cut after each of them\n", text.size());
+}
+
+TEST_F(SettingsStoreTest, ADamagedFileGivesWayToTheLastGoodOne) {
+  auto store = open();
+  ASSERT_TRUE(store->update([](Settings& s) {
+    s.screen_names = {"ann"};
+    s.error_reports = false;
+  }));
+  EXPECT_FALSE(fs::exists(last_settings_path(file())));  // nothing before the first file
+  ASSERT_TRUE(store->update([](Settings& s) { s.theme_mode = ThemeMode::dark; }));
+  const std::string first = read_file_bytes(last_settings_path(file()));
+  EXPECT_EQ(settings_from_json_text(first).value().theme_mode, ThemeMode::system);
+
+  const std::string damaged = read_file_bytes(file()).substr(0, 40);
+  write_file(file(), damaged);
+  testing::LogCapture log;
+  auto reopened = open();
+  const Settings loaded = reopened->snapshot();
+  EXPECT_EQ(loaded.screen_names, std::vector<std::string>{"ann"});
+  EXPECT_FALSE(loaded.error_reports);
+  EXPECT_EQ(read_file_bytes(bad_settings_path(file())), damaged);
+  const auto warnings = messages_at(log, logging::Level::warn);
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_EQ(warnings[1],
+            "Read the last good copy " + last_settings_path(file()).string() + " in its place.");
+
+  // The next save keeps the good copy: the damaged file is never made the last good one.
+  ASSERT_TRUE(reopened->update([](Settings& s) { s.onboarded = true; }));
+  EXPECT_EQ(read_file_bytes(last_settings_path(file())), first);
+  // A reset leaves no older settings to come back.
+  ASSERT_TRUE(reopened->reset_to_defaults());
+  EXPECT_FALSE(fs::exists(last_settings_path(file())));
+}
+
+TEST_F(SettingsStoreTest, OnlyARegularFileIsReadAndNeverAWholeDevice) {
+  struct Case {
+    std::string name;
+    std::function<void()> make;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"a pipe without a writer", [&] { ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0); },
+       "not a regular file"},
+      {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", file()); },
+       "not a regular file"},
+      {"a folder", [&] { fs::create_directories(file()); }, "Is a directory"},
+      {"a file over 16 MiB",
+       [&] { write_file(file(), R"({"hud":")" + std::string(16 * 1024 * 1024, 'x') + R"("})"); },
+       "File too large"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder());
+    fs::create_directories(folder());
+    c.make();
+    testing::LogCapture log;
+    EXPECT_TRUE(settings_equal(open()->snapshot(), Settings{})) << c.name;
+    EXPECT_EQ(messages_at(log, logging::Level::warn),
+              std::vector<std::string>{"Could not read " + file().string() + ": " + c.error +
+                                       ". Using default settings."})
+        << c.name;
+    EXPECT_FALSE(check_settings_file(file())) << c.name;
+  }
+}
+
+TEST_F(SettingsStoreTest, ASaveThroughALinkReplacesTheFileItLeadsTo) {
+  const fs::path elsewhere = temp_ / "dotfiles" / "tarvo.json";
+  write_file(elsewhere, R"({"screenNames":["ann"]})");
+  fs::create_directories(folder());
+  fs::create_symlink(fs::path("..") / "dotfiles" / "tarvo.json", file());
+  auto store = open();
+  EXPECT_EQ(store->snapshot().screen_names, std::vector<std::string>{"ann"});
+  ASSERT_TRUE(store->update(add_name));
+  EXPECT_TRUE(fs::is_symlink(file()));
+  EXPECT_EQ(read_file_bytes(elsewhere), settings_file_text(store->snapshot()).value());
+  EXPECT_EQ(read_file_bytes(last_settings_path(file())), R"({"screenNames":["ann"]})");
+  EXPECT_FALSE(fs::exists(partial_settings_path(elsewhere)));
+  EXPECT_EQ(open()->snapshot().screen_names, (std::vector<std::string>{"ann", "n1"}));
 }
 
 TEST_F(SettingsStoreTest, TheRecoveryReadsTheOverlayOnce) {

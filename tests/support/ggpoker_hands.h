@@ -26,7 +26,8 @@ inline std::string ggpoker_tournament_hand(std::string_view id, std::string_view
          "Hero collected 2,600 from pot\n"
          "*** SUMMARY ***\n"
          "Total pot 2,600 | Rake 0\n"
-         "Seat 1: Hero (big blind) collected (2,600)\n";
+         "Seat 1: Hero (big blind) collected (2,600)\n"
+         "Seat 2: cobra (button) (small blind) folded before Flop\n";
 }
 
 }  // namespace tarvo::testing

@@ -6,6 +6,7 @@
 #include "hands/ggpoker/ggpoker_hand.h"
 #include "hands/ggpoker/ggpoker_header.h"
 #include "hands/ggpoker/ggpoker_relabel.h"
+#include "hands/hand_name_bounds.h"
 #include "hands/hand_text.h"
 
 namespace tarvo {
@@ -53,7 +54,7 @@ std::vector<HandBlock> split_ggpoker_hands(std::string_view text) {
 HandTextResult parse_ggpoker_block(const HandBlock& block) {
   std::string text;
   const HandBlock relabelled = relabel_ggpoker_players(block, text);
-  HandResult result = parse_ggpoker_hand(relabelled);
+  HandResult result = refuse_overlong_names(parse_ggpoker_hand(relabelled), relabelled);
   return HandTextResult{std::move(text), std::move(result)};
 }
 

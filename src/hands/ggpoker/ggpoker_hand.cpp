@@ -44,6 +44,11 @@ GgpokerFault read_body_line(GgpokerHandState& state, std::string_view line) {
 std::optional<std::string> check_hand(GgpokerHandState& state) {
   ParsedHand& hand = state.hand;
   if (!state.total_pot_seen) return "the hand has no summary with a total pot";
+  for (const HandSeat& seat : hand.seats) {
+    if (!seat.sitting_out && !state.summary_seats.test(seat.number)) {
+      return std::string(CUT_OFF_IN_SUMMARY);
+    }
+  }
   if (state.summary_board) {
     if (*state.summary_board != hand.board)
       return "the summary's board differs from the cards dealt";

@@ -2,6 +2,7 @@
 // What the GGPoker hand parser keeps while it reads the body of one hand.
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -46,6 +47,9 @@ struct GgpokerHandState {
   std::vector<std::uint32_t> name_candidates;
   // The first seat of each seat number, or -1.
   std::array<std::int32_t, 256> seat_of_number;
+  // The seat numbers the summary has a line for: it names every seat, so one in play lacking
+  // tells a hand cut off inside it.
+  std::bitset<256> summary_seats;
 
   GgpokerHandState() { seat_of_number.fill(-1); }
 

@@ -64,6 +64,7 @@ GgpokerFault read_seat_line(GgpokerHandState& state, std::string_view rest) {
   const HandSeat* seat = &state.hand.seats[static_cast<std::size_t>(state.seat_of_number[*number])];
   std::string_view text = number_and_rest->second;
   if (!text.starts_with(seat->player)) return "the seat changed hands";
+  state.summary_seats.set(*number);
   text.remove_prefix(seat->player.size());
   std::size_t open = text.find(" showed [");
   std::size_t skip = std::string_view(" showed [").size();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/unicode_text.h"
+#include "hands/hand_name_bounds.h"
 #include "hands/partypoker/ipoker_game.h"
 #include "hands/partypoker/ipoker_values.h"
 #include "hands/partypoker/ipoker_writer.h"
@@ -45,6 +46,11 @@ std::vector<HandTextResult> read_session(std::string_view text, bool write_texts
     auto parsed = parse_ipoker_game(lines, *general, game, big_blinds);
     if (!parsed) {
       items.push_back(refused_item(std::move(parsed.error())));
+      continue;
+    }
+    // A file being read bounds its names; a stored hand is read as it is.
+    if (auto overlong = write_texts ? overlong_name(parsed->hand) : std::nullopt) {
+      items.push_back(refused_item(lines.refusal_at(game.start(), *overlong)));
       continue;
     }
     std::string game_text;

@@ -2,6 +2,7 @@
 // Internal to the PokerStars hand parser: the state carried over the lines of one block,
 // and the readers of the lines after the table line.
 
+#include <bitset>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -110,6 +111,10 @@ struct HandState {
   // A blind was posted (a later small blind is a dead one).
   bool blind_posted = false;
   SeatNames seat_names;
+  // The seat numbers the summary has a line for. A seat in play lacking its line tells a hand
+  // cut off inside its summary (one sitting out or moved in "out of hand" may be left out,
+  // and its line tells nothing).
+  std::bitset<256> summary_seats;
 
   void add_seat(HandSeat seat);
   // The seat whose player is exactly `name`.

@@ -4,6 +4,7 @@
 
 #include "core/unicode_text.h"
 #include "hands/amount_sum.h"
+#include "hands/hand_name_bounds.h"
 #include "hands/hand_text.h"
 #include "hands/pokerstars/pokerstars_hand_state.h"
 #include "hands/pokerstars/pokerstars_summary.h"
@@ -293,6 +294,11 @@ class HandBlockReader {
   std::uint32_t number_ = 0;
 };
 
+// A hand of a file being read, its names bounded (a stored hand is read as it is).
+HandResult parse_pokerstars_file_hand(const HandBlock& block) {
+  return refuse_overlong_names(parse_pokerstars_hand(block, pokerstars_markers()), block);
+}
+
 std::string joined_lines(const HandBlock& block) {
   std::size_t size = 0;
   for (const HandLine& line : block) size += line.second.size() + 1;
@@ -338,12 +344,12 @@ std::vector<HandResult> parse_pokerstars_hands(std::string_view text) {
   std::vector<HandResult> results;
   HandBlockReader reader(text);
   HandBlock block;
-  while (reader.next(block)) results.push_back(parse_pokerstars_hand(block, pokerstars_markers()));
+  while (reader.next(block)) results.push_back(parse_pokerstars_file_hand(block));
   return results;
 }
 
 HandTextResult parse_pokerstars_block(const HandBlock& block) {
-  return {joined_lines(block), parse_pokerstars_hand(block, pokerstars_markers())};
+  return {joined_lines(block), parse_pokerstars_file_hand(block)};
 }
 
 std::vector<HandTextResult> parse_pokerstars_hand_results(std::string_view text) {
@@ -365,7 +371,7 @@ HandResult parse_one_pokerstars_hand(std::string_view text) {
 std::optional<HandResult> last_pokerstars_hand(std::string_view text) {
   std::vector<HandBlock> blocks = split_pokerstars_hands(text);
   if (blocks.empty()) return std::nullopt;
-  return parse_pokerstars_hand(blocks.back(), pokerstars_markers());
+  return parse_pokerstars_file_hand(blocks.back());
 }
 
 bool is_pokerstars_hand(std::string_view text) {

@@ -383,6 +383,7 @@ LineFault summary_seat_line(HandState& state, std::string_view rest) {
   const HandSeat* seat = &state.hand.seats[*index];
   std::string_view text = number_and_text->second;
   if (!has_prefix(text, seat->player)) return reason::SEAT_CHANGED_HANDS;
+  state.summary_seats.set(*number);
   text.remove_prefix(seat->player.size());
   std::size_t at = text.find(m.showed);
   std::size_t marker_size = m.showed.size();
@@ -535,6 +536,11 @@ LineFault read_hand_line(HandState& state, std::string_view line) {
 
 std::optional<std::string> finish_hand(HandState& state) {
   if (!state.summary_pot) return std::string(reason::NO_SUMMARY_POT);
+  for (const HandSeat& seat : state.hand.seats) {
+    if (!seat.sitting_out && !state.summary_seats.test(seat.number)) {
+      return std::string(CUT_OFF_IN_SUMMARY);
+    }
+  }
   const bool run_twice = state.first_form_seen || !state.second_board.empty();
   if (run_twice) {
     if (state.first_board.size() != 5 || state.second_board.size() != 5 || !state.run_twice_seen ||

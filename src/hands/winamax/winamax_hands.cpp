@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/unicode_text.h"
+#include "hands/hand_name_bounds.h"
 #include "hands/winamax/winamax_closing_checks.h"
 #include "hands/winamax/winamax_header.h"
 #include "hands/winamax/winamax_sections.h"
@@ -37,17 +38,21 @@ HandResult parse_winamax_hand(const HandBlock& block) {
   return hand;
 }
 
+HandResult parse_winamax_file_hand(const HandBlock& block) {
+  return refuse_overlong_names(parse_winamax_hand(block), block);
+}
+
 std::vector<HandResult> parse_winamax_hands(std::string_view text) {
   std::vector<HandResult> results;
   for_each_winamax_block(
-      text, [&](const HandBlock& block) { results.push_back(parse_winamax_hand(block)); });
+      text, [&](const HandBlock& block) { results.push_back(parse_winamax_file_hand(block)); });
   return results;
 }
 
 std::vector<HandTextResult> parse_winamax_hand_results(std::string_view text) {
   std::vector<HandTextResult> results;
   for_each_winamax_block(text, [&](const HandBlock& block) {
-    results.push_back(HandTextResult{winamax_hand_text(block), parse_winamax_hand(block)});
+    results.push_back(HandTextResult{winamax_hand_text(block), parse_winamax_file_hand(block)});
   });
   return results;
 }

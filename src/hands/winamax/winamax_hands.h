@@ -12,6 +12,10 @@ namespace tarvo {
 // One hand block into a parsed hand or the refusal naming the line at fault.
 HandResult parse_winamax_hand(const HandBlock& block);
 
+// The same for a hand of a file being read: a hand with a name over the bound is refused
+// (hands/hand_name_bounds.h).
+HandResult parse_winamax_file_hand(const HandBlock& block);
+
 // One result per hand block of the text, in file order.
 std::vector<HandResult> parse_winamax_hands(std::string_view text);
 

@@ -21,6 +21,7 @@ constexpr std::string_view KEEP_LABEL = "Could not keep the label";
 constexpr std::string_view DELETE_LABEL = "Could not delete the label";
 constexpr std::string_view OTHER_SITE = "nothing of another player is kept on this site";
 constexpr std::string_view NO_SUCH_LABEL = "there is no such label";
+constexpr std::string_view NOTE_TOO_LONG = "the note is longer than 64 KiB";
 constexpr std::size_t MAX_PLAYER_NAME_CHARS = 64;
 
 // Sites whose hand histories name the opponents; elsewhere nothing is kept on a player.
@@ -82,6 +83,7 @@ void set_player_note(CommandCall& call) {
   if (!args) return call.reject(args.error());
   auto note = call.argument<std::string>("note");
   if (!note) return call.reject(note.error());
+  if (note->size() > MAX_NOTE_BYTES) return call.reject(log_failure(KEEP_NOTE, NOTE_TOO_LONG));
   if (auto refused = refuse_player_write(KEEP_NOTE, *args, !trim(*note).empty()))
     return call.reject(*refused);
   const auto stored = db_write_player_note(*args->database, args->site, args->player, *note);

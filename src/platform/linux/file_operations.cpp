@@ -4,7 +4,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <sys/stat.h>
@@ -15,6 +17,12 @@ namespace {
 std::error_code last_error() {
   return {errno, std::generic_category()};
 }
+
+class NotRegularCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "file kind"; }
+  std::string message(int) const override { return "not a regular file"; }
+};
 
 // Closes `fd` when it goes.
 class FileHandle {
@@ -52,18 +60,10 @@ std::error_code write_all(int fd, std::string_view bytes) {
   return {};
 }
 
-std::error_code sync_folder(const std::filesystem::path& folder) {
-  FileHandle handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (handle.get() < 0) return last_error();
-  if (::fsync(handle.get()) != 0) return last_error();
-  return handle.close();
-}
-
-// Removes the entry `name` of the folder open as `folder_fd`.
-std::error_code remove_entry_at(int folder_fd, const char* name);
-
-// Removes everything inside the folder open as `fd` (taken over and closed here).
-std::error_code empty_folder(int fd) {
+// Calls `visit` with the name of every entry of the folder open as `fd` (taken over and
+// closed here) but "." and "..", until one answers an error, which is answered.
+template <typename Visit>
+std::error_code for_each_entry(int fd, Visit&& visit) {
   DIR* listing = ::fdopendir(fd);
   if (listing == nullptr) {
     const std::error_code ec = last_error();
@@ -79,11 +79,41 @@ std::error_code empty_folder(int fd) {
       break;
     }
     if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
-    ec = remove_entry_at(fd, entry->d_name);  // the listing reads through fd
+    ec = visit(entry->d_name);
     if (ec) break;
   }
   ::closedir(listing);
   return ec;
+}
+
+// Flushes the folder open as `fd` and everything below it (links passed over); `fd` stays
+// open.
+std::error_code sync_tree_at(int fd) {
+  const int listing_fd = ::dup(fd);
+  if (listing_fd < 0) return last_error();
+  std::error_code ec = for_each_entry(listing_fd, [fd](const char* name) -> std::error_code {
+    FileHandle child(::openat(fd, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    if (child.get() < 0) {
+      if (errno == ELOOP || errno == ENXIO) return {};  // a link, a socket
+      return last_error();
+    }
+    struct stat info{};
+    if (::fstat(child.get(), &info) != 0) return last_error();
+    if (S_ISDIR(info.st_mode)) return sync_tree_at(child.get());
+    if (S_ISREG(info.st_mode) && ::fsync(child.get()) != 0) return last_error();
+    return {};
+  });
+  if (!ec && ::fsync(fd) != 0) ec = last_error();
+  return ec;
+}
+
+// Removes the entry `name` of the folder open as `folder_fd`.
+std::error_code remove_entry_at(int folder_fd, const char* name);
+
+// Removes everything inside the folder open as `fd` (taken over and closed here).
+std::error_code empty_folder(int fd) {
+  // The listing reads through fd.
+  return for_each_entry(fd, [fd](const char* name) { return remove_entry_at(fd, name); });
 }
 
 std::error_code remove_entry_at(int folder_fd, const char* name) {
@@ -109,23 +139,37 @@ std::error_code remove_entry_at(int folder_fd, const char* name) {
 
 }  // namespace
 
-std::expected<std::string, std::error_code> read_whole_file(const std::filesystem::path& path) {
-  FileHandle handle(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+std::error_code not_a_regular_file() {
+  static const NotRegularCategory category;
+  return {1, category};
+}
+
+std::expected<std::string, std::error_code> read_whole_file(const std::filesystem::path& path,
+                                                            std::uint64_t max_bytes) {
+  FileHandle handle(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (handle.get() < 0) return std::unexpected(last_error());
-  std::string content;
   struct stat info{};
-  if (::fstat(handle.get(), &info) == 0 && info.st_size > 0) {
-    content.reserve(static_cast<std::size_t>(info.st_size));
-  }
+  if (::fstat(handle.get(), &info) != 0) return std::unexpected(last_error());
+  if (S_ISDIR(info.st_mode))
+    return std::unexpected(std::make_error_code(std::errc::is_a_directory));
+  if (!S_ISREG(info.st_mode)) return std::unexpected(not_a_regular_file());
+  const auto too_large = [] { return std::make_error_code(std::errc::file_too_large); };
+  const auto size = static_cast<std::uint64_t>(info.st_size > 0 ? info.st_size : 0);
+  if (size > max_bytes) return std::unexpected(too_large());
+  std::string content;
+  content.reserve(static_cast<std::size_t>(size));
   char buffer[65536];
   for (;;) {
-    const ssize_t got = ::read(handle.get(), buffer, sizeof buffer);
+    // One byte more than the bound tells a file that grew past it.
+    const std::uint64_t room = max_bytes + 1 - content.size();
+    const ssize_t got = ::read(handle.get(), buffer, std::min<std::uint64_t>(sizeof buffer, room));
     if (got < 0) {
       if (errno == EINTR) continue;
       return std::unexpected(last_error());
     }
     if (got == 0) break;
     content.append(buffer, static_cast<std::size_t>(got));
+    if (content.size() > max_bytes) return std::unexpected(too_large());
   }
   return content;
 }
@@ -184,6 +228,30 @@ std::error_code replace_file_durably(const std::filesystem::path& target,
   if (::rename(partial.c_str(), target.c_str()) != 0) return last_error();
   const std::filesystem::path folder = target.parent_path();
   return sync_folder(folder.empty() ? std::filesystem::path(".") : folder);
+}
+
+std::error_code rename_without_replacing(const std::filesystem::path& from,
+                                         const std::filesystem::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+  if (errno != EINVAL && errno != ENOSYS) return last_error();
+  // A file system that cannot refuse a replacement in the call: looked at first.
+  struct stat info{};
+  if (::lstat(to.c_str(), &info) == 0) return std::make_error_code(std::errc::file_exists);
+  if (::rename(from.c_str(), to.c_str()) != 0) return last_error();
+  return {};
+}
+
+std::error_code sync_folder(const std::filesystem::path& folder) {
+  FileHandle handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (handle.get() < 0) return last_error();
+  if (::fsync(handle.get()) != 0) return last_error();
+  return handle.close();
+}
+
+std::error_code sync_folder_tree(const std::filesystem::path& folder) {
+  FileHandle handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (handle.get() < 0) return last_error();
+  return sync_tree_at(handle.get());
 }
 
 std::error_code remove_without_following_links(const std::filesystem::path& path) {

@@ -3,7 +3,7 @@ import german from '../i18n/locales/de.json';
 import { POSITIONS, RANK_WORDS, SUIT_WORDS, cardWords } from './cards';
 import { minutesText, relativeTime } from './dates';
 import { CATEGORY_NAMES } from './handCategories';
-import { madeHand, MOVE_WORDS, preflopLine, preflopSpot } from './heroPlay';
+import { madeHand, MOVE_WORDS, preflopLine, preflopSpot } from '../equity/heroPlay';
 import { CURRENCY_NAMES, stakes, tableOfHand, tableSize } from './money';
 import { PERIOD_LABELS } from './period';
 import { CAPTION_SENTENCES } from './replaySteps';

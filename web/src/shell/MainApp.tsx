@@ -1,5 +1,7 @@
-import { startTransition, Suspense, useCallback, useEffect, useRef, useState } from 'react';
+import { memo, startTransition, Suspense, useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore } from 'react';
 import { useTranslation } from 'react-i18next';
+import { HudPage } from '../hud/customize/HudPage';
+import { readHudSettings, type HudSettings } from '../hud/settings';
 import { useT } from '../i18n';
 import { Button } from '../kit/Button';
 import { Dialog } from '../kit/Dialog';
@@ -11,7 +13,9 @@ import { sameJson } from '../platform/poller';
 import { usePoll } from '../platform/usePoll';
 import { appVersion } from '../platform/windowOps';
 import { listenForDataChanges } from '../query/dataVersion';
+import { hudSectionEdits } from '../query/sectionEdits';
 import { OverlaySettings, Settings, withDefaults } from '../query/settings';
+import { readReplayerSettings } from '../table/settings';
 import { MainContentContext, queryLayer, useDataVersion } from '../query/useAsk';
 import { DatabaseBanner, DatabaseProblem, RebuildBanner, RestingNotice } from './Banners';
 import { INITIAL_OVERLAY_STATUS, OverlayStatus, sameOverlayStatus } from './hudStatus';
@@ -22,6 +26,9 @@ import { takeReopenPage } from './route';
 import { TITLE_BAR_HEIGHT, TitleBar } from './TitleBar';
 
 export const NAVIGATION_WINDOW_MS = 200;
+
+// The navigation is drawn again only when what it shows changes, not at each HUD edit.
+const StillNavigation = memo(Navigation);
 
 const SITES_CHECKING = ['pokerstars', 'winamax', 'partypoker'].map((site) => ({ site, status: 'checking', handHistory: 'checking' }));
 const SITES_AFTER_FAILURE = ['pokerstars', 'winamax', 'partypoker'].map((site) => ({
@@ -38,10 +45,25 @@ function sessionStorageOrNone(): Storage | undefined {
   }
 }
 
-function PageBody({ page }: { page: string }) {
+function PageBody({
+  page,
+  hud,
+  onHudChange,
+  replayer,
+}: {
+  page: string;
+  hud: HudSettings;
+  onHudChange: (hud: HudSettings) => void;
+  replayer: unknown;
+}) {
   const t = useT();
-  // The pages' bodies come with their own parts of the program; until then each shows its
-  // heading.
+  const tableLook = useMemo(() => {
+    const look = readReplayerSettings(replayer);
+    return { felt: look.felt, shape: look.shape, holeCards: look.holeCards, design: look.table };
+  }, [replayer]);
+  if (page === 'hud-customize') return <HudPage settings={hud} onChange={onHudChange} tableLook={tableLook} />;
+  // The other pages' bodies come with their own parts of the program; until then each shows
+  // its heading.
   return <h1 className="text-2xl font-semibold">{t(pageHeading(page))}</h1>;
 }
 
@@ -60,13 +82,22 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
   const [hudSwitchFailed, setHudSwitchFailed] = useState(false);
   const [, setVersion] = useState<string | null>(null);
   const content = useRef<HTMLElement>(null);
+  // The HUD settings as shown: the core's newest with the user's unsaved edits on top. The
+  // saver lives as long as the window, so a pending save outlives the page.
+  const [hudEdits] = useState(() => hudSectionEdits(initialSettings.hud));
+  const shownHud = useSyncExternalStore(
+    useCallback((listener: () => void) => hudEdits.subscribe(listener), [hudEdits]),
+    () => hudEdits.shown(),
+  );
+  const hud = useMemo(() => readHudSettings(shownHud), [shownHud]);
+  const changeHud = useCallback((next: HudSettings) => hudEdits.edit(hud, next), [hudEdits, hud]);
 
   useEffect(() => {
     const stops = [
       listenForDataChanges(),
       subscribe(
         'settings:hud',
-        (hud) => setSettings((s) => ({ ...s, hud })),
+        (section) => hudEdits.received(section),
         (error) => logFailure('Could not listen for the HUD settings', error),
       ),
       subscribe(
@@ -83,7 +114,7 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
     }
     appVersion().then(setVersion, () => {});
     return () => stops.forEach((stop) => stop());
-  }, []);
+  }, [hudEdits]);
 
   // Polls whose answers the Poker sites page, the set-up steps and the navigation use.
   usePoll({
@@ -125,7 +156,7 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
     }
   }, [page]);
 
-  const switchHud = (on: boolean) => {
+  const switchHud = useCallback((on: boolean) => {
     callCommand<OverlaySettings>('set_hud', { on }).then(
       (overlay) => setSettings((s) => ({ ...s, overlay: withDefaults({ overlay }).overlay })),
       (error) => {
@@ -133,7 +164,7 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
         setHudSwitchFailed(true);
       },
     );
-  };
+  }, []);
 
   const openFolder = (folder: 'data' | 'log') => {
     callCommand(folder === 'data' ? 'open_data_folder' : 'open_log_folder').catch((error) =>
@@ -148,13 +179,17 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
     <div className="flex h-screen flex-col bg-surface text-ink" style={{ paddingTop: customTitleBar ? TITLE_BAR_HEIGHT : 0 }}>
       {customTitleBar && <TitleBar />}
       <div className="flex min-h-0 flex-1">
-        <Navigation page={marked} onNavigate={navigate} overlay={settings.overlay} status={overlayStatus} onHudSwitch={switchHud} />
+        <StillNavigation page={marked} onNavigate={navigate} overlay={settings.overlay} status={overlayStatus} onHudSwitch={switchHud} />
         <main ref={content} className="min-w-0 flex-1 overflow-y-auto p-8" data-page={page} data-data-version={dataVersion}>
           {databaseProblem && <DatabaseBanner problem={databaseProblem} onOpenFolder={openFolder} />}
           {rebuild && <RebuildBanner progress={rebuild} language={i18n.language} />}
           <MainContentContext.Provider value={true}>
             <Suspense fallback={null}>
-              {resting ? <RestingNotice restrictions={restrictions} onSettings={() => navigate('settings')} /> : <PageBody page={page} />}
+              {resting ? (
+                <RestingNotice restrictions={restrictions} onSettings={() => navigate('settings')} />
+              ) : (
+                <PageBody page={page} hud={hud} onHudChange={changeHud} replayer={settings.replayer} />
+              )}
             </Suspense>
           </MainContentContext.Provider>
         </main>

@@ -125,11 +125,12 @@ export function ReplayTable(props: ReplayTableProps) {
   const [openPopup] = useState(() => (place: number, player: string, atNote: boolean) => setPopup({ player, place, atNote }));
   // The HUD settings at this table size, in the light colours on a light page; kept while
   // they stay the same, so that the panels are not drawn again at every step.
-  const { hudSettings: givenHud, tableSize } = props;
+  const { hudSettings: givenHud, tableSize, preview } = props;
   const hudSettings = useMemo(() => {
-    const atTable = givenHud ? hudForTable(givenHud, tableSize) : null;
+    // A preview is given the settings it shows; a replayed table takes those of its size.
+    const atTable = givenHud ? (preview ? givenHud : hudForTable(givenHud, tableSize)) : null;
     return atTable && theme === 'light' ? { ...lightHudOf(atTable), popupLook: 'light' as const } : atTable;
-  }, [givenHud, tableSize, theme]);
+  }, [givenHud, tableSize, theme, preview]);
 
   const { steps: allSteps, previous, current } = props;
   const motions = useMemo(() => tableMotion(allSteps, previous, current), [allSteps, previous, current]);

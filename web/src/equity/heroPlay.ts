@@ -1,10 +1,10 @@
 // The hero's play in a hand-list row: the line of moves per street, the spot faced before the
 // flop, the street of the fold and the made hand.
 
-import { categoryOfScore, score } from '../equity/score';
+import { categoryOfScore, score } from './score';
 import { msg } from '../i18n/msg';
-import { CATEGORY_NAMES } from './handCategories';
-import type { Translate } from './translate';
+import { CATEGORY_NAMES } from '../format/handCategories';
+import type { Translate } from '../format/translate';
 
 export interface PreflopMove {
   kind: 'fold' | 'check' | 'call' | 'raise';
