@@ -334,7 +334,7 @@ int main(int argc, char** argv) {
           kind.kind == tarvo::HandFileKind::hands) {
         for (int copy = 1; copy < copies; ++copy) {
           text += "\n\n" + hands_copy(original, copy, days_per_copy * (copy / copies_per_day),
-                                       kind.site, heroes);
+                                      kind.site, heroes);
         }
       }
       const auto started = std::chrono::steady_clock::now();
@@ -357,9 +357,9 @@ int main(int argc, char** argv) {
       const auto took = std::chrono::steady_clock::now() - started;
       storing += took;
       storing_cpu += thread_cpu_time() - started_cpu;
-      file_times.push_back({result->stored + result->duplicates + result->not_yours +
-                                result->refused.size(),
-                            std::chrono::duration<double>(took).count()});
+      file_times.push_back(
+          {result->stored + result->duplicates + result->not_yours + result->refused.size(),
+           std::chrono::duration<double>(took).count()});
       stored += result->stored;
       duplicates += result->duplicates;
       not_yours += result->not_yours;
@@ -379,7 +379,8 @@ int main(int argc, char** argv) {
     storing_cpu += thread_cpu_time() - started_cpu;
   }
   auto middle = file_times.begin();
-  const std::uint64_t middle_from = hands / 2 > STRETCH_HANDS / 2 ? hands / 2 - STRETCH_HANDS / 2 : 0;
+  const std::uint64_t middle_from =
+      hands / 2 > STRETCH_HANDS / 2 ? hands / 2 - STRETCH_HANDS / 2 : 0;
   for (std::uint64_t met = 0; middle != file_times.end() && met + middle->hands <= middle_from;
        ++middle) {
     met += middle->hands;

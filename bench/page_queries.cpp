@@ -155,8 +155,7 @@ int main(int argc, char** argv) {
     return true;
   });
   if (!digested) {
-    std::cerr << "the hand digests could not be made: "
-              << digested.error().cause.message << "\n";
+    std::cerr << "the hand digests could not be made: " << digested.error().cause.message << "\n";
     return 1;
   }
   if (*digested) {
@@ -198,8 +197,8 @@ int main(int argc, char** argv) {
     std::printf(
         "{\"command\":\"%s\",\"set\":\"%s\",\"medianMs\":%.1f,\"worstMs\":%.1f,\"bestMs\":%.1f,"
         "\"bytes\":%zu,\"checksum\":\"%s\"}\n",
-        set.command.c_str(), set.name.c_str(), times[times.size() / 2], times.back(),
-        times.front(), warm.text.size(), tarvo::page_sets::answer_checksum(warm.text).c_str());
+        set.command.c_str(), set.name.c_str(), times[times.size() / 2], times.back(), times.front(),
+        warm.text.size(), tarvo::page_sets::answer_checksum(warm.text).c_str());
     std::fflush(stdout);
   }
   return 0;

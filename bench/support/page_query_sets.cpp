@@ -228,7 +228,6 @@ std::vector<ArgumentSet> sets_of(const std::string& clock, const Facts& facts,
   return sets;
 }
 
-
 // FNV-1a over the answer's values in order, reals with 9 significant digits.
 class AnswerChecksum {
  public:
@@ -277,7 +276,6 @@ std::string checksum_of(const std::string& text) {
   return sum.hex();
 }
 
-
 // The newest hand: the clock's present.
 struct Newest {
   std::int64_t ms = 0;
@@ -305,11 +303,11 @@ Result<Facts> read_facts(const sqlite::Connection& c, const Newest& newest) {
     f.nine.push_back(std::move(name));
     return {};
   }));
-  TARVO_ASSIGN_OR_RETURN(
-      auto own, (sqlite::query_tuple<std::tuple<std::string, std::int64_t, std::string>>(
-                    c,
-                    "SELECT site, tournament_id, hero FROM tournament_summaries ORDER BY "
-                    "started_ms DESC LIMIT 1")));
+  TARVO_ASSIGN_OR_RETURN(auto own,
+                         (sqlite::query_tuple<std::tuple<std::string, std::int64_t, std::string>>(
+                             c,
+                             "SELECT site, tournament_id, hero FROM tournament_summaries ORDER BY "
+                             "started_ms DESC LIMIT 1")));
   if (own) {
     f.tournament = R"({"site":)" + json_text(std::get<0>(*own)) + R"(,"id":)" +
                    std::to_string(std::get<1>(*own)) + R"(,"player":)" +
@@ -355,10 +353,10 @@ PageQueryContexts::PageQueryContexts(std::shared_ptr<Database> database,
                                      const std::filesystem::path& folder)
     : money_context_{money_state_, events_}, plain_context_{plain_state_, events_} {
   // Rates for every day from 2000 on would be the real table; a few are enough to convert.
-  auto rates = std::make_shared<ExchangeRates>(
-      ExchangeRateTable{{"2000-01-03", {1.0, 0.6, 1.5}},
-                        {"2020-01-02", {1.12, 0.85, 1.46}},
-                        {"2025-06-30", {1.17, 0.85, 1.6}}});
+  auto rates =
+      std::make_shared<ExchangeRates>(ExchangeRateTable{{"2000-01-03", {1.0, 0.6, 1.5}},
+                                                        {"2020-01-02", {1.12, 0.85, 1.46}},
+                                                        {"2025-06-30", {1.17, 0.85, 1.6}}});
   money_state_.manage(database);
   money_state_.manage(settings_in(folder / "euros", true));
   money_state_.manage(rates);

@@ -169,10 +169,9 @@ Status write_player_counters(const sqlite::Connection& connection, const Counter
 // their players' totals; a player left without counters rows leaves the totals.
 Status delete_emptied_counters(const sqlite::Connection& connection, const CounterDeltas& deltas,
                                std::string_view site) {
-  TARVO_ASSIGN_OR_RETURN(
-      auto emptied,
-      connection.prepare("SELECT player, " + stat_columns() +
-                         " FROM counters WHERE site = ?1 AND hands = 0"));
+  TARVO_ASSIGN_OR_RETURN(auto emptied,
+                         connection.prepare("SELECT player, " + stat_columns() +
+                                            " FROM counters WHERE site = ?1 AND hands = 0"));
   TARVO_TRY(emptied.bind_all(site));
   std::vector<std::pair<std::string, Stats>> rows;
   TARVO_TRY(sqlite::each_row(emptied, [&](const sqlite::Statement& row) -> Status {
@@ -264,7 +263,7 @@ Status write_player_tournaments(const sqlite::Connection& connection, const Coun
 }
 
 Status delete_emptied_rows(const sqlite::Connection& connection, const CounterDeltas& deltas,
-                          std::string_view site) {
+                           std::string_view site) {
   TARVO_TRY(delete_emptied_counters(connection, deltas, site));
   for (std::string_view sql : {
            "DELETE FROM hero_counters WHERE site = ?1 AND hands = 0",

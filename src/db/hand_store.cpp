@@ -114,8 +114,9 @@ Status insert_hand_players(const sqlite::Connection& connection, std::string_vie
     for (std::size_t i = 0; i < count; ++i) {
       const DealtRow& row = rows[from + i];
       const int at = static_cast<int>(3 * i);
-      for (auto s : {statement.bind_borrowed(at + 1, row.player),
-                     statement.bind(at + 2, row.dealt_at_ms), statement.bind(at + 3, row.hand_id)}) {
+      for (auto s :
+           {statement.bind_borrowed(at + 1, row.player), statement.bind(at + 2, row.dealt_at_ms),
+            statement.bind(at + 3, row.hand_id)}) {
         if (!s) return s;
       }
     }
@@ -219,11 +220,11 @@ class HandWriter {
     for (const std::string& player : facts.dealt_in) {
       dealt_.push_back({player, facts.played_at_ms, static_cast<std::int64_t>(facts.id)});
     }
-    TARVO_ASSIGN_OR_RETURN(auto digest,
-                           digest_of_row_values(site_text_, static_cast<std::int64_t>(facts.id),
-                                                static_cast<std::int64_t>(facts.small_blind),
-                                                static_cast<std::int64_t>(facts.big_blind),
-                                                prepared->values));
+    TARVO_ASSIGN_OR_RETURN(
+        auto digest,
+        digest_of_row_values(site_text_, static_cast<std::int64_t>(facts.id),
+                             static_cast<std::int64_t>(facts.small_blind),
+                             static_cast<std::int64_t>(facts.big_blind), prepared->values));
     digests_.add(session_id, digest);
     ++result_.stored;
     return {};

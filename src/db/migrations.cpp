@@ -638,7 +638,7 @@ std::string migration_28() {
   const std::string s0 = summary_board_suit(0), s1 = summary_board_suit(1),
                     s2 = summary_board_suit(2);
   return fmt::format(
-      R"sql(
+             R"sql(
 ALTER TABLE hands ADD COLUMN flop_high INTEGER;
 ALTER TABLE hands ADD COLUMN flop_suits INTEGER;
 ALTER TABLE hands ADD COLUMN flop_paired INTEGER;
@@ -669,7 +669,8 @@ CREATE TABLE hand_digests (
 );
 INSERT OR REPLACE INTO meta (key, value) SELECT 'digests', 1 WHERE NOT EXISTS (SELECT 1 FROM hands);
 )sql",
-      r0, r1, r2, s0, s1, s2, summary_board_rank(3), summary_board_rank(4), HANDS_LIST_COLUMNS) +
+             r0, r1, r2, s0, s1, s2, summary_board_rank(3), summary_board_rank(4),
+             HANDS_LIST_COLUMNS) +
          player_totals_table();
 }
 

@@ -352,7 +352,8 @@ std::string_view Statement::text_in_place(int index) const {
 std::string_view Statement::blob_in_place(int index) const {
   const void* bytes = sqlite3_column_blob(stmt_, index);
   if (!bytes) return {};
-  return {static_cast<const char*>(bytes), static_cast<std::size_t>(sqlite3_column_bytes(stmt_, index))};
+  return {static_cast<const char*>(bytes),
+          static_cast<std::size_t>(sqlite3_column_bytes(stmt_, index))};
 }
 
 namespace {

@@ -226,13 +226,12 @@ TEST(MigrationsTest, TablesHaveTheirColumnsInOrder) {
   ASSERT_EQ(list_columns.size(), 21u);
   EXPECT_EQ(list_columns.front(), "format");
   EXPECT_EQ(list_columns.back(), "river_rank");
-  EXPECT_EQ(
-      texts(c,
-            "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'hands' "
-            "AND sql IS NOT NULL ORDER BY name"),
-      (std::vector<std::string>{"hands_all_in", "hands_day", "hands_id", "hands_import",
-                                "hands_list", "hands_session", "hands_source", "hands_stakes",
-                                "hands_time", "hands_tournament"}));
+  EXPECT_EQ(texts(c,
+                  "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'hands' "
+                  "AND sql IS NOT NULL ORDER BY name"),
+            (std::vector<std::string>{"hands_all_in", "hands_day", "hands_id", "hands_import",
+                                      "hands_list", "hands_session", "hands_source", "hands_stakes",
+                                      "hands_time", "hands_tournament"}));
   EXPECT_EQ(count_of(c, "SELECT count(*) FROM sqlite_master WHERE sql LIKE '%WITHOUT ROWID%'"), 3);
 }
 

@@ -34,17 +34,16 @@ class CorpusPagesTest : public ::testing::Test {
       store_pokerstars_corpus(c, *corpus);
       const UserZone zone = *UserZone::named("UTC");
       for (const auto& file : files_under(*corpus / "ggpoker")) {
-        store_file(c, read_file_bytes(file), SiteId::ggpoker, {"Hero"}, zone,
-                            FileSource::folder());
+        store_file(c, read_file_bytes(file), SiteId::ggpoker, {"Hero"}, zone, FileSource::folder());
       }
       // A few kept all-in EVs, notes (one that a search finds) and labels.
       TARVO_ASSIGN_OR_RETURN(auto pending, read_pending_all_ins(c, 30));
       std::vector<AllInValue> evs;
       for (const PendingAllIn& hand : pending) evs.push_back({hand.id, -2.5, hand.site});
       TARVO_TRY(store_all_in_evs(c, evs));
-      TARVO_ASSIGN_OR_RETURN(
-          auto players, c.prepare("SELECT site, player FROM counters GROUP BY site, player "
-                                  "ORDER BY sum(hands) DESC, player LIMIT 6"));
+      TARVO_ASSIGN_OR_RETURN(auto players,
+                             c.prepare("SELECT site, player FROM counters GROUP BY site, player "
+                                       "ORDER BY sum(hands) DESC, player LIMIT 6"));
       int n = 0;
       TARVO_TRY(sqlite::each_row(players, [&](const sqlite::Statement& row) -> Status {
         TARVO_ASSIGN_OR_RETURN(auto site_text, row.get<std::string>(0));

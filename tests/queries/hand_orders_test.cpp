@@ -3,7 +3,6 @@
 #include "db/queries/hand_orders.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include "db/board_keys.h"
@@ -81,11 +80,10 @@ class HandOrdersStoreTest : public testing::StoredHandsTest {
     const auto value = [](std::optional<std::int64_t> v) {
       return v ? std::to_string(*v) : std::string("NULL");
     };
-    set(id, "flop_high = " + value(keys.flop_high) +
-                ", flop_suits = " + std::to_string(keys.flop_suits) +
-                ", flop_paired = " + value(keys.flop_paired) +
-                ", flop_spread = " + value(keys.flop_spread) +
-                ", turn_rank = " + value(keys.turn_rank) + ", river_rank = " + value(keys.river_rank));
+    set(id, "flop_high = " + value(keys.flop_high) + ", flop_suits = " +
+                std::to_string(keys.flop_suits) + ", flop_paired = " + value(keys.flop_paired) +
+                ", flop_spread = " + value(keys.flop_spread) + ", turn_rank = " +
+                value(keys.turn_rank) + ", river_rank = " + value(keys.river_rank));
   }
 };
 

@@ -46,7 +46,8 @@ std::set<std::string> indexes_read(const sqlite::Connection& connection, const s
   std::set<std::string> found;
   auto plan = connection.prepare("EXPLAIN QUERY PLAN " + sql);
   if (!plan) return found;
-  static const std::regex INDEX(R"((?:SCAN|SEARCH) (hands|hand_players)(?: AS \w+)? USING (?:COVERING )?INDEX (\w+))");
+  static const std::regex INDEX(
+      R"((?:SCAN|SEARCH) (hands|hand_players)(?: AS \w+)? USING (?:COVERING )?INDEX (\w+))");
   static const std::regex KEY(R"((?:SCAN|SEARCH) hand_players(?: AS \w+)? USING PRIMARY KEY)");
   while (plan->step().value_or(false)) {
     const std::string detail = plan->get<std::string>(3).value_or("");
@@ -94,14 +95,14 @@ TEST_F(IndexPlansTest, EveryIndexOfTheHandsHasAQueryThatReadsIt) {
       {"the sessions filed again after a removal",
        "SELECT rowid, site, summary, played_at_ms FROM hands WHERE session_id IN (1) ORDER BY "
        "played_at_ms, id"},
-      {"a session's digests made again",
-       "SELECT session_id, site FROM hands WHERE session_id = 1"},
+      {"a session's digests made again", "SELECT session_id, site FROM hands WHERE session_id = 1"},
       {"the all-ins still waiting for their EV",
        "SELECT id, raw_text, site FROM hands WHERE (hands.hero_all_in = 1 AND "
        "hands.hero_all_in_ev IS NULL AND hands.site <> 'winamax') ORDER BY played_at_ms DESC "
        "LIMIT 10"},
-      {"a tournament's hands", "SELECT COUNT(*), COALESCE(MAX(id), 0) FROM hands WHERE "
-                               "tournament_id = 1 AND site = 'pokerstars'"},
+      {"a tournament's hands",
+       "SELECT COUNT(*), COALESCE(MAX(id), 0) FROM hands WHERE "
+       "tournament_id = 1 AND site = 'pokerstars'"},
       {"the hand list of one player's hands",
        "SELECT count(*) FROM hand_players WHERE player = 'x'"},
       {"a removed hand's players",
@@ -120,9 +121,9 @@ TEST_F(IndexPlansTest, EveryIndexOfTheHandsHasAQueryThatReadsIt) {
   indexes.push_back("hand_players (primary key)");
   EXPECT_EQ(indexes,
             (std::vector<std::string>{"hands_all_in", "hands_day", "hands_id", "hands_import",
-                                      "hands_list", "hands_session", "hands_source",
-                                      "hands_stakes", "hands_time", "hands_tournament",
-                                      "sqlite_autoindex_hands_1", "hand_players (primary key)"}));
+                                      "hands_list", "hands_session", "hands_source", "hands_stakes",
+                                      "hands_time", "hands_tournament", "sqlite_autoindex_hands_1",
+                                      "hand_players (primary key)"}));
   for (const std::string& index : indexes) {
     EXPECT_FALSE(readers[index].empty()) << index << " is read by no query";
     std::cout << index << ":\n";

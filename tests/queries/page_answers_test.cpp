@@ -5,11 +5,10 @@
 // (the same reals summed in another order). Beside them: the board keys stored with every hand
 // are the values the hand list's orders worked out from its summary's JSON.
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "db/digests/digest_store.h"
@@ -97,18 +96,19 @@ TEST_F(PageAnswersTest, TheBoardKeysAreTheOrdersValuesOfTheSummaries) {
       "SELECT count(*) FROM hands WHERE flop_high IS NOT min(" + r0 + ", " + r1 + ", " + r2 +
       ") OR flop_suits IS NOT (CASE WHEN " + s0 + " = " + s1 + " AND " + s1 + " = " + s2 +
       " THEN 1 WHEN " + s0 + " = " + s1 + " OR " + s1 + " = " + s2 + " OR " + s0 + " = " + s2 +
-      " THEN 2 ELSE 3 END) OR flop_paired IS NOT (" + r0 + " = " + r1 + " OR " + r1 + " = " +
-      r2 + " OR " + r0 + " = " + r2 + ") OR flop_spread IS NOT (max(" + r0 + ", " + r1 + ", " +
-      r2 + ") - min(" + r0 + ", " + r1 + ", " + r2 + ")) OR turn_rank IS NOT " + rank(3) +
+      " THEN 2 ELSE 3 END) OR flop_paired IS NOT (" + r0 + " = " + r1 + " OR " + r1 + " = " + r2 +
+      " OR " + r0 + " = " + r2 + ") OR flop_spread IS NOT (max(" + r0 + ", " + r1 + ", " + r2 +
+      ") - min(" + r0 + ", " + r1 + ", " + r2 + ")) OR turn_rank IS NOT " + rank(3) +
       " OR river_rank IS NOT " + rank(4);
-  auto counts = db_->read([&](const sqlite::Connection& c) -> Result<std::pair<std::int64_t, std::int64_t>> {
-    TARVO_ASSIGN_OR_RETURN(auto wrong, sqlite::query_value<std::int64_t>(c, differing));
-    TARVO_ASSIGN_OR_RETURN(auto boards,
-                           sqlite::query_value<std::int64_t>(
-                               c, "SELECT count(DISTINCT flop_high || flop_suits || "
-                                  "coalesce(turn_rank, 0)) FROM hands"));
-    return std::pair{wrong, boards};
-  });
+  auto counts =
+      db_->read([&](const sqlite::Connection& c) -> Result<std::pair<std::int64_t, std::int64_t>> {
+        TARVO_ASSIGN_OR_RETURN(auto wrong, sqlite::query_value<std::int64_t>(c, differing));
+        TARVO_ASSIGN_OR_RETURN(auto boards, sqlite::query_value<std::int64_t>(
+                                                c,
+                                                "SELECT count(DISTINCT flop_high || flop_suits || "
+                                                "coalesce(turn_rank, 0)) FROM hands"));
+        return std::pair{wrong, boards};
+      });
   ASSERT_TRUE(counts) << counts.error().cause.message;
   EXPECT_EQ(counts->first, 0);
   EXPECT_GT(counts->second, 20);

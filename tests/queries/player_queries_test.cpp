@@ -194,8 +194,10 @@ TEST_F(PlayerQueriesTest, RowsOfOnePlayerAnswerAsTheSums) {
     std::optional<GameFormat> format;
     std::optional<std::uint8_t> seats;
   };
-  const Scope scopes[] = {{std::nullopt, std::nullopt}, {GameFormat::cash, 6},
-                          {GameFormat::tournament, 9}, {GameFormat::cash, 2}};
+  const Scope scopes[] = {{std::nullopt, std::nullopt},
+                          {GameFormat::cash, 6},
+                          {GameFormat::tournament, 9},
+                          {GameFormat::cash, 2}};
   for (const PlayerQuery& q : queries) {
     for (const Scope& s : scopes) {
       // Pages of two, across the ends of the players with a note or a sighting.

@@ -298,21 +298,22 @@ std::vector<NamedScope> compared_scopes() {
 // the rows.
 void compare_with_statements_as_written(const sqlite::Connection& connection) {
   testing::over_digests_and_rows(connection, [&](const std::string& path) {
-  const std::optional<MoneyView> monies[] = {std::nullopt, euros()};
-  for (std::size_t g = 0; g < std::size(REPORT_GROUPING_NAMES); ++g) {
-    const auto grouping = static_cast<ReportGrouping>(g);
-    for (const NamedScope& named : compared_scopes()) {
-      for (const auto& money : monies) {
-        const std::string where = std::string(REPORT_GROUPING_NAMES[g]) + ", " + named.name +
-                                  (money ? ", in eur" : ", as played") + ", " + path;
-        auto expected = report_as_written(connection, named.scope, grouping, march_clock(), money);
-        ASSERT_TRUE(expected) << where << ": " << expected.error().message;
-        auto actual = read_report(connection, named.scope, grouping, march_clock(), money);
-        ASSERT_TRUE(actual) << where << ": " << actual.error().message;
-        expect_same_page(*expected, *actual, where);
+    const std::optional<MoneyView> monies[] = {std::nullopt, euros()};
+    for (std::size_t g = 0; g < std::size(REPORT_GROUPING_NAMES); ++g) {
+      const auto grouping = static_cast<ReportGrouping>(g);
+      for (const NamedScope& named : compared_scopes()) {
+        for (const auto& money : monies) {
+          const std::string where = std::string(REPORT_GROUPING_NAMES[g]) + ", " + named.name +
+                                    (money ? ", in eur" : ", as played") + ", " + path;
+          auto expected =
+              report_as_written(connection, named.scope, grouping, march_clock(), money);
+          ASSERT_TRUE(expected) << where << ": " << expected.error().message;
+          auto actual = read_report(connection, named.scope, grouping, march_clock(), money);
+          ASSERT_TRUE(actual) << where << ": " << actual.error().message;
+          expect_same_page(*expected, *actual, where);
+        }
       }
     }
-  }
   });
 }
 

@@ -3,11 +3,11 @@
 // digests equal to the rows and each player's totals equal to the sums of the player's
 // counters; the rebuild and the zone pass make them again.
 
-#include <gtest/gtest.h>
-
 #include <limits>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "db/all_in_evs.h"
 #include "db/digests/digest_store.h"
@@ -250,9 +250,10 @@ TEST_F(HandDigestsTest, APlayersTotalsFollowACountersRowLeftWithoutHands) {
   expect_derived_totals_match(db());
   // A counters row whose counts outlive its hands (read again with another rule): when the
   // removal leaves it without hands it goes, and its counts leave the player's totals.
-  ASSERT_TRUE(db().execute("UPDATE counters SET vpip_count = vpip_count + 5 WHERE player = 'Moth'"));
-  ASSERT_TRUE(db().execute(
-      "UPDATE player_totals SET vpip_count = vpip_count + 5 WHERE player = 'Moth'"));
+  ASSERT_TRUE(
+      db().execute("UPDATE counters SET vpip_count = vpip_count + 5 WHERE player = 'Moth'"));
+  ASSERT_TRUE(
+      db().execute("UPDATE player_totals SET vpip_count = vpip_count + 5 WHERE player = 'Moth'"));
   ASSERT_TRUE(db().execute("UPDATE counters SET hands = hands - 2 WHERE player = 'Moth'"));
   ASSERT_TRUE(db().execute("UPDATE player_totals SET hands = hands - 2 WHERE player = 'Moth'"));
   ASSERT_TRUE(remove_import_hands(db(), 3, zone_));

@@ -29,17 +29,43 @@ std::string real_of(const std::optional<double>& value) {
 
 std::string line_of(std::int64_t chunk, const DigestHand& h) {
   std::string line = std::to_string(chunk);
-  for (const std::string& part :
-       {text_of(h.site), text_of(h.format), text_of(h.day), text_of(h.currency),
-        text_of(h.position), text_of(h.cards), text_of(h.first_move), text_of(h.spot),
-        whole_of(h.id), whole_of(h.played_at_ms), whole_of(h.small_blind), whole_of(h.big_blind),
-        whole_of(h.hour), whole_of(h.weekday), whole_of(h.max_seats), whole_of(h.net),
-        whole_of(h.saw_flop), whole_of(h.showdown), whole_of(h.all_in), whole_of(h.vpip),
-        whole_of(h.pfr), whole_of(h.aggressive), whole_of(h.passive), whole_of(h.habit_could),
-        whole_of(h.habit_did), whole_of(h.collected), whole_of(h.pfr_chance),
-        whole_of(h.tournament_id), whole_of(h.preflop_raises), whole_of(h.cbet),
-        whole_of(h.flop_ip), whole_of(h.river_cbet), whole_of(h.fold_to_xr),
-        whole_of(h.three_bet), real_of(h.net_bb), real_of(h.all_in_ev), real_of(h.stack_bb)}) {
+  for (const std::string& part : {text_of(h.site),
+                                  text_of(h.format),
+                                  text_of(h.day),
+                                  text_of(h.currency),
+                                  text_of(h.position),
+                                  text_of(h.cards),
+                                  text_of(h.first_move),
+                                  text_of(h.spot),
+                                  whole_of(h.id),
+                                  whole_of(h.played_at_ms),
+                                  whole_of(h.small_blind),
+                                  whole_of(h.big_blind),
+                                  whole_of(h.hour),
+                                  whole_of(h.weekday),
+                                  whole_of(h.max_seats),
+                                  whole_of(h.net),
+                                  whole_of(h.saw_flop),
+                                  whole_of(h.showdown),
+                                  whole_of(h.all_in),
+                                  whole_of(h.vpip),
+                                  whole_of(h.pfr),
+                                  whole_of(h.aggressive),
+                                  whole_of(h.passive),
+                                  whole_of(h.habit_could),
+                                  whole_of(h.habit_did),
+                                  whole_of(h.collected),
+                                  whole_of(h.pfr_chance),
+                                  whole_of(h.tournament_id),
+                                  whole_of(h.preflop_raises),
+                                  whole_of(h.cbet),
+                                  whole_of(h.flop_ip),
+                                  whole_of(h.river_cbet),
+                                  whole_of(h.fold_to_xr),
+                                  whole_of(h.three_bet),
+                                  real_of(h.net_bb),
+                                  real_of(h.all_in_ev),
+                                  real_of(h.stack_bb)}) {
     line += "|" + part;
   }
   return line;
@@ -54,12 +80,12 @@ std::vector<std::string> sorted(std::vector<std::string> lines) {
 
 std::vector<std::string> digest_lines(const sqlite::Connection& connection) {
   std::vector<std::string> lines;
-  Status walked = for_each_digest_hand(connection, ChunkPick{},
-                                       [&](std::optional<std::int64_t> session,
-                                           const DigestHand& hand) -> Status {
-                                         lines.push_back(line_of(digest_chunk_of(session), hand));
-                                         return {};
-                                       });
+  Status walked = for_each_digest_hand(
+      connection, ChunkPick{},
+      [&](std::optional<std::int64_t> session, const DigestHand& hand) -> Status {
+        lines.push_back(line_of(digest_chunk_of(session), hand));
+        return {};
+      });
   EXPECT_TRUE(walked) << (walked ? "" : walked.error().message);
   return sorted(std::move(lines));
 }
@@ -80,10 +106,12 @@ std::vector<std::string> digest_lines_from_hands(const sqlite::Connection& conne
   return sorted(std::move(lines));
 }
 
-std::vector<std::string> player_total_lines(const sqlite::Connection& connection) {
+namespace {
+
+// Each row of `sql` as "|column|column...", sorted.
+std::vector<std::string> row_lines(const sqlite::Connection& connection, const std::string& sql) {
   std::vector<std::string> lines;
-  auto statement = connection.prepare("SELECT site, player, " + stat_columns() +
-                                      " FROM player_totals");
+  auto statement = connection.prepare(sql);
   EXPECT_TRUE(statement);
   if (!statement) return lines;
   const int columns = statement->column_count();
@@ -96,20 +124,15 @@ std::vector<std::string> player_total_lines(const sqlite::Connection& connection
   return sorted(std::move(lines));
 }
 
+}  // namespace
+
+std::vector<std::string> player_total_lines(const sqlite::Connection& connection) {
+  return row_lines(connection, "SELECT site, player, " + stat_columns() + " FROM player_totals");
+}
+
 std::vector<std::string> player_total_lines_from_counters(const sqlite::Connection& connection) {
-  std::vector<std::string> lines;
-  auto statement = connection.prepare("SELECT site, player, " + counter_sum_columns() +
-                                      " FROM counters GROUP BY site, player");
-  EXPECT_TRUE(statement);
-  if (!statement) return lines;
-  const int columns = statement->column_count();
-  (void)sqlite::each_row(*statement, [&](const sqlite::Statement& row) -> Status {
-    std::string line;
-    for (int i = 0; i < columns; ++i) line += "|" + std::string(row.text_in_place(i));
-    lines.push_back(std::move(line));
-    return {};
-  });
-  return sorted(std::move(lines));
+  return row_lines(connection, "SELECT site, player, " + counter_sum_columns() +
+                                   " FROM counters GROUP BY site, player");
 }
 
 void expect_derived_totals_match(const sqlite::Connection& connection) {

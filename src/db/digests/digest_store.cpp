@@ -95,9 +95,8 @@ Status add_rows(const sqlite::Connection& connection, std::string_view condition
 
 namespace digest_detail {
 
-Result<sqlite::Statement> picked_chunks(const sqlite::Connection& connection,
-                                        const ChunkPick& pick, std::string_view what,
-                                        std::string_view order) {
+Result<sqlite::Statement> picked_chunks(const sqlite::Connection& connection, const ChunkPick& pick,
+                                        std::string_view what, std::string_view order) {
   std::string sql = "SELECT " + std::string(what) + " FROM hand_digests WHERE 1 = 1";
   std::vector<std::int64_t> values;
   if (pick.start) {
@@ -138,9 +137,9 @@ Result<std::uint64_t> digest_hands_picked(const sqlite::Connection& connection,
 }
 
 Result<bool> digests_current(const sqlite::Connection& connection) {
-  TARVO_ASSIGN_OR_RETURN(auto stored,
-                         sqlite::query_row<std::optional<std::int64_t>>(
-                             connection, "SELECT value FROM meta WHERE key = ?1", DIGESTS_META_KEY));
+  TARVO_ASSIGN_OR_RETURN(
+      auto stored, sqlite::query_row<std::optional<std::int64_t>>(
+                       connection, "SELECT value FROM meta WHERE key = ?1", DIGESTS_META_KEY));
   return stored && *stored && **stored == DIGESTS_VERSION;
 }
 
@@ -183,10 +182,9 @@ Status refresh_hand_digests(const sqlite::Connection& connection, std::string_vi
   const std::set<std::int64_t> refreshed(ids.begin(), ids.end());
   // The fresh digests by chunk; the texts they view are copied by their writers.
   std::unordered_map<std::int64_t, DigestChunkWriter> fresh;
-  TARVO_ASSIGN_OR_RETURN(auto statement,
-                         connection.prepare_cached("SELECT session_id, " +
-                                                   std::string(DIGEST_COLUMNS) +
-                                                   " FROM hands WHERE site = ?1 AND id = ?2"));
+  TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare_cached(
+                                             "SELECT session_id, " + std::string(DIGEST_COLUMNS) +
+                                             " FROM hands WHERE site = ?1 AND id = ?2"));
   for (std::int64_t id : refreshed) {
     statement.reset();
     TARVO_TRY(statement.bind_all(site, id));

@@ -17,9 +17,9 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <tuple>
 #include <span>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -107,8 +107,7 @@ namespace digest_detail {
 inline constexpr std::string_view READ_CHUNK_SQL =
     "SELECT digest FROM hand_digests WHERE session_id = ?1";
 // "SELECT <what> FROM hand_digests WHERE" the pick's conditions, then `order`, bound.
-Result<sqlite::Statement> picked_chunks(const sqlite::Connection& connection,
-                                        const ChunkPick& pick,
+Result<sqlite::Statement> picked_chunks(const sqlite::Connection& connection, const ChunkPick& pick,
                                         std::string_view what = "session_id, digest",
                                         std::string_view order = "");
 }  // namespace digest_detail
@@ -120,10 +119,9 @@ Result<std::optional<std::int64_t>> digest_time_edge(const sqlite::Connection& c
   const bool first = edge == TimeEdge::first;
   // The chunks in order (their bytes are read one by one, only while they can hold the edge).
   TARVO_ASSIGN_OR_RETURN(
-      auto ordered,
-      digest_detail::picked_chunks(connection, pick,
-                                   first ? "session_id, first_ms" : "session_id, last_ms",
-                                   first ? " ORDER BY first_ms" : " ORDER BY last_ms DESC"));
+      auto ordered, digest_detail::picked_chunks(
+                        connection, pick, first ? "session_id, first_ms" : "session_id, last_ms",
+                        first ? " ORDER BY first_ms" : " ORDER BY last_ms DESC"));
   TARVO_ASSIGN_OR_RETURN(auto chunks,
                          (sqlite::collect_rows<std::tuple<std::int64_t, std::int64_t>>(ordered)));
   TARVO_ASSIGN_OR_RETURN(auto read, connection.prepare_cached(digest_detail::READ_CHUNK_SQL));

@@ -299,9 +299,9 @@ void DigestChunkWriter::add(const DigestHand& hand) {
   put_whole(hands_, step_from(last_ms_, hand.played_at_ms));
   last_id_ = hand.id;
   last_ms_ = hand.played_at_ms;
-  for (std::int64_t value : {hand.small_blind, hand.big_blind, hand.hour, hand.weekday,
-                             hand.max_seats, hand.net, hand.saw_flop, hand.showdown, hand.all_in,
-                             hand.collected}) {
+  for (std::int64_t value :
+       {hand.small_blind, hand.big_blind, hand.hour, hand.weekday, hand.max_seats, hand.net,
+        hand.saw_flop, hand.showdown, hand.all_in, hand.collected}) {
     put_whole(hands_, value);
   }
   if (hand.tournament_id) put_whole(hands_, *hand.tournament_id);
@@ -311,8 +311,8 @@ void DigestChunkWriter::add(const DigestHand& hand) {
 
   tail_.clear();
   if (hand.first_move) put_varint(tail_, text_ref(*hand.first_move));
-  for (std::int64_t value : {hand.vpip, hand.pfr, hand.aggressive, hand.passive,
-                             hand.habit_could, hand.habit_did, hand.pfr_chance}) {
+  for (std::int64_t value : {hand.vpip, hand.pfr, hand.aggressive, hand.passive, hand.habit_could,
+                             hand.habit_did, hand.pfr_chance}) {
     put_whole(tail_, value);
   }
   for (const auto* value : {&hand.preflop_raises, &hand.cbet, &hand.flop_ip, &hand.river_cbet,

@@ -178,8 +178,8 @@ void digest_group_key(ReportGrouping grouping, const DigestHand& hand,
       if (!session) return;
       const auto found = facts.sessions.find(*session);
       if (found == facts.sessions.end()) return;
-      return set_whole(key, std::min<std::int64_t>(
-                                3, (hand.played_at_ms - found->second.started_ms) / HOUR_MS));
+      return set_whole(
+          key, std::min<std::int64_t>(3, (hand.played_at_ms - found->second.started_ms) / HOUR_MS));
     }
     case ReportGrouping::preflopSpot: return set_maybe_text(key, hand.spot);
     case ReportGrouping::stackDepth: {

@@ -266,10 +266,10 @@ Status fold_habit_digests(const sqlite::Connection& connection, const HabitsScop
         habit.played_at_ms = hand.played_at_ms;
         habit.day = hand.day;
         habit.net_bb = hand.net_bb;
-        habit.adjusted =
-            hand.big_blind > 0 ? hand.all_in_ev.value_or(static_cast<double>(hand.net)) * 1.0 /
-                                     static_cast<double>(hand.big_blind)
-                               : 0.0;
+        habit.adjusted = hand.big_blind > 0
+                             ? hand.all_in_ev.value_or(static_cast<double>(hand.net)) * 1.0 /
+                                   static_cast<double>(hand.big_blind)
+                             : 0.0;
         habit.pending = hand.all_in == 1 && !hand.all_in_ev && hand.site != "winamax";
         habit.could = hand.habit_could;
         habit.did = hand.habit_did;

@@ -206,11 +206,10 @@ void HandSums::add(const HandSumValues& hand, BuilderRow& row) {
   auto& whole = row.whole;
   auto& real = row.real;
   const double net_bb = hand.net_bb;
-  const double ev =
-      hand.big_blind > 0
-          ? hand.all_in_ev.value_or(static_cast<double>(hand.stored_net)) /
-                static_cast<double>(hand.big_blind)
-          : 0.0;
+  const double ev = hand.big_blind > 0
+                        ? hand.all_in_ev.value_or(static_cast<double>(hand.stored_net)) /
+                              static_cast<double>(hand.big_blind)
+                        : 0.0;
   const std::int64_t saw_flop = hand.saw_flop;
   const std::int64_t showdown = hand.showdown;
   const std::int64_t collected = hand.collected;
@@ -312,7 +311,7 @@ Result<HandGroup*> HandGroups::group_of(const sqlite::Statement& statement) {
 }
 
 HandGroup* HandGroups::group_of(const KeyView& first, const KeyView& second, std::int64_t seats,
-                                 const std::optional<std::string_view>& money) {
+                                const std::optional<std::string_view>& money) {
   probe_.clear();
   append_key_view(probe_, first);
   append_key_view(probe_, second);

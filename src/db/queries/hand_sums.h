@@ -64,8 +64,8 @@ std::string hand_sum_columns(bool with_habits);
 // What one hand adds to the sums, as its row's columns give it (a NULL as none).
 struct HandSumValues {
   std::int64_t stored_net = 0;
-  std::optional<Currency> from;           // a currency among the four
-  std::optional<std::string_view> day;    // read when `from` is there
+  std::optional<Currency> from;         // a currency among the four
+  std::optional<std::string_view> day;  // read when `from` is there
   double net_bb = 0;
   std::int64_t big_blind = 0;
   std::optional<double> all_in_ev;

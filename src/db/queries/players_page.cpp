@@ -288,11 +288,10 @@ Result<PlayersPage> read_players_page(const sqlite::Connection& connection,
                                       std::optional<std::uint8_t> seats, std::uint32_t page,
                                       std::uint32_t size) {
   TARVO_ASSIGN_OR_RETURN(auto snapshot, connection.begin());
-  TARVO_ASSIGN_OR_RETURN(auto result,
-                         players_set_has_rows(format, seats)
-                             ? read_players_page_rows(connection, query, format, seats, page, size)
-                             : read_players_page_by_sums(connection, query, format, seats, page,
-                                                         size));
+  TARVO_ASSIGN_OR_RETURN(
+      auto result, players_set_has_rows(format, seats)
+                       ? read_players_page_rows(connection, query, format, seats, page, size)
+                       : read_players_page_by_sums(connection, query, format, seats, page, size));
   TARVO_TRY(snapshot.commit());
   return result;
 }
@@ -300,8 +299,8 @@ Result<PlayersPage> read_players_page(const sqlite::Connection& connection,
 Result<PlayersPage> read_players_page_by_sums(const sqlite::Connection& connection,
                                               const PlayerQuery& query,
                                               std::optional<GameFormat> format,
-                                              std::optional<std::uint8_t> seats,
-                                              std::uint32_t page, std::uint32_t size) {
+                                              std::optional<std::uint8_t> seats, std::uint32_t page,
+                                              std::uint32_t size) {
   WhereBuilder where = set_builder(format, seats);
   const std::string set_conditions = joined_conditions(where.conditions);
   where.conditions.clear();

@@ -119,8 +119,8 @@ Result<std::vector<PlayerRow>> read_picked_players(const sqlite::Connection& con
 Result<PlayersPage> read_players_page_by_sums(const sqlite::Connection& connection,
                                               const PlayerQuery& query,
                                               std::optional<GameFormat> format,
-                                              std::optional<std::uint8_t> seats,
-                                              std::uint32_t page, std::uint32_t size);
+                                              std::optional<std::uint8_t> seats, std::uint32_t page,
+                                              std::uint32_t size);
 
 // One row of the player set: site, player, the 87 sums, seen_at, seen_zone.
 Result<PlayerRow> read_stats_summary_row(const sqlite::Statement& row);

@@ -63,8 +63,7 @@ class RowsPage {
       TARVO_ASSIGN_OR_RETURN(result.total, read_total(result.shelves.everyone));
       TARVO_ASSIGN_OR_RETURN(keys, pick(offset, size));
     }
-    TARVO_ASSIGN_OR_RETURN(result.players,
-                           read_picked_players(connection_, keys, format_, seats_));
+    TARVO_ASSIGN_OR_RETURN(result.players, read_picked_players(connection_, keys, format_, seats_));
     TARVO_ASSIGN_OR_RETURN(result.hands_by_seats, read_hands_by_seats(connection_));
     return result;
   }
@@ -148,9 +147,9 @@ class RowsPage {
   // The conditions past the set's, which the listed rows answer.
   std::string listed_conditions(const WhereBuilder& where,
                                 std::initializer_list<std::string_view> more = {}) const {
-    std::vector<std::string> conditions(where.conditions.begin() +
-                                            static_cast<std::ptrdiff_t>(set_conditions_),
-                                        where.conditions.end());
+    std::vector<std::string> conditions(
+        where.conditions.begin() + static_cast<std::ptrdiff_t>(set_conditions_),
+        where.conditions.end());
     for (std::string_view condition : more) conditions.emplace_back(condition);
     return joined_conditions(conditions);
   }
@@ -168,10 +167,10 @@ class RowsPage {
     TARVO_ASSIGN_OR_RETURN(shelves.everyone, count(query_, false, Drive::set, {}));
     {
       const WhereBuilder where = conditions(query_, false);
-      TARVO_ASSIGN_OR_RETURN(auto statement,
-                             connection_.prepare(with(where, Drive::notes, {}) +
-                                                 "SELECT noted_at FROM listed WHERE " +
-                                                 listed_conditions(where)));
+      TARVO_ASSIGN_OR_RETURN(
+          auto statement,
+          connection_.prepare(with(where, Drive::notes, {}) + "SELECT noted_at FROM listed WHERE " +
+                              listed_conditions(where)));
       TARVO_TRY(bind_values(statement, where.params));
       TARVO_TRY(sqlite::each_row(statement, [&](const sqlite::Statement& row) -> Status {
         TARVO_ASSIGN_OR_RETURN(auto noted_at, row.get<std::string>(0));
@@ -181,11 +180,11 @@ class RowsPage {
       }));
     }
     const WhereBuilder where = conditions(query_, false);
-    TARVO_ASSIGN_OR_RETURN(auto statement,
-                           connection_.prepare(with(where, Drive::labels, {}) +
-                                               "SELECT label_id, count(*) FROM listed WHERE " +
-                                               listed_conditions(where) +
-                                               " GROUP BY label_id ORDER BY label_id"));
+    TARVO_ASSIGN_OR_RETURN(
+        auto statement,
+        connection_.prepare(with(where, Drive::labels, {}) +
+                            "SELECT label_id, count(*) FROM listed WHERE " +
+                            listed_conditions(where) + " GROUP BY label_id ORDER BY label_id"));
     TARVO_TRY(bind_values(statement, where.params));
     return sqlite::each_row(statement, [&](const sqlite::Statement& row) -> Status {
       TARVO_ASSIGN_OR_RETURN(auto label, row.get<std::int64_t>(0));
@@ -226,11 +225,11 @@ class RowsPage {
     const std::string listed = listed_conditions(where, more);
     const std::string limit = where.push_value(size);
     const std::string skip = where.push_value(offset);
-    TARVO_ASSIGN_OR_RETURN(auto statement,
-                           connection_.prepare(with(where, drive, joins, walk) +
-                                               "SELECT site, player FROM listed WHERE " + listed +
-                                               " ORDER BY " + std::string(order) + " LIMIT " +
-                                               limit + " OFFSET " + skip));
+    TARVO_ASSIGN_OR_RETURN(
+        auto statement,
+        connection_.prepare(with(where, drive, joins, walk) +
+                            "SELECT site, player FROM listed WHERE " + listed + " ORDER BY " +
+                            std::string(order) + " LIMIT " + limit + " OFFSET " + skip));
     TARVO_TRY(bind_values(statement, where.params));
     return sqlite::each_row(statement, [&](const sqlite::Statement& row) -> Status {
       TARVO_ASSIGN_OR_RETURN(auto key, (row.get_row<std::string, std::string>()));

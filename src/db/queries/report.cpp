@@ -36,8 +36,7 @@ struct ScopeLists {
   std::set<std::int64_t> sizes;
   std::map<std::string, std::uint64_t, std::less<>> money;
 
-  void add(std::int64_t seats, const std::optional<std::string_view>& shown,
-           std::uint64_t hands) {
+  void add(std::int64_t seats, const std::optional<std::string_view>& shown, std::uint64_t hands) {
     sizes.insert(seats);
     if (!shown) return;
     auto found = money.find(*shown);
@@ -109,8 +108,7 @@ Result<std::vector<HandGroup>> fold_report_rows(const sqlite::Connection& connec
 // over the short form's hands.
 Result<std::vector<HandGroup>> fold_report_digests(const sqlite::Connection& connection,
                                                    const ReportScope& scope,
-                                                   ReportGrouping grouping,
-                                                   const QueryClock& clock,
+                                                   ReportGrouping grouping, const QueryClock& clock,
                                                    const std::optional<MoneyView>& money,
                                                    ScopeLists* lists) {
   const ReportGrouping only[] = {grouping};
@@ -188,11 +186,10 @@ Result<ReportPage> read_report(const sqlite::Connection& connection, const Repor
   TARVO_ASSIGN_OR_RETURN(const bool digested, digests_current(connection));
   const bool lists_apart = scope.seats.has_value() || scope.money.has_value();
   ScopeLists lists;
-  TARVO_ASSIGN_OR_RETURN(
-      auto groups,
-      digested ? fold_report_digests(connection, scope, grouping, clock, money,
-                                     lists_apart ? &lists : nullptr)
-               : fold_report_rows(connection, scope, grouping, clock, money));
+  TARVO_ASSIGN_OR_RETURN(auto groups,
+                         digested ? fold_report_digests(connection, scope, grouping, clock, money,
+                                                        lists_apart ? &lists : nullptr)
+                                  : fold_report_rows(connection, scope, grouping, clock, money));
   ReportPage page;
   std::map<GroupKey, BuilderRow, GroupKeyLess> rows;
   BuilderRow total;

@@ -97,8 +97,7 @@ Result<std::vector<HandGroup>> fold_builder_digests(const sqlite::Connection& co
         }
         return !builder.showdown || hand.showdown == std::int64_t{*builder.showdown};
       },
-      [&](const DigestHand& hand, std::optional<std::int64_t> session, KeyView& k1,
-          KeyView& k2) {
+      [&](const DigestHand& hand, std::optional<std::int64_t> session, KeyView& k1, KeyView& k2) {
         digest_group_key(builder.grouping, hand, session, facts, k1);
         if (k1.kind == sqlite::ColumnKind::null) return false;
         k2.kind = sqlite::ColumnKind::null;

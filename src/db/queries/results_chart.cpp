@@ -112,8 +112,7 @@ Result<std::vector<ChartPoint>> chart_of_rows(const sqlite::Connection& connecti
 
 // The same over the scope's digests, put in playing order (time, then hand id).
 Result<std::vector<ChartPoint>> chart_of_digests(const sqlite::Connection& connection,
-                                                 const ReportScope& scope,
-                                                 const QueryClock& clock,
+                                                 const ReportScope& scope, const QueryClock& clock,
                                                  const std::optional<MoneyView>& money) {
   const DigestScope full(scope, clock);
   // Each hand's place in playing order, and what the chart reads of it: kept small, for a
