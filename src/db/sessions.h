@@ -99,7 +99,9 @@ class SessionFiler {
 
   // The merges made since the last call, each (the session that went, the one that took its
   // hands), in order.
-  std::vector<std::pair<std::int64_t, std::int64_t>> take_merges() { return std::move(merges_); }
+  std::vector<std::pair<std::int64_t, std::int64_t>> take_merges() {
+    return std::exchange(merges_, {});
+  }
   // Every session a hand was filed into or merged into.
   const std::set<std::int64_t>& filed() const { return filed_; }
 
