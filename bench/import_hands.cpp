@@ -1,6 +1,7 @@
 // Throughput of the hand store: hand-history files stored through store_file_hands into a
 // database on disk (created when missing), one transaction per file, as an import does.
-//   build/bench/import_hands --db PATH --hero NAME... [--renumber N] FILES_OR_FOLDERS...
+//   build/bench/import_hands --db PATH --hero NAME... [--renumber N] [--days-per-copy D]
+//     [--copies-per-day K] FILES_OR_FOLDERS...
 // --hero takes the names that follow it up to the next option or the first argument that
 // names an existing file or folder; it may be given more than once.
 // --renumber N stores every PokerStars and GGPoker hand file N times: the file's text is
@@ -13,11 +14,14 @@
 // (default 400).
 // The last line printed is the JSON object
 //   {"files":N,"hands":N,"stored":N,"duplicates":N,"notYours":N,"refused":N,"seconds":S,
-//    "handsPerSecond":R,"peakRssMb":M}
-// where seconds is the time spent in the stores (transaction begin to commit) and hands are
-// all hands met (stored, duplicates, not the user's, refused). The line before it gives the
-// thread's CPU time of the same stores, which waits for the disk (and, on a busy machine,
-// for the processor) leave out.
+//    "handsPerSecond":R,"first50k":F,"middle50k":H,"last50k":L,"peakRssMb":M}
+// where seconds is the time spent in the stores (transaction begin to commit), hands are
+// all hands met (stored, duplicates, not the user's, refused), and first50k and last50k the
+// hands per second of the first files that hold 50,000 hands met and of the last ones (the
+// speed of a small database against that of the large one it grew into), middle50k of the
+// files from the one that holds the 25,000th hand before the middle on. The line before it
+// gives the thread's CPU time of the same stores, which waits for the disk (and, on a busy
+// machine, for the processor) leave out.
 // The files are stored in one bulk run, as an import stores them (db/bulk_writes.h); the
 // run's end, which waits for the disk, is timed too. IMPORT_NOT_BULK in the environment
 // stores them with the usual commits instead. IMPORT_PRAGMA in the environment: statements
@@ -196,7 +200,7 @@ std::string rename_in_line(std::string line, const std::string& name, const std:
   return line;
 }
 
-std::string hands_copy(std::string_view text, int copy, int days_per_copy, tarvo::SiteId site,
+std::string hands_copy(std::string_view text, int copy, int days_shift, tarvo::SiteId site,
                        const std::vector<std::string>& heroes) {
   if (copy == 0) return std::string(text);
   while (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
@@ -218,7 +222,7 @@ std::string hands_copy(std::string_view text, int copy, int days_per_copy, tarvo
         const auto n = static_cast<std::uint64_t>(copy);
         line = shift_dates(shift_tournament_id(shift_hand_id(std::move(line), id_step * n),
                                                TOURNAMENT_ID_STEP * n),
-                           days_per_copy * copy);
+                           days_shift);
       }
       for (const std::string& name : names) {
         if (std::find(heroes.begin(), heroes.end(), name) != heroes.end()) continue;
@@ -233,6 +237,27 @@ std::string hands_copy(std::string_view text, int copy, int days_per_copy, tarvo
   return out;
 }
 
+// One file's store: the hands it met and the time it took.
+struct FileTime {
+  std::uint64_t hands = 0;
+  double seconds = 0;
+};
+
+constexpr std::uint64_t STRETCH_HANDS = 50'000;
+
+// Hands per second over the files of `times` from the first on (or from the last back) until
+// they hold STRETCH_HANDS hands.
+template <typename Iterator>
+double stretch_rate(Iterator begin, Iterator end) {
+  std::uint64_t hands = 0;
+  double seconds = 0;
+  for (auto it = begin; it != end && hands < STRETCH_HANDS; ++it) {
+    hands += it->hands;
+    seconds += it->seconds;
+  }
+  return seconds > 0 ? static_cast<double>(hands) / seconds : 0.0;
+}
+
 double peak_rss_mb() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -241,7 +266,7 @@ double peak_rss_mb() {
 
 int usage() {
   std::cerr << "usage: import_hands --db PATH --hero NAME... [--renumber N] [--days-per-copy D] "
-               "FILES_OR_FOLDERS...\n";
+               "[--copies-per-day K] FILES_OR_FOLDERS...\n";
   return 2;
 }
 
@@ -253,6 +278,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> heroes;
   int copies = 1;
   int days_per_copy = DEFAULT_DAYS_PER_COPY;
+  int copies_per_day = 1;
   std::vector<fs::path> inputs;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -262,6 +288,8 @@ int main(int argc, char** argv) {
       copies = std::atoi(argv[++i]);
     } else if (arg == "--days-per-copy" && i + 1 < argc) {
       days_per_copy = std::atoi(argv[++i]);
+    } else if (arg == "--copies-per-day" && i + 1 < argc) {
+      copies_per_day = std::atoi(argv[++i]);
     } else if (arg == "--hero") {
       std::error_code ec;
       while (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--") &&
@@ -272,7 +300,9 @@ int main(int argc, char** argv) {
       inputs.emplace_back(arg);
     }
   }
-  if (db_path.empty() || heroes.empty() || inputs.empty() || copies < 1) return usage();
+  if (db_path.empty() || heroes.empty() || inputs.empty() || copies < 1 || copies_per_day < 1) {
+    return usage();
+  }
 
   auto opened = tarvo::open_database(db_path);
   if (!opened) {
@@ -286,6 +316,7 @@ int main(int argc, char** argv) {
 
   std::uint64_t files = 0, hands = 0, stored = 0, duplicates = 0, not_yours = 0, refused = 0;
   std::chrono::nanoseconds storing{0};
+  std::vector<FileTime> file_times;
   std::chrono::nanoseconds storing_cpu{0};
   // As an import does: the run's commits wait for the disk once, at its end (timed too).
   auto bulk = std::getenv("IMPORT_NOT_BULK")
@@ -302,7 +333,8 @@ int main(int argc, char** argv) {
       if ((kind.site == tarvo::SiteId::pokerstars || kind.site == tarvo::SiteId::ggpoker) &&
           kind.kind == tarvo::HandFileKind::hands) {
         for (int copy = 1; copy < copies; ++copy) {
-          text += "\n\n" + hands_copy(original, copy, days_per_copy, kind.site, heroes);
+          text += "\n\n" + hands_copy(original, copy, days_per_copy * (copy / copies_per_day),
+                                      kind.site, heroes);
         }
       }
       const auto started = std::chrono::steady_clock::now();
@@ -322,8 +354,12 @@ int main(int argc, char** argv) {
         std::cerr << "COMMIT: " << committed.error().message << "\n";
         return 1;
       }
-      storing += std::chrono::steady_clock::now() - started;
+      const auto took = std::chrono::steady_clock::now() - started;
+      storing += took;
       storing_cpu += thread_cpu_time() - started_cpu;
+      file_times.push_back(
+          {result->stored + result->duplicates + result->not_yours + result->refused.size(),
+           std::chrono::duration<double>(took).count()});
       stored += result->stored;
       duplicates += result->duplicates;
       not_yours += result->not_yours;
@@ -342,6 +378,13 @@ int main(int argc, char** argv) {
     storing += std::chrono::steady_clock::now() - started;
     storing_cpu += thread_cpu_time() - started_cpu;
   }
+  auto middle = file_times.begin();
+  const std::uint64_t middle_from =
+      hands / 2 > STRETCH_HANDS / 2 ? hands / 2 - STRETCH_HANDS / 2 : 0;
+  for (std::uint64_t met = 0; middle != file_times.end() && met + middle->hands <= middle_from;
+       ++middle) {
+    met += middle->hands;
+  }
   const double seconds = std::chrono::duration<double>(storing).count();
   const double rate = seconds > 0 ? static_cast<double>(hands) / seconds : 0.0;
   const double cpu_seconds = std::chrono::duration<double>(storing_cpu).count();
@@ -349,10 +392,13 @@ int main(int argc, char** argv) {
               cpu_seconds > 0 ? static_cast<double>(hands) / cpu_seconds : 0.0);
   std::printf(
       "{\"files\":%llu,\"hands\":%llu,\"stored\":%llu,\"duplicates\":%llu,\"notYours\":%llu,"
-      "\"refused\":%llu,\"seconds\":%.3f,\"handsPerSecond\":%.0f,\"peakRssMb\":%.1f}\n",
+      "\"refused\":%llu,\"seconds\":%.3f,\"handsPerSecond\":%.0f,\"first50k\":%.0f,"
+      "\"middle50k\":%.0f,\"last50k\":%.0f,\"peakRssMb\":%.1f}\n",
       static_cast<unsigned long long>(files), static_cast<unsigned long long>(hands),
       static_cast<unsigned long long>(stored), static_cast<unsigned long long>(duplicates),
       static_cast<unsigned long long>(not_yours), static_cast<unsigned long long>(refused), seconds,
-      rate, peak_rss_mb());
+      rate, stretch_rate(file_times.begin(), file_times.end()),
+      stretch_rate(middle, file_times.end()), stretch_rate(file_times.rbegin(), file_times.rend()),
+      peak_rss_mb());
   return 0;
 }

@@ -1,9 +1,11 @@
 #include "db/all_in_evs.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <tuple>
 
+#include "db/digests/digest_store.h"
 #include "db/row_reads.h"
 #include "hands/hand_dispatch.h"
 
@@ -54,6 +56,8 @@ Result<std::vector<PendingAllIn>> read_pending_all_ins(const sqlite::Connection&
         log_parser_refusal(detect_hand_site(text), RefusalLogLevel::warning,
                            ALL_IN_STORED_HAND_NO_LONGER_PARSES, parsed.error());
         TARVO_TRY(connection.execute(SETTLE_AT_NET, id, site_text));
+        const std::int64_t settled_id[] = {id};
+        TARVO_TRY(refresh_hand_digests(connection, site_text, settled_id));
         ++settled;
         continue;
       }
@@ -68,11 +72,17 @@ Result<std::vector<PendingAllIn>> read_pending_all_ins(const sqlite::Connection&
 }
 
 Status store_all_in_evs(const sqlite::Connection& connection, std::span<const AllInValue> values) {
+  // The hands whose EV may have changed, by site, for their digests.
+  std::map<std::string_view, std::vector<std::int64_t>> kept;
   for (const AllInValue& value : values) {
     std::optional<std::string_view> site;
     if (value.site) site = site_name(*value.site);
     TARVO_TRY(connection.execute(KEEP_EV, value.ev, value.id, site));
+    for (SiteId each : ALL_SITES) {
+      if (!site || *site == site_name(each)) kept[site_name(each)].push_back(value.id);
+    }
   }
+  for (const auto& [site, ids] : kept) TARVO_TRY(refresh_hand_digests(connection, site, ids));
   return {};
 }
 

@@ -1,9 +1,14 @@
 #include "db/counter_writes.h"
 
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
+#include "db/row_reads.h"
+#include "db/stats_row.h"
 #include "stats/table_positions.h"
 
 namespace tarvo {
@@ -50,6 +55,11 @@ const std::string& hero_counters_by_day_sql() {
 const std::string& hero_counters_by_quarter_sql() {
   static const std::string sql = stats_upsert_sql(
       "hero_counters_by_quarter", "site, format, max_seats, money, position, quarter", 6);
+  return sql;
+}
+
+const std::string& player_totals_sql() {
+  static const std::string sql = stats_upsert_sql("player_totals", "site, player", 2);
   return sql;
 }
 
@@ -123,10 +133,21 @@ std::int64_t floor_divide(std::int64_t a, std::int64_t b) {
   return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
+// Adds (or, with sign -1, takes) a player's counters to the player's totals over every
+// format and table size.
+Status add_player_totals(const sqlite::Connection& connection, std::string_view site,
+                         std::string_view player, const Stats& stats, int sign) {
+  TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare_cached(player_totals_sql()));
+  TARVO_TRY(statement.bind(1, site));
+  TARVO_TRY(statement.bind(2, player));
+  return bind_stats_and_run(statement, 3, stats, sign);
+}
+
 Status write_player_counters(const sqlite::Connection& connection, const CounterDeltas& deltas,
                              std::string_view site, int sign) {
   if (deltas.players.empty()) return {};
   TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare_cached(counters_sql()));
+  std::unordered_map<std::string_view, Stats> totals;
   for (const auto& [key, players] : deltas.players) {
     for (const auto& [player, stats] : players) {
       for (auto s : {statement.bind(1, site), statement.bind(2, format_text(key.tournament)),
@@ -135,7 +156,44 @@ Status write_player_counters(const sqlite::Connection& connection, const Counter
         if (!s) return s;
       }
       if (auto s = bind_stats_and_run(statement, 5, stats, sign); !s) return s;
+      add_stat_counters(totals[player], stats);
     }
+  }
+  for (const auto& [player, stats] : totals) {
+    TARVO_TRY(add_player_totals(connection, site, player, stats, sign));
+  }
+  return {};
+}
+
+// The counters rows a removal leaves at no hands go, and with them what they still held of
+// their players' totals; a player left without counters rows leaves the totals.
+Status delete_emptied_counters(const sqlite::Connection& connection, const CounterDeltas& deltas,
+                               std::string_view site) {
+  TARVO_ASSIGN_OR_RETURN(auto emptied,
+                         connection.prepare("SELECT player, " + stat_columns() +
+                                            " FROM counters WHERE site = ?1 AND hands = 0"));
+  TARVO_TRY(emptied.bind_all(site));
+  std::vector<std::pair<std::string, Stats>> rows;
+  TARVO_TRY(sqlite::each_row(emptied, [&](const sqlite::Statement& row) -> Status {
+    TARVO_ASSIGN_OR_RETURN(auto player, row.get<std::string>(0));
+    TARVO_ASSIGN_OR_RETURN(auto stats, read_stats_row(row, 1));
+    rows.emplace_back(std::move(player), stats);
+    return {};
+  }));
+  for (const auto& [player, stats] : rows) {
+    TARVO_TRY(add_player_totals(connection, site, player, stats, -1));
+  }
+  TARVO_TRY(connection.execute("DELETE FROM counters WHERE site = ?1 AND hands = 0", site));
+  std::set<std::string_view> touched;
+  for (const auto& [player, stats] : rows) touched.insert(player);
+  for (const auto& [key, players] : deltas.players) {
+    for (const auto& [player, stats] : players) touched.insert(player);
+  }
+  for (std::string_view player : touched) {
+    TARVO_TRY(connection.execute(
+        "DELETE FROM player_totals WHERE site = ?1 AND player = ?2 AND NOT EXISTS "
+        "(SELECT 1 FROM counters WHERE site = ?1 AND player = ?2)",
+        site, player));
   }
   return {};
 }
@@ -204,9 +262,10 @@ Status write_player_tournaments(const sqlite::Connection& connection, const Coun
   return {};
 }
 
-Status delete_emptied_rows(const sqlite::Connection& connection, std::string_view site) {
+Status delete_emptied_rows(const sqlite::Connection& connection, const CounterDeltas& deltas,
+                           std::string_view site) {
+  TARVO_TRY(delete_emptied_counters(connection, deltas, site));
   for (std::string_view sql : {
-           "DELETE FROM counters WHERE site = ?1 AND hands = 0",
            "DELETE FROM hero_counters WHERE site = ?1 AND hands = 0",
            "DELETE FROM hero_counters_by_day WHERE site = ?1 AND hands = 0",
            "DELETE FROM hero_counters_by_quarter WHERE site = ?1 AND hands = 0",
@@ -247,8 +306,16 @@ Status apply_counter_deltas(const sqlite::Connection& connection, const CounterD
   if (auto s = write_hero_totals(connection, deltas, site, sign); !s) return s;
   if (auto s = write_hero_holdings(connection, deltas, site, sign); !s) return s;
   if (auto s = write_player_tournaments(connection, deltas, site, sign); !s) return s;
-  if (sign < 0) return delete_emptied_rows(connection, site);
+  if (sign < 0) return delete_emptied_rows(connection, deltas, site);
   return write_players_seen(connection, deltas, site);
+}
+
+Status remake_player_totals(const sqlite::Connection& connection) {
+  TARVO_TRY(connection.execute("DELETE FROM player_totals"));
+  TARVO_TRY(connection.execute("INSERT INTO player_totals (site, player, " + stat_columns() +
+                               ") SELECT site, player, " + counter_sum_columns() +
+                               " FROM counters GROUP BY site, player"));
+  return {};
 }
 
 Status bump_data_version(const sqlite::Connection& connection) {

@@ -11,7 +11,7 @@
 namespace tarvo {
 
 // The newest schema version this build knows: the number of migrations.
-inline constexpr std::uint32_t LATEST_SCHEMA_VERSION = 27;
+inline constexpr std::uint32_t LATEST_SCHEMA_VERSION = 28;
 
 struct DatabaseCheck {
   enum class Kind : std::uint8_t {

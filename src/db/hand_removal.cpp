@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "db/counter_writes.h"
+#include "db/digests/digest_store.h"
 #include "db/hand_store.h"
 #include "db/players_seen.h"
 #include "db/row_reads.h"
@@ -33,6 +34,7 @@ constexpr std::int64_t DAY_SECONDS = 86'400;
 struct Removal {
   std::map<std::string, CounterDeltas, std::less<>> deltas;  // per site text
   std::set<std::int64_t> sessions;
+  bool sessionless = false;  // a hand in no session (their digests' chunk is 0)
   std::set<SeenTriple> seen;
 };
 
@@ -69,7 +71,11 @@ Status gather_row(const sqlite::Connection& connection, const sqlite::Statement&
     facts.played_at_ms = played_at_ms;
     tally_hand_counters(deltas->second, hand, facts, stats);
   }
-  if (session_id) removal.sessions.insert(*session_id);
+  if (session_id) {
+    removal.sessions.insert(*session_id);
+  } else {
+    removal.sessionless = true;
+  }
 
   auto names = json::from_text<std::vector<std::string>>(dealt_in);
   if (!names) return {};
@@ -115,6 +121,10 @@ Result<std::uint64_t> unstore_in_transaction(const sqlite::Connection& connectio
   if (!removal.sessions.empty()) {
     const std::vector<std::int64_t> ids(removal.sessions.begin(), removal.sessions.end());
     TARVO_TRY(refile_sessions(connection, ids, clocks.user));
+  }
+  if (removal.sessionless) {
+    const std::int64_t no_session[] = {digest_chunk_of(std::nullopt)};
+    TARVO_TRY(rewrite_session_digests(connection, no_session));
   }
   TARVO_TRY(recompute_players_seen(connection, removal.seen));
   if (count > 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "db/board_keys.h"
 #include "json/json.h"
 #include "stats/habit_masks.h"
 #include "stats/table_positions.h"
@@ -13,6 +14,11 @@ namespace {
 SqlValue optional_flag(const std::optional<bool>& flag) {
   if (!flag) return nullptr;
   return std::int64_t{*flag ? 1 : 0};
+}
+
+SqlValue maybe_whole(const std::optional<std::int64_t>& value) {
+  if (!value) return nullptr;
+  return *value;
 }
 
 SqlValue flag(bool value) {
@@ -85,6 +91,13 @@ Result<HandRowValues> hand_insert_values(const HandFacts& facts) {
   v[32] = flag(facts.has_hero && facts.net > 0);
   v[33] = flag(hero && hero->pfr.has_value());
   v[34] = hero ? optional_flag(hero->three_bet) : SqlValue(nullptr);
+  const BoardKeys board = board_keys(facts.summary.board);
+  v[35] = maybe_whole(board.flop_high);
+  v[36] = board.flop_suits;
+  v[37] = maybe_whole(board.flop_paired);
+  v[38] = maybe_whole(board.flop_spread);
+  v[39] = maybe_whole(board.turn_rank);
+  v[40] = maybe_whole(board.river_rank);
   return v;
 }
 

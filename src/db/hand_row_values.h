@@ -1,5 +1,5 @@
 #pragma once
-// The 35 derived columns of a `hands` row, from a hand's facts: the values the hand store
+// The 41 derived columns of a `hands` row, from a hand's facts: the values the hand store
 // binds in its insert and the rebuild in its update, in one fixed column order.
 
 #include <array>
@@ -19,7 +19,7 @@ namespace tarvo {
 // A value bound to a statement: NULL, an integer, a real or a text.
 using SqlValue = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
 
-inline constexpr std::size_t HAND_DERIVED_COLUMN_COUNT = 35;
+inline constexpr std::size_t HAND_DERIVED_COLUMN_COUNT = 41;
 
 // The derived columns in binding order, joined by ", ".
 inline constexpr std::string_view HAND_DERIVED_COLUMNS =
@@ -28,7 +28,7 @@ inline constexpr std::string_view HAND_DERIVED_COLUMNS =
     "hero_all_in, summary, hero_preflop_raises, hero_first_move, hero_vpip, hero_pfr, hero_spot, "
     "hero_stack_bb, hero_cbet, hero_flop_ip, hero_river_cbet, hero_fold_to_xr, hero_aggressive, "
     "hero_passive, hero_habit_could, hero_habit_did, hero_collected, hero_pfr_chance, "
-    "hero_three_bet";
+    "hero_three_bet, flop_high, flop_suits, flop_paired, flop_spread, turn_rank, river_rank";
 
 using HandRowValues = std::array<SqlValue, HAND_DERIVED_COLUMN_COUNT>;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 #include <unordered_set>
 #include <utility>
 
@@ -9,6 +10,8 @@
 
 #include "core/ordered_work.h"
 #include "db/counter_writes.h"
+#include "db/digests/digest_store.h"
+#include "db/digests/row_values_digest.h"
 #include "db/hand_preparation.h"
 #include "db/hand_removal.h"
 #include "db/hand_row_values.h"
@@ -25,6 +28,9 @@ namespace {
 // GGPoker writes the user as "Hero" in every hand and summary.
 constexpr std::string_view GGPOKER_HERO = "Hero";
 
+// The insert's values: ten of the hand's own, its derived columns, its session.
+constexpr int INSERT_PARAMETERS = 11 + static_cast<int>(HAND_DERIVED_COLUMN_COUNT);
+
 const std::string& insert_hand_sql() {
   static const std::string sql = fmt::format(
       "INSERT INTO hands\n"
@@ -35,7 +41,9 @@ const std::string& insert_hand_sql() {
       "             VALUES ({})",
       HAND_DERIVED_COLUMNS, [] {
         std::string list;
-        for (int i = 1; i <= 46; ++i) list += (i == 1 ? "?" : ", ?") + std::to_string(i);
+        for (int i = 1; i <= INSERT_PARAMETERS; ++i) {
+          list += (i == 1 ? "?" : ", ?") + std::to_string(i);
+        }
         return list;
       }());
   return sql;
@@ -63,26 +71,60 @@ bool is_screen_name(std::span<const std::string> screen_names, std::string_view 
   return std::find(screen_names.begin(), screen_names.end(), name) != screen_names.end();
 }
 
-// Most players one hand_players insert takes: a hand's dealt-in players go in
-// one statement.
-constexpr std::size_t HAND_PLAYERS_PER_INSERT = 10;
+// Most hand_players rows one insert takes.
+constexpr std::size_t HAND_PLAYERS_PER_INSERT = 16;
 
-// The insert of `count` hand_players rows (1 to HAND_PLAYERS_PER_INSERT): ?1
-// the time, ?2 the site, ?3 the hand id, ?4... the players.
+// The insert of `count` hand_players rows (1 to HAND_PLAYERS_PER_INSERT), each
+// (player, time, hand id) from ?1 on in threes; ?<last> the site.
 const std::string& hand_players_sql(std::size_t count) {
   static const std::vector<std::string> sql = [] {
     std::vector<std::string> all(HAND_PLAYERS_PER_INSERT + 1);
     for (std::size_t n = 1; n <= HAND_PLAYERS_PER_INSERT; ++n) {
       std::string text =
           "INSERT OR IGNORE INTO hand_players (player, "
-          "dealt_at_ms, site, hand_id) VALUES ";
-      for (std::size_t i = 0; i < n; ++i)
-        text += fmt::format("{}(?{}, ?1, ?2, ?3)", i ? ", " : "", i + 4);
+          "dealt_at_ms, hand_id, site) VALUES ";
+      for (std::size_t i = 0; i < n; ++i) {
+        text += fmt::format("{}(?{}, ?{}, ?{}, ?{})", i ? ", " : "", 3 * i + 1, 3 * i + 2,
+                            3 * i + 3, 3 * n + 1);
+      }
       all[n] = std::move(text);
     }
     return all;
   }();
   return sql[count];
+}
+
+// A row of `hand_players` to insert.
+struct DealtRow {
+  std::string player;
+  std::int64_t dealt_at_ms = 0;
+  std::int64_t hand_id = 0;
+};
+
+// Inserts the rows of one site in the table's key order, so that neighbours go to one page.
+Status insert_hand_players(const sqlite::Connection& connection, std::string_view site,
+                           std::vector<DealtRow>& rows) {
+  std::sort(rows.begin(), rows.end(), [](const DealtRow& a, const DealtRow& b) {
+    return std::tie(a.player, a.dealt_at_ms, a.hand_id) <
+           std::tie(b.player, b.dealt_at_ms, b.hand_id);
+  });
+  for (std::size_t from = 0; from < rows.size(); from += HAND_PLAYERS_PER_INSERT) {
+    const std::size_t count = std::min(HAND_PLAYERS_PER_INSERT, rows.size() - from);
+    TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare_cached(hand_players_sql(count)));
+    for (std::size_t i = 0; i < count; ++i) {
+      const DealtRow& row = rows[from + i];
+      const int at = static_cast<int>(3 * i);
+      for (auto s :
+           {statement.bind_borrowed(at + 1, row.player), statement.bind(at + 2, row.dealt_at_ms),
+            statement.bind(at + 3, row.hand_id)}) {
+        if (!s) return s;
+      }
+    }
+    TARVO_TRY(statement.bind_borrowed(static_cast<int>(3 * count + 1), site));
+    TARVO_TRY(statement.run());
+  }
+  rows.clear();
+  return {};
 }
 
 // The texts are bound without copies: they all outlive the statements' runs.
@@ -105,22 +147,8 @@ Status insert_hand(const sqlite::Connection& connection, std::string_view site,
     if (!s) return s;
   }
   if (auto s = bind_values_borrowed(statement, 11, prepared.values); !s) return s;
-  if (auto s = statement.bind(46, session_id); !s) return s;
+  if (auto s = statement.bind(INSERT_PARAMETERS, session_id); !s) return s;
   TARVO_TRY(statement.run());
-
-  const std::vector<std::string>& dealt_in = facts.dealt_in;
-  for (std::size_t from = 0; from < dealt_in.size(); from += HAND_PLAYERS_PER_INSERT) {
-    const std::size_t count = std::min(HAND_PLAYERS_PER_INSERT, dealt_in.size() - from);
-    TARVO_ASSIGN_OR_RETURN(auto players, connection.prepare_cached(hand_players_sql(count)));
-    for (auto s : {players.bind(1, facts.played_at_ms), players.bind_borrowed(2, site),
-                   players.bind(3, static_cast<std::int64_t>(facts.id))}) {
-      if (!s) return s;
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-      if (auto s = players.bind_borrowed(static_cast<int>(i) + 4, dealt_in[from + i]); !s) return s;
-    }
-    TARVO_TRY(players.run());
-  }
   return {};
 }
 
@@ -181,11 +209,23 @@ class HandWriter {
 
   Status write(const HandTextResult& pair, const Result<PreparedHand>& prepared) {
     if (!prepared) return std::unexpected(prepared.error());
-    if (cut_short_ids_.contains(prepared->facts.id))
-      TARVO_TRY(unstore_cut_short(prepared->facts.id));
-    TARVO_ASSIGN_OR_RETURN(auto session_id, sessions_.file(site_text_, prepared->facts));
+    const HandFacts& facts = prepared->facts;
+    if (cut_short_ids_.contains(facts.id)) TARVO_TRY(unstore_cut_short(facts.id));
+    TARVO_ASSIGN_OR_RETURN(auto session_id, sessions_.file(site_text_, facts));
+    for (const auto& [gone, survivor] : sessions_.take_merges()) {
+      if (auto s = digests_.merged(gone, survivor); !s) return s;
+    }
     if (auto s = insert_hand(connection_, site_text_, pair, *prepared, source_, session_id); !s)
       return s;
+    for (const std::string& player : facts.dealt_in) {
+      dealt_.push_back({player, facts.played_at_ms, static_cast<std::int64_t>(facts.id)});
+    }
+    TARVO_ASSIGN_OR_RETURN(
+        auto digest,
+        digest_of_row_values(site_text_, static_cast<std::int64_t>(facts.id),
+                             static_cast<std::int64_t>(facts.small_blind),
+                             static_cast<std::int64_t>(facts.big_blind), prepared->values));
+    digests_.add(session_id, digest);
     ++result_.stored;
     return {};
   }
@@ -198,6 +238,9 @@ class HandWriter {
   // removal's own way, so that the hand read whole goes in as a new one.
   Status unstore_cut_short(std::uint64_t id) {
     TARVO_TRY(sessions_.flush_and_forget());
+    // The removal makes its sessions' digests again from the rows, which hold this file's
+    // hands written so far: their digests go in first, so that they are not added twice.
+    TARVO_TRY(digests_.finish(connection_));
     const SqlValue parameters[] = {std::string(site_text_), static_cast<std::int64_t>(id)};
     TARVO_TRY(
         unstore_hands_in_transaction(connection_, "site = ?1 AND id = ?2", parameters, clocks_));
@@ -205,7 +248,9 @@ class HandWriter {
   }
 
   Status finish() {
+    if (auto s = insert_hand_players(connection_, site_text_, dealt_); !s) return s;
     if (auto s = sessions_.flush(); !s) return s;
+    if (auto s = digests_.finish(connection_); !s) return s;
     if (auto s = apply_counter_deltas(connection_, deltas_, site_text_, +1); !s) return s;
     if (result_.stored > stored_before_) return bump_data_version(connection_);
     return {};
@@ -222,6 +267,8 @@ class HandWriter {
   FileStoreResult& result_;
   CounterDeltas deltas_;
   SessionFiler sessions_;
+  DigestAppender digests_;
+  std::vector<DealtRow> dealt_;  // the new hands' players, written at the end
   std::uint64_t stored_before_;
   std::unordered_set<std::uint64_t> new_ids_;        // the ids of the new hands sorted so far
   std::unordered_set<std::uint64_t> cut_short_ids_;  // of those, the ones stored cut short

@@ -2,9 +2,9 @@
 // The hand store's one way in: the whole text of one hand-history or tournament-summary file
 // becomes rows inside the transaction its caller opened on the write connection: tournament
 // summaries, new hands of the user with their derived columns, hand-player rows, sessions,
-// counter increments and the data version. Refused hands are logged and reported; hands
-// that are not the user's and hands already stored are only counted. One file is one unit
-// of work: the caller commits it whole or rolls it back.
+// counter increments, the hands' digests and the data version. Refused hands are logged and
+// reported; hands that are not the user's and hands already stored are only counted. One
+// file is one unit of work: the caller commits it whole or rolls it back.
 
 #include <cstdint>
 #include <expected>

@@ -577,10 +577,101 @@ constexpr std::string_view REPORT_COLUMNS =
     "hero_river_cbet, hero_fold_to_xr, hero_aggressive, hero_passive, hero_pfr_chance, "
     "hero_three_bet";
 
+// The hand list's filter and order columns, so that its counts and its orders other than
+// by time read this index alone.
+constexpr std::string_view HANDS_LIST_COLUMNS =
+    "format, hero_position, played_at_ms, id, site, max_seats, players, currency, big_blind, "
+    "hero_net, hero_net_bb, showdown, hero_cards, source, hero_habit_did, flop_high, flop_suits, "
+    "flop_paired, flop_spread, turn_rank, river_rank";
+
 std::string migration_27() {
   return fmt::format(
       "DROP INDEX IF EXISTS hands_report;\nCREATE INDEX hands_report ON hands ({});\n",
       REPORT_COLUMNS);
+}
+
+// Every player's counters summed over the formats and table sizes, the players page's set
+// when it picks neither, with the indexes its orders read; made from the counters here, kept
+// with them from then on.
+template <std::size_t N>
+std::string pair_sums(const std::array<std::string_view, N>& stats) {
+  std::string out;
+  for (std::string_view stat : stats) out += fmt::format(", sum({0}_count), sum({0}_total)", stat);
+  return out;
+}
+
+std::string player_totals_table() {
+  const std::string columns =
+      pair_columns(FIRST_PAIRS) + pair_columns(SECOND_PAIRS) + pair_columns(THIRD_PAIRS);
+  const std::string sums =
+      "sum(hands)" + pair_sums(FIRST_PAIRS) + pair_sums(SECOND_PAIRS) + pair_sums(THIRD_PAIRS);
+  return fmt::format(
+      "CREATE TABLE player_totals (\n  site TEXT NOT NULL,\n  player TEXT NOT NULL,\n"
+      "  hands INTEGER NOT NULL{0},\n  PRIMARY KEY (site, player)\n);\n"
+      "CREATE INDEX player_totals_hands ON player_totals (hands DESC, player COLLATE NOCASE);\n"
+      "CREATE INDEX player_totals_name ON player_totals (player COLLATE NOCASE, site, hands);\n"
+      "CREATE INDEX players_seen_time ON players_seen (played_at);\n"
+      "INSERT INTO player_totals SELECT site, player, {1} FROM counters GROUP BY site, player;\n",
+      columns, sums);
+}
+
+// The rank of board card i in the stored summary: 1 for an ace to 13 for a deuce, NULL
+// without that card; and its suit.
+std::string summary_board_rank(int i) {
+  return fmt::format(
+      "nullif(instr('AKQJT98765432', substr(json_extract(summary, '$.board[{}]'), 1, 1)), 0)", i);
+}
+std::string summary_board_suit(int i) {
+  return fmt::format("substr(json_extract(summary, '$.board[{}]'), 2, 1)", i);
+}
+
+// The board's sort keys the hand list orders by, kept with every hand (the store and the
+// rebuild write them; here they are worked out once from the stored summaries): the flop's
+// highest rank, how many suits it has, whether it is paired, its spread, the turn's and the
+// river's rank. The indexes the pages no longer read go, and one index serves the hand list's
+// filters and orders. `hand_digests` holds each session's hands packed for the folds over
+// whole scopes: complete at once for a database without hands, made by the rebuild of derived
+// data at the next start for one with hands (meta "digests" holds the version of its form).
+std::string migration_28() {
+  const std::string r0 = summary_board_rank(0), r1 = summary_board_rank(1),
+                    r2 = summary_board_rank(2);
+  const std::string s0 = summary_board_suit(0), s1 = summary_board_suit(1),
+                    s2 = summary_board_suit(2);
+  return fmt::format(
+             R"sql(
+ALTER TABLE hands ADD COLUMN flop_high INTEGER;
+ALTER TABLE hands ADD COLUMN flop_suits INTEGER;
+ALTER TABLE hands ADD COLUMN flop_paired INTEGER;
+ALTER TABLE hands ADD COLUMN flop_spread INTEGER;
+ALTER TABLE hands ADD COLUMN turn_rank INTEGER;
+ALTER TABLE hands ADD COLUMN river_rank INTEGER;
+DROP INDEX IF EXISTS hands_report;
+DROP INDEX IF EXISTS hands_habits;
+DROP INDEX IF EXISTS hands_position;
+DROP INDEX IF EXISTS hands_source;
+UPDATE hands SET
+  flop_high = min({0}, {1}, {2}),
+  flop_suits = CASE WHEN {3} = {4} AND {4} = {5} THEN 1 WHEN {3} = {4} OR {4} = {5} OR {3} = {5}
+                    THEN 2 ELSE 3 END,
+  flop_paired = ({0} = {1} OR {1} = {2} OR {0} = {2}),
+  flop_spread = max({0}, {1}, {2}) - min({0}, {1}, {2}),
+  turn_rank = {6},
+  river_rank = {7};
+CREATE INDEX hands_source ON hands (source) WHERE source = 'imported';
+CREATE INDEX hands_list ON hands ({8});
+CREATE TABLE hand_digests (
+  session_id INTEGER PRIMARY KEY,
+  hands INTEGER NOT NULL,
+  first_ms INTEGER NOT NULL,
+  last_ms INTEGER NOT NULL,
+  kinds INTEGER NOT NULL,
+  digest BLOB NOT NULL
+);
+INSERT OR REPLACE INTO meta (key, value) SELECT 'digests', 1 WHERE NOT EXISTS (SELECT 1 FROM hands);
+)sql",
+             r0, r1, r2, s0, s1, s2, summary_board_rank(3), summary_board_rank(4),
+             HANDS_LIST_COLUMNS) +
+         player_totals_table();
 }
 
 std::vector<Migration> build_migrations() {
@@ -591,7 +682,7 @@ std::vector<Migration> build_migrations() {
       {migration_13()}, {migration_14()}, {migration_15()}, {migration_16()},
       {migration_17()}, {migration_18()}, {migration_19()}, {migration_20()},
       {migration_21()}, {migration_22()}, {migration_23()}, {migration_24(), migration_24_kept},
-      {migration_25()}, {migration_26()}, {migration_27()},
+      {migration_25()}, {migration_26()}, {migration_27()}, {migration_28()},
   };
   return list;
 }

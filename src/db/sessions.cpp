@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/small_sort.h"
+#include "db/digests/digest_store.h"
 #include "json/json.h"
 
 namespace tarvo {
@@ -257,6 +258,7 @@ Result<std::int64_t> SessionFiler::start(std::string_view site, const HandFacts&
   if (!id) return id;
   row.id = *id;
   sessions_.emplace(*id, Kept(std::move(row)));
+  filed_.insert(*id);
   return id;
 }
 
@@ -268,6 +270,7 @@ Result<std::int64_t> SessionFiler::file(std::string_view site, const HandFacts& 
       if (entry.row.tournament && entry.row.tournament_id == tournament_id &&
           entry.row.site == site) {
         entry.add(facts);
+        filed_.insert(id);
         return id;
       }
     }
@@ -277,6 +280,7 @@ Result<std::int64_t> SessionFiler::file(std::string_view site, const HandFacts& 
     if (rows.empty()) return start(site, facts);
     const std::int64_t id = *rows.front().id;
     sessions_.emplace(id, Kept(std::move(rows.front()))).first->second.add(facts);
+    filed_.insert(id);
     return id;
   }
 
@@ -321,8 +325,10 @@ Result<std::int64_t> SessionFiler::file(std::string_view site, const HandFacts& 
                                   survivor_id, gone));
     TARVO_TRY(connection_.execute("DELETE FROM sessions WHERE id = ?1", gone));
     sessions_.erase(gone);
+    merges_.emplace_back(gone, survivor_id);
   }
   survivor.add(facts);
+  filed_.insert(survivor_id);
   return survivor_id;
 }
 
@@ -398,6 +404,7 @@ Status refile_sessions(const sqlite::Connection& connection, std::span<const std
     }
   }
   SessionFiler filer(connection);
+  std::vector<std::int64_t> changed(ids.begin(), ids.end());
   for (const auto& [rowid, site, summary_text, played_at_ms] : hands) {
     TARVO_ASSIGN_OR_RETURN(auto summary, json::from_text<HandSummary>(summary_text));
     std::vector<std::string> no_names;
@@ -406,8 +413,11 @@ Status refile_sessions(const sqlite::Connection& connection, std::span<const std
     TARVO_ASSIGN_OR_RETURN(auto session_id, filer.file(site, facts));
     TARVO_TRY(
         connection.execute("UPDATE hands SET session_id = ?1 WHERE rowid = ?2", session_id, rowid));
+    for (const auto& [gone, survivor] : filer.take_merges()) changed.push_back(gone);
   }
-  return filer.flush();
+  TARVO_TRY(filer.flush());
+  changed.insert(changed.end(), filer.filed().begin(), filer.filed().end());
+  return rewrite_session_digests(connection, changed);
 }
 
 void SessionsInMemory::file(std::string_view site, const HandFacts& facts,

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -96,6 +97,14 @@ class SessionFiler {
   // and their sessions filed again or deleted.
   Status flush_and_forget();
 
+  // The merges made since the last call, each (the session that went, the one that took its
+  // hands), in order.
+  std::vector<std::pair<std::int64_t, std::int64_t>> take_merges() {
+    return std::exchange(merges_, {});
+  }
+  // Every session a hand was filed into or merged into.
+  const std::set<std::int64_t>& filed() const { return filed_; }
+
  private:
   // A session being filed, with its tables as a set: a fast-fold session lists a table per
   // hand.
@@ -118,11 +127,13 @@ class SessionFiler {
 
   const sqlite::Connection& connection_;
   std::map<std::int64_t, Kept> sessions_;  // by id
+  std::vector<std::pair<std::int64_t, std::int64_t>> merges_;
+  std::set<std::int64_t> filed_;
   std::vector<std::pair<std::pair<std::string, std::optional<Currency>>, InstantMs>> longest_spans_;
 };
 
 // Rebuilds the given sessions from the hands that still point at them, filing them again in
-// time order (after hands were removed).
+// time order (after hands were removed), and the digests of every session it changed.
 Status refile_sessions(const sqlite::Connection& connection, std::span<const std::int64_t> ids,
                        const UserZone& zone);
 

@@ -299,6 +299,13 @@ Status Statement::bind_borrowed(int index, std::string_view value) const {
   return {};
 }
 
+Status Statement::bind_blob_borrowed(int index, std::string_view bytes) const {
+  if (sqlite3_bind_blob64(stmt_, index, bytes.data(), bytes.size(), SQLITE_STATIC) != SQLITE_OK) {
+    return std::unexpected(error());
+  }
+  return {};
+}
+
 Result<bool> Statement::step() const {
   const int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) return true;
@@ -340,6 +347,13 @@ std::string_view Statement::text_in_place(int index) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
   if (!text) return {};
   return {text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, index))};
+}
+
+std::string_view Statement::blob_in_place(int index) const {
+  const void* bytes = sqlite3_column_blob(stmt_, index);
+  if (!bytes) return {};
+  return {static_cast<const char*>(bytes),
+          static_cast<std::size_t>(sqlite3_column_bytes(stmt_, index))};
 }
 
 namespace {

@@ -125,6 +125,8 @@ class Statement {
   // Binds the text without copying it: it must stay alive and unchanged until the statement
   // has run (is reset, bound again or given back). For large texts such as a hand's.
   Status bind_borrowed(int index, std::string_view value) const;
+  // Binds the bytes as a blob, without copying them (alive until the statement has run).
+  Status bind_blob_borrowed(int index, std::string_view bytes) const;
   template <typename T>
   Status bind(int index, const std::optional<T>& value) const {
     if (!value) return bind(index, nullptr);
@@ -154,6 +156,8 @@ class Statement {
   // The column's value as text (SQLite's conversion), in place: valid until the statement
   // steps again. For reading many rows without a copy each.
   std::string_view text_in_place(int index) const;
+  // The column's value as bytes (a blob as stored), in place, valid until the next step.
+  std::string_view blob_in_place(int index) const;
 
   // Typed column reads. A value of another SQL type is a type error; an integer outside
   // the type's range is a range error; NULL is a type error unless the type is optional.

@@ -74,7 +74,7 @@ TEST(BackupsTest, NamesTakenInTheSameSecondGetANumber) {
   // A backup is a whole database.
   auto copy =
       testing::raw_connection(folder / "backups" / "tarvo-hud.sqlite.before-restore.1700000000");
-  EXPECT_EQ(read_user_version(copy).value(), 27u);
+  EXPECT_EQ(read_user_version(copy).value(), 28u);
 }
 
 TEST(BackupsTest, EachGroupKeepsItsFiveNewest) {
@@ -149,7 +149,7 @@ TEST(BackupsTest, VacuumIntoBindsThePath) {
   ASSERT_TRUE(vacuum_into(*opened, odd));
   EXPECT_EQ(testing::count_of(*opened, "SELECT count(*) FROM sqlite_master WHERE name = 'hands'"),
             1);
-  EXPECT_EQ(testing::version_of(odd), 27u);
+  EXPECT_EQ(testing::version_of(odd), 28u);
 
   auto not_utf8 = vacuum_into(*opened, folder / "copy\xff.sqlite");
   ASSERT_FALSE(not_utf8);

@@ -83,12 +83,12 @@ TEST(RestoreCheckTest, AnswersUsableOrWhyNot) {
        DatabaseCheck::could_not_open(), "it holds tables but no schema version"},
       {"newer",
        [](const fs::path& p) {
-         exec(raw_connection(p), "CREATE TABLE hands (x); PRAGMA user_version = 28");
+         exec(raw_connection(p), "CREATE TABLE hands (x); PRAGMA user_version = 29");
        },
-       DatabaseCheck::newer_version(28, 27), ""},
+       DatabaseCheck::newer_version(29, 28), ""},
       {"no table of hands",
        [](const fs::path& p) {
-         exec(raw_connection(p), "CREATE TABLE t (x); PRAGMA user_version = 27");
+         exec(raw_connection(p), "CREATE TABLE t (x); PRAGMA user_version = 28");
        },
        DatabaseCheck::could_not_open(), "it has no table of hands"},
       {"a view",
@@ -353,13 +353,13 @@ TEST(ReplaceDatabaseFileTest, AFailedReopenAnswersFailure) {
   TempFolder backup;
   const fs::path source = backup / "tarvo-hud.sqlite";
   make_backup(source, {1});
-  exec(raw_connection(source), "PRAGMA user_version = 28");
+  exec(raw_connection(source), "PRAGMA user_version = 29");
 
   auto replaced = replace_database_file(live.db, source);
   ASSERT_FALSE(replaced);
   EXPECT_EQ(replaced.error().message, "the database could not be opened again");
   EXPECT_FALSE(live.db.is_open());
-  EXPECT_EQ(live.db.problem(), DatabaseCheck::newer_version(28, 27));
+  EXPECT_EQ(live.db.problem(), DatabaseCheck::newer_version(29, 28));
 }
 
 TEST(ResetDatabaseTest, StartsANewDatabaseWhateverTheDeletionAnswered) {
@@ -431,15 +431,15 @@ TEST(BackUpOpenDatabaseTest, ANewerDatabaseIsBackedUpThroughAReadOnlyConnection)
   TempFolder folder;
   const fs::path path = folder / "tarvo-hud.sqlite";
   exec(raw_connection(path),
-       "CREATE TABLE hands (id); INSERT INTO hands VALUES (1); PRAGMA user_version = 28;");
+       "CREATE TABLE hands (id); INSERT INTO hands VALUES (1); PRAGMA user_version = 29;");
   const std::string before = read_file_bytes(path);
   Database db(path, open_database(path));
-  ASSERT_EQ(db.problem(), DatabaseCheck::newer_version(28, 27));
+  ASSERT_EQ(db.problem(), DatabaseCheck::newer_version(29, 28));
   ASSERT_TRUE(back_up_open_database(db, "before-restore"));
   auto listed = list_backups_of_kind(folder / "backups", "before-restore");
   ASSERT_TRUE(listed);
   ASSERT_EQ(listed->size(), 1u);
-  EXPECT_EQ(testing::version_of(listed->front()), 28u);
+  EXPECT_EQ(testing::version_of(listed->front()), 29u);
   EXPECT_EQ(read_file_bytes(path), before);
 }
 

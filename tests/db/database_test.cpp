@@ -73,10 +73,10 @@ TEST(DatabaseTest, AClosedDatabaseAnswersNotOpenToEveryOperation) {
 TEST(DatabaseTest, TheProblemOfANewerDatabaseIsKept) {
   TempFolder folder;
   const fs::path path = folder / "tarvo-hud.sqlite";
-  exec(testing::raw_connection(path), "PRAGMA user_version = 28");
+  exec(testing::raw_connection(path), "PRAGMA user_version = 29");
   Database db(path, open_database(path));
   EXPECT_FALSE(db.is_open());
-  EXPECT_EQ(db.problem(), DatabaseCheck::newer_version(28, 27));
+  EXPECT_EQ(db.problem(), DatabaseCheck::newer_version(29, 28));
 
   OpenDatabase open;
   EXPECT_TRUE(open.db.is_open());

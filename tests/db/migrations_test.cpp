@@ -90,12 +90,13 @@ TEST(MigrationsTest, AnEmptyFileBecomesTheNewestSchema) {
   ASSERT_TRUE(opened);
   const sqlite::Connection& c = *opened;
 
-  EXPECT_EQ(read_user_version(c).value(), 27u);
-  EXPECT_EQ(migrations().size(), 27u);
+  EXPECT_EQ(read_user_version(c).value(), 28u);
+  EXPECT_EQ(migrations().size(), 28u);
   const std::vector<std::string> tables =
       texts(c, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
   const std::vector<std::string> expected = {"counters",
                                              "files_read",
+                                             "hand_digests",
                                              "hand_players",
                                              "hands",
                                              "hero_counters",
@@ -108,6 +109,7 @@ TEST(MigrationsTest, AnEmptyFileBecomesTheNewestSchema) {
                                              "meta",
                                              "player_labels",
                                              "player_notes",
+                                             "player_totals",
                                              "player_tournaments",
                                              "players_seen",
                                              "practice_hands",
@@ -118,7 +120,8 @@ TEST(MigrationsTest, AnEmptyFileBecomesTheNewestSchema) {
 
   for (const std::string& table : user_tables(c)) {
     const std::int64_t rows = count_of(c, "SELECT count(*) FROM " + table);
-    EXPECT_EQ(rows, table == "label_colors" ? 7 : 0) << table;
+    // meta: the digests of no hands are complete.
+    EXPECT_EQ(rows, table == "label_colors" ? 7 : table == "meta" ? 1 : 0) << table;
   }
   EXPECT_EQ(texts(c,
                   "SELECT id || ' ' || coalesce(name, 'NULL') || ' ' || preset || ' ' || color || "
@@ -183,7 +186,13 @@ TEST(MigrationsTest, TablesHaveTheirColumnsInOrder) {
                                                     "hero_habit_did",
                                                     "hero_collected",
                                                     "hero_pfr_chance",
-                                                    "hero_three_bet"}));
+                                                    "hero_three_bet",
+                                                    "flop_high",
+                                                    "flop_suits",
+                                                    "flop_paired",
+                                                    "flop_spread",
+                                                    "turn_rank",
+                                                    "river_rank"}));
 
   // The counters tables: their keys, `hands`, then 43 pairs; the pairs added to existing tables
   // default to 0, the others have no default.
@@ -211,27 +220,18 @@ TEST(MigrationsTest, TablesHaveTheirColumnsInOrder) {
     }
   }
 
-  EXPECT_EQ(texts(c, "SELECT name FROM pragma_index_info('hands_habits')").size(), 14u);
-  EXPECT_EQ(texts(c, "SELECT name FROM pragma_index_info('hands_habits') WHERE seqno = 13"),
-            std::vector<std::string>{"id"});
-  // The reports read every column from their one index.
-  const std::vector<std::string> report_columns =
-      texts(c, "SELECT name FROM pragma_index_info('hands_report') ORDER BY seqno");
-  ASSERT_EQ(report_columns.size(), 35u);
-  EXPECT_EQ(report_columns.front(), "format");
-  EXPECT_EQ(report_columns[1], "played_at_ms");
-  for (const char* column : {"site", "small_blind", "hero_collected", "hero_spot", "hero_stack_bb",
-                             "tournament_id", "hero_three_bet"}) {
-    EXPECT_NE(std::find(report_columns.begin(), report_columns.end(), column), report_columns.end())
-        << column;
-  }
-  EXPECT_EQ(
-      texts(c,
-            "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'hands' "
-            "AND sql IS NOT NULL ORDER BY name"),
-      (std::vector<std::string>{"hands_all_in", "hands_day", "hands_habits", "hands_id",
-                                "hands_import", "hands_position", "hands_report", "hands_session",
-                                "hands_source", "hands_stakes", "hands_time", "hands_tournament"}));
+  // The hand list's filters and orders read one index, the board's keys last.
+  const std::vector<std::string> list_columns =
+      texts(c, "SELECT name FROM pragma_index_info('hands_list') ORDER BY seqno");
+  ASSERT_EQ(list_columns.size(), 21u);
+  EXPECT_EQ(list_columns.front(), "format");
+  EXPECT_EQ(list_columns.back(), "river_rank");
+  EXPECT_EQ(texts(c,
+                  "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'hands' "
+                  "AND sql IS NOT NULL ORDER BY name"),
+            (std::vector<std::string>{"hands_all_in", "hands_day", "hands_id", "hands_import",
+                                      "hands_list", "hands_session", "hands_source", "hands_stakes",
+                                      "hands_time", "hands_tournament"}));
   EXPECT_EQ(count_of(c, "SELECT count(*) FROM sqlite_master WHERE sql LIKE '%WITHOUT ROWID%'"), 3);
 }
 
@@ -337,7 +337,7 @@ TEST_P(EveryOlderVersion, CarriesItsRowsToTheNewest) {
   }
   ASSERT_TRUE(opened);
   const sqlite::Connection& c = *opened;
-  EXPECT_EQ(read_user_version(c).value(), 27u);
+  EXPECT_EQ(read_user_version(c).value(), 28u);
 
   // The schema is the one a new file gets.
   TempFolder fresh_folder;
@@ -381,10 +381,10 @@ TEST_P(EveryOlderVersion, CarriesItsRowsToTheNewest) {
 
   // One backup of the old version, then a line per migration.
   EXPECT_TRUE(std::filesystem::exists(folder / "backups"));
-  EXPECT_EQ(updated, static_cast<int>(27 - v));
+  EXPECT_EQ(updated, static_cast<int>(28 - v));
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, EveryOlderVersion, ::testing::Range(1u, 27u),
+INSTANTIATE_TEST_SUITE_P(Versions, EveryOlderVersion, ::testing::Range(1u, 28u),
                          [](const auto& info) { return "v" + std::to_string(info.param); });
 
 TEST(MigrationsTest, Migration8LeavesDerivedColumnsToTheRebuild) {

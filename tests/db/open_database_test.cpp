@@ -54,7 +54,7 @@ TEST(OpenDatabaseTest, CreatesTheFolderAndFileAndMigratesThem) {
   auto opened = open_database(path);
   ASSERT_TRUE(opened);
   EXPECT_TRUE(fs::exists(path));
-  EXPECT_EQ(read_user_version(*opened).value(), 27u);
+  EXPECT_EQ(read_user_version(*opened).value(), 28u);
   EXPECT_EQ(sqlite::query_value<std::string>(*opened, "PRAGMA journal_mode").value(), "wal");
   EXPECT_EQ(count_of(*opened, "PRAGMA foreign_keys"), 1);
   EXPECT_EQ(count_of(*opened, "PRAGMA page_size"), 16384);
@@ -67,7 +67,7 @@ TEST(OpenDatabaseTest, CreatesTheFolderAndFileAndMigratesThem) {
     versions.push_back(record.fields[0].second);
   }
   std::vector<std::string> expected;
-  for (int n = 1; n <= 27; ++n) expected.push_back(std::to_string(n));
+  for (int n = 1; n <= 28; ++n) expected.push_back(std::to_string(n));
   EXPECT_EQ(versions, expected);
 }
 
@@ -85,17 +85,17 @@ TEST(OpenDatabaseTest, TheNewestVersionOpensWithoutBackupOrLog) {
 TEST(OpenDatabaseTest, AnOlderVersionIsBackedUpFirst) {
   TempFolder folder;
   const fs::path path = folder / "tarvo-hud.sqlite";
-  make_database_at(path, 26);
+  make_database_at(path, 27);
   LogCapture log;
   auto opened = open_database(path);
   ASSERT_TRUE(opened);
   const auto names = backup_names(folder.path());
   ASSERT_EQ(names.size(), 1u);
-  EXPECT_TRUE(names[0].starts_with("tarvo-hud.sqlite.v26.")) << names[0];
+  EXPECT_TRUE(names[0].starts_with("tarvo-hud.sqlite.v27.")) << names[0];
   EXPECT_EQ(messages(log, logging::Level::info), std::vector<std::string>{"Database updated"});
 
   // The backup is a whole database at the old version.
-  EXPECT_EQ(testing::version_of(folder / "backups" / names[0]), 26u);
+  EXPECT_EQ(testing::version_of(folder / "backups" / names[0]), 27u);
   // A file made before keeps its page size.
   EXPECT_EQ(count_of(*opened, "PRAGMA page_size"), 4096);
 }
@@ -107,7 +107,7 @@ TEST(OpenDatabaseTest, ANewerVersionIsRefusedAndNeverWritten) {
     // A newer build's database in WAL mode, with committed work still in its log.
     auto c = raw_connection(path);
     exec(c,
-         "PRAGMA journal_mode = WAL; CREATE TABLE hands (id INTEGER); PRAGMA user_version = 28;");
+         "PRAGMA journal_mode = WAL; CREATE TABLE hands (id INTEGER); PRAGMA user_version = 29;");
     c.keep_file_untouched_on_close();
     exec(c, "INSERT INTO hands VALUES (1), (2), (3);");
   }
@@ -115,8 +115,8 @@ TEST(OpenDatabaseTest, ANewerVersionIsRefusedAndNeverWritten) {
   LogCapture log;
   auto opened = open_database(path);
   ASSERT_FALSE(opened);
-  EXPECT_EQ(opened.error(), DatabaseCheck::newer_version(28, 27));
-  EXPECT_EQ(opened.error().supported, 27u);
+  EXPECT_EQ(opened.error(), DatabaseCheck::newer_version(29, 28));
+  EXPECT_EQ(opened.error().supported, 28u);
   EXPECT_EQ(read_file_bytes(path), file_before);
   EXPECT_FALSE(fs::exists(folder / "backups"));
 
@@ -125,7 +125,7 @@ TEST(OpenDatabaseTest, ANewerVersionIsRefusedAndNeverWritten) {
   EXPECT_EQ(records[0].level, logging::Level::warn);
   EXPECT_EQ(records[0].message, "The database is from a newer version of the app");
   EXPECT_EQ(records[0].fields, (std::vector<std::pair<std::string, std::string>>{
-                                   {"found", "28"}, {"supported", "27"}}));
+                                   {"found", "29"}, {"supported", "28"}}));
   // What was committed in the log is still there for the newer build.
   EXPECT_EQ(count_of(raw_connection(path), "SELECT count(*) FROM hands"), 3);
 }
@@ -226,7 +226,7 @@ TEST(OpenDatabaseTest, AFailedPruneOfOldBackupsDoesNotStopTheUpdate) {
   LogCapture log;
   auto opened = open_database(path);
   ASSERT_TRUE(opened);
-  EXPECT_EQ(read_user_version(*opened).value(), 27u);
+  EXPECT_EQ(read_user_version(*opened).value(), 28u);
   const auto warnings = messages(log, logging::Level::warn);
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_TRUE(warnings[0].starts_with("Could not remove an old backup: ")) << warnings[0];

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "db/digests/digest_store.h"
 #include "db/queries/habits.h"
 #include "db/queries/hand_filter_where.h"
 #include "db/queries/hands_page.h"
@@ -54,6 +55,9 @@ class ChartAndHabitsTest : public testing::StoreTest {
         static_cast<double>(h.net) / static_cast<double>(h.big_blind > 0 ? h.big_blind : 1),
         h.all_in, h.all_in_ev, h.showdown, h.session, h.max_seats, h.could, h.did, h.stack_bb);
     ASSERT_TRUE(done) << done.error().message;
+    // A row written by hand gets its digest as the store would give it.
+    const std::int64_t ids[] = {h.id};
+    ASSERT_TRUE(refresh_hand_digests(connection, h.site, ids));
   }
   // `count` cash hands of +100 at a big blind of 100, a second apart; hands up to
   // `first_session_end` in session 1, the rest in session 2.
@@ -67,6 +71,7 @@ class ChartAndHabitsTest : public testing::StoreTest {
         "END FROM n",
         count, CHART_MARCH_8, first_session_end);
     ASSERT_TRUE(done) << done.error().message;
+    ASSERT_TRUE(remake_hand_digests(db()));
   }
 
   std::vector<ChartPoint> chart(const ReportScope& scope, const sqlite::Connection* on = nullptr) {
@@ -168,6 +173,8 @@ TEST_F(ChartAndHabitsTest, ChartReadsOneSnapshot) {
   for (const Case& c : {Case{"a hand stored", 4000, ""}, Case{"a hand removed", 4001, "DELETE"}}) {
     ASSERT_TRUE(db().execute_batch("DELETE FROM hands"));
     add_run(c.hands, c.hands);
+    // The fold over the rows, whose statements the change is timed by.
+    ASSERT_TRUE(forget_hand_digests(db()));
     testing::StatementLog log(*reader);
     bool changed = false;
     log.on_start = [&](std::string_view sql) {
@@ -294,6 +301,8 @@ TEST_F(ChartAndHabitsTest, HabitsStretches) {
        .did = open});
   HabitStretches stretches{DayRange{"2024-02-09", "2024-03-09"},
                            DayRange{std::nullopt, "2024-02-08"}};
+  // The fold over the rows, whose statement's bounds are checked.
+  ASSERT_TRUE(forget_hand_digests(db()));
   auto reader = sqlite::Connection::open(path(), sqlite::OPEN_READONLY);
   ASSERT_TRUE(reader);
   testing::StatementLog log(*reader);
@@ -302,7 +311,7 @@ TEST_F(ChartAndHabitsTest, HabitsStretches) {
   ASSERT_TRUE(page) << page.error().message;
   const auto sql = std::find_if(
       log.statements().begin(), log.statements().end(),
-      [](const std::string& s) { return s.find("hands_habits") != std::string::npos; });
+      [](const std::string& s) { return s.find("hero_habit_could") != std::string::npos; });
   ASSERT_NE(sql, log.statements().end());
   // Without a first day of the earlier stretch the statement has no lower bound.
   EXPECT_EQ(sql->find("played_at_ms >="), std::string::npos) << *sql;

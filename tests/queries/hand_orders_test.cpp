@@ -3,7 +3,10 @@
 #include "db/queries/hand_orders.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "db/board_keys.h"
+#include "hands/hand_text.h"
 #include "store/stored_hands_fixture.h"
 
 namespace tarvo {
@@ -31,10 +34,8 @@ TEST(HandOrdersTest, Texts) {
       "8 WHEN 'bb' THEN 9 END)";
   EXPECT_EQ(hand_order_sql(HandOrder::seatLate, false),
             seat + " IS NULL, " + seat + " DESC, played_at_ms DESC, id DESC");
-  const std::string river =
-      "nullif(instr('AKQJT98765432', substr(json_extract(summary, '$.board[4]'), 1, 1)), 0)";
   EXPECT_EQ(hand_order_sql(HandOrder::riverLowest, false),
-            river + " IS NULL, " + river + " DESC, played_at_ms DESC, id DESC");
+            "river_rank IS NULL, river_rank DESC, played_at_ms DESC, id DESC");
   EXPECT_EQ(hand_order_sql(HandOrder::cardsWeakest, false),
             "hero_cards IS NULL, (substr(hero_cards, 1, 1) != substr(hero_cards, 2, 1)) DESC, "
             "instr('AKQJT98765432', substr(hero_cards, 1, 1)) DESC, instr('AKQJT98765432', "
@@ -68,8 +69,21 @@ class HandOrdersStoreTest : public testing::StoredHandsTest {
   void set(int id, std::string_view assignments) {
     exec("UPDATE hands SET " + std::string(assignments) + " WHERE id = " + std::to_string(id));
   }
+  // The board in the summary, and its sort keys as the store keeps them.
   void board(int id, std::string_view cards) {
     set(id, "summary = json_set(summary, '$.board', json('" + std::string(cards) + "'))");
+    std::vector<Card> parsed;
+    for (const auto& card : nlohmann::json::parse(cards)) {
+      parsed.push_back(*parse_card(card.get<std::string>()));
+    }
+    const BoardKeys keys = board_keys(parsed);
+    const auto value = [](std::optional<std::int64_t> v) {
+      return v ? std::to_string(*v) : std::string("NULL");
+    };
+    set(id, "flop_high = " + value(keys.flop_high) + ", flop_suits = " +
+                std::to_string(keys.flop_suits) + ", flop_paired = " + value(keys.flop_paired) +
+                ", flop_spread = " + value(keys.flop_spread) + ", turn_rank = " +
+                value(keys.turn_rank) + ", river_rank = " + value(keys.river_rank));
   }
 };
 

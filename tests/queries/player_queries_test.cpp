@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "db/counter_writes.h"
 #include "db/queries/one_player.h"
 #include "db/queries/players_page.h"
 #include "json/json.h"
@@ -74,6 +75,8 @@ class PlayerQueriesTest : public testing::StoredHandsTest {
         "('pokerstars', 'cash', 6, 'usd', 'btn', 7, 0, 0, 0, 0, 0, 0), "
         "('winamax', 'cash', 6, 'eur', 'bb', 5, 0, 0, 0, 0, 0, 0), "
         "('pokerstars', 'cash', 9, 'usd', 'bb', 4, 0, 0, 0, 0, 0, 0);");
+    // Counters written by hand: the players' totals made again from them.
+    ASSERT_TRUE(remake_player_totals(db()));
   }
 
   PlayersPage page(const PlayerQuery& q, std::optional<GameFormat> format = std::nullopt,
@@ -155,6 +158,58 @@ TEST_F(PlayerQueriesTest, NarrowPassGivesTheWholeSumsAnswer) {
       EXPECT_EQ(got.players, whole_sums_page(q, s.format, s.seats, s.page, s.size))
           << q.sort << (q.descending ? " desc" : " asc") << " notes " << q.notes.value_or("-")
           << " page " << s.page;
+    }
+  }
+}
+
+TEST_F(PlayerQueriesTest, RowsOfOnePlayerAnswerAsTheSums) {
+  std::vector<std::string> sorts = {"name", "hands", "lastSeen", "noted", "vpip", "af"};
+  std::vector<PlayerQuery> queries;
+  for (const std::string& sort : sorts) {
+    for (bool descending : {true, false}) {
+      queries.push_back(query(sort, descending));
+      for (const char* notes : {"with", "without", "recent"}) {
+        PlayerQuery q = query(sort, descending);
+        q.notes = notes;
+        q.noted_since = "2024-03-01T00:00:00Z";
+        queries.push_back(q);
+        q.search = "ab";
+        queries.push_back(q);
+        q.search.clear();
+        q.label = 2;
+        queries.push_back(q);
+      }
+      PlayerQuery q = query(sort, descending);
+      q.search = " ABC ";
+      queries.push_back(q);
+      q.search = "l";
+      q.min_hands = 10;
+      q.sites = std::vector<SiteId>{SiteId::pokerstars};
+      queries.push_back(q);
+      q.label = 4;
+      queries.push_back(q);
+    }
+  }
+  struct Scope {
+    std::optional<GameFormat> format;
+    std::optional<std::uint8_t> seats;
+  };
+  const Scope scopes[] = {{std::nullopt, std::nullopt},
+                          {GameFormat::cash, 6},
+                          {GameFormat::tournament, 9},
+                          {GameFormat::cash, 2}};
+  for (const PlayerQuery& q : queries) {
+    for (const Scope& s : scopes) {
+      // Pages of two, across the ends of the players with a note or a sighting.
+      for (std::uint32_t number = 0; number < 5; ++number) {
+        auto rows = read_players_page(db(), q, s.format, s.seats, number, 2);
+        ASSERT_TRUE(rows) << rows.error().message;
+        auto sums = read_players_page_by_sums(db(), q, s.format, s.seats, number, 2);
+        ASSERT_TRUE(sums) << sums.error().message;
+        EXPECT_EQ(*rows, *sums) << q.sort << (q.descending ? " desc" : " asc") << " notes "
+                                << q.notes.value_or("-") << " search '" << q.search << "' label "
+                                << q.label.value_or(0) << " page " << number;
+      }
     }
   }
 }

@@ -169,42 +169,44 @@ void compare_builder_with_statement_as_written(const sqlite::Connection& connect
   ReportScope tournaments;
   tournaments.game = ReportGame::tournament;
   scopes.emplace_back("tournaments", tournaments);
-  const std::optional<MoneyView> monies[] = {std::nullopt, euros};
-  const std::size_t count = std::size(REPORT_GROUPING_NAMES);
-  for (std::size_t g = 0; g < count; ++g) {
-    for (std::size_t t = 0; t <= count; ++t) {
-      if (!every_then && t != count && t != static_cast<std::size_t>(ReportGrouping::session)) {
-        continue;
-      }
-      BuilderQuery builder;
-      builder.grouping = static_cast<ReportGrouping>(g);
-      if (t < count) builder.then = static_cast<ReportGrouping>(t);
-      // Narrowed by positions and showdown on every other pair.
-      if ((g + t) % 2 == 1) {
-        builder.positions = {"btn", "bb", "mp"};
-        builder.showdown = t % 4 == 1;
-      }
-      for (const auto& [name, scope] : scopes) {
-        for (const auto& money : monies) {
-          const std::string where = std::string(REPORT_GROUPING_NAMES[g]) + " then " +
-                                    (t < count ? std::string(REPORT_GROUPING_NAMES[t]) : "none") +
-                                    ", " + name + (money ? ", in eur" : "");
-          auto expected = builder_as_written(connection, scope, builder, clock, money);
-          ASSERT_TRUE(expected) << where << ": " << expected.error().message;
-          auto actual = read_report_builder(connection, scope, builder, clock, money);
-          ASSERT_TRUE(actual) << where << ": " << actual.error().message;
-          ASSERT_EQ(expected->rows.size(), actual->rows.size()) << where;
-          for (std::size_t i = 0; i < expected->rows.size(); ++i) {
-            expect_same_builder_row(expected->rows[i], actual->rows[i], where);
+  testing::over_digests_and_rows(connection, [&](const std::string& path) {
+    const std::optional<MoneyView> monies[] = {std::nullopt, euros};
+    const std::size_t count = std::size(REPORT_GROUPING_NAMES);
+    for (std::size_t g = 0; g < count; ++g) {
+      for (std::size_t t = 0; t <= count; ++t) {
+        if (!every_then && t != count && t != static_cast<std::size_t>(ReportGrouping::session)) {
+          continue;
+        }
+        BuilderQuery builder;
+        builder.grouping = static_cast<ReportGrouping>(g);
+        if (t < count) builder.then = static_cast<ReportGrouping>(t);
+        // Narrowed by positions and showdown on every other pair.
+        if ((g + t) % 2 == 1) {
+          builder.positions = {"btn", "bb", "mp"};
+          builder.showdown = t % 4 == 1;
+        }
+        for (const auto& [name, scope] : scopes) {
+          for (const auto& money : monies) {
+            const std::string where = std::string(REPORT_GROUPING_NAMES[g]) + " then " +
+                                      (t < count ? std::string(REPORT_GROUPING_NAMES[t]) : "none") +
+                                      ", " + name + (money ? ", in eur" : "") + ", " + path;
+            auto expected = builder_as_written(connection, scope, builder, clock, money);
+            ASSERT_TRUE(expected) << where << ": " << expected.error().message;
+            auto actual = read_report_builder(connection, scope, builder, clock, money);
+            ASSERT_TRUE(actual) << where << ": " << actual.error().message;
+            ASSERT_EQ(expected->rows.size(), actual->rows.size()) << where;
+            for (std::size_t i = 0; i < expected->rows.size(); ++i) {
+              expect_same_builder_row(expected->rows[i], actual->rows[i], where);
+            }
+            expect_same_builder_row(expected->total, actual->total, where);
+            EXPECT_EQ(expected->pending_all_ins, actual->pending_all_ins) << where;
+            EXPECT_EQ(expected->commonest_seats, actual->commonest_seats) << where;
+            EXPECT_EQ(expected->sessions, actual->sessions) << where;
           }
-          expect_same_builder_row(expected->total, actual->total, where);
-          EXPECT_EQ(expected->pending_all_ins, actual->pending_all_ins) << where;
-          EXPECT_EQ(expected->commonest_seats, actual->commonest_seats) << where;
-          EXPECT_EQ(expected->sessions, actual->sessions) << where;
         }
       }
     }
-  }
+  });
 }
 
 class ReportBuilderTest : public testing::ReportHandsTest {

@@ -1,14 +1,15 @@
 #pragma once
-// Hands written straight into `hands` with the derived columns the reports read, their
-// sessions and tournament summaries, for the report and report builder tests: single hands
-// for the edge cases, and a deterministic mix of every kind of value (NULL keys, sites,
-// money, table sizes, positions, all-ins, spots, stacks) for the comparisons.
+// Hands written straight into `hands` with the derived columns the reports read (and their
+// digests), their sessions and tournament summaries, for the report and report builder tests:
+// single hands for the edge cases, and a deterministic mix of every kind of value (NULL keys,
+// sites, money, table sizes, positions, all-ins, spots, stacks) for the comparisons.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "db/digests/digest_store.h"
 #include "db/money_functions.h"
 #include "db/queries/query_clock.h"
 #include "stats/local_time.h"
@@ -94,6 +95,9 @@ class ReportHandsTest : public StoreTest {
         hand.stack_bb, hand.cbet, hand.flop_ip, hand.river_cbet, hand.fold_to_xr, hand.aggressive,
         hand.passive, hand.collected, hand.pfr_chance, hand.three_bet);
     ASSERT_TRUE(added) << added.error().message;
+    // A row written by hand gets its digest as the store would give it.
+    const std::int64_t ids[] = {hand.id};
+    ASSERT_TRUE(refresh_hand_digests(db(), hand.site, ids));
   }
 
   // A cash session of site pokerstars; `tables` is its JSON list of table names.
@@ -191,5 +195,14 @@ class ReportHandsTest : public StoreTest {
  private:
   std::int64_t last_id_ = 0;
 };
+
+// Runs `check` over the digests, then over the rows alone (the digests forgotten for it).
+template <typename Check>
+void over_digests_and_rows(const sqlite::Connection& connection, Check&& check) {
+  check("over the digests");
+  ASSERT_TRUE(forget_hand_digests(connection));
+  check("over the rows");
+  ASSERT_TRUE(remake_hand_digests(connection));
+}
 
 }  // namespace tarvo::testing

@@ -294,23 +294,27 @@ std::vector<NamedScope> compared_scopes() {
   return scopes;
 }
 
-// Every grouping, every scope, with and without a display currency.
+// Every grouping, every scope, with and without a display currency, over the digests and over
+// the rows.
 void compare_with_statements_as_written(const sqlite::Connection& connection) {
-  const std::optional<MoneyView> monies[] = {std::nullopt, euros()};
-  for (std::size_t g = 0; g < std::size(REPORT_GROUPING_NAMES); ++g) {
-    const auto grouping = static_cast<ReportGrouping>(g);
-    for (const NamedScope& named : compared_scopes()) {
-      for (const auto& money : monies) {
-        const std::string where = std::string(REPORT_GROUPING_NAMES[g]) + ", " + named.name +
-                                  (money ? ", in eur" : ", as played");
-        auto expected = report_as_written(connection, named.scope, grouping, march_clock(), money);
-        ASSERT_TRUE(expected) << where << ": " << expected.error().message;
-        auto actual = read_report(connection, named.scope, grouping, march_clock(), money);
-        ASSERT_TRUE(actual) << where << ": " << actual.error().message;
-        expect_same_page(*expected, *actual, where);
+  testing::over_digests_and_rows(connection, [&](const std::string& path) {
+    const std::optional<MoneyView> monies[] = {std::nullopt, euros()};
+    for (std::size_t g = 0; g < std::size(REPORT_GROUPING_NAMES); ++g) {
+      const auto grouping = static_cast<ReportGrouping>(g);
+      for (const NamedScope& named : compared_scopes()) {
+        for (const auto& money : monies) {
+          const std::string where = std::string(REPORT_GROUPING_NAMES[g]) + ", " + named.name +
+                                    (money ? ", in eur" : ", as played") + ", " + path;
+          auto expected =
+              report_as_written(connection, named.scope, grouping, march_clock(), money);
+          ASSERT_TRUE(expected) << where << ": " << expected.error().message;
+          auto actual = read_report(connection, named.scope, grouping, march_clock(), money);
+          ASSERT_TRUE(actual) << where << ": " << actual.error().message;
+          expect_same_page(*expected, *actual, where);
+        }
       }
     }
-  }
+  });
 }
 
 class ReportTest : public testing::ReportHandsTest {
@@ -470,8 +474,9 @@ TEST_F(ReportTest, OneSnapshotForTheWholeCall) {
 }
 
 TEST_F(ReportTest, AnOlderDatabaseFailsWholly) {
-  ASSERT_TRUE(
-      db().execute_batch("DROP INDEX hands_report; ALTER TABLE hands DROP COLUMN hero_collected"));
+  // Without digests the report folds the rows, which read the column.
+  ASSERT_TRUE(forget_hand_digests(db()));
+  ASSERT_TRUE(db().execute_batch("ALTER TABLE hands DROP COLUMN hero_collected"));
   auto page =
       read_report(db(), report_cash_scope(), ReportGrouping::position, march_clock(), std::nullopt);
   ASSERT_FALSE(page);

@@ -13,6 +13,7 @@
 #include "derived_rows.h"
 #include "stored_hands_fixture.h"
 #include "support/corpus.h"
+#include "support/digest_rows.h"
 
 namespace tarvo {
 namespace {
@@ -98,6 +99,8 @@ TEST_F(CutHandStoreTest, OnlyAStrictBeginningOfTheTextReadNowIsReplaced) {
     EXPECT_EQ(then.duplicates, c.duplicates_then) << c.name;
     store(alone.db(), *c.kept);
     EXPECT_EQ(stored_rows(first_then.db()), stored_rows(alone.db())) << c.name;
+    // The hand taken out leaves the digests and the players' totals with it.
+    testing::expect_derived_totals_match(first_then.db());
   }
   // The hand read whole shows the cards the cut one lacked.
   OtherDatabase db;
@@ -154,6 +157,7 @@ TEST_F(CutHandStoreTest, RealFilesCutInTheirLastLineEndAsTheWholeFiles) {
     if (cut_stored[i] == fresh.stored) replaced += whole.stored;
   }
   EXPECT_EQ(stored_rows(db()), stored_rows(alone.db()));
+  testing::expect_derived_totals_match(db());
   EXPECT_GT(replaced, 0u);
   std::printf("%zu real files cut in their last line: %llu hands stored cut and again whole\n",
               files.size(), static_cast<unsigned long long>(replaced));

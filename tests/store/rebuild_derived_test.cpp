@@ -85,7 +85,7 @@ TEST_F(RebuildTest, AnEmptyDatabaseGetsItsVersionsAndZone) {
   EXPECT_EQ(events_.sent(), std::vector<Sent>{});
   EXPECT_EQ(
       table_rows(db(), "meta"),
-      (std::vector<std::string>{"'derived'|13", "'stats'|19", "'summaries'|11",
+      (std::vector<std::string>{"'derived'|13", "'digests'|1", "'stats'|19", "'summaries'|11",
                                 "'version'|" + std::to_string(version_before + 1), "'zone'|''"}));
 }
 

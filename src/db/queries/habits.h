@@ -2,8 +2,8 @@
 // The habits page: how often the hero took each of the 19 habits when its spot came up, with
 // the results of taking it, per position and over the chosen positions, for one game in one
 // period, and the same counts in a recent and an earlier stretch of days. One pass over the
-// hero's hands through the index `hands_habits`, added up in fixed records of ten positions
-// of 19 habits; bits above the 19 habits are passed over.
+// hero's hands (their digests, or their rows while the digests are not complete), added up
+// in fixed records of ten positions of 19 habits; bits above the 19 habits are passed over.
 
 #include <array>
 #include <cstdint>

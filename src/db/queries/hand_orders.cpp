@@ -17,34 +17,17 @@ constexpr std::string_view CARD_PIECES[] = {
     "(substr(hero_cards, 3, 1) = 'o')",
 };
 
-// The rank of board card i: 1 for an ace to 13 for a deuce, NULL without that card.
-std::string board_rank(int i) {
-  return "nullif(instr('AKQJT98765432', substr(json_extract(summary, '$.board[" +
-         std::to_string(i) + "]'), 1, 1)), 0)";
-}
+// The board's keys, kept in every hand's row when it is stored (db/board_keys.h): the flop's
+// highest rank (1 for an ace to 13, NULL without a flop), its number of suits, whether it is
+// paired, its spread, and the turn's and river's rank.
+constexpr std::string_view FLOP_HIGH = "flop_high";
+constexpr std::string_view TURN_RANK = "turn_rank";
+constexpr std::string_view RIVER_RANK = "river_rank";
 
-std::string suit(int i) {
-  return "substr(json_extract(summary, '$.board[" + std::to_string(i) + "]'), 2, 1)";
-}
-
-std::string flop_high() {
-  return "min(" + board_rank(0) + ", " + board_rank(1) + ", " + board_rank(2) + ")";
-}
-
-std::string flop_suits() {
-  const std::string s0 = suit(0), s1 = suit(1), s2 = suit(2);
-  return "(CASE WHEN " + s0 + " = " + s1 + " AND " + s1 + " = " + s2 + " THEN 1 WHEN " + s0 +
-         " = " + s1 + " OR " + s1 + " = " + s2 + " OR " + s0 + " = " + s2 + " THEN 2 ELSE 3 END)";
-}
-
-std::string flop_paired() {
-  const std::string r0 = board_rank(0), r1 = board_rank(1), r2 = board_rank(2);
-  return "(" + r0 + " = " + r1 + " OR " + r1 + " = " + r2 + " OR " + r0 + " = " + r2 + ")";
-}
-
-std::string flop_spread() {
-  const std::string ranks = board_rank(0) + ", " + board_rank(1) + ", " + board_rank(2);
-  return "(max(" + ranks + ") - min(" + ranks + "))";
+std::string flop_order(std::initializer_list<std::string_view> keys) {
+  std::string text = std::string(FLOP_HIGH) + " IS NULL, ";
+  for (std::string_view key : keys) text += std::string(key) + ", ";
+  return text + std::string(TAIL);
 }
 
 std::string card_keys(std::string_view direction) {
@@ -94,19 +77,15 @@ std::string hand_order_sql(HandOrder order, bool dealt) {
              tail;
     case HandOrder::preflopLeast:
       return "hero_position IS NULL, coalesce(hero_preflop_raises, 0) ASC, hero_vpip ASC, " + tail;
-    case HandOrder::flopHighest:
-      return flop_high() + " IS NULL, " + flop_high() + " ASC, " + flop_suits() + " ASC, " + tail;
-    case HandOrder::flopLowest:
-      return flop_high() + " IS NULL, " + flop_high() + " DESC, " + flop_suits() + " DESC, " + tail;
-    case HandOrder::flopSuited:
-      return flop_high() + " IS NULL, " + flop_suits() + " ASC, " + flop_high() + " ASC, " + tail;
+    case HandOrder::flopHighest: return flop_order({"flop_high ASC", "flop_suits ASC"});
+    case HandOrder::flopLowest: return flop_order({"flop_high DESC", "flop_suits DESC"});
+    case HandOrder::flopSuited: return flop_order({"flop_suits ASC", "flop_high ASC"});
     case HandOrder::flopConnected:
-      return flop_high() + " IS NULL, " + flop_paired() + " ASC, " + flop_spread() + " ASC, " +
-             flop_high() + " ASC, " + tail;
-    case HandOrder::turnHighest: return present_first(board_rank(3), "ASC");
-    case HandOrder::turnLowest: return present_first(board_rank(3), "DESC");
-    case HandOrder::riverHighest: return present_first(board_rank(4), "ASC");
-    case HandOrder::riverLowest: return present_first(board_rank(4), "DESC");
+      return flop_order({"flop_paired ASC", "flop_spread ASC", "flop_high ASC"});
+    case HandOrder::turnHighest: return present_first(std::string(TURN_RANK), "ASC");
+    case HandOrder::turnLowest: return present_first(std::string(TURN_RANK), "DESC");
+    case HandOrder::riverHighest: return present_first(std::string(RIVER_RANK), "ASC");
+    case HandOrder::riverLowest: return present_first(std::string(RIVER_RANK), "DESC");
   }
   return tail;
 }

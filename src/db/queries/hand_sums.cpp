@@ -137,6 +137,20 @@ void append_key(std::string& out, const sqlite::Statement& statement, int column
   }
 }
 
+// A key as bytes that differ exactly when the keys do.
+void append_key_view(std::string& out, const KeyView& key) {
+  out.push_back(static_cast<char>(key.kind));
+  switch (key.kind) {
+    case sqlite::ColumnKind::null: break;
+    case sqlite::ColumnKind::integer: append_bytes(out, &key.integer, sizeof key.integer); break;
+    default: {
+      const auto size = static_cast<std::uint32_t>(key.text.size());
+      append_bytes(out, &size, sizeof size);
+      out.append(key.text);
+    }
+  }
+}
+
 }  // namespace
 
 void add_builder_row(BuilderRow& sum, const BuilderRow& added) {
@@ -155,25 +169,53 @@ std::string hand_sum_columns(bool with_habits) {
 
 Result<bool> HandSums::add(const sqlite::Statement& statement, int first, BuilderRow& row) {
   RowReader read(statement, first);
+  HandSumValues hand;
+  hand.stored_net = read.whole(0);
+  const std::optional<std::string_view> currency = read.maybe_text(1);
+  hand.from = currency ? currency_from_name(*currency) : std::nullopt;
+  hand.day = hand.from ? read.maybe_text(2) : std::nullopt;
+  hand.net_bb = read.real(3);
+  hand.big_blind = read.whole(4);
+  hand.all_in_ev = read.maybe_real(5);
+  hand.saw_flop = read.whole(6);
+  hand.showdown = read.whole(7);
+  hand.collected = read.whole(8);
+  hand.awaiting = read.whole(9) != 0;
+  if (with_habits_) {
+    hand.raises = read.maybe_whole(10);
+    hand.first_move = read.maybe_text(11);
+    hand.blind = read.maybe_whole(12);
+    hand.vpip = read.whole(13);
+    hand.pfr = read.whole(14);
+    hand.spot = read.maybe_text(15);
+    hand.cbet = read.maybe_whole(16);
+    hand.ip = read.maybe_whole(17);
+    hand.river_cbet = read.maybe_whole(18);
+    hand.fold_to_xr = read.maybe_whole(19);
+    hand.aggressive = read.whole(20);
+    hand.passive = read.whole(21);
+    hand.pfr_chance = read.whole(22);
+    hand.three_bet = read.maybe_whole(23);
+  }
+  if (read.error()) return std::unexpected(*read.error());
+  add(hand, row);
+  return hand.awaiting;
+}
+
+void HandSums::add(const HandSumValues& hand, BuilderRow& row) {
   auto& whole = row.whole;
   auto& real = row.real;
-  const std::int64_t stored_net = read.whole(0);
-  const std::optional<std::string_view> currency = read.maybe_text(1);
-  const std::optional<Currency> from = currency ? currency_from_name(*currency) : std::nullopt;
-  const std::optional<std::string_view> day = from ? read.maybe_text(2) : std::nullopt;
-  const double net_bb = read.real(3);
-  const std::int64_t big_blind = read.whole(4);
-  const std::optional<double> all_in_ev = read.maybe_real(5);
-  const std::int64_t saw_flop = read.whole(6);
-  const std::int64_t showdown = read.whole(7);
-  const std::int64_t collected = read.whole(8);
-  const bool awaiting = read.whole(9) != 0;
-  const double ev = big_blind > 0 ? all_in_ev.value_or(static_cast<double>(stored_net)) /
-                                        static_cast<double>(big_blind)
-                                  : 0.0;
+  const double net_bb = hand.net_bb;
+  const double ev = hand.big_blind > 0
+                        ? hand.all_in_ev.value_or(static_cast<double>(hand.stored_net)) /
+                              static_cast<double>(hand.big_blind)
+                        : 0.0;
+  const std::int64_t saw_flop = hand.saw_flop;
+  const std::int64_t showdown = hand.showdown;
+  const std::int64_t collected = hand.collected;
 
   whole[0] += 1;
-  whole[1] = saturating_sum(whole[1], shown_(stored_net, from, day));
+  whole[1] = saturating_sum(whole[1], shown_(hand.stored_net, hand.from, hand.day));
   real[2] += net_bb;
   real[3] += ev;
   real[4] += net_bb * net_bb;
@@ -183,50 +225,71 @@ Result<bool> HandSums::add(const sqlite::Statement& statement, int first, Builde
   whole[8] += showdown != 0 && collected != 0;
   whole[9] += saw_flop != 0 && showdown == 0 && collected != 0;
   real[10] += showdown != 0 ? net_bb : 0.0;
-  if (with_habits_) {
-    const std::optional<std::int64_t> raises = read.maybe_whole(10);
-    const std::optional<std::string_view> first_move = read.maybe_text(11);
-    const std::optional<std::int64_t> blind = read.maybe_whole(12);
-    const std::optional<std::string_view> spot = read.maybe_text(15);
-    const std::optional<std::int64_t> cbet = read.maybe_whole(16);
-    const std::optional<std::int64_t> ip = read.maybe_whole(17);
-    const std::optional<std::int64_t> river_cbet = read.maybe_whole(18);
-    const std::optional<std::int64_t> fold_to_xr = read.maybe_whole(19);
-    const std::int64_t aggressive = read.whole(20);
-    const std::optional<std::int64_t> three_bet = read.maybe_whole(23);
-    const bool unraised = raises == 0;
-    const bool cold = raises && *raises >= 1 && blind == 0;
-    whole[11] += raises.has_value();
-    whole[12] += read.whole(13);
-    whole[13] += read.whole(14);
-    whole[14] += unraised && first_move && *first_move != "raise";
-    whole[15] += unraised && first_move == "call";
-    whole[16] += three_bet.has_value();
-    whole[17] += three_bet == 1;
-    whole[18] +=
-        is_one_of(spot, {"open", "openFold", "openCall", "openFourBet", "limp", "foldFirst"});
-    whole[19] += is_one_of(spot, {"open", "openFold", "openCall", "openFourBet"});
-    whole[20] += cold;
-    whole[21] += cold && first_move == "call";
-    whole[22] += is_one_of(spot, {"stealFold", "stealCall", "stealThreeBet"});
-    whole[23] += spot == "stealCall";
-    whole[24] += spot == "stealThreeBet";
-    whole[25] += cbet.has_value();
-    whole[26] += cbet == 1;
-    whole[27] += cbet && ip == 1;
-    whole[28] += cbet == 1 && ip == 1;
-    whole[29] += cbet && ip == 0;
-    whole[30] += cbet == 1 && ip == 0;
-    whole[31] += river_cbet.has_value();
-    whole[32] += river_cbet == 1;
-    whole[33] += fold_to_xr.has_value();
-    whole[34] += fold_to_xr == 1;
-    whole[35] += aggressive;
-    whole[36] += aggressive + read.whole(21);
-    whole[37] += read.whole(22);
-  }
-  if (read.error()) return std::unexpected(*read.error());
-  return awaiting;
+  if (!with_habits_) return;
+  const std::optional<std::int64_t>& raises = hand.raises;
+  const std::optional<std::string_view>& first_move = hand.first_move;
+  const std::optional<std::string_view>& spot = hand.spot;
+  const std::optional<std::int64_t>& cbet = hand.cbet;
+  const std::optional<std::int64_t>& ip = hand.ip;
+  const bool unraised = raises == 0;
+  const bool cold = raises && *raises >= 1 && hand.blind == 0;
+  whole[11] += raises.has_value();
+  whole[12] += hand.vpip;
+  whole[13] += hand.pfr;
+  whole[14] += unraised && first_move && *first_move != "raise";
+  whole[15] += unraised && first_move == "call";
+  whole[16] += hand.three_bet.has_value();
+  whole[17] += hand.three_bet == 1;
+  whole[18] +=
+      is_one_of(spot, {"open", "openFold", "openCall", "openFourBet", "limp", "foldFirst"});
+  whole[19] += is_one_of(spot, {"open", "openFold", "openCall", "openFourBet"});
+  whole[20] += cold;
+  whole[21] += cold && first_move == "call";
+  whole[22] += is_one_of(spot, {"stealFold", "stealCall", "stealThreeBet"});
+  whole[23] += spot == "stealCall";
+  whole[24] += spot == "stealThreeBet";
+  whole[25] += cbet.has_value();
+  whole[26] += cbet == 1;
+  whole[27] += cbet && ip == 1;
+  whole[28] += cbet == 1 && ip == 1;
+  whole[29] += cbet && ip == 0;
+  whole[30] += cbet == 1 && ip == 0;
+  whole[31] += hand.river_cbet.has_value();
+  whole[32] += hand.river_cbet == 1;
+  whole[33] += hand.fold_to_xr.has_value();
+  whole[34] += hand.fold_to_xr == 1;
+  whole[35] += hand.aggressive;
+  whole[36] += hand.aggressive + hand.passive;
+  whole[37] += hand.pfr_chance;
+}
+
+HandSumValues hand_sum_values(const DigestHand& hand) {
+  HandSumValues values;
+  values.stored_net = hand.net;
+  values.from = hand.currency ? currency_from_name(*hand.currency) : std::nullopt;
+  if (values.from) values.day = hand.day;
+  values.net_bb = hand.net_bb;
+  values.big_blind = hand.big_blind;
+  values.all_in_ev = hand.all_in_ev;
+  values.saw_flop = hand.saw_flop;
+  values.showdown = hand.showdown;
+  values.collected = hand.collected;
+  values.awaiting = hand.all_in == 1 && !hand.all_in_ev && hand.site != "winamax";
+  values.raises = hand.preflop_raises;
+  values.first_move = hand.first_move;
+  if (hand.position) values.blind = *hand.position == "sb" || *hand.position == "bb" ? 1 : 0;
+  values.vpip = hand.vpip;
+  values.pfr = hand.pfr;
+  values.spot = hand.spot;
+  values.cbet = hand.cbet;
+  values.ip = hand.flop_ip;
+  values.river_cbet = hand.river_cbet;
+  values.fold_to_xr = hand.fold_to_xr;
+  values.aggressive = hand.aggressive;
+  values.passive = hand.passive;
+  values.pfr_chance = hand.pfr_chance;
+  values.three_bet = hand.three_bet;
+  return values;
 }
 
 Result<HandGroup*> HandGroups::group_of(const sqlite::Statement& statement) {
@@ -247,6 +310,40 @@ Result<HandGroup*> HandGroups::group_of(const sqlite::Statement& statement) {
   return &groups_.back();
 }
 
+HandGroup* HandGroups::group_of(const KeyView& first, const KeyView& second, std::int64_t seats,
+                                const std::optional<std::string_view>& money) {
+  probe_.clear();
+  append_key_view(probe_, first);
+  append_key_view(probe_, second);
+  append_bytes(probe_, &seats, sizeof seats);
+  probe_.push_back(money ? 't' : 'n');
+  if (money) probe_.append(*money);
+  if (!groups_.empty() && probe_ == last_probe_) return &groups_[last_];
+  if (const auto found = index_.find(probe_); found != index_.end()) {
+    last_probe_ = probe_;
+    last_ = found->second;
+    return &groups_[last_];
+  }
+  HandGroup group;
+  group.first = first.key();
+  group.second = second.key();
+  group.seats = seats;
+  if (money) group.money = std::string(*money);
+  index_.emplace(probe_, groups_.size());
+  last_probe_ = probe_;
+  last_ = groups_.size();
+  groups_.push_back(std::move(group));
+  return &groups_.back();
+}
+
+void clamp_group_counts(std::vector<HandGroup>& groups) {
+  for (HandGroup& group : groups) {
+    for (std::size_t i = 0; i < BUILDER_SUM_COUNT; ++i) {
+      if (BUILDER_COLUMNS[i].kind == count && group.sums.whole[i] < 0) group.sums.whole[i] = 0;
+    }
+  }
+}
+
 Result<std::vector<HandGroup>> fold_hands(const sqlite::Statement& statement,
                                           const std::optional<MoneyView>& money, bool with_habits) {
   HandSums sums(money, with_habits);
@@ -258,11 +355,7 @@ Result<std::vector<HandGroup>> fold_hands(const sqlite::Statement& statement,
     return {};
   }));
   std::vector<HandGroup> folded = std::move(groups.groups());
-  for (HandGroup& group : folded) {
-    for (std::size_t i = 0; i < BUILDER_SUM_COUNT; ++i) {
-      if (BUILDER_COLUMNS[i].kind == count && group.sums.whole[i] < 0) group.sums.whole[i] = 0;
-    }
-  }
+  clamp_group_counts(folded);
   return folded;
 }
 

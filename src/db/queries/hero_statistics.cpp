@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "db/queries/count_reads.h"
+#include "db/queries/digest_scope.h"
 #include "db/queries/stats_scope.h"
 #include "db/queries/tournaments.h"
 #include "json/json.h"
@@ -69,6 +70,102 @@ Result<BlockTotals> hands_totals(const sqlite::Connection& connection, const Whe
       read_money_totals(connection, hands_tournament_statement(condition, day_placeholder),
                         values));
   return totals;
+}
+
+// The totals of a scope's hands from their digests, with the instants of the first and the
+// last hand the scope takes (of any format it takes).
+struct DigestTotals {
+  BlockTotals totals;
+  std::optional<std::int64_t> first_ms;
+  std::optional<std::int64_t> last_ms;
+};
+
+void add_hand(MoneyTotals& totals, std::string_view key, std::int64_t net, const DigestHand& hand) {
+  auto& entry = totals.by_money[std::string(key)];
+  entry.first += 1;
+  entry.second = saturating_sum(entry.second, net);
+  totals.hands += 1;
+  totals.net_bb += hand.net_bb;
+  totals.flops += hand.saw_flop;
+  totals.won_without_showdown += hand.saw_flop != 0 && hand.showdown == 0 && hand.collected != 0;
+}
+
+// Which digested hands the statistics scope (game, table size, money, sites) takes within
+// the quarter bounds, as the totals statements over the rows and `hand_day_at_edge` do.
+class StatsDigestScope {
+ public:
+  StatsDigestScope(const StatsScope& scope, const QuarterBounds& quarters) : scope_(scope) {
+    constexpr std::int64_t QUARTER_MS = 900'000;
+    if (quarters.start) pick_.start = *quarters.start * QUARTER_MS;
+    if (quarters.end) pick_.end = *quarters.end * QUARTER_MS;
+    if (scope.game != GameFilter::all) {
+      pick_.kinds |= format_kind(scope.game == GameFilter::cash ? "cash" : "tournament");
+    }
+    for (SiteId site : scope.sites) {
+      sites_.push_back(site_name(site));
+      pick_.kinds |= site_kind(site_name(site));
+    }
+    if (scope.seats) seats_ = std::int64_t{*scope.seats};
+  }
+
+  const ChunkPick& pick() const { return pick_; }
+
+  bool takes(const DigestHand& hand, const std::optional<MoneyView>& money) const {
+    if (!hand.position) return false;
+    if (scope_.game == GameFilter::cash && hand.format != "cash") return false;
+    if (scope_.game == GameFilter::tournament && hand.format != "tournament") return false;
+    if (seats_ && hand.max_seats != *seats_) return false;
+    if (scope_.money && hand.format == "cash" &&
+        shown_money_key(hand.currency, money) != *scope_.money) {
+      return false;
+    }
+    if (!sites_.empty() && std::find(sites_.begin(), sites_.end(), hand.site) == sites_.end()) {
+      return false;
+    }
+    if (pick_.start && hand.played_at_ms < *pick_.start) return false;
+    return !pick_.end || hand.played_at_ms < *pick_.end;
+  }
+
+ private:
+  const StatsScope& scope_;
+  ChunkPick pick_;
+  std::vector<std::string_view> sites_;
+  std::optional<std::int64_t> seats_;
+};
+
+// The totals of the scope's hands from their digests, with the instants of its first and
+// last hand (of any format it takes).
+Result<DigestTotals> digest_totals(const sqlite::Connection& connection, const StatsScope& scope,
+                                   const QuarterBounds& quarters,
+                                   const std::optional<MoneyView>& money) {
+  const StatsDigestScope taken(scope, quarters);
+  ShownCents shown(money);
+  DigestTotals result;
+  TARVO_TRY(for_each_digest_hand(
+      connection, taken.pick(),
+      [&](std::optional<std::int64_t>, const DigestHand& hand) -> Status {
+        if (!taken.takes(hand, money)) return {};
+        result.first_ms = std::min(result.first_ms.value_or(hand.played_at_ms), hand.played_at_ms);
+        result.last_ms = std::max(result.last_ms.value_or(hand.played_at_ms), hand.played_at_ms);
+        if (hand.format == "cash") {
+          const std::optional<Currency> from =
+              hand.currency ? currency_from_name(*hand.currency) : std::nullopt;
+          const std::optional<std::string_view> day =
+              from ? std::optional<std::string_view>(hand.day) : std::nullopt;
+          add_hand(result.totals.cash, shown_money_key(hand.currency, money),
+                   shown(hand.net, from, day), hand);
+        } else if (hand.format == "tournament") {
+          add_hand(result.totals.tournament, "tournament", 0, hand);
+        }
+        return {};
+      },
+      false));
+  return result;
+}
+
+std::optional<std::string> day_of(const std::optional<std::int64_t>& ms, const UserZone& zone) {
+  if (!ms) return std::nullopt;
+  return local_time_parts(*ms, zone).day;
 }
 
 std::optional<std::uint8_t> commonest_of(std::span<const SeatHands> sizes) {
@@ -154,10 +251,20 @@ Result<StatisticsPage> read_hero_statistics(const sqlite::Connection& connection
   page.sb = positions.groups[static_cast<std::size_t>(PositionGroup::sb)];
   page.bb = positions.groups[static_cast<std::size_t>(PositionGroup::bb)];
 
+  TARVO_ASSIGN_OR_RETURN(const bool digested, digests_current(connection));
+  const QuarterBounds quarters = quarter_bounds(bounds);
   // All time: the pre-summed totals, unless amounts must be converted hand by hand.
   BlockTotals all_time;
+  std::optional<DigestTotals> folded_all_time;
+  if (digested && money) {
+    TARVO_ASSIGN_OR_RETURN(folded_all_time, digest_totals(connection, scope, {}, money));
+  }
   if (money) {
-    TARVO_ASSIGN_OR_RETURN(all_time, hands_totals(connection, hands_where, std::nullopt));
+    if (folded_all_time) {
+      all_time.cash = folded_all_time->totals.cash;
+    } else {
+      TARVO_ASSIGN_OR_RETURN(all_time, hands_totals(connection, hands_where, std::nullopt));
+    }
   } else {
     TARVO_ASSIGN_OR_RETURN(all_time.cash,
                            read_money_totals(connection, aggregate_cash_statement(totals_condition),
@@ -183,11 +290,26 @@ Result<StatisticsPage> read_hero_statistics(const sqlite::Connection& connection
                [&](const TournamentResult& row) { return row.started_ms >= today_start; });
   page.today = summarize_results(today.cash, today.tournament, today_tournaments, preferred);
 
-  const WhereBuilder period_where = period_hands_where(scope, quarter_bounds(bounds));
+  // The period's hands, and its first and last day, from a fold over their digests where
+  // one is made anyway.
+  std::optional<DigestTotals> folded_period;
+  if (digested) {
+    if (query.period.kind == Period::Kind::all) {
+      folded_period = folded_all_time;
+    } else {
+      TARVO_ASSIGN_OR_RETURN(folded_period, digest_totals(connection, scope, quarters, money));
+    }
+  }
+  const WhereBuilder period_where = period_hands_where(scope, quarters);
   if (query.period.kind == Period::Kind::all) {
     page.in_period = page.summary;
   } else {
-    TARVO_ASSIGN_OR_RETURN(auto in_period, hands_totals(connection, period_where, std::nullopt));
+    BlockTotals in_period;
+    if (folded_period) {
+      in_period = folded_period->totals;
+    } else {
+      TARVO_ASSIGN_OR_RETURN(in_period, hands_totals(connection, period_where, std::nullopt));
+    }
     std::vector<TournamentResult> period_tournaments;
     if (query.game != GameFilter::cash) {
       TARVO_ASSIGN_OR_RETURN(
@@ -198,13 +320,27 @@ Result<StatisticsPage> read_hero_statistics(const sqlite::Connection& connection
         summarize_results(in_period.cash, in_period.tournament, period_tournaments, preferred);
   }
 
-  const std::string period_condition = joined_conditions(period_where.conditions);
-  TARVO_ASSIGN_OR_RETURN(
-      page.first_day,
-      hand_day_at_edge(connection, period_condition, period_where.params, Edge::first, clock.zone));
-  TARVO_ASSIGN_OR_RETURN(
-      page.last_day,
-      hand_day_at_edge(connection, period_condition, period_where.params, Edge::last, clock.zone));
+  if (folded_period) {
+    page.first_day = day_of(folded_period->first_ms, clock.zone);
+    page.last_day = day_of(folded_period->last_ms, clock.zone);
+  } else if (digested) {
+    const StatsDigestScope taken(scope, quarters);
+    auto takes = [&](const DigestHand& hand) { return taken.takes(hand, money); };
+    TARVO_ASSIGN_OR_RETURN(auto first,
+                           digest_time_edge(connection, taken.pick(), TimeEdge::first, takes));
+    TARVO_ASSIGN_OR_RETURN(auto last,
+                           digest_time_edge(connection, taken.pick(), TimeEdge::last, takes));
+    page.first_day = day_of(first, clock.zone);
+    page.last_day = day_of(last, clock.zone);
+  } else {
+    const std::string period_condition = joined_conditions(period_where.conditions);
+    TARVO_ASSIGN_OR_RETURN(page.first_day,
+                           hand_day_at_edge(connection, period_condition, period_where.params,
+                                            Edge::first, clock.zone));
+    TARVO_ASSIGN_OR_RETURN(page.last_day,
+                           hand_day_at_edge(connection, period_condition, period_where.params,
+                                            Edge::last, clock.zone));
+  }
   TARVO_ASSIGN_OR_RETURN(page.hands_by_seats,
                          hands_by_seats_in_scope(connection, query.game, query.money, query.sites));
   page.commonest_seats = commonest_of(page.hands_by_seats);

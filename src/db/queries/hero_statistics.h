@@ -3,7 +3,8 @@
 // the counters tables), the results of all time, of today and of the period, the first and
 // last day played in the period, the hands per table size with the commonest one, and the
 // cash money kinds played. All of it read in one transaction, so every figure describes the
-// same hands.
+// same hands; the results that convert money hand by hand, and those of a period, fold the
+// hand digests (the rows while the digests are not complete).
 
 #include <cstdint>
 #include <optional>

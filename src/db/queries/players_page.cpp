@@ -8,6 +8,7 @@
 #include "core/unicode_text.h"
 #include "core/utf8_text.h"
 #include "db/queries/count_reads.h"
+#include "db/queries/players_page_rows.h"
 #include "db/stats_row.h"
 #include "json/json.h"
 #include "json/record.h"
@@ -69,22 +70,12 @@ WhereBuilder set_builder(std::optional<GameFormat> format, std::optional<std::ui
   return where;
 }
 
-const StatEntry* sorted_stat(std::string_view sort) {
-  for (const StatEntry& entry : STATS) {
-    if (entry.json_key == sort) return &entry;
-  }
-  for (const StatEntry& entry : STATS) {
-    if (entry.column == sort) return &entry;
-  }
-  return nullptr;
-}
-
 // The narrow columns a page's choice and counts need: the hands, and the pair of the sorted
 // statistic.
 std::pair<std::string, std::string> narrow_columns(const PlayerQuery& query) {
   std::string columns = "hands";
   std::string sums = "coalesce(sum(hands), 0)";
-  if (const StatEntry* stat = sorted_stat(query.sort)) {
+  if (const StatEntry* stat = player_sort_stat(query.sort)) {
     for (std::string_view end : {"_count", "_total"}) {
       const std::string column = std::string(stat->column) + std::string(end);
       columns += ", " + column;
@@ -140,8 +131,6 @@ Result<std::pair<Shelves, std::uint64_t>> read_shelves(const sqlite::Connection&
   return std::pair{std::move(shelves), total};
 }
 
-using PlayerKey = std::pair<std::string, std::string>;  // site, player
-
 // The page's players, in page order, from the narrow sums.
 Result<std::vector<PlayerKey>> pick_page(const sqlite::Connection& connection,
                                          const std::string& listed, WhereBuilder where,
@@ -169,11 +158,12 @@ Result<std::vector<PlayerKey>> pick_page(const sqlite::Connection& connection,
   return keys;
 }
 
-// The whole sums of the picked players, in the order picked.
-Result<std::vector<PlayerRow>> read_picked(const sqlite::Connection& connection,
-                                           std::span<const PlayerKey> keys,
-                                           std::optional<GameFormat> format,
-                                           std::optional<std::uint8_t> seats) {
+}  // namespace
+
+Result<std::vector<PlayerRow>> read_picked_players(const sqlite::Connection& connection,
+                                                   std::span<const PlayerKey> keys,
+                                                   std::optional<GameFormat> format,
+                                                   std::optional<std::uint8_t> seats) {
   std::vector<PlayerRow> rows;
   if (keys.empty()) return rows;
   WhereBuilder where = set_builder(format, seats);
@@ -204,7 +194,15 @@ Result<std::vector<PlayerRow>> read_picked(const sqlite::Connection& connection,
   return rows;
 }
 
-}  // namespace
+const StatEntry* player_sort_stat(std::string_view sort) {
+  for (const StatEntry& entry : STATS) {
+    if (entry.json_key == sort) return &entry;
+  }
+  for (const StatEntry& entry : STATS) {
+    if (entry.column == sort) return &entry;
+  }
+  return nullptr;
+}
 
 TARVO_JSON_DEFINE_WRITER(PlayerRow, PLAYER_ROW)
 TARVO_JSON_DEFINE_WRITER(SeatHands, SEAT_HANDS)
@@ -276,7 +274,7 @@ std::string player_order_sql(const PlayerQuery& query) {
   if (query.sort == "noted") {
     return "noted_at IS NULL, noted_at " + direction + ", hands DESC, " + tie;
   }
-  if (const StatEntry* stat = sorted_stat(query.sort)) {
+  if (const StatEntry* stat = player_sort_stat(query.sort)) {
     const std::string c(stat->column);
     return c + "_total = 0 AND " + c + "_count = 0, " + c + "_total = 0 " + direction +
            ", CASE WHEN " + c + "_total = 0 THEN 0 ELSE " + c + "_count * 1.0 / " + c +
@@ -289,6 +287,20 @@ Result<PlayersPage> read_players_page(const sqlite::Connection& connection,
                                       const PlayerQuery& query, std::optional<GameFormat> format,
                                       std::optional<std::uint8_t> seats, std::uint32_t page,
                                       std::uint32_t size) {
+  TARVO_ASSIGN_OR_RETURN(auto snapshot, connection.begin());
+  TARVO_ASSIGN_OR_RETURN(
+      auto result, players_set_has_rows(format, seats)
+                       ? read_players_page_rows(connection, query, format, seats, page, size)
+                       : read_players_page_by_sums(connection, query, format, seats, page, size));
+  TARVO_TRY(snapshot.commit());
+  return result;
+}
+
+Result<PlayersPage> read_players_page_by_sums(const sqlite::Connection& connection,
+                                              const PlayerQuery& query,
+                                              std::optional<GameFormat> format,
+                                              std::optional<std::uint8_t> seats, std::uint32_t page,
+                                              std::uint32_t size) {
   WhereBuilder where = set_builder(format, seats);
   const std::string set_conditions = joined_conditions(where.conditions);
   where.conditions.clear();
@@ -298,7 +310,6 @@ Result<PlayersPage> read_players_page(const sqlite::Connection& connection,
   const std::string ordered =
       listed_with(set_with(columns, sums, set_conditions, query.sort == "lastSeen"));
 
-  TARVO_ASSIGN_OR_RETURN(auto snapshot, connection.begin());
   PlayersPage result;
   push_player_base(where, query);
   const std::size_t base_conditions = where.conditions.size();
@@ -307,9 +318,8 @@ Result<PlayersPage> read_players_page(const sqlite::Connection& connection,
                          read_shelves(connection, counted, where, base_conditions, query));
   std::tie(result.shelves, result.total) = std::move(shelves_total);
   TARVO_ASSIGN_OR_RETURN(auto keys, pick_page(connection, ordered, where, query, page, size));
-  TARVO_ASSIGN_OR_RETURN(result.players, read_picked(connection, keys, format, seats));
+  TARVO_ASSIGN_OR_RETURN(result.players, read_picked_players(connection, keys, format, seats));
   TARVO_ASSIGN_OR_RETURN(result.hands_by_seats, read_hands_by_seats(connection));
-  TARVO_TRY(snapshot.commit());
   return result;
 }
 

@@ -5,15 +5,19 @@
 // or a statistic and read a page at a time; beside it the number of matching players, the
 // shelves' counts and the user's hands by table size.
 //
-// Summing the 87 counter columns of every player costs most of a call, so the counts and the
-// choice of the page's players read narrow sums (the hands, and the sorted statistic's pair),
-// and only the page's players are summed whole. The shelves and the total are counted in one
-// pass; when players were last seen is looked up only to sort by it.
+// Where the set holds one row per player (`player_totals`, or the counters of one format and
+// table size) the page reads those rows (players_page_rows.h). Otherwise summing the 87
+// counter columns of every player costs most of a call, so the counts and the choice of the
+// page's players read narrow sums (the hands, and the sorted statistic's pair), and only the
+// page's players are summed whole. The shelves and the total are counted in one pass; when
+// players were last seen is looked up only to sort by it.
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/result.h"
@@ -87,6 +91,8 @@ std::string listed_with(std::string_view player_set_with);
 void push_player_base(WhereBuilder& where, const PlayerQuery& query);
 // The search, label and notes conditions.
 void push_player_filters(WhereBuilder& where, const PlayerQuery& query);
+// The statistic a sort text names, by JSON key or column; none for another sort.
+const StatEntry* player_sort_stat(std::string_view sort);
 // The ORDER BY text of the query's sort; the statistic is found in STATS, never written from
 // the sort text.
 std::string player_order_sql(const PlayerQuery& query);
@@ -95,6 +101,26 @@ Result<PlayersPage> read_players_page(const sqlite::Connection& connection,
                                       const PlayerQuery& query, std::optional<GameFormat> format,
                                       std::optional<std::uint8_t> seats, std::uint32_t page,
                                       std::uint32_t size);
+
+// A player by site text and name.
+using PlayerKey = std::pair<std::string, std::string>;
+
+// The whole sums of these players over the set of the format and table size (none: every
+// one), with when each was last seen, in the order given; a player without counters in the
+// set is left out.
+Result<std::vector<PlayerRow>> read_picked_players(const sqlite::Connection& connection,
+                                                   std::span<const PlayerKey> keys,
+                                                   std::optional<GameFormat> format,
+                                                   std::optional<std::uint8_t> seats);
+
+// The page by summing the counters rows of every player of the set, inside the caller's read
+// transaction: for any format and table size choice, and the answer the page over rows of
+// one player each must give.
+Result<PlayersPage> read_players_page_by_sums(const sqlite::Connection& connection,
+                                              const PlayerQuery& query,
+                                              std::optional<GameFormat> format,
+                                              std::optional<std::uint8_t> seats, std::uint32_t page,
+                                              std::uint32_t size);
 
 // One row of the player set: site, player, the 87 sums, seen_at, seen_zone.
 Result<PlayerRow> read_stats_summary_row(const sqlite::Statement& row);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "db/queries/count_reads.h"
+#include "db/queries/digest_scope.h"
 #include "db/queries/group_keys.h"
 #include "db/queries/hand_sums.h"
 #include "db/queries/report_groupings.h"
@@ -33,11 +34,14 @@ constexpr auto REPORT_PAGE = json::record<ReportPage>(
 // What the page lists as choices: the table sizes met and the hands of each money kind.
 struct ScopeLists {
   std::set<std::int64_t> sizes;
-  std::map<std::string, std::uint64_t> money;
+  std::map<std::string, std::uint64_t, std::less<>> money;
 
-  void add(std::int64_t seats, const std::optional<std::string>& shown, std::uint64_t hands) {
+  void add(std::int64_t seats, const std::optional<std::string_view>& shown, std::uint64_t hands) {
     sizes.insert(seats);
-    if (shown) money[*shown] += hands;
+    if (!shown) return;
+    auto found = money.find(*shown);
+    if (found == money.end()) found = money.emplace(std::string(*shown), 0).first;
+    found->second += hands;
   }
   // The money kinds by hands, most first; equal counts in the order of the money texts.
   std::vector<MoneyKind> money_kinds() const {
@@ -81,6 +85,55 @@ Status read_short_lists(const sqlite::Connection& connection, const ReportScope&
     lists.add(seats, shown, unsigned_count(hands));
     return {};
   });
+}
+
+// The report's groups folded over the scope's rows (when the digests are not complete).
+Result<std::vector<HandGroup>> fold_report_rows(const sqlite::Connection& connection,
+                                                const ReportScope& scope, ReportGrouping grouping,
+                                                const QueryClock& clock,
+                                                const std::optional<MoneyView>& money) {
+  const WhereBuilder where = report_scope_conditions(scope, clock);
+  const ReportGrouping only[] = {grouping};
+  const std::string sql = "SELECT " + std::string(grouping_expression(grouping)) +
+                          ", NULL, hands.max_seats, " +
+                          (scope.game == ReportGame::cash ? "hands.currency" : "NULL") + ",\n" +
+                          hand_sum_columns(false) + "\nFROM hands " + grouping_joins(only) +
+                          " WHERE " + joined_conditions(where.conditions);
+  TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare(sql));
+  TARVO_TRY(bind_values(statement, where.params));
+  return fold_hands(statement, money, false);
+}
+
+// The same groups over the scope's digests; with `lists`, the lists too, from the same pass
+// over the short form's hands.
+Result<std::vector<HandGroup>> fold_report_digests(const sqlite::Connection& connection,
+                                                   const ReportScope& scope,
+                                                   ReportGrouping grouping, const QueryClock& clock,
+                                                   const std::optional<MoneyView>& money,
+                                                   ScopeLists* lists) {
+  const ReportGrouping only[] = {grouping};
+  TARVO_ASSIGN_OR_RETURN(auto facts, read_grouping_facts(connection, only));
+  const DigestScope full(scope, clock);
+  const DigestScope short_form(scope, clock, true);
+  const bool cash = scope.game == ReportGame::cash;
+  return fold_digest_hands(
+      connection, lists ? short_form.pick() : full.pick(),
+      [&](const DigestHand& hand) {
+        if (lists) {
+          if (!short_form.takes(hand, money)) return false;
+          std::optional<std::string_view> shown;
+          if (cash) shown = shown_money_key(hand.currency, money);
+          lists->add(hand.max_seats, shown, 1);
+        }
+        return full.takes(hand, money);
+      },
+      [&](const DigestHand& hand, std::optional<std::int64_t> session, KeyView& first,
+          KeyView& second) {
+        digest_group_key(grouping, hand, session, facts, first);
+        second.kind = sqlite::ColumnKind::null;
+        return true;
+      },
+      cash, money, false);
 }
 
 // The sums of the report among a builder row's.
@@ -130,20 +183,14 @@ Result<ReportPage> read_report(const sqlite::Connection& connection, const Repor
                                const std::optional<MoneyView>& money) {
   TARVO_TRY(register_money_functions(connection, money));
   TARVO_ASSIGN_OR_RETURN(auto snapshot, connection.begin());
-  const WhereBuilder where = report_scope_conditions(scope, clock);
-  const ReportGrouping only[] = {grouping};
-  const std::string sql = "SELECT " + std::string(grouping_expression(grouping)) +
-                          ", NULL, hands.max_seats, " +
-                          (scope.game == ReportGame::cash ? "hands.currency" : "NULL") + ",\n" +
-                          hand_sum_columns(false) + "\nFROM hands " + grouping_joins(only) +
-                          " WHERE " + joined_conditions(where.conditions);
-  TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare(sql));
-  TARVO_TRY(bind_values(statement, where.params));
-  TARVO_ASSIGN_OR_RETURN(auto groups, fold_hands(statement, money, false));
-
+  TARVO_ASSIGN_OR_RETURN(const bool digested, digests_current(connection));
   const bool lists_apart = scope.seats.has_value() || scope.money.has_value();
-  ReportPage page;
   ScopeLists lists;
+  TARVO_ASSIGN_OR_RETURN(auto groups,
+                         digested ? fold_report_digests(connection, scope, grouping, clock, money,
+                                                        lists_apart ? &lists : nullptr)
+                                  : fold_report_rows(connection, scope, grouping, clock, money));
+  ReportPage page;
   std::map<GroupKey, BuilderRow, GroupKeyLess> rows;
   BuilderRow total;
   for (const HandGroup& group : groups) {
@@ -155,7 +202,7 @@ Result<ReportPage> read_report(const sqlite::Connection& connection, const Repor
     }
     if (group.first) add_builder_row(rows[*group.first], group.sums);
   }
-  if (lists_apart) TARVO_TRY(read_short_lists(connection, scope, clock, lists));
+  if (lists_apart && !digested) TARVO_TRY(read_short_lists(connection, scope, clock, lists));
   TARVO_TRY(snapshot.commit());
 
   page.rows.reserve(rows.size());

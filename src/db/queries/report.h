@@ -3,9 +3,9 @@
 // net in the display currency, net and EV in big blinds, flops, showdowns, showdowns won),
 // a total over every hand of the scope (also those without a group key), the all-ins whose
 // EV is still to be worked out, and the table sizes and money kinds the page offers, which
-// ignore the scope's seats and money. One pass over the scope's hands, summed in C++, and
-// at most one more for the lists, inside one read transaction: rows, total and lists
-// describe one set of hands.
+// ignore the scope's seats and money. One pass over the scope's hand digests (over its rows
+// while the digests are not complete, then at most one more for the lists), summed in C++,
+// inside one read transaction: rows, total and lists describe one set of hands.
 
 #include <cstdint>
 #include <optional>

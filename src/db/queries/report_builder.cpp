@@ -1,10 +1,12 @@
 #include "db/queries/report_builder.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <utility>
 
 #include "db/queries/count_reads.h"
+#include "db/queries/digest_scope.h"
 #include "db/queries/group_keys.h"
 #include "db/queries/report.h"
 #include "db/queries/report_groupings.h"
@@ -70,6 +72,39 @@ std::optional<std::int64_t> whole_number_of(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
+}
+
+// The builder's groups folded over the scope's digests: the scope, the positions and the
+// showdown choice pick the hands, and a hand without a first key is left out.
+Result<std::vector<HandGroup>> fold_builder_digests(const sqlite::Connection& connection,
+                                                    const ReportScope& scope,
+                                                    const BuilderQuery& builder,
+                                                    const QueryClock& clock,
+                                                    const std::optional<MoneyView>& money) {
+  std::vector<ReportGrouping> groupings{builder.grouping};
+  if (builder.then) groupings.push_back(*builder.then);
+  TARVO_ASSIGN_OR_RETURN(auto facts, read_grouping_facts(connection, groupings));
+  const DigestScope full(scope, clock);
+  const bool second = builder.then && *builder.then != builder.grouping;
+  return fold_digest_hands(
+      connection, full.pick(),
+      [&](const DigestHand& hand) {
+        if (!full.takes(hand, money)) return false;
+        if (!builder.positions.empty() &&
+            std::find(builder.positions.begin(), builder.positions.end(), *hand.position) ==
+                builder.positions.end()) {
+          return false;
+        }
+        return !builder.showdown || hand.showdown == std::int64_t{*builder.showdown};
+      },
+      [&](const DigestHand& hand, std::optional<std::int64_t> session, KeyView& k1, KeyView& k2) {
+        digest_group_key(builder.grouping, hand, session, facts, k1);
+        if (k1.kind == sqlite::ColumnKind::null) return false;
+        k2.kind = sqlite::ColumnKind::null;
+        if (second) digest_group_key(*builder.then, hand, session, facts, k2);
+        return true;
+      },
+      false, money, true);
 }
 
 Result<std::vector<BuilderSession>> read_sessions_named(const sqlite::Connection& connection,
@@ -164,11 +199,16 @@ Result<BuilderReport> read_report_builder(const sqlite::Connection& connection,
                                           const std::optional<MoneyView>& money) {
   TARVO_TRY(register_money_functions(connection, money));
   TARVO_ASSIGN_OR_RETURN(auto snapshot, connection.begin());
-  const WhereBuilder where = builder_where(scope, builder, clock);
-  TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare(builder_sql(builder, where)));
-  TARVO_TRY(bind_values(statement, where.params));
-
-  TARVO_ASSIGN_OR_RETURN(auto groups, fold_hands(statement, money, true));
+  TARVO_ASSIGN_OR_RETURN(const bool digested, digests_current(connection));
+  std::vector<HandGroup> groups;
+  if (digested) {
+    TARVO_ASSIGN_OR_RETURN(groups, fold_builder_digests(connection, scope, builder, clock, money));
+  } else {
+    const WhereBuilder where = builder_where(scope, builder, clock);
+    TARVO_ASSIGN_OR_RETURN(auto statement, connection.prepare(builder_sql(builder, where)));
+    TARVO_TRY(bind_values(statement, where.params));
+    TARVO_ASSIGN_OR_RETURN(groups, fold_hands(statement, money, true));
+  }
 
   BuilderReport report;
   std::map<std::int64_t, std::uint64_t> by_seats;

@@ -4,8 +4,9 @@
 // raw sums per group from which the page works out win rates, their spread and the hero's
 // preflop and postflop habits; a total over every hand that has a first key, the all-ins
 // still waiting for their EV, the commonest table size and, when a grouping is `session`,
-// the sessions its keys name. One pass over the scope's hands, summed in C++ by first key,
-// second key and table size, and the sessions read, in one read transaction.
+// the sessions its keys name. One pass over the scope's hand digests (its rows while the
+// digests are not complete), summed in C++ by first key, second key and table size, and the
+// sessions read, in one read transaction.
 
 #include <cstdint>
 #include <optional>

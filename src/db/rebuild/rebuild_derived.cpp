@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "db/counter_writes.h"
+#include "db/digests/digest_store.h"
 #include "db/hand_row_values.h"
 #include "db/hand_store.h"
 #include "db/open_database.h"
@@ -30,6 +31,7 @@ using SteadyClock = std::chrono::steady_clock;
 
 // Cleared by a full rebuild, in this order.
 constexpr std::string_view DERIVED_TABLES[] = {"counters",
+                                               "player_totals",
                                                "hero_counters",
                                                "hero_counters_by_day",
                                                "hero_counters_by_quarter",
@@ -109,10 +111,25 @@ Status zone_pass(const sqlite::Connection& connection, const UserZone& zone,
         std::string_view(parts.day), std::int64_t{parts.hour}, std::int64_t{parts.weekday}, rowid));
   }
   TARVO_TRY(store_zone_meta(connection, name));
+  TARVO_TRY(remake_hand_digests(connection));
   if (auto s = bump_data_version(connection); !s) return s;
   if (auto s = transaction.commit(); !s) return s;
   logging::event(logging::Level::info, TARGET_REBUILD, "Every hand's day and hour computed again",
                  {{"zone", std::string(name)}, {"ms", std::to_string(elapsed_ms(start))}});
+  return {};
+}
+
+// The digests alone, when the rest is current but they are not (a database of an older build,
+// a table emptied): made from the rows, which stay as they are.
+Status digests_pass(const sqlite::Connection& connection) {
+  TARVO_ASSIGN_OR_RETURN(auto current, digests_current(connection));
+  if (current) return {};
+  const auto start = SteadyClock::now();
+  TARVO_ASSIGN_OR_RETURN(auto transaction, connection.begin());
+  TARVO_TRY(remake_hand_digests(connection));
+  TARVO_TRY(transaction.commit());
+  logging::event(logging::Level::info, TARGET_REBUILD, "Every session's hand digests made again",
+                 {{"ms", std::to_string(elapsed_ms(start))}});
   return {};
 }
 
@@ -157,6 +174,7 @@ class FullRebuild {
       TARVO_TRY(connection_.execute("DELETE FROM " + std::string(table)));
     }
     TARVO_TRY(connection_.execute("UPDATE hands SET session_id = NULL"));
+    TARVO_TRY(forget_hand_digests(connection_));
     return transaction.commit();
   }
 
@@ -222,6 +240,7 @@ class FullRebuild {
     }
     TARVO_TRY(store_zone_meta(connection_, name));
     if (auto s = connection_.execute_batch(REFILL_HAND_PLAYERS_SQL); !s) return s;
+    TARVO_TRY(remake_hand_digests(connection_));
     if (auto s = bump_data_version(connection_); !s) return s;
     return transaction.commit();
   }
@@ -265,9 +284,12 @@ Result<bool> rebuild_derived(const sqlite::Connection& connection,
   TARVO_ASSIGN_OR_RETURN(auto stored, sqlite::query_row<std::string>(
                                           connection, "SELECT value FROM meta WHERE key = ?1",
                                           std::string_view("zone")));
-  if (!stored || *stored == name) return false;
-  TARVO_TRY(zone_pass(connection, user, name));
-  return true;
+  if (stored && *stored != name) {
+    TARVO_TRY(zone_pass(connection, user, name));
+    return true;
+  }
+  TARVO_TRY(digests_pass(connection));
+  return false;
 }
 
 DbResult<bool> db_rebuild_derived(Database& db, const std::optional<UserZone>& zone,

@@ -1,14 +1,17 @@
 #pragma once
 // The rebuild of everything derived from the stored hands' raw texts: the hands' derived
-// columns, the counters and hero tables, players seen, tournament tallies, sessions and the
-// index of who was dealt into which hand. A build that derives differently carries higher
-// version numbers; the `meta` table records the numbers and the zone the stored data
-// follows, and `rebuild_derived` makes everything again when they are behind (a full
-// rebuild) or only the local day, hour and weekday when just the user's zone changed (a
-// zone pass).
+// columns, the counters and hero tables (players' totals included), players seen, tournament
+// tallies, sessions, the index of who was dealt into which hand and the hands' digests. A
+// build that derives differently carries higher version numbers; the `meta` table records
+// the numbers and the zone the stored data follows, and `rebuild_derived` makes everything
+// again when they are behind (a full rebuild), or only the local day, hour and weekday when
+// just the user's zone changed (a zone pass), or only the hands' digests when they alone are
+// not complete (a digests pass).
 //
 // A full rebuild commits in batches, so readers see the counters grow; it reports its
-// progress with the event "data:rebuilding" {"done", "total"} after each batch.
+// progress with the event "data:rebuilding" {"done", "total"} after each batch. It forgets
+// the digests at its start and makes them at its end, so that the pages fold the rows
+// meanwhile.
 
 #include <cstdint>
 #include <optional>
