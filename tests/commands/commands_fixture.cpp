@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "db/database_check.h"
 #include "db/hand_store.h"
 #include "db/open_database.h"
 #include "db/rebuild/rebuild_derived.h"
@@ -30,8 +31,8 @@ void write_newer_database(const fs::path& path) {
   fs::create_directories(path.parent_path());
   auto connection = sqlite::Connection::open(path, WRITE_CONNECTION_FLAGS);
   ASSERT_TRUE(connection);
-  ASSERT_TRUE(
-      connection->execute_batch("CREATE TABLE hands (id INTEGER); PRAGMA user_version = 28"));
+  ASSERT_TRUE(connection->execute_batch("CREATE TABLE hands (id INTEGER); PRAGMA user_version = " +
+                                        std::to_string(LATEST_SCHEMA_VERSION + 1)));
 }
 
 std::shared_ptr<Database> make_database(const fs::path& folder, DatabaseKind kind) {

@@ -48,9 +48,9 @@ TEST_F(ReportCommands, ArgumentAndReadFailures) {
   const CommandAnswer no_grouping = call("report", R"({"scope":)" + std::string(CASH_SCOPE) + "}");
   ASSERT_FALSE(no_grouping.ok);
   EXPECT_NE(no_grouping.text.find("grouping"), std::string::npos) << no_grouping.text;
-  // A database without a column the sums read.
+  // A database without a column the sums read, and without the digests packed from it.
   ASSERT_TRUE(database->write([](const sqlite::Connection& c) {
-    return c.execute_batch("DROP INDEX hands_report; ALTER TABLE hands DROP COLUMN hero_collected");
+    return c.execute_batch("DROP TABLE hand_digests; ALTER TABLE hands DROP COLUMN hero_collected");
   }));
   for (const char* command : {"report", "report_builder"}) {
     const CommandAnswer failed =

@@ -11,6 +11,7 @@
 
 #include "db/backups.h"
 #include "db/database.h"
+#include "db/database_check.h"
 #include "db/database_restore.h"
 #include "db/db_test_helpers.h"
 #include "json/json.h"
@@ -308,8 +309,9 @@ TEST_F(DataFolderTest, ARefusedRestoreChangesNothing) {
   write_file(damaged / "settings.json", "{not json");
   const fs::path newer = chosen() / "newer";
   fs::create_directories(newer);
-  testing::make_database_at(newer / "tarvo-hud.sqlite", 27);
-  testing::exec(testing::raw_connection(newer / "tarvo-hud.sqlite"), "PRAGMA user_version = 28");
+  testing::make_database_at(newer / "tarvo-hud.sqlite", LATEST_SCHEMA_VERSION);
+  testing::exec(testing::raw_connection(newer / "tarvo-hud.sqlite"),
+                "PRAGMA user_version = " + std::to_string(LATEST_SCHEMA_VERSION + 1));
   // What a back-up that failed part-way left: its settings and a database file of no bytes,
   // or one SQLite made but never wrote a table into.
   for (const std::string name : {"a database of no bytes", "a database without tables"}) {
@@ -325,7 +327,7 @@ TEST_F(DataFolderTest, ARefusedRestoreChangesNothing) {
   const Case cases[] = {
       {"empty", {BackupCheck::Kind::notABackup}, ""},
       {"damaged", {BackupCheck::Kind::damaged}, "A backup's settings cannot be read as settings"},
-      {"newer", {BackupCheck::Kind::newer, 28, 27}, ""},
+      {"newer", {BackupCheck::Kind::newer, LATEST_SCHEMA_VERSION + 1, LATEST_SCHEMA_VERSION}, ""},
       {"a database of no bytes", {BackupCheck::Kind::damaged}, no_tables},
       {"a database without tables", {BackupCheck::Kind::damaged}, no_tables},
   };

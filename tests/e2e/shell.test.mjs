@@ -180,6 +180,9 @@ describe('the page-drawn frame', ENGLISH_ONLY, () => {
     const full = await waitFor(() => geometry(id), (g) => g.width > restored.width);
     // The page lays its title bar out again at the new size before it takes the next click.
     await waitFor(() => page.evaluate(() => window.innerWidth), (width) => width > restored.width);
+    // Past the double-click interval since the last click, so that these two make a double
+    // click of their own and not the third and fourth of one run.
+    await new Promise((resolve) => setTimeout(resolve, 600));
     x('mousemove', String(full.x + 600), String(full.y + 16), 'click', '--repeat', '2', '--delay', '80', '1');
     assert.deepEqual(await waitFor(maximized, (m) => m.value === false), { ok: true, value: false });
   });
