@@ -7,12 +7,12 @@
 //   TARVO_CORPUS_DIR  the hand histories (default: ../shared/corpus/hh beside the checkout)
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, mkdirSync, readFileSync } from 'node:fs';
+import { existsSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { storeCorpusCash } from './corpus_cash.mjs';
-import { LANGUAGE, findFile, shownSentence } from './harness.mjs';
-import { editDuringOverlayWidth } from './hud_edits.mjs';
+import { LANGUAGE, shownSentence } from './harness.mjs';
+import { editDuringOverlayWidth, storedSettings } from './hud_edits.mjs';
 import { settled, sizeHudPage } from './main_window.mjs';
 import { overlayPage, startWithTables, until } from './overlay_app.mjs';
 
@@ -25,10 +25,7 @@ describe('the "Customize the HUD" page over a PokerStars and a Winamax table', (
   let winamax;
   const d = () => run.display.display;
   const pictures = () => process.env.TARVO_E2E_PICTURES ?? run.framebuffer;
-  const stored = () => {
-    const path = findFile(run.folders.home, 'settings.json');
-    return path ? JSON.parse(readFileSync(path, 'utf8')) : {};
-  };
+  const stored = () => storedSettings(run.folders.home);
   const storedHud = () => stored().hud ?? {};
   const sizePage = (width, height) => sizeHudPage(d(), main, width, height);
   const picture = async (name, scrollTo) => {

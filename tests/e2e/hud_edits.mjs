@@ -4,8 +4,16 @@
 // width's "settings:hud" comes while the page's save waits; it listens before it starts. Then
 // both must reach settings.json.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { setTimeout as sleep } from 'node:timers/promises';
+import { findFile } from './harness.mjs';
 import { until } from './overlay_app.mjs';
+
+// The settings the application stored under `home`; {} before its first save.
+export function storedSettings(home) {
+  const path = findFile(home, 'settings.json');
+  return path ? JSON.parse(readFileSync(path, 'utf8')) : {};
+}
 
 export async function editDuringOverlayWidth({ page, overlay, call, storedHud, width }) {
   await page.evaluate(async (w) => {

@@ -8,12 +8,12 @@
 //   TARVO_HUD_BINARY  the executable (tests/e2e/run passes it)
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, mkdirSync, readFileSync } from 'node:fs';
+import { existsSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { storeCorpusCash } from './corpus_cash.mjs';
-import { LANGUAGE, findFile, shownSentence } from './harness.mjs';
-import { editDuringOverlayWidth } from './hud_edits.mjs';
+import { LANGUAGE, shownSentence } from './harness.mjs';
+import { editDuringOverlayWidth, storedSettings } from './hud_edits.mjs';
 import { sizeHudPage } from './main_window.mjs';
 import { overlayPage, startWithTables, until } from './overlay_app.mjs';
 import { x } from './overlay_tables.mjs';
@@ -31,10 +31,7 @@ describe('the "Customize the HUD" window and the table layout over a PokerStars 
   let winamax;
   const d = () => run.display.display;
   const pictures = () => process.env.TARVO_E2E_PICTURES ?? run.framebuffer;
-  const stored = () => {
-    const path = findFile(run.folders.home, 'settings.json');
-    return path ? JSON.parse(readFileSync(path, 'utf8')) : {};
-  };
+  const stored = () => storedSettings(run.folders.home);
   const storedHud = () => stored().hud ?? {};
   const picture = async (page, name) => {
     mkdirSync(pictures(), { recursive: true });
