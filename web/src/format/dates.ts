@@ -102,9 +102,3 @@ export function monthLabels(
   });
   return labels;
 }
-
-// Two day texts (year-month-day) as a short range in the language's locale: "Sep 3 – 20, 2026".
-export function shortDayRange(from: string, to: string, locale: string): string {
-  const noon = (day: string) => Date.parse(`${day}T12:00:00Z`);
-  return dateFormat(locale, 'UTC', { month: 'short', day: 'numeric', year: 'numeric' }).formatRange(noon(from), noon(to));
-}

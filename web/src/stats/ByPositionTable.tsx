@@ -38,10 +38,26 @@ type Translate = (key: string, values?: Record<string, unknown>) => string;
 export function sampleText(def: StatDef, pair: Pair, locale: string, t: Translate): string {
   const n = formatNumber(pair.count, locale);
   const total = formatNumber(pair.total, locale);
-  return def.format === 'ratio' ? t('{{bets}} bets/raises · {{calls}} calls', { bets: n, calls: total }) : t('{{n}} of {{total}}', { n, total });
+  return def.format === 'ratio'
+    ? t('{{bets}} bets/raises · {{calls}} calls', { bets: n, calls: total })
+    : t('{{n}} of {{total}}', { n, total });
 }
 
-function PositionCell({ def, seatDef, pair, bands, colors, locale }: { def: StatDef; seatDef: StatDef; pair: Pair; bands: Bands; colors?: ChosenTones; locale: string }) {
+function PositionCell({
+  def,
+  seatDef,
+  pair,
+  bands,
+  colors,
+  locale,
+}: {
+  def: StatDef;
+  seatDef: StatDef;
+  pair: Pair;
+  bands: Bands;
+  colors?: ChosenTones;
+  locale: string;
+}) {
   const t = useT();
   const chances = hasChances(pair);
   const level = settledOf(def, pair);
@@ -54,7 +70,9 @@ function PositionCell({ def, seatDef, pair, bands, colors, locale }: { def: Stat
       data-cell={seatDef.id}
     >
       <div>{fullValue(def, pair, locale)}</div>
-      <div className="text-[10px] font-normal text-muted">{chances ? formatNumber(def.format === 'ratio' ? pair.count + pair.total : pair.total, locale) : ''}</div>
+      <div className="text-[10px] font-normal text-muted">
+        {chances ? formatNumber(def.format === 'ratio' ? pair.count + pair.total : pair.total, locale) : ''}
+      </div>
     </td>
   );
 }
@@ -114,7 +132,11 @@ export function ByPositionTable({
           {groups.map((group) => (
             <tbody key={group.title}>
               <tr>
-                <th colSpan={99} scope="colgroup" className="bg-surface/50 px-3 py-1.5 text-left text-xs font-semibold uppercase tracking-wide text-muted">
+                <th
+                  colSpan={99}
+                  scope="colgroup"
+                  className="bg-surface/50 px-3 py-1.5 text-left text-xs font-semibold uppercase tracking-wide text-muted"
+                >
                   {t(group.title)}
                 </th>
               </tr>

@@ -22,7 +22,12 @@ function boundText(def: StatDef, bound: number, locale: string): string {
 }
 
 // "12 of 40" for a percent, "12 : 8" for a ratio, "No chances yet" without chances.
-export function gaugeChances(def: StatDef, pair: Pair, locale: string, t: (key: string, values?: Record<string, unknown>) => string): string {
+export function gaugeChances(
+  def: StatDef,
+  pair: Pair,
+  locale: string,
+  t: (key: string, values?: Record<string, unknown>) => string,
+): string {
   if (!hasChances(pair)) return t('No chances yet');
   const n = formatNumber(pair.count, locale);
   const total = formatNumber(pair.total, locale);
@@ -62,7 +67,7 @@ export function Gauge({
         total: formatNumber(pair.total, locale),
       })
     : t('{{name}}: {{value}}. What it means', { name, value: shownValue });
-  const tone = valueBand === null ? 'neutral' : arcs.find((arc) => arc.index === valueBand)?.tone ?? 'neutral';
+  const tone = valueBand === null ? 'neutral' : (arcs.find((arc) => arc.index === valueBand)?.tone ?? 'neutral');
   const valueTone = settled ? toneText(tone, colors) : { className: '' };
   const arcColor = (arcTone: typeof tone) =>
     arcTone === 'neutral' ? 'rgb(var(--muted))' : (colors?.[arcTone] ?? `rgb(var(--${arcTone}))`);
@@ -92,7 +97,15 @@ export function Gauge({
         ))}
         {!clientOpen &&
           gaugeLabels(def, bands).map((place) => (
-            <text key={place.bounds} x={place.x} y={place.y} textAnchor={place.anchor} fontSize="9" fill="rgb(var(--muted))" data-band-label="">
+            <text
+              key={place.bounds}
+              x={place.x}
+              y={place.y}
+              textAnchor={place.anchor}
+              fontSize="9"
+              fill="rgb(var(--muted))"
+              data-band-label=""
+            >
               {place.bounds === 'both'
                 ? `${boundText(def, bands[0], locale)}–${boundText(def, bands[1], locale)}`
                 : boundText(def, place.bounds === 'low' ? bands[0] : bands[1], locale)}
@@ -100,12 +113,24 @@ export function Gauge({
           ))}
         {hasValue && (
           <g opacity={settled ? 1 : 0.5} data-needle="">
-            <line x1={cx} y1={cy} x2={needleEnd(gaugeFraction(def, value))[0]} y2={needleEnd(gaugeFraction(def, value))[1]} stroke="rgb(var(--ink))" strokeWidth={2.5} strokeLinecap="round" />
+            <line
+              x1={cx}
+              y1={cy}
+              x2={needleEnd(gaugeFraction(def, value))[0]}
+              y2={needleEnd(gaugeFraction(def, value))[1]}
+              stroke="rgb(var(--ink))"
+              strokeWidth={2.5}
+              strokeLinecap="round"
+            />
             <circle cx={cx} cy={cy} r={4} fill="rgb(var(--ink))" />
           </g>
         )}
       </svg>
-      <span className={`text-2xl font-semibold tabular-nums ${valueTone.className}`} style={{ ...valueTone.style, opacity: settled ? 1 : 0.6 }} data-value="">
+      <span
+        className={`text-2xl font-semibold tabular-nums ${valueTone.className}`}
+        style={{ ...valueTone.style, opacity: settled ? 1 : 0.6 }}
+        data-value=""
+      >
         {shownValue}
       </span>
       <span className="text-xs font-semibold text-muted">{def.label}</span>

@@ -17,7 +17,19 @@ export type StatBarSize = 'sm' | 'md' | 'lg';
 const TRACK: Record<StatBarSize, string> = { sm: 'h-1.5', md: 'h-2.5', lg: 'h-3.5' };
 const MARKER: Record<StatBarSize, number> = { sm: 10, md: 14, lg: 18 };
 
-export function StatBar({ def, pair, bands, size, zoom = false }: { def: StatDef; pair: Pair; bands: Bands; size: StatBarSize; zoom?: boolean }) {
+export function StatBar({
+  def,
+  pair,
+  bands,
+  size,
+  zoom = false,
+}: {
+  def: StatDef;
+  pair: Pair;
+  bands: Bands;
+  size: StatBarSize;
+  zoom?: boolean;
+}) {
   const { i18n } = useTranslation();
   const locale = numberLocale(i18n.language);
   const clientOpen = useRestrictions().anyClientOpen;

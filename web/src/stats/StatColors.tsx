@@ -25,7 +25,15 @@ export function isUsualColor(chosen: string | null, usual: string): boolean {
   return chosen === null || chosen.toLowerCase() === usual.toLowerCase();
 }
 
-export function StatColors({ value, onChange, text = DEFAULT_TEXT }: { value: ChosenTones; onChange: (next: ChosenTones) => void; text?: string }) {
+export function StatColors({
+  value,
+  onChange,
+  text = DEFAULT_TEXT,
+}: {
+  value: ChosenTones;
+  onChange: (next: ChosenTones) => void;
+  text?: string;
+}) {
   const t = useT();
   const theme = useTableTheme();
   const usual = DEFAULT_TONES[theme];
@@ -33,7 +41,14 @@ export function StatColors({ value, onChange, text = DEFAULT_TEXT }: { value: Ch
   const [open, setOpen] = useState(false);
   return (
     <>
-      <Button ref={anchor} size="sm" icon={<Palette size={16} />} title={t('Stat colors')} aria-expanded={open} onClick={() => setOpen((o) => !o)}>
+      <Button
+        ref={anchor}
+        size="sm"
+        icon={<Palette size={16} />}
+        title={t('Stat colors')}
+        aria-expanded={open}
+        onClick={() => setOpen((o) => !o)}
+      >
         {t('Colors')}
       </Button>
       <Popover anchor={anchor} open={open} onClose={() => setOpen(false)} width={300} align="end" label={t('Stat colors')}>
@@ -50,9 +65,14 @@ export function StatColors({ value, onChange, text = DEFAULT_TEXT }: { value: Ch
                 </div>
                 <ColorSwatches
                   label={t(label)}
-                  swatches={[{ color: usual[tone], label: t('Usual') }, ...BRIGHT_PRESETS.map(([name, color]) => ({ color, label: t(name) }))]}
+                  swatches={[
+                    { color: usual[tone], label: t('Usual') },
+                    ...BRIGHT_PRESETS.map(([name, color]) => ({ color, label: t(name) })),
+                  ]}
                   value={shown}
-                  onPick={(color) => onChange({ ...value, [tone]: color === null || isUsualColor(color, usual[tone]) ? null : color.toLowerCase() })}
+                  onPick={(color) =>
+                    onChange({ ...value, [tone]: color === null || isUsualColor(color, usual[tone]) ? null : color.toLowerCase() })
+                  }
                 />
               </div>
             );

@@ -72,7 +72,12 @@ export function StatisticsFilters({
         </Select>
       </Labelled>
       <Labelled label={t('Poker site')}>
-        <Select label={t('Poker site')} size="sm" value={choices.site ?? ''} onChange={(event) => onChange({ site: event.target.value || null })}>
+        <Select
+          label={t('Poker site')}
+          size="sm"
+          value={choices.site ?? ''}
+          onChange={(event) => onChange({ site: event.target.value || null })}
+        >
           <option value="">{t('All poker sites')}</option>
           {siteChoices(userSites, choices.site).map((site) => (
             <option key={site} value={site}>
@@ -95,7 +100,12 @@ export function StatisticsFilters({
       </Labelled>
       {moneyAsked !== null && kinds.length > 1 && (
         <Labelled label={t('Money')}>
-          <Select label={t('Money')} size="sm" value={moneyAsked} onChange={(event) => onChange({ money: event.target.value as MoneyKindKey })}>
+          <Select
+            label={t('Money')}
+            size="sm"
+            value={moneyAsked}
+            onChange={(event) => onChange({ money: event.target.value as MoneyKindKey })}
+          >
             {kinds.map((kind) => (
               <option key={kind.money} value={kind.money}>
                 {t('{{money}} · {{n}} hands', {

@@ -27,7 +27,10 @@ export function WhereItFalls({ def, pair, bands, colors }: { def: StatDef; pair:
       {hasValue && (
         <div
           className="absolute top-1/2 h-3 w-3 -translate-x-1/2 -translate-y-1/2 rounded-full border-2 border-surface"
-          style={{ left: `${gaugeFraction(def, value) * 100}%`, background: markerTone === 'neutral' ? 'rgb(var(--ink))' : toneColor(markerTone, colors) }}
+          style={{
+            left: `${gaugeFraction(def, value) * 100}%`,
+            background: markerTone === 'neutral' ? 'rgb(var(--ink))' : toneColor(markerTone, colors),
+          }}
           data-marker={markerTone}
         />
       )}

@@ -56,7 +56,11 @@ export function gaugeArcs(def: StatDef, bands: Bands): GaugeArc[] {
     if (!(end > start)) continue;
     const [x1, y1] = pointAt(start, ARC_RADIUS);
     const [x2, y2] = pointAt(end, ARC_RADIUS);
-    arcs.push({ index, tone: tones[index], path: `M ${round(x1)} ${round(y1)} A ${ARC_RADIUS} ${ARC_RADIUS} 0 0 1 ${round(x2)} ${round(y2)}` });
+    arcs.push({
+      index,
+      tone: tones[index],
+      path: `M ${round(x1)} ${round(y1)} A ${ARC_RADIUS} ${ARC_RADIUS} 0 0 1 ${round(x2)} ${round(y2)}`,
+    });
   }
   return arcs;
 }

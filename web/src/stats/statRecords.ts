@@ -96,6 +96,8 @@ export function readStatisticsAnswer(value: unknown): StatisticsAnswer | null {
     commonestSeats: numberOrNull(value.commonestSeats),
     seats: numberOrNull(value.seats),
     money: textOrNull(value.money),
-    moneyKinds: readList(value.moneyKinds, (item) => (typeof item.money === 'string' ? { money: item.money, hands: count(item.hands) } : null)),
+    moneyKinds: readList(value.moneyKinds, (item) =>
+      typeof item.money === 'string' ? { money: item.money, hands: count(item.hands) } : null,
+    ),
   };
 }

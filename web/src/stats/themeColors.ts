@@ -23,12 +23,20 @@ const NAMES = ['surface', 'raised', 'line', 'ink', 'muted', 'accent', 'positive'
 export function hexOfChannels(text: string): string {
   const channels = text.trim().split(/\s+/).map(Number);
   if (channels.length !== 3 || channels.some((c) => !Number.isFinite(c))) return '#808080';
-  return `#${channels.map((c) => Math.round(Math.min(255, Math.max(0, c))).toString(16).padStart(2, '0')).join('')}`;
+  return `#${channels
+    .map((c) =>
+      Math.round(Math.min(255, Math.max(0, c)))
+        .toString(16)
+        .padStart(2, '0'),
+    )
+    .join('')}`;
 }
 
 function readThemeColors(): ThemeColors {
   const style = typeof document === 'undefined' ? null : getComputedStyle(document.documentElement);
-  return Object.fromEntries(NAMES.map((name) => [name, hexOfChannels(style?.getPropertyValue(`--${name}`) ?? '')])) as unknown as ThemeColors;
+  return Object.fromEntries(
+    NAMES.map((name) => [name, hexOfChannels(style?.getPropertyValue(`--${name}`) ?? '')]),
+  ) as unknown as ThemeColors;
 }
 
 export function useThemeColors(): ThemeColors {

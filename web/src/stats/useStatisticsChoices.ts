@@ -11,9 +11,11 @@ export function useStatisticsChoices(stored: unknown, onSaved: (settings: Settin
   const change = useCallback(
     (patch: Partial<StatisticsSettings>) => {
       setChoices((current) => ({ ...current, ...patch }));
-      void saveSectionChange('statistics', (section) => ({ ...(isPlainObject(section) ? section : {}), ...patch }), 'Could not save the Statistics settings').then(
-        (saved) => saved && onSaved(saved),
-      );
+      void saveSectionChange(
+        'statistics',
+        (section) => ({ ...(isPlainObject(section) ? section : {}), ...patch }),
+        'Could not save the Statistics settings',
+      ).then((saved) => saved && onSaved(saved));
     },
     [onSaved],
   );

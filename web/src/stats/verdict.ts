@@ -23,9 +23,13 @@ export function usualRange(def: StatDef, own: OwnBands, size: number | null | un
   return bandsAt(def, own, size);
 }
 
-// A value rounded as it is shown: a percent to a whole number, a ratio to one decimal.
+// A value rounded as it is shown: a percent to a whole number, a ratio to one decimal (28.5
+// rounds up though 285 / 1000 × 100 comes out a hair under it).
 export function shownRounding(def: StatDef, value: number): number {
-  return def.format === 'percent' ? Math.round(value) : Math.round(value * 10) / 10;
+  if (!Number.isFinite(value)) return value;
+  const scaled = def.format === 'percent' ? value : value * 10;
+  const rounded = Math.round(Number(scaled.toFixed(9)));
+  return def.format === 'percent' ? rounded : rounded / 10;
 }
 
 export function verdictOfNumber(def: StatDef, value: number | null, bands: Bands): Verdict {

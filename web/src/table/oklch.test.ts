@@ -23,7 +23,7 @@ describe('mixing in OKLCH', () => {
     ['#fafafb', '#16a34a', 0, '#fafafb'],
     ['#fafafb', '#16a34a', 100, '#16a34a'],
     ['#112233', '#c50516', 150, '#c50516'],
-  ])('%s with %d%% of %s is %s at the ends', (base, over, share, mixed) => {
+  ])('%s mixed with %s at %d%% is %s', (base, over, share, mixed) => {
     expect(mixOklch(base, over, share)).toBe(mixed);
   });
 
@@ -32,9 +32,18 @@ describe('mixing in OKLCH', () => {
     expect(mixOklch('#ffffff', '#ff0000', 50)).toBe(oklch((1 + 0.627955) / 2, 0.257683 / 2, 29.2339));
   });
 
+  it('keeps the hue of a colour mixed into a faintly tinted gray', () => {
+    const hueOf = (hex: string) =>
+      rgbToOklch(...([1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16) / 255) as [number, number, number]))[2];
+    // The light page surface leans blue; a green mixed into it stays green.
+    expect(hueOf(mixOklch('#fafafb', '#00792f', 30))).toBeCloseTo(hueOf('#00792f'), 0);
+  });
+
   it('turns the shorter way round the hue circle', () => {
     // A red (29°) and a magenta (about 328°) meet near 359°, not near 178° (a green-cyan).
-    const [, , hue] = rgbToOklch(...([1, 3, 5].map((i) => parseInt(mixOklch('#ff0000', '#ff00ff', 50).slice(i, i + 2), 16) / 255) as [number, number, number]));
+    const [, , hue] = rgbToOklch(
+      ...([1, 3, 5].map((i) => parseInt(mixOklch('#ff0000', '#ff00ff', 50).slice(i, i + 2), 16) / 255) as [number, number, number]),
+    );
     expect(hue < 30 || hue > 320).toBe(true);
   });
 });

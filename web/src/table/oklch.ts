@@ -59,13 +59,17 @@ function channelsOf(color: string): [number, number, number] {
   return [((n >> 16) & 255) / 255, ((n >> 8) & 255) / 255, (n & 255) / 255];
 }
 
-// A hue carries no meaning below this chroma (a gray): the other colour's hue is taken.
-const ACHROMATIC = 0.0004;
+// Below this chroma a colour reads as a gray, whose hue is taken from the other colour: a
+// faintly bluish page surface would otherwise turn a green through teal on its way.
+const ACHROMATIC = 0.02;
 
 // "#rrggbb" of `share` percent (0 .. 100) of `over` mixed into `base` in the OKLCH space, the
-// hue going the shorter way round, as CSS `color-mix(in oklch, …)` mixes.
+// hue going the shorter way round, as CSS `color-mix(in oklch, …)` mixes (a near-gray counting
+// as a gray).
 export function mixOklch(base: string, over: string, share: number): string {
   const f = Math.min(100, Math.max(0, share)) / 100;
+  if (f === 0) return base.toLowerCase();
+  if (f === 1) return over.toLowerCase();
   const [l1, c1, h1raw] = rgbToOklch(...channelsOf(base));
   const [l2, c2, h2raw] = rgbToOklch(...channelsOf(over));
   const h1 = c1 < ACHROMATIC ? h2raw : h1raw;

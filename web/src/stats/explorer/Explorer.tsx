@@ -32,7 +32,9 @@ function Hint({ onHide }: { onHide: () => void }) {
       <ol className="flex flex-1 flex-wrap gap-x-6 gap-y-1">
         {steps.map((step, index) => (
           <li key={index} className="flex items-center gap-2">
-            <span className="flex h-5 w-5 items-center justify-center rounded-full bg-accent text-xs font-semibold text-white">{index + 1}</span>
+            <span className="flex h-5 w-5 items-center justify-center rounded-full bg-accent text-xs font-semibold text-white">
+              {index + 1}
+            </span>
             <span>{step}</span>
           </li>
         ))}
@@ -93,7 +95,13 @@ export function Explorer({ answer, rangeOf }: { answer: StatisticsAnswer; rangeO
                     <span className="w-14 shrink-0 text-xs font-semibold text-muted">{def.label}</span>
                     <span className="min-w-0 flex-1 truncate">{statName(def, t)}</span>
                     <span className="tabular-nums">{fullValue(def, pair, locale)}</span>
-                    {!clientOpen && <span className={`h-2 w-2 shrink-0 rounded-full ${verdictFillClass(verdict)}`} title={t(VERDICT_WORDS[verdict])} data-dot={verdict} />}
+                    {!clientOpen && (
+                      <span
+                        className={`h-2 w-2 shrink-0 rounded-full ${verdictFillClass(verdict)}`}
+                        title={t(VERDICT_WORDS[verdict])}
+                        data-dot={verdict}
+                      />
+                    )}
                   </button>
                 );
               })}

@@ -4,7 +4,18 @@
 // with it. Ranges, verdicts and the example readings are left out while a poker client is open.
 import { ReactNode } from 'react';
 import { useTranslation } from 'react-i18next';
-import { formatNumber, hasChances, STAT_CATEGORIES, StatDef, statDef, statDescription, statFormula, StatKey, statName, statValue } from '../../hud/stats';
+import {
+  formatNumber,
+  hasChances,
+  STAT_CATEGORIES,
+  StatDef,
+  statDef,
+  statDescription,
+  statFormula,
+  StatKey,
+  statName,
+  statValue,
+} from '../../hud/stats';
 import type { Pair } from '../../hud/types';
 import { useLongTexts, useT } from '../../i18n';
 import { msg } from '../../i18n/msg';

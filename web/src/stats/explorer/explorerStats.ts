@@ -12,7 +12,10 @@ export interface ExplorerGroup {
 }
 
 export const EXPLORER_GROUPS: readonly ExplorerGroup[] = [
-  { title: msg('Preflop'), stats: ['vpip', 'pfr', 'threeBet', 'foldToThreeBet', 'fourBet', 'foldToFourBet', 'squeeze', 'limp', 'steal', 'foldToSteal'] },
+  {
+    title: msg('Preflop'),
+    stats: ['vpip', 'pfr', 'threeBet', 'foldToThreeBet', 'fourBet', 'foldToFourBet', 'squeeze', 'limp', 'steal', 'foldToSteal'],
+  },
   {
     title: msg('Postflop'),
     stats: [

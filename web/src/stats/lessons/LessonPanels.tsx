@@ -65,7 +65,17 @@ function scaleWords(def: StatDef, t: (key: string) => string) {
   );
 }
 
-export function StatisticPanel({ answer, stat, beside, rangeOf }: { answer: StatisticsAnswer; stat: StatKey; beside: readonly StatKey[]; rangeOf: RangeOf }) {
+export function StatisticPanel({
+  answer,
+  stat,
+  beside,
+  rangeOf,
+}: {
+  answer: StatisticsAnswer;
+  stat: StatKey;
+  beside: readonly StatKey[];
+  rangeOf: RangeOf;
+}) {
   const t = useT();
   const { i18n } = useTranslation();
   const locale = numberLocale(i18n.language);
@@ -90,7 +100,9 @@ export function StatisticPanel({ answer, stat, beside, rangeOf }: { answer: Stat
       <p className="text-xs text-muted">
         {clientOpen
           ? t(RANGES_HIDDEN)
-          : t('Green: the usual range at {{size}} tables. The bar shows the part of the scale around it.', { size: tableSize(range.size, t) })}
+          : t('Green: the usual range at {{size}} tables. The bar shows the part of the scale around it.', {
+              size: tableSize(range.size, t),
+            })}
       </p>
       {reading && <p className="text-sm">{t(reading.key, reading.values)}</p>}
       <p className="text-sm text-muted">

@@ -78,7 +78,7 @@ export function Lessons({
             </li>
           ))}
         </ol>
-        <Button variant="ghost" size="sm" onClick={onSkip}>
+        <Button variant="ghost" size="sm" data-lesson-skip="" onClick={onSkip}>
           {t('I’m an expert, skip the tutorial')}
         </Button>
       </nav>
@@ -117,7 +117,7 @@ export function Lessons({
           <Button disabled={current === 0} onClick={() => setCurrent((n) => Math.max(0, n - 1))}>
             {t('Back')}
           </Button>
-          <Button variant="primary" onClick={next}>
+          <Button variant="primary" data-lesson-next="" onClick={next}>
             {last ? t('Got it, show me my stats') : t('Got it, next')}
           </Button>
         </div>

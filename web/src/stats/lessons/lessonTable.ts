@@ -40,7 +40,9 @@ export const LESSONS: readonly Lesson[] = [
       },
       {
         title: msg('Faded means “not yet”'),
-        text: msg('A number or a marker shown faded has only a few chances behind it. Read it as a first hint, not as a verdict on your play.'),
+        text: msg(
+          'A number or a marker shown faded has only a few chances behind it. Read it as a first hint, not as a verdict on your play.',
+        ),
       },
     ],
   },
@@ -57,7 +59,9 @@ export const LESSONS: readonly Lesson[] = [
       },
       {
         title: msg('High number'),
-        text: msg('A high VPIP means you play many hands, weak ones among them. It costs money when those hands are often behind after the flop.'),
+        text: msg(
+          'A high VPIP means you play many hands, weak ones among them. It costs money when those hands are often behind after the flop.',
+        ),
       },
       {
         title: msg('It depends on the table'),
@@ -90,7 +94,9 @@ export const LESSONS: readonly Lesson[] = [
   },
   {
     title: msg('3-Bet: re-raising'),
-    intro: msg('A 3-bet is a re-raise of the first raise before the flop. The number is the share of the times someone opened with a raise before you in which you re-raised.'),
+    intro: msg(
+      'A 3-bet is a re-raise of the first raise before the flop. The number is the share of the times someone opened with a raise before you in which you re-raised.',
+    ),
     panel: { kind: 'statistic', stat: 'threeBet', beside: [] },
     points: [
       {
@@ -101,7 +107,9 @@ export const LESSONS: readonly Lesson[] = [
       },
       {
         title: msg('Small numbers are usual'),
-        text: msg('Most players 3-bet only a few times in a hundred chances. A number that looks small here can still be right, or even on the high side.'),
+        text: msg(
+          'Most players 3-bet only a few times in a hundred chances. A number that looks small here can still be right, or even on the high side.',
+        ),
       },
     ],
   },
@@ -128,7 +136,9 @@ export const LESSONS: readonly Lesson[] = [
   },
   {
     title: msg('C-bet: betting again'),
-    intro: msg('A continuation bet (c-bet) is a bet on the flop by the player who made the last raise before it. The number is the share of those flops on which you bet.'),
+    intro: msg(
+      'A continuation bet (c-bet) is a bet on the flop by the player who made the last raise before it. The number is the share of those flops on which you bet.',
+    ),
     panel: { kind: 'statistic', stat: 'cbet', beside: ['foldToCbet', 'turnCbet'] },
     points: [
       {
@@ -139,13 +149,17 @@ export const LESSONS: readonly Lesson[] = [
       },
       {
         title: msg('Turn C-bet'),
-        text: msg('Turn C-bet is how often you bet the turn again after betting the flop. A second bet wins pots that one bet does not, but it also costs more when called.'),
+        text: msg(
+          'Turn C-bet is how often you bet the turn again after betting the flop. A second bet wins pots that one bet does not, but it also costs more when called.',
+        ),
       },
     ],
   },
   {
     title: msg('Showdown'),
-    intro: msg('WTSD is the share of the flops you saw that went all the way to the showdown. W$SD is the share of those showdowns in which you won money.'),
+    intro: msg(
+      'WTSD is the share of the flops you saw that went all the way to the showdown. W$SD is the share of those showdowns in which you won money.',
+    ),
     panel: { kind: 'statistic', stat: 'wtsd', beside: ['wsd', 'wwsf'] },
     points: [
       {
@@ -171,7 +185,9 @@ export const LESSONS: readonly Lesson[] = [
     points: [
       {
         title: msg('Rising towards the button'),
-        text: msg('From early position to the button, your VPIP should rise. Acting last after the flop is worth so much that the button plays the most hands of all.'),
+        text: msg(
+          'From early position to the button, your VPIP should rise. Acting last after the flop is worth so much that the button plays the most hands of all.',
+        ),
       },
       {
         title: msg('The blinds are different'),

@@ -10,4 +10,6 @@ export function handAt(row: number, column: number): string {
   return row < column ? `${r}${c}s` : `${c}${r}o`;
 }
 
-export const MATRIX_HANDS: readonly (readonly string[])[] = MATRIX_RANKS.map((_, row) => MATRIX_RANKS.map((__, column) => handAt(row, column)));
+export const MATRIX_HANDS: readonly (readonly string[])[] = MATRIX_RANKS.map((_, row) =>
+  MATRIX_RANKS.map((__, column) => handAt(row, column)),
+);

@@ -84,7 +84,16 @@ export function GaugesView({
           <div className="grid gap-3" style={{ gridTemplateColumns: `repeat(${columns}, minmax(0, 1fr))` }} data-gauges={columns}>
             {GAUGE_STATS.map((key) => {
               const def = statDef(key)!;
-              return <Gauge key={key} def={def} pair={counterOf(answer.overall, key)} bands={bandsOf(def)} colors={colors} onExplain={() => onExplain(key)} />;
+              return (
+                <Gauge
+                  key={key}
+                  def={def}
+                  pair={counterOf(answer.overall, key)}
+                  bands={bandsOf(def)}
+                  colors={colors}
+                  onExplain={() => onExplain(key)}
+                />
+              );
             })}
           </div>
           <ByPositionTable

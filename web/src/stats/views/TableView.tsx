@@ -6,7 +6,7 @@ import { ReactNode } from 'react';
 import { useTranslation } from 'react-i18next';
 import { formatNumber, StatDef, statDef, StatKey, statName } from '../../hud/stats';
 import { fixed, percent, whole } from '../../format/numbers';
-import { shortDayRange } from '../../format/dates';
+import { rangeText as dayRangeText } from '../../hands/filters/calendar';
 import { tableSize } from '../../format/money';
 import { useT } from '../../i18n';
 import { msg } from '../../i18n/msg';
@@ -90,7 +90,9 @@ export function TableView({
           <span className="text-xs text-muted">{t('Period')}</span>
           {period}
         </div>
-        <Fact label={t('Days played')}>{answer.firstDay && answer.lastDay ? shortDayRange(answer.firstDay, answer.lastDay, locale) : '–'}</Fact>
+        <Fact label={t('Days played')}>
+          {answer.firstDay && answer.lastDay ? dayRangeText({ from: answer.firstDay, to: answer.lastDay }, locale) : '–'}
+        </Fact>
         <Fact label={t('Hands')}>{whole(hands, locale)}</Fact>
         <Fact label={t('Table')}>{seatsCounted === null ? t('All tables') : tableSize(seatsCounted, t)}</Fact>
         <Fact label={t('bb/100')}>{inPeriod.bbPer100 === null ? '–' : fixed(inPeriod.bbPer100, locale, 2)}</Fact>
@@ -140,7 +142,11 @@ export function TableView({
               {TABLE_ROW_GROUPS.map((group) => (
                 <tbody key={group.title}>
                   <tr>
-                    <th colSpan={99} scope="colgroup" className="bg-surface/50 px-3 py-1.5 text-left text-xs font-semibold uppercase tracking-wide text-muted">
+                    <th
+                      colSpan={99}
+                      scope="colgroup"
+                      className="bg-surface/50 px-3 py-1.5 text-left text-xs font-semibold uppercase tracking-wide text-muted"
+                    >
                       {t(group.title)}
                     </th>
                   </tr>
@@ -181,7 +187,9 @@ export function TableView({
           <p className="text-xs text-muted" data-footnote="">
             {clientOpen
               ? `${t('All: every hand shown. Sample: times the action was taken / chances.')} ${t(RANGES_HIDDEN)}`
-              : t('All: every hand shown. Sample: times the action was taken / chances. The position columns color VPIP and PFR against the usual range at that seat.')}
+              : t(
+                  'All: every hand shown. Sample: times the action was taken / chances. The position columns color VPIP and PFR against the usual range at that seat.',
+                )}
           </p>
         </>
       )}
