@@ -50,6 +50,7 @@ function PositionCell({
   bands,
   colors,
   locale,
+  t,
 }: {
   def: StatDef;
   seatDef: StatDef;
@@ -57,8 +58,9 @@ function PositionCell({
   bands: Bands;
   colors?: ChosenTones;
   locale: string;
+  // The table's, so that each of its many cells draws without a translation hook of its own.
+  t: Translate;
 }) {
-  const t = useT();
   const chances = hasChances(pair);
   const level = settledOf(def, pair);
   const tone = toneText(shownTone(seatDef, pair, bands), colors);
@@ -189,6 +191,7 @@ export function ByPositionTable({
                           bands={bandsOf(seatDef)}
                           colors={colors}
                           locale={locale}
+                          t={t}
                         />
                       );
                     })}
