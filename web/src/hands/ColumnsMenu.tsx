@@ -1,10 +1,8 @@
 // The "Columns" menu of a hand list: the optional columns, each ticked or not. The owner applies
 // the choice at once and saves it (`saveHandListColumns`).
-import { useRef, useState } from 'react';
 import { Columns3 } from 'lucide-react';
 import { useT } from '../i18n';
-import { Button } from '../kit/Button';
-import { Popover } from '../kit/Popover';
+import { MenuButton } from '../kit/MenuButton';
 import { saveSectionChange } from '../query/settings';
 import { isPlainObject } from '../query/jsonValues';
 import { CHOSEN_COLUMNS, COLUMN_LABELS, toggledColumns, type ChosenColumn } from './handColumns';
@@ -20,21 +18,9 @@ export function saveHandListColumns(columns: readonly ChosenColumn[]) {
 
 export function ColumnsMenu({ columns, onChange }: { columns: readonly ChosenColumn[]; onChange: (columns: ChosenColumn[]) => void }) {
   const t = useT();
-  const anchor = useRef<HTMLButtonElement>(null);
-  const [open, setOpen] = useState(false);
   return (
-    <>
-      <Button
-        ref={anchor}
-        size="sm"
-        aria-expanded={open}
-        icon={<Columns3 size={14} aria-hidden />}
-        onClick={() => setOpen((was) => !was)}
-        data-columns-menu
-      >
-        {t('Columns')}
-      </Button>
-      <Popover anchor={anchor} open={open} onClose={() => setOpen(false)} width={200} align="end" label={t('Columns')}>
+    <MenuButton label={t('Columns')} icon={<Columns3 size={14} aria-hidden />} width={200} data-columns-menu>
+      {() => (
         <div className="flex flex-col gap-0.5">
           {CHOSEN_COLUMNS.map((column) => (
             <label key={column} className="flex cursor-pointer items-center gap-2 rounded px-2 py-1.5 text-sm hover:bg-surface">
@@ -48,7 +34,7 @@ export function ColumnsMenu({ columns, onChange }: { columns: readonly ChosenCol
             </label>
           ))}
         </div>
-      </Popover>
-    </>
+      )}
+    </MenuButton>
   );
 }
