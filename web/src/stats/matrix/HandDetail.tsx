@@ -23,7 +23,7 @@ export function HandDetail({ results, chosen, onShowHands }: { results: MatrixRe
   const result = chosen ? results.get(chosen) : undefined;
   return (
     <section className="flex flex-col gap-3 rounded-lg border border-line bg-raised p-4" data-hand-detail={chosen ?? ''}>
-      <h2 className="text-lg font-semibold">{chosen ?? t('Pick a hand')}</h2>
+      <h2 className="text-lg font-semibold">{chosen ?? t('Pick a starting hand')}</h2>
       {chosen === null ? (
         <p className="text-sm text-muted">{t('Click a hand in the matrix for its numbers and its hands.')}</p>
       ) : !result ? (
