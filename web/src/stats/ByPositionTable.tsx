@@ -71,10 +71,11 @@ function PositionCell({
       title={chances ? sampleText(def, pair, locale, t) : t('No chances yet')}
       data-cell={seatDef.id}
     >
-      <div>{fullValue(def, pair, locale)}</div>
-      <div className="text-[10px] font-normal text-muted">
+      {fullValue(def, pair, locale)}
+      {/* Under the value: its chances (one element less per cell, of the table's hundreds). */}
+      <span className="block text-[10px] font-normal text-muted">
         {chances ? formatNumber(def.format === 'ratio' ? pair.count + pair.total : pair.total, locale) : ''}
-      </div>
+      </span>
     </td>
   );
 }

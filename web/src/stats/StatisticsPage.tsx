@@ -206,7 +206,7 @@ export function StatisticsPage({ stored, onSaved, ownBands, displayCurrency, onS
               options={[
                 { value: 'beginner', label: t('Beginner') },
                 { value: 'intermediate', label: t('Gauges') },
-                { value: 'expert', label: t('Table') },
+                { value: 'expert', label: t('Table view') },
               ]}
               onChange={(mode) => change({ mode })}
             />

@@ -10,6 +10,7 @@ import { Trans } from '../../i18n/Trans';
 import { numberLocale } from '../../i18n/languages';
 import { LinkButton } from '../../kit/Button';
 import { TextField } from '../../kit/Fields';
+import { useElementWidth } from '../../kit/useElementWidth';
 import { useRestrictions } from '../../shell/restrictions';
 import type { StatisticsAnswer } from '../statRecords';
 import { fullValue } from '../values';
@@ -23,9 +24,9 @@ function Hint({ onHide }: { onHide: () => void }) {
   const t = useT();
   const clientOpen = useRestrictions().anyClientOpen;
   const steps = [
-    <Trans key="1" text="<b>Pick a stat</b> from the list on the left" tags={bold} />,
-    <Trans key="2" text="<b>Read your number</b> and how many chances it is built on" tags={bold} />,
-    ...(clientOpen ? [] : [<Trans key="3" text="<b>Compare with the usual range</b>, the green part of the bar" tags={bold} />]),
+    <Trans text="<b>Pick a stat</b> from the list on the left" tags={bold} key="1" />,
+    <Trans text="<b>Read your number</b> and how many chances it is built on" tags={bold} key="2" />,
+    ...(clientOpen ? [] : [<Trans text="<b>Compare with the usual range</b>, the green part of the bar" tags={bold} key="3" />]),
   ];
   return (
     <div className="flex flex-wrap items-center gap-4 rounded-lg border border-line bg-raised px-4 py-3 text-sm" data-explorer-hint="">
@@ -54,10 +55,12 @@ export function Explorer({ answer, rangeOf }: { answer: StatisticsAnswer; rangeO
   const [selected, setSelected] = useState<StatKey>('vpip');
   const [search, setSearch] = useState('');
   const [hint, setHint] = useState(true);
+  // Read only so that the Gauges and Table views, drawn here next, start at this width.
+  const [box] = useElementWidth<HTMLDivElement>('statistics-view');
   const groups = useMemo(() => searchGroups(search, t), [search, t]);
   const together = (READ_TOGETHER[selected] ?? []).map((key) => ({ key, pair: explorerCounter(answer, key) }));
   return (
-    <div className="flex flex-col gap-4" data-explorer="">
+    <div ref={box} className="flex flex-col gap-4" data-explorer="">
       {hint && <Hint onHide={() => setHint(false)} />}
       <div className="grid gap-4 lg:grid-cols-[20rem_1fr]">
         <div className="flex flex-col gap-3 self-start rounded-lg border border-line bg-raised p-3">

@@ -31,7 +31,7 @@ export function HandDetail({ results, chosen, onShowHands }: { results: MatrixRe
       ) : (
         <>
           <div className="flex flex-col">
-            <Row label={t('Dealt')} value={`${whole(result.dealt, locale)} ×`} />
+            <Row label={t('Times dealt')} value={whole(result.dealt, locale)} />
             <Row label={t('Won')} value={percent(wonShare(result), locale)} />
             <Row label={t('Net')} value={`${signed(result.netBb, locale, 1)} bb`} />
             <Row label={t('Per hand')} value={`${signed(result.netBb / result.dealt, locale, 1)} bb`} />

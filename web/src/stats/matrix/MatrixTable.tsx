@@ -28,10 +28,10 @@ export function MatrixTable({
         <thead className="sticky top-0 bg-raised text-xs text-muted">
           <tr>
             <th scope="col" className="px-3 py-2 text-left font-semibold">
-              {t('Hand')}
+              {t('Starting hand')}
             </th>
             <th scope="col" className="px-3 py-2 text-right font-semibold">
-              {t('Dealt')}
+              {t('Times dealt')}
             </th>
             <th scope="col" className="px-3 py-2 text-right font-semibold">
               {t('Won')}

@@ -62,7 +62,7 @@ export function GaugesView({
   const t = useT();
   const { i18n } = useTranslation();
   const locale = numberLocale(i18n.language);
-  const [box, width] = useElementWidth<HTMLDivElement>();
+  const [box, width] = useElementWidth<HTMLDivElement>('statistics-view');
   const columns = gaugeColumns(width);
   const hands = answer.inPeriod.hands;
   return (

@@ -68,7 +68,7 @@ export function TableView({
   const { i18n } = useTranslation();
   const locale = numberLocale(i18n.language);
   const clientOpen = useRestrictions().anyClientOpen;
-  const [box, width] = useElementWidth<HTMLDivElement>();
+  const [box, width] = useElementWidth<HTMLDivElement>('statistics-view');
   const narrow = width > 0 && width < NARROW;
   const inPeriod = answer.inPeriod;
   const hands = inPeriod.hands;
