@@ -1,5 +1,6 @@
-// End-to-end checks of the Statistics and Hand matrix pages over the corpus's PokerStars and
-// Winamax cash hands and PokerStars tournament hands: the lessons to the last one (saved), the
+// End-to-end checks of the Statistics and Hand matrix pages over the Hands page's store of the
+// corpus hands (its GGPoker, PokerStars and Winamax cash hands) and the corpus's PokerStars
+// tournament hands imported through the application: the lessons to the last one (saved), the
 // explorer, the Gauges and the Table views against `hero_statistics` (the usual ranges of the
 // table size with most hands), a position head opening the Hands page on that position, the
 // page beside a running PokerStars client (no usual ranges, no verdict colours), the matrix's
@@ -14,7 +15,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { chmodSync, copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
-import { corpusCash, storeCorpusCash } from './corpus_cash.mjs';
+import { buildHandsStore, corpusRoot } from './hands_store.mjs';
 import { findFile, freshHome, LANGUAGE, mainPage, shownSentence, startApp, startDisplay, until } from './harness.mjs';
 import { mainWindowId, settled } from './main_window.mjs';
 import { invoke, TABLES } from './overlay_app.mjs';
@@ -24,7 +25,7 @@ const binary = process.env.TARVO_HUD_BINARY;
 if (!binary || !existsSync(binary)) throw new Error('TARVO_HUD_BINARY must name the built tarvo-hud');
 const tableProgram = process.env.TARVO_X_TABLE_WINDOW ?? join(dirname(binary), 'tests', 'x_table_window');
 
-const corpus = corpusCash();
+const corpus = corpusRoot();
 const skip = corpus ? false : 'no corpus of hand histories here';
 const t = shownSentence;
 const RANGES_HIDDEN = 'The usual ranges, and where your numbers fall against them, are hidden while a poker client is open.';
@@ -162,10 +163,10 @@ describe('the Statistics and Hand matrix pages', { skip }, () => {
     chmodSync(client, 0o755);
     pictures = process.env.TARVO_E2E_PICTURES ?? join(folders.home, 'pictures');
     mkdirSync(pictures, { recursive: true });
+    buildHandsStore(binary, folders);
     await start(folders);
-    await storeCorpusCash({ call: (_main, c, a) => call(c, a) }, page);
     // The PokerStars tournament hands too, their heroes the user's own.
-    const tournaments = join(dirname(corpus.pokerstars.folder), 'tournament');
+    const tournaments = join(corpus, 'pokerstars', 'tournament');
     if (existsSync(tournaments)) {
       const names = new Set();
       for (const file of readdirSync(tournaments)) {
