@@ -8,7 +8,7 @@
 import { realpathSync } from 'node:fs';
 import { loadavg } from 'node:os';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { mainPage, startApp, startDisplay, until } from '../tests/e2e/harness.mjs';
+import { mainPage, reloadInto, startApp, startDisplay, until } from '../tests/e2e/harness.mjs';
 
 const binary = realpathSync(process.argv[2] ?? 'build/tarvo-hud');
 const ROUNDS = Number(process.argv[3] ?? 12);
@@ -59,13 +59,7 @@ try {
   // 1. A reload that opens Settings: the answer of data_summary to the page painted with it.
   const painted = [];
   for (let round = 0; round < ROUNDS; round++) {
-    await main
-      .evaluate(() => {
-        sessionStorage.setItem('tarvo-hud.reopen-page', 'settings');
-        setTimeout(() => window.location.reload(), 0);
-      })
-      .catch(() => {}); // the page already going
-    await sleep(200);
+    await reloadInto(main, 'settings');
     const marks = await until(
       'the page painted',
       () => main.evaluate(() => (window.__settingsBench?.paintedAt ? window.__settingsBench : null)).catch(() => null),
