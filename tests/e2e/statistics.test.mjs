@@ -15,7 +15,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { chmodSync, copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
-import { buildHandsStore, corpusRoot } from './hands_store.mjs';
+import { buildHandsStore, corpusRoot, HAND_FILTER_DEFAULTS } from './hands_store.mjs';
 import { findFile, freshHome, LANGUAGE, mainPage, shownSentence, startApp, startDisplay, until } from './harness.mjs';
 import { mainWindowId, settled } from './main_window.mjs';
 import { invoke, TABLES } from './overlay_app.mjs';
@@ -151,6 +151,23 @@ describe('the Statistics and Hand matrix pages', { skip }, () => {
     const match = await text('[data-hands-match]');
     const numbers = [...(match ?? '').matchAll(/\d[\d\s\u00a0.,]*\d|\d/g)].map((m) => Number(m[0].replace(/\D/g, '')));
     return numbers.length === 2 ? { total: numbers[0], all: numbers[1] } : null;
+  };
+
+  // The Hands page's rows once they are the first page `hands_page` answers for `filter`.
+  const listsAsHandsPage = async (what, filter) => {
+    const size = Number(await page.evaluate(() => document.querySelector('[data-hands-page]')?.dataset.pageSize));
+    const asked = await answer('hands_page', { filter: { ...HAND_FILTER_DEFAULTS, ...filter }, order: 'newest', page: 0, size });
+    const expected = JSON.stringify(asked.hands.map((hand) => ({ site: hand.site, id: hand.id })));
+    await until(
+      what,
+      async () =>
+        JSON.stringify(
+          await page.evaluate(() =>
+            [...document.querySelectorAll('[data-hand-row]')].map((row) => ({ site: row.dataset.site, id: Number(row.dataset.handRow) })),
+          ),
+        ) === expected && (await matching())?.total === asked.total,
+    );
+    return asked;
   };
 
   before(async () => {
@@ -309,11 +326,15 @@ describe('the Statistics and Hand matrix pages', { skip }, () => {
     const got = await statisticsFor('cash', true);
     await click('[data-position-head="ep"] button');
     await until('the Hands page', () => has('[data-hands-page]'));
-    // The hands at early position that the answer counted, of all the user's hands.
-    const early = got.ep.hands;
-    assert.ok(early > 0, JSON.stringify(got.ep));
-    await until(`${early} hands matching`, async () => (await matching())?.total === early);
-    assert.ok((await matching()).all > early);
+    // The hands at early position at that size that the answer counted, of all the user's hands.
+    const listed = await listsAsHandsPage('the early-position hands', {
+      game: 'cash',
+      position: 'early',
+      seats: String(got.seats),
+      money: got.money,
+    });
+    assert.equal(listed.total, got.ep.hands);
+    assert.ok(listed.total > 0 && (await matching()).all > listed.total);
     await picture('hands-early-position');
     await open('hero-statistics');
     await until('the Table view again', () => has('[data-view="table"] [data-stats-table]'));
@@ -416,7 +437,8 @@ describe('the Statistics and Hand matrix pages', { skip }, () => {
       t('Show these hands'),
     );
     await until('the Hands page', () => has('[data-hands-page]'));
-    await until(`the ${hand.dealt} hands of ${hand.hand}`, async () => (await matching())?.total === hand.dealt);
+    const listed = await listsAsHandsPage(`the hands of ${hand.hand}`, { heroCards: hand.hand });
+    assert.equal(listed.total, hand.dealt);
     await picture('hands-of-a-starting-hand');
   });
 
