@@ -10,16 +10,12 @@ import { useT } from '../i18n';
 import { Button } from '../kit/Button';
 import { Popover } from '../kit/Popover';
 import { copyText } from '../platform/clipboard';
+import { canShareHand } from '../shell/sharing';
 import type { CardsMode } from '../table';
 import { CARDS_MODE_CHOICES } from './cardsModes';
 import { SETTINGS_TOGGLE_MARK } from './settingsPress';
 
 export const COPIED_MS = 1500;
-
-// Hands whose text may leave the application: neither Winamax nor GGPoker hands.
-export function mayLeave(site: string): boolean {
-  return site !== 'winamax' && site !== 'ggpoker';
-}
 
 export interface ReplayHeaderProps {
   hand: ParsedHand;
@@ -81,7 +77,7 @@ function HandInfo({ hand, locale, zone }: { hand: ParsedHand; locale: string; zo
             </div>
           ))}
         </dl>
-        {mayLeave(hand.site) && (
+        {canShareHand(hand.site) && (
           <div className="px-2 pb-2">
             <Button
               size="sm"

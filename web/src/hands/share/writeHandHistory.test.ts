@@ -1,11 +1,7 @@
-import { execFileSync } from 'node:child_process';
-import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { describe, expect, it } from 'vitest';
 import { hand } from '../../equity/fixtures';
 import { corpusHands } from '../../format/corpusHands.mjs';
+import { canReadBack, readBackHands } from './readBackHands.mjs';
 import type { ParsedHand } from '../../format/parsedHand';
 import { layoutMoney, layoutTime, ordinal, romanLevel, writeHandHistory } from './writeHandHistory';
 
@@ -281,22 +277,6 @@ describe('writeHandHistory', () => {
 // The corpus hands written and read back by the parser of the import (`parse_hands
 // --json-out`): the hand must come back as it went, seats, actions, board, collections and
 // results. A few cannot, for reasons of the layout itself; each is counted and named.
-const checkout = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../../..');
-const parser = path.join(checkout, 'build', 'bench', 'parse_hands');
-
-function readBack(texts: string[][]): ParsedHand[] {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tarvo-written-hands-'));
-  const files = texts.map((hands, i) => {
-    const file = path.join(folder, `${String(i).padStart(4, '0')}.txt`);
-    fs.writeFileSync(file, hands.join('\n\n\n'));
-    return file;
-  });
-  const out = path.join(folder, 'parsed');
-  execFileSync(parser, ['--json-out', out, ...files], { stdio: 'ignore' });
-  const read = fs.existsSync(out) ? fs.readdirSync(out).flatMap((name) => JSON.parse(fs.readFileSync(path.join(out, name), 'utf8'))) : [];
-  fs.rmSync(folder, { recursive: true, force: true });
-  return read as ParsedHand[];
-}
 
 // What must survive the way out and back.
 const kept = (h: ParsedHand) => ({
@@ -358,7 +338,7 @@ const changedKeys = (a: Record<string, unknown>, b: Record<string, unknown>) =>
 
 const hands = corpusHands()?.map(withoutSeatNames) ?? null;
 
-describe.skipIf(!hands || !fs.existsSync(parser))('the corpus hands written and read back', () => {
+describe.skipIf(!hands || !canReadBack())('the corpus hands written and read back', () => {
   it('keep their seats, actions, board, collections and results, but for the causes listed', () => {
     const bySource = new Map<string, ParsedHand[]>();
     for (const h of hands!) bySource.set(h.site, [...(bySource.get(h.site) ?? []), h]);
@@ -367,7 +347,7 @@ describe.skipIf(!hands || !fs.existsSync(parser))('the corpus hands written and 
       for (let i = 0; i < group.length; i += 400) chunks.push(group.slice(i, i + 400));
       return chunks;
     });
-    const back = readBack(written.map((chunk) => chunk.map(writeHandHistory)));
+    const back = readBackHands(written.map((chunk) => chunk.map(writeHandHistory)));
     const found = new Map(back.map((h) => [`${h.id}|${h.table}`, h]));
     const causes = new Map<string, number>();
     const faults: string[] = [];
