@@ -8,6 +8,7 @@ import { stakes, tableSize } from '../format/money';
 import { playedAtInstant } from '../format/zones';
 import { useT } from '../i18n';
 import { Button } from '../kit/Button';
+import { MenuButton } from '../kit/MenuButton';
 import { Popover } from '../kit/Popover';
 import { copyText } from '../platform/clipboard';
 import { canShareHand } from '../shell/sharing';
@@ -97,21 +98,9 @@ function HandInfo({ hand, locale, zone }: { hand: ParsedHand; locale: string; zo
 
 function CardsMenu({ mode, onPick }: { mode: CardsMode; onPick: (mode: CardsMode) => void }) {
   const t = useT();
-  const anchor = useRef<HTMLButtonElement>(null);
-  const [open, setOpen] = useState(false);
   return (
-    <>
-      <Button
-        ref={anchor}
-        size="sm"
-        icon={<Layers size={16} />}
-        aria-expanded={open}
-        title={t('Whose cards show, in this hand and the next')}
-        onClick={() => setOpen(!open)}
-      >
-        {t('Cards')}
-      </Button>
-      <Popover anchor={anchor} open={open} onClose={() => setOpen(false)} width={320} align="end" label={t('Cards')}>
+    <MenuButton label={t('Cards')} icon={<Layers size={16} />} width={320} title={t('Whose cards show, in this hand and the next')}>
+      {(close) => (
         <div role="menu" className="flex flex-col gap-1">
           {CARDS_MODE_CHOICES.map((choice) => (
             <button
@@ -121,7 +110,7 @@ function CardsMenu({ mode, onPick }: { mode: CardsMode; onPick: (mode: CardsMode
               aria-checked={choice.value === mode}
               onClick={() => {
                 onPick(choice.value);
-                setOpen(false);
+                close();
               }}
               className={`rounded-md px-3 py-2 text-left ${choice.value === mode ? 'bg-accent/15' : 'hover:bg-surface'}`}
             >
@@ -130,8 +119,8 @@ function CardsMenu({ mode, onPick }: { mode: CardsMode; onPick: (mode: CardsMode
             </button>
           ))}
         </div>
-      </Popover>
-    </>
+      )}
+    </MenuButton>
   );
 }
 

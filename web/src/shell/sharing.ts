@@ -1,11 +1,63 @@
-// The pages' sharing layer, one object for every page: texts and pictures copied, the hand
-// history of a hand, and (in the desktop application) a picture of part of the window taken
-// by the core; with the sites' rules on which hands may leave the application at all.
+// How the pages take something out of the application, one sharing layer for every page:
+// `saveFile` offers bytes under a name through the save dialog (`save_shared_file`, the name in
+// the header "x-file-name"), answering whether they were saved (false when the dialog was
+// closed); in a plain browser it downloads them through a temporary object address, freed
+// 10,000 ms later (callers log failures as "Could not save the file"). Beside it: texts and
+// pictures copied, the hand history of a hand, a picture of part of the window taken by the
+// core (desktop application), and the sites' rules on which hands may leave at all.
 import type { ParsedHand } from '../format/parsedHand';
 import { copyPng, copyText } from '../platform/clipboard';
 import { callCommand, shellOperation } from '../platform/commands';
 import { isDesktop } from '../platform/desktop';
 import { logWarning } from '../platform/logging';
+
+export const DOWNLOAD_KEPT_MS = 10_000;
+
+// What a browser download needs, given so that tests can stand in for the document.
+export interface DownloadPlace {
+  objectUrl: (blob: Blob) => string;
+  revoke: (url: string) => void;
+  click: (url: string, name: string) => void;
+  later: (run: () => void, ms: number) => void;
+}
+
+const browserPlace = (): DownloadPlace => ({
+  objectUrl: (blob) => URL.createObjectURL(blob),
+  revoke: (url) => URL.revokeObjectURL(url),
+  click: (url, name) => {
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    link.rel = 'noopener';
+    document.body.append(link);
+    link.click();
+    link.remove();
+  },
+  later: (run, ms) => void setTimeout(run, ms),
+});
+
+export async function saveFile(
+  name: string,
+  content: Blob,
+  desktop = isDesktop(),
+  place: DownloadPlace | null = null,
+  call: typeof callCommand = callCommand,
+): Promise<boolean> {
+  if (desktop) {
+    const bytes = new Uint8Array(await content.arrayBuffer());
+    return (await call<boolean>('save_shared_file', {}, { bytes, fileName: name, fileType: content.type })) === true;
+  }
+  const download = place ?? browserPlace();
+  const url = download.objectUrl(content);
+  download.click(url, name);
+  download.later(() => download.revoke(url), DOWNLOAD_KEPT_MS);
+  return true;
+}
+
+// A text as a file's content.
+export function textFile(text: string): Blob {
+  return new Blob([text], { type: 'text/plain;charset=utf-8' });
+}
 
 // "unavailable": the platform cannot do it, and the page uses its own fallback.
 export type ShareOutcome = 'done' | 'cancelled' | 'unavailable';
@@ -40,6 +92,7 @@ export interface HandHistory {
 
 export interface SharingActions {
   copyText(text: string): Promise<boolean>;
+  saveFile(name: string, content: Blob): Promise<boolean>;
   copyImage(make: () => Promise<Blob>): Promise<boolean>;
   // `ownText` writes the pages' own text of the hand, used when the core holds none.
   handHistory(hand: ParsedHand, ownText: (hand: ParsedHand) => string): Promise<HandHistory>;
@@ -93,6 +146,7 @@ async function sharePicture(rect: PageRect, destination: PictureDestination, fil
 export function makeSharingActions(): SharingActions {
   return {
     copyText: (text) => copyText(text, 'Could not copy the hand'),
+    saveFile: (name, content) => saveFile(name, content),
     copyImage: (make) => copyPng(make, 'Could not copy the picture'),
     handHistory,
     ...(isDesktop() ? { sharePicture } : {}),
