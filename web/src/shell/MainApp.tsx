@@ -1,5 +1,6 @@
 import { memo, startTransition, Suspense, useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore } from 'react';
 import { useTranslation } from 'react-i18next';
+import { HandsPage } from '../hands/HandsPage';
 import { HudPage } from '../hud/customize/HudPage';
 import { TableLayoutScreen } from '../hud/layout/TableLayoutScreen';
 import { playedSites, type SiteDetection } from '../hud/sites';
@@ -96,6 +97,16 @@ function PageBody(props: PageProps) {
     return { felt: look.felt, shape: look.shape, holeCards: look.holeCards, design: look.table };
   }, [settings.replayer]);
   const takeSettings = useCallback((next: Settings) => onSettings(() => next), [onSettings]);
+  if (page === 'hands')
+    return (
+      <HandsPage
+        key={JSON.stringify(options ?? null)}
+        settings={settings}
+        onSettings={onSettings}
+        options={options}
+        onNavigate={onNavigate}
+      />
+    );
   if (page === 'hud-customize') return <HudPage settings={hud} onChange={onHudChange} tableLook={tableLook} />;
   if (page === 'settings')
     return (
