@@ -75,7 +75,8 @@ if(TARVO_TESTS)
     hud_customize:pl
     hud_window:pl
     settings_data:pl
-    damaged_data)
+    damaged_data
+    sessions:pl)
   foreach(entry ${TARVO_E2E_FILES})
     string(REPLACE ":" ";" languages ${entry})
     list(POP_FRONT languages file)

@@ -14,9 +14,17 @@ export const WINAMAX_LEFT_OUT = msg('Winamax hands are left out: its rules allow
 
 type Clients = Pick<Restrictions, 'ggpokerOpen' | 'partypokerOpen'>;
 
+// A sentence of the button: its key and the values put in it (`count` for a plural one).
+export interface ButtonSentence {
+  key: string;
+  n?: number;
+  count?: number;
+  site?: string;
+}
+
 export interface ExportButton {
-  label: { key: string; n?: number };
-  title: { key: string; n?: number }[];
+  label: ButtonSentence;
+  title: ButtonSentence[];
   disabled: boolean;
 }
 

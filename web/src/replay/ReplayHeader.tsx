@@ -190,7 +190,7 @@ export const ReplayHeader = memo(function ReplayHeader(props: ReplayHeaderProps)
         </Button>
       )}
       {props.onShare && (
-        <Button size="sm" icon={<Share2 size={16} />} onClick={props.onShare}>
+        <Button size="sm" icon={<Share2 size={16} />} onClick={props.onShare} data-replay-share>
           {t('Share')}
         </Button>
       )}

@@ -191,6 +191,7 @@ export function Replayer(props: ReplayerProps) {
           onDragStart={blockCopy ? NO_COPY : undefined}
           className={`relative flex h-full min-h-0 flex-col outline-none ${blockCopy ? 'select-none' : ''}`}
           data-replayer
+          data-hand={`${hand.site}:${hand.id}`}
           data-step={current}
         >
           <ReplayHeader
