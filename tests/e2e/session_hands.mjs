@@ -2,8 +2,9 @@
 // folder: sessions of PokerStars hands a day apart (enough for two pages of sessions), two
 // sessions 40 minutes apart with a file whose one hand bridges them (kept apart until it is
 // imported), Winamax and GGPoker sessions. Every hand is the hero Vesper's.
-import { mkdirSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
 
 export const HERO = 'Vesper';
 // GGPoker's files name the user "Hero".
@@ -140,4 +141,15 @@ export function writeSessionHands(root) {
   const bridge = join(root, 'HH bridge.txt');
   writeFileSync(bridge, pokerstarsHand(BRIDGE_ID, LAST_DAY + 40 * MINUTE));
   return { folder: first, bridge };
+}
+
+// Stores the hand files of `paths` into the database of the fresh home `folders` before the
+// application starts, as an import stores them (build/bench/import_hands of `binary`'s build,
+// GGPoker files included, which an import skips).
+export function storeHandFiles(binary, folders, heroes, paths) {
+  const importer = join(dirname(binary), 'bench', 'import_hands');
+  if (!existsSync(importer)) throw new Error(`${importer} is not built`);
+  const db = join(folders.data, 'tarvo-hud', 'tarvo-hud.sqlite');
+  mkdirSync(dirname(db), { recursive: true });
+  execFileSync(importer, ['--db', db, '--hero', ...heroes, ...paths], { stdio: ['ignore', 'pipe', 'ignore'] });
 }

@@ -7,11 +7,11 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { dirname, join } from 'node:path';
+import { join } from 'node:path';
 import { LANGUAGE, freshHome, mainPage, shownSentence, startApp, startDisplay, until } from './harness.mjs';
 import { settled, sizePageBox } from './main_window.mjs';
 import { readPng } from './png.mjs';
-import { GG_HERO, HERO, writeSessionHands } from './session_hands.mjs';
+import { GG_HERO, HERO, storeHandFiles, writeSessionHands } from './session_hands.mjs';
 
 const binary = process.env.TARVO_HUD_BINARY;
 if (!binary || !existsSync(binary)) throw new Error('TARVO_HUD_BINARY must name the built tarvo-hud');
@@ -22,17 +22,6 @@ const REPLAY = 'tarvo://localhost/index.html?replay=';
 const clipboard = (display) =>
   execFileSync('xclip', ['-o', '-selection', 'clipboard'], { env: { ...process.env, DISPLAY: display }, timeout: 5000 }).toString();
 const operation = (page, op, args) => page.evaluate(([o, a]) => window.__TARVO_SHELL__.shell(o, a), [op, args]);
-
-// The made-up hands stored as an import stores them, into the database of `folders`.
-function storeHands(folders, heroes, paths) {
-  const importer = join(dirname(binary), 'bench', 'import_hands');
-  if (!existsSync(importer)) throw new Error(`${importer} is not built`);
-  const db = join(folders.data, 'tarvo-hud', 'tarvo-hud.sqlite');
-  mkdirSync(dirname(db), { recursive: true });
-  execFileSync(importer, ['--db', db, '--hero', ...heroes, ...paths], {
-    stdio: ['ignore', 'pipe', 'ignore'],
-  });
-}
 
 describe('the Sessions page', () => {
   let display;
@@ -105,7 +94,7 @@ describe('the Sessions page', () => {
     pictures = process.env.TARVO_E2E_PICTURES ?? join(folders.home, 'pictures');
     mkdirSync(pictures, { recursive: true });
     fixture = writeSessionHands(join(folders.home, 'fixture'));
-    storeHands(folders, [HERO, GG_HERO], [fixture.folder]);
+    storeHandFiles(binary, folders, [HERO, GG_HERO], [fixture.folder]);
     dialogs = join(folders.home, 'dialogs.json');
     writeFileSync(dialogs, '[]');
     app = await startApp({

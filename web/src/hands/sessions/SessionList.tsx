@@ -1,7 +1,7 @@
 // The sessions list: one row per session of the page, the optional columns by the list's
 // width, sortable headers, tick boxes for saving hand histories, and rows that open their
 // session on a click, Enter or Space.
-import { KeyboardEvent, useRef } from 'react';
+import type { KeyboardEvent } from 'react';
 import { useTranslation } from 'react-i18next';
 import { ChevronRight } from 'lucide-react';
 import { minutesText, timeAndDay } from '../../format/dates';
@@ -12,7 +12,6 @@ import { useT } from '../../i18n';
 import { numberLocale } from '../../i18n/languages';
 import { msg } from '../../i18n/msg';
 import { SortHead } from '../../kit/SortHead';
-import { useBoxSize } from '../../table/useBoxSize';
 import { Th } from '../HandTable';
 import { sessionColumns } from './sessionColumns';
 import {
@@ -40,6 +39,8 @@ const SORT_ABOUT: Record<Exclude<SessionSort, 'result'>, string> = {
 
 export interface SessionListProps {
   rows: readonly SessionRow[];
+  // The list's width in pixels, which the optional columns fit into (measured by the page).
+  width: number;
   order: SessionOrder;
   onOrder: (order: SessionOrder) => void;
   zone: string;
@@ -55,9 +56,7 @@ export function SessionList(props: SessionListProps) {
   const t = useT();
   const { i18n } = useTranslation();
   const locale = numberLocale(i18n.language);
-  const box = useRef<HTMLDivElement>(null);
-  const size = useBoxSize(box);
-  const shown = sessionColumns(size?.width ?? 0);
+  const shown = sessionColumns(props.width);
   const head = (sort: SessionSort, label: string) => (
     <SortHead
       column={label}
@@ -70,7 +69,7 @@ export function SessionList(props: SessionListProps) {
   const pageTicked = ticks !== null && props.rows.length > 0 && props.rows.every((row) => isTicked(ticks, row.id));
 
   return (
-    <div ref={box} className="w-full overflow-hidden" data-session-list data-columns={[...shown].join(' ')}>
+    <div className="w-full overflow-hidden" data-session-list data-columns={[...shown].join(' ')}>
       <table className="w-full border-collapse text-sm">
         <thead>
           <tr className="border-b border-line text-left text-xs text-muted">

@@ -36,6 +36,8 @@ import { usePagedAsk } from './usePagedAsk';
 export const SESSIONS_PAGE_SIZE = 20;
 // From this width the open session stands beside the list.
 export const TWO_COLUMNS_FROM = 1400;
+// The gap between the two columns (gap-8).
+const COLUMN_GAP = 32;
 
 export interface SessionsPageProps {
   settings: Settings;
@@ -59,7 +61,8 @@ export function SessionsPage(props: SessionsPageProps) {
   const [columns, setColumns] = useState<ChosenColumn[]>(() => readHandListColumns(props.settings.handList));
   const [ticks, setTicks] = useSessionTicks();
   const box = useRef<HTMLDivElement>(null);
-  const width = useBoxSize(box)?.width ?? 0;
+  const measured = useBoxSize(box);
+  const width = measured?.width ?? 0;
   const wide = width >= TWO_COLUMNS_FROM;
 
   // A session asked by another page opens, also when the page is shown already.
@@ -178,6 +181,7 @@ export function SessionsPage(props: SessionsPageProps) {
         <>
           <SessionList
             rows={rows}
+            width={wide ? (width - COLUMN_GAP) / 2 : width}
             order={order}
             onOrder={changeOrder}
             zone={zone}
@@ -209,16 +213,20 @@ export function SessionsPage(props: SessionsPageProps) {
     ) : null;
 
   return (
-    <div ref={box} className="w-full" data-sessions-page data-layout={wide ? 'two-columns' : 'one-column'}>
-      {wide ? (
-        <div className="grid grid-cols-2 gap-8">
-          {list}
-          <div className="min-w-0">{detail ?? <PickASession />}</div>
+    // The list and the open session keep their places in both layouts, so that a change of
+    // width draws them again rather than anew.
+    // Nothing is drawn in the box before its width is known: the layout and the columns depend on it.
+    <div
+      ref={box}
+      className={`w-full ${wide ? 'grid grid-cols-2 gap-8' : ''}`}
+      data-sessions-page
+      data-layout={measured === null ? undefined : wide ? 'two-columns' : 'one-column'}
+    >
+      {measured !== null && (wide || !detail) && list}
+      {measured !== null && (wide || detail) && (
+        <div className="min-w-0" data-session-over={wide ? undefined : true}>
+          {detail ?? <PickASession />}
         </div>
-      ) : detail ? (
-        <div data-session-over>{detail}</div>
-      ) : (
-        list
       )}
     </div>
   );
