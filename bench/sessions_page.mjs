@@ -14,25 +14,17 @@
 // bench/page_queries; writeHandHistory by its Vitest bench.
 //   node bench/sessions_page.mjs build/tarvo-hud [rounds]
 import { realpathSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { loadavg } from 'node:os';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { freshHome, mainPage, startApp, startDisplay, until } from '../tests/e2e/harness.mjs';
 import { settled, sizePageBox } from '../tests/e2e/main_window.mjs';
+import { pageScript, reloadOnto, summary } from './support/page_bench.mjs';
 import { GG_HERO, HERO, LAST_DAY, pokerstarsHand, storeHandFiles, writeSessionHands } from '../tests/e2e/session_hands.mjs';
 
-const repo = join(dirname(fileURLToPath(import.meta.url)), '..');
 const binary = realpathSync(process.argv[2] ?? 'build/tarvo-hud');
 const ROUNDS = Number(process.argv[3] ?? 12);
 const REPLAY = 'tarvo://localhost/index.html?replay=';
-
-const sorted = (values) => [...values].sort((a, b) => a - b);
-const summary = (values) => {
-  const s = sorted(values);
-  return `median ${s[Math.floor(s.length / 2)].toFixed(1)}, worst ${s.at(-1).toFixed(1)}, best ${s[0].toFixed(1)} ms (${s.length})`;
-};
 
 // Before the page's own scripts: the moment each `sessions_page` and `hands_page` answer comes,
 // and the frame after 20 session rows show following the first one (with the answer that came
@@ -60,23 +52,6 @@ const TIMING = `(() => {
   };
   requestAnimationFrame(watch);
 })();`;
-
-// renderPng as one script that leaves it on `window.__pictureBench`.
-async function pictureScript() {
-  const esbuild = createRequire(join(repo, 'web', 'package.json'))('esbuild');
-  const built = await esbuild.build({
-    stdin: {
-      contents: "import { renderPng } from './tablePicture'; window.__pictureBench = { renderPng };",
-      resolveDir: join(repo, 'web', 'src', 'hands', 'share'),
-      loader: 'ts',
-    },
-    bundle: true,
-    write: false,
-    format: 'iife',
-    target: 'chrome102',
-  });
-  return built.outputFiles[0].text;
-}
 
 const display = await startDisplay();
 const folders = freshHome();
@@ -106,13 +81,7 @@ try {
   // 1. A reload that opens the Sessions page: the answer of sessions_page to its 20 rows painted.
   const painted = [];
   for (let round = 0; round < ROUNDS; round++) {
-    await main
-      .evaluate(() => {
-        sessionStorage.setItem('tarvo-hud.reopen-page', 'sessions');
-        setTimeout(() => window.location.reload(), 0);
-      })
-      .catch(() => {}); // the page already going
-    await sleep(200);
+    await reloadOnto(main, 'sessions');
     const marks = await until(
       'the rows painted',
       () => main.evaluate(() => (window.__sessionsBench?.paintedAt ? window.__sessionsBench : null)).catch(() => null),
@@ -231,7 +200,9 @@ try {
   });
   await click(replay, '[data-share-done]');
   await until('the dialog closed', () => replay.evaluate(() => !document.querySelector('[data-share-dialog]')));
-  await replay.evaluate(await pictureScript());
+  await replay.evaluate(
+    await pageScript('hands/share', "import { renderPng } from './tablePicture'; window.__pictureBench = { renderPng };"),
+  );
   const page = [];
   for (let round = 0; round < ROUNDS; round++) {
     const took = await replay.evaluate(async () => {
