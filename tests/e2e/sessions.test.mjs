@@ -245,6 +245,32 @@ describe('the Sessions page', () => {
     );
     await picture('winamax-open');
   });
+  test('empty states: no session passing the filter, none of a session’s hands passing its own', async () => {
+    if (!(await has('[data-chip="result"]'))) await click('[data-more-filters]');
+    await shown('[data-chip="result"] button');
+    await click('[data-chip="result"] button');
+    const losing = shownSentence('Losing');
+    await until('the result options', () =>
+      main.evaluate((label) => [...document.querySelectorAll('[role="option"]')].some((o) => o.textContent === label), losing),
+    );
+    await main.evaluate((label) => [...document.querySelectorAll('[role="option"]')].find((o) => o.textContent === label).click(), losing);
+    await shown('[data-empty="no-sessions-match"]', 'no session matches');
+    await picture('none-match');
+    await click('[data-empty="no-sessions-match"] button');
+    await shown('[data-session-row]', 'the sessions back');
+
+    const first = (await rows())[0];
+    await click(`[data-session-row="${first.id}"]`);
+    await shown(`[data-session-detail="${first.id}"] [data-hand-row]`);
+    await main.fill(`[data-session-detail="${first.id}"] [data-cards-box]`, '22', { force: true });
+    await shown('[data-empty="no-hands-match"]', 'none of the session’s hands match');
+    await picture('no-hands-match');
+    await click('[data-empty="no-hands-match"] button');
+    await shown(`[data-session-detail="${first.id}"] [data-hand-row]`);
+    await click('[data-session-close]');
+    await shown('[data-empty="pick-a-session"]');
+  });
+
   // The replay window on the first hand of the session of `site` (of `place` for PokerStars).
   const replayFirstHand = async (site, place) => {
     const target = (await rows()).find((row) => row.site === site && (!place || row.place.startsWith(place)));
@@ -396,5 +422,38 @@ describe('the Sessions page', () => {
     await new Promise((resolve) => setTimeout(resolve, 300));
     assert.equal(await ggpoker.replay.evaluate(() => document.querySelector('[data-replay-share]')), null);
     await replayPicture(ggpoker.replay, 'ggpoker-hand');
+  });
+});
+
+describe('the Sessions page without hands', () => {
+  let display;
+  let app;
+
+  before(async () => {
+    display = await startDisplay();
+    app = await startApp({ binary, display: display.display });
+  });
+
+  after(async () => {
+    await app?.stop();
+    display?.stop();
+  });
+
+  test('"No sessions yet", with the way to the Hands page', async () => {
+    const main = await mainPage(app);
+    await main.evaluate(() => document.querySelector('nav [data-nav="sessions"]').click());
+    await until('"No sessions yet"', () => main.evaluate(() => document.querySelector('[data-empty="no-sessions"]') !== null));
+    assert.equal(
+      await main.evaluate(() => document.querySelector('[data-empty="no-sessions"] h2').textContent),
+      shownSentence('No sessions yet'),
+    );
+    const pictures = process.env.TARVO_E2E_PICTURES ?? join(app.folders.home, 'pictures');
+    mkdirSync(pictures, { recursive: true });
+    await settled(main);
+    const path = join(pictures, `sessions-no-sessions-${LANGUAGE}.png`);
+    await main.screenshot({ path });
+    console.log(`picture: ${path}`);
+    await main.evaluate(() => document.querySelector('[data-empty="no-sessions"] button').click());
+    await until('the Hands page', () => main.evaluate(() => document.querySelector('main')?.dataset.page === 'hands'));
   });
 });
