@@ -13,11 +13,11 @@ import { realpathSync } from 'node:fs';
 import { loadavg } from 'node:os';
 import { execFileSync } from 'node:child_process';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { mainPage, startApp, startDisplay, until } from '../tests/e2e/harness.mjs';
+import { mainPage, reloadInto, startApp, startDisplay, until } from '../tests/e2e/harness.mjs';
 import { sizeHudPage } from '../tests/e2e/main_window.mjs';
 import { startWithTables } from '../tests/e2e/overlay_app.mjs';
 import { shownWindowNamed } from '../tests/e2e/x_windows.mjs';
-import { reloadOnto, summary } from './support/page_bench.mjs';
+import { summary } from './support/page_bench.mjs';
 
 const binary = realpathSync(process.argv[2] ?? 'build/tarvo-hud');
 const ROUNDS = Number(process.argv[3] ?? 12);
@@ -69,7 +69,7 @@ try {
   await main.addInitScript(TIMING);
   const painted = [];
   for (let round = 0; round < ROUNDS; round++) {
-    await reloadOnto(main, 'hud-customize');
+    await reloadInto(main, 'hud-customize');
     const marks = await until(
       'the page painted',
       () =>

@@ -17,9 +17,9 @@ import { realpathSync, writeFileSync } from 'node:fs';
 import { loadavg } from 'node:os';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { freshHome, mainPage, startApp, startDisplay, until } from '../tests/e2e/harness.mjs';
+import { freshHome, mainPage, reloadInto, startApp, startDisplay, until } from '../tests/e2e/harness.mjs';
 import { settled, sizePageBox } from '../tests/e2e/main_window.mjs';
-import { pageScript, reloadOnto, summary } from './support/page_bench.mjs';
+import { pageScript, summary } from './support/page_bench.mjs';
 import { GG_HERO, HERO, LAST_DAY, pokerstarsHand, storeHandFiles, writeSessionHands } from '../tests/e2e/session_hands.mjs';
 
 const binary = realpathSync(process.argv[2] ?? 'build/tarvo-hud');
@@ -81,7 +81,7 @@ try {
   // 1. A reload that opens the Sessions page: the answer of sessions_page to its 20 rows painted.
   const painted = [];
   for (let round = 0; round < ROUNDS; round++) {
-    await reloadOnto(main, 'sessions');
+    await reloadInto(main, 'sessions');
     const marks = await until(
       'the rows painted',
       () => main.evaluate(() => (window.__sessionsBench?.paintedAt ? window.__sessionsBench : null)).catch(() => null),

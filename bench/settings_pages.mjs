@@ -8,8 +8,8 @@
 import { realpathSync } from 'node:fs';
 import { loadavg } from 'node:os';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { mainPage, startApp, startDisplay, until } from '../tests/e2e/harness.mjs';
-import { reloadOnto, summary } from './support/page_bench.mjs';
+import { mainPage, reloadInto, startApp, startDisplay, until } from '../tests/e2e/harness.mjs';
+import { summary } from './support/page_bench.mjs';
 
 const binary = realpathSync(process.argv[2] ?? 'build/tarvo-hud');
 const ROUNDS = Number(process.argv[3] ?? 12);
@@ -54,7 +54,7 @@ try {
   // 1. A reload that opens Settings: the answer of data_summary to the page painted with it.
   const painted = [];
   for (let round = 0; round < ROUNDS; round++) {
-    await reloadOnto(main, 'settings');
+    await reloadInto(main, 'settings');
     const marks = await until(
       'the page painted',
       () => main.evaluate(() => (window.__settingsBench?.paintedAt ? window.__settingsBench : null)).catch(() => null),

@@ -75,6 +75,7 @@ if(TARVO_TESTS)
     hud_customize:pl
     hud_window:pl
     settings_data:pl
+    hands:pl
     damaged_data
     sessions:pl)
   foreach(entry ${TARVO_E2E_FILES})

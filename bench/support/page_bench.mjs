@@ -1,9 +1,8 @@
-// What the benchmarks of the windows' pages share: a summary of timings, a reload of the main
-// window onto one of its pages, and page modules bundled into one script to run in a window.
+// What the benchmarks of the windows' pages share: a summary of timings, and page modules
+// bundled into one script to run in a window.
 import { createRequire } from 'node:module';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { setTimeout as sleep } from 'node:timers/promises';
 
 const web = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'web');
 
@@ -13,17 +12,6 @@ export const sorted = (values) => [...values].sort((a, b) => a - b);
 export function summary(values, unit = 'ms') {
   const s = sorted(values);
   return `median ${s[Math.floor(s.length / 2)].toFixed(1)}, worst ${s.at(-1).toFixed(1)}, best ${s[0].toFixed(1)} ${unit} (${s.length} rounds)`;
-}
-
-// Reloads the main window so that it opens `pageId`; returns once the reload is under way.
-export async function reloadOnto(main, pageId) {
-  await main
-    .evaluate((id) => {
-      sessionStorage.setItem('tarvo-hud.reopen-page', id);
-      setTimeout(() => window.location.reload(), 0);
-    }, pageId)
-    .catch(() => {}); // the page already going
-  await sleep(200);
 }
 
 // The module text `contents`, its imports resolved from the folder `folder` of web/src, as one

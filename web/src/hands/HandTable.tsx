@@ -19,6 +19,11 @@ import { arrowOf, flopNote, nextOrder, showsBigBlinds, SORT_TITLES, type SortGro
 
 export type OpenHow = 'beside' | 'fullScreen';
 
+// The fixed columns but Table, which takes what is left of their width and more.
+const WHEN_WIDTH = 100;
+const CARDS_WIDTH = 96;
+const RESULT_WIDTH = 84;
+
 export interface HandTableProps {
   rows: readonly HandRow[];
   order: HandOrder;
@@ -53,6 +58,7 @@ export function HandTable(props: HandTableProps) {
   const table = useRef<HTMLTableElement>(null);
   const size = useBoxSize(box);
   const available = size?.width ?? 0;
+  // The rows wait for the first measure, so that they are laid out once, with their columns.
   // Columns dropped beyond the fitting when the table still measured wider than its box.
   const [dropped, setDropped] = useState({ available: 0, columns: '', count: 0 });
   const chosenKey = props.columns.join(',');
@@ -67,25 +73,27 @@ export function HandTable(props: HandTableProps) {
   }, [available, chosenKey, count, props.rows, props.columns.length]);
 
   const head = (group: SortGroup, label: string, note: string | null = null) => (
-    <SortHead
-      column={note ? `${label} · ${t(note)}` : label}
-      about={t(SORT_TITLES[group])}
-      direction={arrowOf(group, props.order)}
-      onSort={() => props.onOrder(nextOrder(group, props.order))}
-    />
+    <span data-sort-group={group}>
+      <SortHead
+        column={note ? `${label} · ${t(note)}` : label}
+        about={t(SORT_TITLES[group])}
+        direction={arrowOf(group, props.order)}
+        onSort={() => props.onOrder(nextOrder(group, props.order))}
+      />
+    </span>
   );
   const has = (column: FittedColumn) => shown.has(column);
   const bigBlinds = showsBigBlinds(props.order);
 
   return (
     <div ref={box} className="w-full overflow-hidden" data-hand-table data-columns={[...shown].join(' ')}>
-      <table ref={table} className="w-full border-collapse text-sm">
+      <table ref={table} className="w-full table-fixed border-collapse text-sm">
         <thead>
           <tr className="border-b border-line text-left text-xs text-muted">
-            <Th>{head('when', t('When'))}</Th>
+            <Th width={WHEN_WIDTH}>{head('when', t('When'))}</Th>
             {has('site') && <Th width={COLUMN_WIDTHS.site}>{head('site', t('Site'))}</Th>}
             <Th>{head('table', t('Table'))}</Th>
-            <Th>{head('cards', t('Cards'))}</Th>
+            <Th width={CARDS_WIDTH}>{head('cards', t('Cards'))}</Th>
             {has('seat') && <Th width={COLUMN_WIDTHS.seat}>{head('seat', t('Seat'))}</Th>}
             {has('preflop') && <Th width={COLUMN_WIDTHS.preflop}>{head('preflop', t(COLUMN_LABELS.preflop))}</Th>}
             {has('finalHand') && (
@@ -96,11 +104,13 @@ export function HandTable(props: HandTableProps) {
             {has('flop') && <Th width={COLUMN_WIDTHS.flop}>{head('flop', t(COLUMN_LABELS.flop), flopNote(props.order))}</Th>}
             {has('turn') && <Th width={COLUMN_WIDTHS.turn}>{head('turn', t(COLUMN_LABELS.turn))}</Th>}
             {has('river') && <Th width={COLUMN_WIDTHS.river}>{head('river', t(COLUMN_LABELS.river))}</Th>}
-            <Th align="right">{head('result', t('Result'))}</Th>
+            <Th width={RESULT_WIDTH} align="right">
+              {head('result', t('Result'))}
+            </Th>
           </tr>
         </thead>
         <tbody>
-          {props.rows.map((row) => (
+          {(available > 0 ? props.rows : []).map((row) => (
             <Row
               key={`${row.site}:${row.id}`}
               row={row}

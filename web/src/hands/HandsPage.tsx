@@ -36,7 +36,7 @@ import { HandTable, type OpenHow } from './HandTable';
 import { Pager } from './Pager';
 import { clampPage, pageOfRow } from './paging';
 import { SplitView } from './SplitView';
-import { splitNeeds } from './splitRules';
+import { replayList, splitNeeds } from './splitRules';
 
 export const REPLAY_LIST_LIMIT = 1000;
 const WIDE_ROWS = 20;
@@ -116,10 +116,7 @@ export function HandsPage({ settings, onSettings, options, onNavigate }: HandsPa
   const [open, setOpen] = useState<OpenHand | null>(() => (options?.hand ? { ref: options.hand, request: 0 } : null));
   const idsArgs = open && wide && !notice ? { filter: sent, order, limit: REPLAY_LIST_LIMIT, clock } : null;
   const ids = useAskOutcome<HandRef[]>('handIds', idsArgs, 0, 'Could not list the hands to replay');
-  const list = useMemo(() => {
-    if (!open) return [];
-    return ids.answer && ids.answer.some((ref) => sameHand(ref, open.ref)) ? ids.answer : [open.ref];
-  }, [open, ids.answer]);
+  const list = useMemo(() => (open ? replayList(open.ref, ids.answer) : []), [open, ids.answer]);
 
   const openInWindow = useCallback(
     async (ref: HandRef, fullscreen: boolean) => {
@@ -220,7 +217,7 @@ export function HandsPage({ settings, onSettings, options, onNavigate }: HandsPa
           )}
           <div className="ml-auto flex items-center gap-2">
             {look && <ExportButton look={look} onExport={runExport} />}
-            <ColumnsMenu columns={columns} onChange={changeColumns} />
+            {!noHandsAtAll && <ColumnsMenu columns={columns} onChange={changeColumns} />}
           </div>
         </header>
         {body}

@@ -6,7 +6,7 @@ import { REPLAY_WIDTH } from '../shell/replayWindow';
 import { exportButton, exportSites, exportable, EXPORT_LIMIT, WINAMAX_BLOCKED, WINAMAX_LEFT_OUT } from './exportRules';
 import { exportHands } from './exportHands';
 import { HAND_SEPARATOR } from './handText';
-import { clampSplit, DEFAULT_SPLIT, HANDLE_WIDTH, keyedSplit, readSplit, shareAt, splitNeeds } from './splitRules';
+import { replayList, clampSplit, DEFAULT_SPLIT, HANDLE_WIDTH, keyedSplit, readSplit, shareAt, splitNeeds } from './splitRules';
 
 const t = (key: string, values?: Record<string, unknown>) =>
   key.replace(/\{\{(\w+)\}\}/g, (_, name: string) => String(values?.[name] ?? `{{${name}}}`));
@@ -96,6 +96,24 @@ describe('the split view', () => {
   it('falls back to 0.4 when both columns cannot hold', () => {
     expect(clampSplit(0.7, 1800, 800)).toBe(DEFAULT_SPLIT);
     expect(clampSplit(0.7, 10, 800)).toBe(DEFAULT_SPLIT);
+  });
+  it.each([
+    ['before hand_ids answers or after it failed', undefined, [{ site: 'pokerstars', id: 5 }]],
+    [
+      'once it holds the hand',
+      [
+        { site: 'pokerstars', id: 4 },
+        { site: 'pokerstars', id: 5 },
+      ],
+      [
+        { site: 'pokerstars', id: 4 },
+        { site: 'pokerstars', id: 5 },
+      ],
+    ],
+    ['when the hand left the list', [{ site: 'pokerstars', id: 4 }], [{ site: 'pokerstars', id: 5 }]],
+    ['when only another site’s hand has its number', [{ site: 'winamax', id: 5 }], [{ site: 'pokerstars', id: 5 }]],
+  ])('replays beside the list %s', (_, answer, list) => {
+    expect(replayList({ site: 'pokerstars', id: 5 }, answer as HandRef[] | undefined)).toEqual(list);
   });
   it('takes the share at the pointer and from the arrow keys', () => {
     expect(shareAt(100 + HANDLE_WIDTH / 2 + 1000, 100, 2000 + HANDLE_WIDTH)).toBe(0.5);

@@ -2,6 +2,7 @@
 // area holds the list's full width, the 24-pixel handle and the replay window's width. The
 // list's share of the width (less the handle) is kept in local storage as "handsSplit" and
 // clamped so that neither column is squeezed below its width.
+import { sameHand, type HandRef } from '../shell/handRefs';
 import { REPLAY_WIDTH } from '../shell/replayWindow';
 
 export const SPLIT_KEY = 'handsSplit';
@@ -45,4 +46,10 @@ export function keyedSplit(key: string, share: number): number | null {
   if (key === 'ArrowLeft') return share - SPLIT_STEP;
   if (key === 'ArrowRight') return share + SPLIT_STEP;
   return null;
+}
+
+// The replayer's list beside the hand list: `hand_ids`' answer once it holds the open hand,
+// else (before it answers, after it failed, or once the hand left the list) that hand alone.
+export function replayList(open: HandRef, answer: readonly HandRef[] | undefined): readonly HandRef[] {
+  return answer && answer.some((ref) => sameHand(ref, open)) ? answer : [open];
 }

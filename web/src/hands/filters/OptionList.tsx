@@ -74,6 +74,7 @@ export function OptionList({
               option.value === value ? 'font-semibold text-accent' : ''
             }`}
             onClick={() => onChoose(option.value)}
+            data-option={option.value}
           >
             {option.label}
           </button>

@@ -61,7 +61,7 @@ export function PeriodPanel({ value, today, onChange }: { value: Period; today: 
   const inRange = (day: string) => (first !== null ? day === first : chosen !== null && day >= chosen.from && day <= chosen.to);
 
   return (
-    <div className="flex gap-3" data-period-picker>
+    <div className="flex gap-3" data-period-picker={today}>
       <div role="radiogroup" aria-label={t('Period')} className="flex w-32 shrink-0 flex-col gap-0.5">
         {PRESETS.map((preset) => (
           <button
