@@ -1,6 +1,6 @@
 // The Sessions page's and the share dialog's figures in the real windows (Chromium of the
-// desktop shell, over CDP), on the made-up sessions of the Sessions page's end-to-end checks
-// (tests/e2e/session_hands.mjs):
+// desktop shell, over CDP), on the store of the Hands page's checks (tests/e2e/hands_store.mjs,
+// when there is a corpus) and the made-up sessions of the Sessions page's (session_hands.mjs):
 // 1. from the answer of `sessions_page` to the first frame with its 20 rows, on a reload that
 //    opens the page (goal under 50 ms);
 // 2. a session opened from the list: from the answer of `hands_page` for its hands to the first
@@ -18,6 +18,7 @@ import { loadavg } from 'node:os';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { freshHome, mainPage, reloadInto, startApp, startDisplay, until } from '../tests/e2e/harness.mjs';
+import { buildHandsStore } from '../tests/e2e/hands_store.mjs';
 import { settled, sizePageBox } from '../tests/e2e/main_window.mjs';
 import { pageScript, summary } from './support/page_bench.mjs';
 import { GG_HERO, HERO, LAST_DAY, pokerstarsHand, storeHandFiles, writeSessionHands } from '../tests/e2e/session_hands.mjs';
@@ -56,6 +57,7 @@ const TIMING = `(() => {
 const display = await startDisplay();
 const folders = freshHome();
 const fixture = writeSessionHands(join(folders.home, 'fixture'));
+buildHandsStore(binary, folders);
 storeHandFiles(binary, folders, [HERO, GG_HERO], [fixture.folder]);
 const app = await startApp({ binary, display: display.display, folders });
 console.log(
@@ -73,6 +75,12 @@ try {
     }, selector);
   const has = (page, selector) => page.evaluate((s) => document.querySelector(s) !== null, selector);
   await main.evaluate(() => window.__TARVO_SHELL__.invoke('add_screen_name', { name: 'Vesper', ownAccount: true, site: 'pokerstars' }));
+  await until(
+    'the hands brought up to date',
+    () => main.evaluate(() => !document.body.innerText.includes('Bringing your hands up to date')),
+    120000,
+    250,
+  );
   await click(main, '[data-nav="sessions"]');
   await until('the rows', () => has(main, '[data-session-row]'), 30000);
   await sizePageBox(display.display, main, '[data-sessions-page]', 1500, 1000);

@@ -8,7 +8,8 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { LANGUAGE, freshHome, mainPage, shownSentence, startApp, startDisplay, until } from './harness.mjs';
+import { LANGUAGE, clickOn, freshHome, mainPage, shownSentence, startApp, startDisplay, until } from './harness.mjs';
+import { buildHandsStore } from './hands_store.mjs';
 import { settled, sizePageBox } from './main_window.mjs';
 import { readPng } from './png.mjs';
 import { GG_HERO, HERO, storeHandFiles, writeSessionHands } from './session_hands.mjs';
@@ -33,12 +34,7 @@ describe('the Sessions page', () => {
   let saves = 0;
 
   const has = (selector) => main.evaluate((s) => document.querySelector(s) !== null, selector);
-  const click = (selector) =>
-    main.evaluate((s) => {
-      const element = document.querySelector(s);
-      if (!element) throw new Error(`nothing matches ${s}`);
-      element.click();
-    }, selector);
+  const click = (selector) => clickOn(main, selector);
   const shown = (selector, what = selector) => until(what, () => has(selector));
   const gone = (selector, what = `${selector} gone`) => until(what, async () => !(await has(selector)));
   const picture = async (name) => {
@@ -94,6 +90,9 @@ describe('the Sessions page', () => {
     pictures = process.env.TARVO_E2E_PICTURES ?? join(folders.home, 'pictures');
     mkdirSync(pictures, { recursive: true });
     fixture = writeSessionHands(join(folders.home, 'fixture'));
+    // The Hands page's store of corpus hands (when there is a corpus), then the made-up sessions,
+    // newer than any of it.
+    buildHandsStore(binary, folders);
     storeHandFiles(binary, folders, [HERO, GG_HERO], [fixture.folder]);
     dialogs = join(folders.home, 'dialogs.json');
     writeFileSync(dialogs, '[]');
@@ -110,6 +109,11 @@ describe('the Sessions page', () => {
         ownAccount: true,
         site,
       });
+    // The store is brought up to this version's derived columns after the start.
+    const rebuilding = shownSentence(
+      'Bringing your hands up to date with this version: {{done}} of {{total}}. The pages show what is done so far.',
+    ).split('{{')[0];
+    await until('the hands brought up to date', () => main.evaluate((t) => !document.body.innerText.includes(t), rebuilding), 120000, 250);
     await click('nav [data-nav="sessions"]');
     await shown('[data-sessions-page]');
     await sizePageBox(display.display, main, '[data-sessions-page]', 1500, 1000);
@@ -245,20 +249,7 @@ describe('the Sessions page', () => {
     );
     await picture('winamax-open');
   });
-  test('empty states: no session passing the filter, none of a session’s hands passing its own', async () => {
-    if (!(await has('[data-chip="result"]'))) await click('[data-more-filters]');
-    await shown('[data-chip="result"] button');
-    await click('[data-chip="result"] button');
-    const losing = shownSentence('Losing');
-    await until('the result options', () =>
-      main.evaluate((label) => [...document.querySelectorAll('[role="option"]')].some((o) => o.textContent === label), losing),
-    );
-    await main.evaluate((label) => [...document.querySelectorAll('[role="option"]')].find((o) => o.textContent === label).click(), losing);
-    await shown('[data-empty="no-sessions-match"]', 'no session matches');
-    await picture('none-match');
-    await click('[data-empty="no-sessions-match"] button');
-    await shown('[data-session-row]', 'the sessions back');
-
+  test('an empty state: none of a session’s hands passing its own filter', async () => {
     const first = (await rows())[0];
     await click(`[data-session-row="${first.id}"]`);
     await shown(`[data-session-detail="${first.id}"] [data-hand-row]`);
@@ -285,12 +276,7 @@ describe('the Sessions page', () => {
     );
     return { replay, hand: { id: hand, site } };
   };
-  const onReplay = (replay, selector) =>
-    replay.evaluate((sel) => {
-      const element = document.querySelector(sel);
-      if (!element) throw new Error(`nothing matches ${sel}`);
-      element.click();
-    }, selector);
+  const onReplay = clickOn;
   const openShare = async (replay) => {
     await until('the Share button', () => replay.evaluate(() => document.querySelector('[data-replay-share]') !== null));
     await onReplay(replay, '[data-replay-share]');
@@ -425,13 +411,27 @@ describe('the Sessions page', () => {
   });
 });
 
-describe('the Sessions page without hands', () => {
+describe('the Sessions page before and after its first hands', () => {
   let display;
   let app;
+  let main;
+  let pictures;
+  const has = (selector) => main.evaluate((s) => document.querySelector(s) !== null, selector);
+  const shown = (selector, what = selector) => until(what, () => has(selector));
+  const click = (selector) => clickOn(main, selector);
+  const picture = async (name) => {
+    await settled(main);
+    const path = join(pictures, `sessions-${name}-${LANGUAGE}.png`);
+    await main.screenshot({ path });
+    console.log(`picture: ${path}`);
+  };
 
   before(async () => {
     display = await startDisplay();
     app = await startApp({ binary, display: display.display });
+    pictures = process.env.TARVO_E2E_PICTURES ?? join(app.folders.home, 'pictures');
+    mkdirSync(pictures, { recursive: true });
+    main = await mainPage(app);
   });
 
   after(async () => {
@@ -440,20 +440,35 @@ describe('the Sessions page without hands', () => {
   });
 
   test('"No sessions yet", with the way to the Hands page', async () => {
-    const main = await mainPage(app);
-    await main.evaluate(() => document.querySelector('nav [data-nav="sessions"]').click());
-    await until('"No sessions yet"', () => main.evaluate(() => document.querySelector('[data-empty="no-sessions"]') !== null));
+    await click('nav [data-nav="sessions"]');
+    await shown('[data-empty="no-sessions"]', '"No sessions yet"');
     assert.equal(
       await main.evaluate(() => document.querySelector('[data-empty="no-sessions"] h2').textContent),
       shownSentence('No sessions yet'),
     );
-    const pictures = process.env.TARVO_E2E_PICTURES ?? join(app.folders.home, 'pictures');
-    mkdirSync(pictures, { recursive: true });
-    await settled(main);
-    const path = join(pictures, `sessions-no-sessions-${LANGUAGE}.png`);
-    await main.screenshot({ path });
-    console.log(`picture: ${path}`);
-    await main.evaluate(() => document.querySelector('[data-empty="no-sessions"] button').click());
+    await picture('no-sessions');
+    await click('[data-empty="no-sessions"] button');
     await until('the Hands page', () => main.evaluate(() => document.querySelector('main')?.dataset.page === 'hands'));
+  });
+
+  test('sessions imported, then none passing the filter: "No sessions match." and its "Clear filters"', async () => {
+    for (const site of ['pokerstars', 'winamax']) await call(main, 'add_screen_name', { name: HERO, ownAccount: true, site });
+    const fixture = writeSessionHands(join(app.folders.home, 'fixture'));
+    await call(main, 'import_hands', { paths: [fixture.folder] });
+    await click('nav [data-nav="sessions"]');
+    await shown('[data-session-row]', 'the sessions imported');
+    // Every made-up session is won.
+    if (!(await has('[data-chip="result"]'))) await click('[data-more-filters]');
+    await shown('[data-chip="result"] button');
+    await click('[data-chip="result"] button');
+    const losing = shownSentence('Losing');
+    await until('the result options', () =>
+      main.evaluate((label) => [...document.querySelectorAll('[role="option"]')].some((o) => o.textContent === label), losing),
+    );
+    await main.evaluate((label) => [...document.querySelectorAll('[role="option"]')].find((o) => o.textContent === label).click(), losing);
+    await shown('[data-empty="no-sessions-match"]', 'no session matches');
+    await picture('none-match');
+    await click('[data-empty="no-sessions-match"] button');
+    await shown('[data-session-row]', 'the sessions back');
   });
 });
