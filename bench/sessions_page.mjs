@@ -17,7 +17,7 @@ import { realpathSync, writeFileSync } from 'node:fs';
 import { loadavg } from 'node:os';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { freshHome, mainPage, reloadInto, startApp, startDisplay, until } from '../tests/e2e/harness.mjs';
+import { clickOn, freshHome, mainPage, reloadInto, startApp, startDisplay, until } from '../tests/e2e/harness.mjs';
 import { buildHandsStore } from '../tests/e2e/hands_store.mjs';
 import { settled, sizePageBox } from '../tests/e2e/main_window.mjs';
 import { pageScript, summary } from './support/page_bench.mjs';
@@ -67,20 +67,11 @@ console.log(
 );
 try {
   const main = await mainPage(app);
-  const click = (page, selector) =>
-    page.evaluate((s) => {
-      const element = document.querySelector(s);
-      if (!element) throw new Error(`nothing matches ${s}`);
-      element.click();
-    }, selector);
+  const click = clickOn;
   const has = (page, selector) => page.evaluate((s) => document.querySelector(s) !== null, selector);
   await main.evaluate(() => window.__TARVO_SHELL__.invoke('add_screen_name', { name: 'Vesper', ownAccount: true, site: 'pokerstars' }));
-  await until(
-    'the hands brought up to date',
-    () => main.evaluate(() => !document.body.innerText.includes('Bringing your hands up to date')),
-    120000,
-    250,
-  );
+  // A store written before the start is made again once it has started.
+  await app.waitForLog('Everything derived made again from every hand kept', 120000);
   await click(main, '[data-nav="sessions"]');
   await until('the rows', () => has(main, '[data-session-row]'), 30000);
   await sizePageBox(display.display, main, '[data-sessions-page]', 1500, 1000);

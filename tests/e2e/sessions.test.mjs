@@ -109,11 +109,9 @@ describe('the Sessions page', () => {
         ownAccount: true,
         site,
       });
-    // The store is brought up to this version's derived columns after the start.
-    const rebuilding = shownSentence(
-      'Bringing your hands up to date with this version: {{done}} of {{total}}. The pages show what is done so far.',
-    ).split('{{')[0];
-    await until('the hands brought up to date', () => main.evaluate((t) => !document.body.innerText.includes(t), rebuilding), 120000, 250);
+    // A store written before the start is made again (derived data, sessions) once it has
+    // started: its sessions' ids hold from then on.
+    await app.waitForLog('Everything derived made again from every hand kept', 120000);
     await click('nav [data-nav="sessions"]');
     await shown('[data-sessions-page]');
     await sizePageBox(display.display, main, '[data-sessions-page]', 1500, 1000);
