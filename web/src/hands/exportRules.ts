@@ -6,6 +6,7 @@ import { msg } from '../i18n/msg';
 import { chosenSites } from './filters/filterRules';
 import { forbiddenSites } from './filters/forClients';
 import type { Restrictions } from '../shell/restrictions';
+import { canShareHand } from '../shell/sharing';
 
 export const EXPORT_LIMIT = 500;
 
@@ -50,7 +51,5 @@ export function exportButton(total: number, sites: readonly string[], clients: C
 // The hands read that may leave as text now.
 export function exportable(hands: readonly (ParsedHand | null)[], clients: Clients): ParsedHand[] {
   const forbidden = forbiddenSites({ ...clients, anyClientOpen: false });
-  return hands.filter(
-    (hand): hand is ParsedHand => hand !== null && hand.site !== 'winamax' && hand.site !== 'ggpoker' && !forbidden.includes(hand.site),
-  );
+  return hands.filter((hand): hand is ParsedHand => hand !== null && canShareHand(hand.site) && !forbidden.includes(hand.site));
 }
