@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -29,10 +30,12 @@ std::string filter(std::string_view period, std::string_view extra = "") {
 // What the sets of the session and player commands name, read from the database.
 struct Facts {
   std::int64_t newest_id = 0;
-  std::int64_t largest_session = 0;    // the session of the most hands
-  std::string busy_site, busy_player;  // the player of the most counters rows
-  std::vector<std::string> nine;       // the nine players of the most hands
-  std::string tournament;              // {"site","id","player"} of the newest tournament, or ""
+  std::int64_t largest_session = 0;      // the session of the most hands
+  std::vector<std::int64_t> largest_25;  // the 25 sessions of the most hands whose texts leave
+  std::vector<std::int64_t> newest_25;   // the 25 newest sessions, of every site
+  std::string busy_site, busy_player;    // the player of the most counters rows
+  std::vector<std::string> nine;         // the nine players of the most hands
+  std::string tournament;                // {"site","id","player"} of the newest tournament, or ""
 };
 
 std::string json_text(std::string_view text) {
@@ -74,6 +77,13 @@ void add_session_sets(std::vector<ArgumentSet>& sets, const std::string& clock,
   }
   sets.push_back({"session_hand_histories", "largest session",
                   R"({"sessions":[)" + std::to_string(facts.largest_session) + "]}"});
+  const auto id_list = [](const std::vector<std::int64_t>& ids) {
+    std::string list;
+    for (const std::int64_t id : ids) list += (list.empty() ? "" : ",") + std::to_string(id);
+    return R"({"sessions":[)" + list + "]}";
+  };
+  sets.push_back({"session_hand_histories", "25 largest sessions", id_list(facts.largest_25)});
+  sets.push_back({"session_hand_histories", "25 newest sessions", id_list(facts.newest_25)});
   sets.push_back({"sites_played", "all", "{}"});
   sets.push_back({"currencies_played", "all", "{}"});
 }
@@ -321,6 +331,18 @@ Result<Facts> read_facts(const sqlite::Connection& c, const Newest& newest) {
                                            "SELECT id FROM sessions WHERE site NOT IN "
                                            "('winamax', 'ggpoker') ORDER BY hands DESC LIMIT 1"));
   f.largest_session = largest.value_or(0);
+  for (const auto& [sql, ids] :
+       {std::pair{"SELECT id FROM sessions WHERE site NOT IN ('winamax', 'ggpoker') ORDER BY hands "
+                  "DESC LIMIT 25",
+                  &f.largest_25},
+        std::pair{"SELECT id FROM sessions ORDER BY started_ms DESC LIMIT 25", &f.newest_25}}) {
+    TARVO_ASSIGN_OR_RETURN(auto rows, c.prepare(sql));
+    TARVO_TRY(sqlite::each_row(rows, [&](const sqlite::Statement& row) -> Status {
+      TARVO_ASSIGN_OR_RETURN(auto id, row.get<std::int64_t>(0));
+      ids->push_back(id);
+      return {};
+    }));
+  }
   TARVO_ASSIGN_OR_RETURN(auto busy,
                          (sqlite::query_tuple<std::tuple<std::string, std::string>>(
                              c,
