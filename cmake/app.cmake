@@ -75,6 +75,7 @@ if(TARVO_TESTS)
     hud_customize:pl
     hud_window:pl
     settings_data:pl
+    sites_setup:pl
     damaged_data)
   foreach(entry ${TARVO_E2E_FILES})
     string(REPLACE ":" ";" languages ${entry})
