@@ -1,6 +1,8 @@
 import { memo, startTransition, Suspense, useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore } from 'react';
 import { useTranslation } from 'react-i18next';
 import { HandsPage } from '../hands/HandsPage';
+import { PlayersPage } from '../players/PlayersPage';
+import { usePlayersMemory, type PlayersMemory } from '../players/usePlayersMemory';
 import { HudPage } from '../hud/customize/HudPage';
 import { TableLayoutScreen } from '../hud/layout/TableLayoutScreen';
 import { playedSites, type SiteDetection } from '../hud/sites';
@@ -100,6 +102,7 @@ interface PageProps {
   onDataReplaced: () => void;
   flushSaves: () => Promise<void>;
   layout: LayoutHost;
+  players: PlayersMemory;
   // What the Poker sites page shows beyond the settings, and its requests.
   sites: Omit<SitesPageProps, 'settings' | 'onSettings' | 'onNavigate' | 'onDataChanged'>;
   updates: UpdateSectionProps & { state: UpdateState; installFromButton: () => void };
@@ -133,6 +136,18 @@ function PageBody(props: PageProps) {
         onSettings={onSettings}
         options={options}
         onNavigate={onNavigate}
+      />
+    );
+  if (page === 'players')
+    return (
+      <PlayersPage
+        key={JSON.stringify(options?.player ?? null)}
+        startPlayer={options?.player ?? null}
+        settings={settings}
+        onSettings={onSettings}
+        ownBands={hud.statBandsBySize}
+        memory={props.players}
+        onShowHands={(handsFilter) => onNavigate('hands', handsFilter ? { handsFilter } : undefined)}
       />
     );
   if (page === 'hud-customize') return <HudPage settings={hud} onChange={onHudChange} tableLook={tableLook} />;
@@ -287,6 +302,8 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
   const overlayStatus = overlayAnswer ?? INITIAL_OVERLAY_STATUS;
 
   const [options, setOptions] = useState<PageOptions | null>(null);
+  // The Players page's table size and last list, kept while the application runs.
+  const playersMemory = usePlayersMemory();
   const navigate = useCallback((target: string, next?: PageOptions) => {
     const to = navigationTarget(target);
     if (to.kind === 'permission') {
@@ -499,6 +516,7 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
                       onDataReplaced={dataReplaced}
                       flushSaves={flushSaves}
                       layout={layout}
+                      players={playersMemory}
                       sites={{
                         detections,
                         permissions,
