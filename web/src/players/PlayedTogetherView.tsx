@@ -82,7 +82,7 @@ export function PlayedTogetherView({
       <header className="flex items-center justify-between gap-2">
         <h3 className="text-xs font-semibold uppercase tracking-wide text-muted">{t('Where you played together')}</h3>
         {together && tables.length > 0 && !clientOpen && onHands && (
-          <Button size="sm" variant="ghost" onClick={onHands} data-hands-with-player="">
+          <Button size="sm" variant="ghost" className="shrink-0 whitespace-nowrap" onClick={onHands} data-hands-with-player="">
             {t('Hands with this player')}
           </Button>
         )}

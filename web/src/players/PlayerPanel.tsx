@@ -55,9 +55,9 @@ export interface PanelPlayerProps {
 
 function Tile({ label, children }: { label: string; children: ReactNode }) {
   return (
-    <div className="flex flex-col gap-0.5 rounded-md bg-raised px-2.5 py-2" data-tile={label}>
-      <span className="text-[11px] text-muted">{label}</span>
-      <span className="truncate text-sm font-semibold tabular-nums">{children}</span>
+    <div className="flex min-w-0 flex-col gap-0.5 rounded-md bg-raised px-2 py-2" data-tile={label}>
+      <span className="truncate text-[11px] text-muted">{label}</span>
+      <span className="truncate text-[13px] font-semibold tabular-nums">{children}</span>
     </div>
   );
 }

@@ -15,6 +15,7 @@ import { effectiveZone } from '../format/zones';
 import { useTranslation } from 'react-i18next';
 import { numberLocale } from '../i18n/languages';
 import { useT } from '../i18n';
+import { msg } from '../i18n/msg';
 import { Button } from '../kit/Button';
 import { Delayed } from '../kit/Delayed';
 import { EmptyState } from '../kit/EmptyState';
@@ -50,7 +51,7 @@ import { usePlayersList } from './usePlayersList';
 export const SEARCH_DELAY_MS = 200;
 export const WIDE_PAGE = 1400;
 
-const COLORS_TEXT = 'The colors of the players’ stats, here and in each player’s profile. The HUD keeps its own, in Customize HUD.';
+const COLORS_TEXT = msg('The colors of the players’ stats, here and in each player’s profile. The HUD keeps its own, in Customize HUD.');
 
 export interface PlayersPageProps {
   startPlayer: Named | null;
@@ -113,6 +114,7 @@ export function PlayersPage({ startPlayer, settings, onSettings, ownBands, memor
   const [pageRef, pageWidth] = useElementWidth<HTMLDivElement>('players-page');
   const [tableRef, tableWidth] = useElementWidth<HTMLDivElement>('players-table');
   const seats = memory.seats;
+  const columns = useMemo(() => shownColumns(tableWidth), [tableWidth]);
 
   // The search is sent 200 ms after the last keystroke.
   useEffect(() => {
@@ -166,10 +168,11 @@ export function PlayersPage({ startPlayer, settings, onSettings, ownBands, memor
     setTyped('');
     setChoices((c) => ({ ...c, search: '', withNote: false, label: null, minHands: 0, site: null }));
   };
-  const open = (index: number, row: PlayerRow) => {
+  // Stable, so that a scroll draws again only the rows it brings in.
+  const open = useCallback((index: number, row: PlayerRow) => {
     setActive(index);
     setOpened({ site: row.site, name: row.name });
-  };
+  }, []);
 
   // The arrows: the next or previous row becomes active once it is read (its page is asked).
   const move = (by: 1 | -1) => {
@@ -338,7 +341,7 @@ export function PlayersPage({ startPlayer, settings, onSettings, ownBands, memor
             <>
               <PlayersTable
                 ref={scroller}
-                columns={shownColumns(tableWidth)}
+                columns={columns}
                 list={shown}
                 drawn={drawn}
                 sort={choices.sort}

@@ -6,24 +6,16 @@ import { StickyNote } from 'lucide-react';
 import { useTranslation } from 'react-i18next';
 import { labelOf, type PlayerLabels } from '../hud/labels';
 import { noteKey, type NotesMap } from '../hud/notes/noteKey';
-import { siteName } from '../hud/sites';
-import { statDef, type StatKey } from '../hud/stats';
-import type { Pair } from '../hud/types';
 import { useT } from '../i18n';
 import { numberLocale } from '../i18n/languages';
 import { SortHead } from '../kit/SortHead';
-import { Tooltip } from '../kit/Tooltip';
-import { whole } from '../format/numbers';
-import { counterOf } from '../stats/statRecords';
-import { ChosenTones, toneText } from '../stats/toneColors';
-import { plainValue } from '../stats/values';
-import { OwnBands, shownTone, usualRange } from '../stats/verdict';
+import type { ChosenTones } from '../stats/toneColors';
+import type { OwnBands } from '../stats/verdict';
 import { rowAt, type ShownList } from './listPages';
 import { ROW_HEIGHT } from './listWindow';
 import { columnHead, gridTemplate, type PlayerColumn } from './playerColumns';
-import { PlayerName } from './PlayerName';
+import { PlayerTableRow } from './PlayerTableRow';
 import type { PlayerRow } from './playerRecords';
-import { lastSeenDay } from './seenTimes';
 
 export interface PlayersTableProps {
   columns: readonly PlayerColumn[];
@@ -45,42 +37,6 @@ export interface PlayersTableProps {
   onScroll: (scrollTop: number) => void;
 }
 
-function StatCell({
-  stat,
-  pair,
-  colors,
-  ownBands,
-  seats,
-}: {
-  stat: StatKey;
-  pair: Pair;
-  colors: ChosenTones;
-  ownBands: OwnBands;
-  seats: number | null;
-}) {
-  const { i18n } = useTranslation();
-  const def = statDef(stat)!;
-  const tone = shownTone(def, pair, usualRange(def, ownBands, seats).bands);
-  const shown = toneText(tone, colors);
-  return (
-    <span className={`tabular-nums ${shown.className}`} style={shown.style} data-stat-cell={stat}>
-      {plainValue(def, pair, numberLocale(i18n.language))}
-    </span>
-  );
-}
-
-function NoteCell({ note }: { note: string | undefined }) {
-  const t = useT();
-  if (!note) return <span className="text-muted/50">·</span>;
-  return (
-    <Tooltip content={<span className="whitespace-pre-wrap break-words">{note}</span>}>
-      <span role="img" aria-label={t('Has a note')} className="text-accent" data-note-mark="">
-        <StickyNote size={15} aria-hidden />
-      </span>
-    </Tooltip>
-  );
-}
-
 // The height of the sticky head, above the first row.
 export const HEAD_HEIGHT = 36;
 
@@ -91,6 +47,7 @@ export const PlayersTable = forwardRef<HTMLDivElement, PlayersTableProps>(functi
   const { columns, list, drawn } = props;
   const template = gridTemplate(columns);
   const total = list?.total ?? 0;
+  const labelSlot = props.labels !== null && Object.keys(props.labels.players).length > 0;
   const rows: ReactNode[] = [];
   for (let index = drawn.first; index < drawn.last; index++) {
     const row = rowAt(list, index);
@@ -103,47 +60,26 @@ export const PlayersTable = forwardRef<HTMLDivElement, PlayersTableProps>(functi
       continue;
     }
     const key = noteKey(row.site, row.name);
-    const isActive = props.active === index;
-    const isOpen = props.opened?.site === row.site && props.opened.name === row.name;
     rows.push(
-      <div
+      <PlayerTableRow
         key={`${key}-${index}`}
-        role="row"
-        aria-selected={isActive || isOpen}
-        className={`group grid cursor-pointer items-center gap-2 border-b border-line/60 px-3 text-sm ${
-          isOpen ? 'bg-accent/10' : isActive ? 'bg-raised' : 'hover:bg-raised/60'
-        } ${isActive ? 'outline outline-1 -outline-offset-1 outline-accent/60' : ''}`}
-        style={{ gridTemplateColumns: template, height: ROW_HEIGHT }}
-        data-player-row={index}
-        data-site={row.site}
-        data-name={row.name}
-        data-active={isActive || undefined}
-        onClick={() => props.onPick(index, row)}
-      >
-        {columns.map((column) => (
-          <span key={column.id} role="cell" className={`min-w-0 ${column.kind === 'player' ? '' : 'text-right'}`}>
-            {column.kind === 'player' ? (
-              <PlayerName name={row.name} label={labelOf(props.labels, row.site, row.name)} you={props.screenNames.includes(row.name)} />
-            ) : column.kind === 'site' ? (
-              <span className="text-muted">{siteName(row.site)}</span>
-            ) : column.kind === 'hands' ? (
-              <span className="tabular-nums">{whole(row.counters.hands, locale)}</span>
-            ) : column.kind === 'stat' ? (
-              <StatCell
-                stat={column.stat!}
-                pair={counterOf(row.counters, column.stat!)}
-                colors={props.colors}
-                ownBands={props.ownBands}
-                seats={props.seats}
-              />
-            ) : column.kind === 'lastSeen' ? (
-              <span className="tabular-nums text-muted">{lastSeenDay(row.lastSeen, locale, props.zone) ?? '–'}</span>
-            ) : (
-              <NoteCell note={props.notes?.[key]?.note} />
-            )}
-          </span>
-        ))}
-      </div>,
+        row={row}
+        index={index}
+        columns={columns}
+        template={template}
+        label={labelOf(props.labels, row.site, row.name)}
+        labelSlot={labelSlot}
+        you={props.screenNames.includes(row.name)}
+        note={props.notes?.[key]?.note}
+        colors={props.colors}
+        ownBands={props.ownBands}
+        seats={props.seats}
+        active={props.active === index}
+        open={props.opened?.site === row.site && props.opened.name === row.name}
+        onPick={props.onPick}
+        zone={props.zone}
+        locale={locale}
+      />,
     );
   }
   return (
