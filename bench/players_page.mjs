@@ -42,7 +42,6 @@ console.log(
 try {
   const main = await mainPage(app);
   const has = (selector) => main.evaluate((s) => document.querySelector(s) !== null, selector);
-  await main.evaluate(() => window.__TARVO_SHELL__.invoke('update_settings', { patch: { onboarded: true } }));
   const id = await until('the main window', () => mainWindowId(display.display));
   x(display.display, 'xdotool', ['windowmove', '--sync', id, '0', '0']);
   x(display.display, 'xdotool', ['windowsize', '--sync', id, '2560', '1400']);

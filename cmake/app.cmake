@@ -76,6 +76,7 @@ if(TARVO_TESTS)
     hud_window:pl
     settings_data:pl
     hands:pl
+    sites_setup:pl
     damaged_data
     statistics:pl
     players:pl)

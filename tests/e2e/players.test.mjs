@@ -98,21 +98,6 @@ function pageChecks(main) {
   return { call, has, text, click, rows, answer, rowsAre, openRow, picture, typeInto };
 }
 
-// The first-run set-up marked done and the window drawn again without it, so that its modal
-// dialogs leave the page's keys to the page.
-async function onboarded(main) {
-  await main.evaluate(() => window.__TARVO_SHELL__.invoke('update_settings', { patch: { onboarded: true } }));
-  await main.evaluate(() => setTimeout(() => window.location.reload(), 0));
-  await new Promise((resolve) => setTimeout(resolve, 300));
-  await until('the window drawn again', async () => {
-    try {
-      return await main.evaluate(() => document.documentElement.dataset.shown === 'true' && document.querySelector('[data-nav]') !== null);
-    } catch {
-      return false; // between two documents
-    }
-  });
-}
-
 // One PokerStars hand whose opponent's name is markup, in a folder of its own.
 function markupHand() {
   const folder = mkdtempSync(join(tmpdir(), 'tarvo-markup-'));
@@ -142,7 +127,6 @@ describe('the Players page over the corpus hands', NO_CORPUS, () => {
     app = await startApp({ binary, display: display.display, folders, env: { TARVO_HUD_LOG: 'info,tarvo_hud_lib::commands=debug' } });
     main = await mainPage(app);
     await call('add_screen_name', { name: 'Hero', ownAccount: true, site: 'pokerstars' });
-    await onboarded(main);
     await sizeWindow(SCREEN.width);
     const rebuilding = shownSentence(
       'Bringing your hands up to date with this version: {{done}} of {{total}}. The pages show what is done so far.',
@@ -393,7 +377,6 @@ describe('the Players page with no hands', () => {
     display = await startDisplay({ size: '1600x1000' });
     app = await startApp({ binary, display: display.display });
     main = await mainPage(app);
-    await onboarded(main);
   });
 
   after(async () => {
@@ -424,7 +407,6 @@ describe('the Players page beside the overlay’s test table', () => {
 
   before(async () => {
     run = await startWithTables({ binary });
-    await onboarded(run.main);
     await run.main.evaluate(() => document.querySelector('[data-nav="players"]').click());
     await until('the table’s players', () => has('[data-player-row][data-name="Villain2"]'), 60000);
   });
