@@ -15,11 +15,11 @@ import { existsSync, realpathSync, rmSync, writeFileSync } from 'node:fs';
 import { loadavg } from 'node:os';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { clickOn, freshHome, mainPage, reloadInto, startApp, startDisplay, until } from '../tests/e2e/harness.mjs';
+import { clickOn, freshHome, mainPage, startApp, startDisplay, until } from '../tests/e2e/harness.mjs';
 import { buildHandsStore } from '../tests/e2e/hands_store.mjs';
 import { mainWindowId, settled } from '../tests/e2e/main_window.mjs';
 import { x } from '../tests/e2e/overlay_tables.mjs';
-import { summary } from './support/page_bench.mjs';
+import { answerToPaint, paintMarksScript, summary } from './support/page_bench.mjs';
 
 const binary = realpathSync(process.argv[2] ?? 'build/tarvo-hud');
 const ROUNDS = Number(process.argv[3] ?? 12);
@@ -28,37 +28,17 @@ const STAKES = 300;
 
 // Before the page's own scripts: the moment the first `hands_page` answer comes, the frame
 // after its 20 rows are put in the document, and (when asked) 300 stakes in every answer.
-const TIMING = `(() => {
-  const marks = (window.__handsBench = { answeredAt: null, paintedAt: null, manyStakes: false });
-  const stakes = Array.from({ length: ${STAKES} }, (_, i) => ({
+const TIMING = paintMarksScript({
+  command: 'hands_page',
+  marksName: '__handsBench',
+  rowsReady: "document.querySelectorAll('[data-hand-row]').length === 20",
+  prelude: `const stakes = Array.from({ length: ${STAKES} }, (_, i) => ({
     currency: ['USD', 'EUR', 'GBP'][i % 3],
     smallBlind: Math.round((i + 1) * 1.7) / 100,
     bigBlind: Math.round((i + 1) * 3.4) / 100,
-  }));
-  const wrap = (shell) => {
-    if (!shell || shell.__wrapped) return shell;
-    const invoke = shell.invoke;
-    return Object.freeze({ ...shell, __wrapped: true, invoke: (command, args, options) => {
-      const answer = invoke(command, args, options);
-      if (command !== 'hands_page') return answer;
-      return answer.then((value) => {
-        if (marks.answeredAt === null) marks.answeredAt = performance.now();
-        return marks.manyStakes ? { ...value, stakes } : value;
-      });
-    } });
-  };
-  let held = wrap(window.__TARVO_SHELL__);
-  Object.defineProperty(window, '__TARVO_SHELL__', { configurable: true, get: () => held, set: (v) => { held = wrap(v); } });
-  // The rows' commit seen as it happens, then the frame that paints it.
-  const rows = new MutationObserver(() => {
-    if (marks.answeredAt === null || document.querySelectorAll('[data-hand-row]').length !== 20) return;
-    rows.disconnect();
-    requestAnimationFrame(() => { marks.paintedAt = performance.now(); });
-  });
-  const observe = () => rows.observe(document.documentElement, { childList: true, subtree: true });
-  if (document.documentElement) observe();
-  else document.addEventListener('readystatechange', observe, { once: true });
-})();`;
+  }));`,
+  alter: '(value) => (marks.manyStakes ? { ...value, stakes } : value)',
+});
 
 const display = await startDisplay({ size: '2560x1440' });
 const folders = freshHome();
@@ -89,19 +69,7 @@ try {
   // 1. The Hands page opened from Settings on a fresh reload (so that nothing is cached): the
   // answer of hands_page to its 20 rows painted.
   const painted = [];
-  for (let round = 0; round < ROUNDS; round++) {
-    await reloadInto(main, 'settings');
-    await until('Settings', () => main.evaluate(() => document.querySelector('[data-card="import"]') !== null).catch(() => false), 30000);
-    await sleep(1500);
-    await main.evaluate(() => document.querySelector('[data-nav="hands"]').click());
-    const marks = await until(
-      'the rows painted',
-      () => main.evaluate(() => (window.__handsBench?.paintedAt ? window.__handsBench : null)).catch(() => null),
-      30000,
-      20,
-    );
-    painted.push(marks.paintedAt - marks.answeredAt);
-  }
+  for (let round = 0; round < ROUNDS; round++) painted.push(await answerToPaint(main, 'hands', '__handsBench'));
   console.log(`hands_page answered to its 20 rows painted (every column): ${summary(painted)}`);
   await settled(main);
 

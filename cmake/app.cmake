@@ -79,7 +79,8 @@ if(TARVO_TESTS)
     sites_setup:pl
     damaged_data
     statistics:pl
-    sessions:pl)
+    sessions:pl
+    players:pl)
   foreach(entry ${TARVO_E2E_FILES})
     string(REPLACE ":" ";" languages ${entry})
     list(POP_FRONT languages file)

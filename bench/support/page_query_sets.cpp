@@ -113,6 +113,12 @@ void add_player_sets(std::vector<ArgumentSet>& sets, const Facts& facts) {
   }
   sets.push_back(
       {"players_page", "deep page", players_args("hands", "", R"("page":900,"size":50)")});
+  // As the Players page asks with no site chosen: its sites, pages of 100.
+  sets.push_back({"players_page", "page's sites",
+                  players_args("hands",
+                               R"(,"label":null,"notes":"any","notedSince":null,"site":null,)"
+                               R"("sites":["pokerstars","winamax"])",
+                               R"("format":null,"seats":null,"page":0,"size":100)")});
   const std::string busy = R"({"site":)" + json_text(facts.busy_site) + R"(,"name":)" +
                            json_text(facts.busy_player) + "}";
   sets.push_back({"get_player", "many rows", busy});

@@ -8,14 +8,14 @@
 //   TARVO_E2E_PICTURES    where the pictures go (default: a folder in the temporary folder)
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
-import { chmodSync, copyFileSync, existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { LANGUAGE, clickOn, findFile, freshHome, mainPage, shownSentence, startApp, startDisplay, until } from './harness.mjs';
+import { fakeClient } from './fake_client.mjs';
 import { buildHandsStore, corpusRoot, HAND_FILTER_DEFAULTS as DEFAULTS } from './hands_store.mjs';
-import { mainWindowId, settled } from './main_window.mjs';
+import { settled, sizeMainWindow } from './main_window.mjs';
 
 const binary = process.env.TARVO_HUD_BINARY;
 if (!binary || !existsSync(binary)) throw new Error('TARVO_HUD_BINARY must name the built tarvo-hud');
@@ -27,18 +27,6 @@ const SCREEN = { width: 2560, height: 1440 };
 const NO_CORPUS = corpusRoot() ? {} : { skip: 'no corpus of hand histories here' };
 
 const SEPARATOR = `\n\n${'-'.repeat(40)}\n\n`;
-
-const x = (display, args) => execFileSync('xdotool', args, { env: { ...process.env, DISPLAY: display } }).toString();
-
-// A poker client's program running: the test table window copied into a fake install.
-function fakeClient(folders, display, folder, program) {
-  const exe = join(folders.winePrefix, 'drive_c', 'Program Files (x86)', folder, program);
-  mkdirSync(dirname(exe), { recursive: true });
-  copyFileSync(tableProgram, exe);
-  chmodSync(exe, 0o755);
-  const child = spawn(exe, [`${folder} lobby`, '40', '40', '300', '200'], { env: { ...process.env, DISPLAY: display }, stdio: 'ignore' });
-  return () => child.kill('SIGTERM');
-}
 
 describe('the Hands page over the corpus hands', NO_CORPUS, () => {
   let display;
@@ -90,13 +78,7 @@ describe('the Hands page over the corpus hands', NO_CORPUS, () => {
   };
   const removeChip = (chip) => click(`[data-chip="${chip}"] button[aria-label]`);
   // The main window `width` wide (the screen's height less the panel's), laid out again.
-  const sizeWindow = async (width) => {
-    const id = await until('the main window', () => mainWindowId(display.display));
-    x(display.display, ['windowmove', '--sync', id, '0', '0']);
-    x(display.display, ['windowsize', '--sync', id, String(width), String(SCREEN.height - 40)]);
-    await until(`the window ${width} wide`, () => main.evaluate((w) => window.innerWidth === w, width), 20000);
-    await settled(main);
-  };
+  const sizeWindow = (width) => sizeMainWindow(display.display, main, width, SCREEN.height - 40);
   // What the user types into a box, over what it held.
   const typeInto = async (selector, typed) => {
     await main.evaluate((s) => {
@@ -315,7 +297,7 @@ describe('the Hands page over the corpus hands', NO_CORPUS, () => {
       { site: 'ggpoker', folder: 'GGPoker', program: 'GGPoker.exe' },
       { site: 'partypoker', folder: 'PartyPoker', program: 'PartyPoker.exe' },
     ]) {
-      const stop = fakeClient(app.folders, display.display, client.folder, client.program);
+      const stop = fakeClient(app.folders, display.display, client.folder, client.program, tableProgram);
       try {
         await until(`${client.folder} seen running`, async () => (await call('poker_clients_running', {})).includes(client.site), 20000, 250);
         // Sorted by site A–Z, GGPoker's rows would come first.

@@ -18,6 +18,16 @@ export async function settled(main) {
   });
 }
 
+// The main window at the screen's corner, `width` by `height`, laid out for that width and
+// settled.
+export async function sizeMainWindow(display, main, width, height) {
+  const id = await until('the main window', () => mainWindowId(display));
+  x(display, 'xdotool', ['windowmove', '--sync', id, '0', '0']);
+  x(display, 'xdotool', ['windowsize', '--sync', id, String(width), String(height)]);
+  await until(`the window ${width} wide`, () => main.evaluate((w) => window.innerWidth === w, width), 20000);
+  await settled(main);
+}
+
 // The main window at the screen's corner, sized so that the element `selector` is `width`
 // wide, the window `height` high.
 export async function sizePageBox(display, main, selector, width, height = 900) {

@@ -1,4 +1,4 @@
-import { InputHTMLAttributes, ReactNode, SelectHTMLAttributes } from 'react';
+import { forwardRef, InputHTMLAttributes, ReactNode, SelectHTMLAttributes } from 'react';
 
 const SELECT_SIZES = { sm: 'h-8 text-sm', md: 'h-10 text-sm', lg: 'h-12 text-base' } as const;
 
@@ -18,6 +18,16 @@ export function Select({
     >
       {children}
     </select>
+  );
+}
+
+// A field with its name in small letters above it, as in the filter rows.
+export function LabelledField({ label, children }: { label: string; children: ReactNode }) {
+  return (
+    <div className="flex flex-col gap-1">
+      <span className="text-xs font-semibold text-muted">{label}</span>
+      {children}
+    </div>
   );
 }
 
@@ -49,12 +59,15 @@ export function Switch({
   );
 }
 
-// A single-line text field with an optional leading icon.
-export function TextField({ icon, className = '', ...rest }: InputHTMLAttributes<HTMLInputElement> & { icon?: ReactNode }) {
-  return (
-    <span className={`flex h-10 items-center gap-2 rounded-md border border-line bg-raised px-3 text-ink ${className}`}>
-      {icon && <span className="text-muted">{icon}</span>}
-      <input className="min-w-0 flex-1 bg-transparent outline-none" {...rest} />
-    </span>
-  );
-}
+// A single-line text field with an optional leading icon and something after it (a key badge).
+export const TextField = forwardRef<HTMLInputElement, InputHTMLAttributes<HTMLInputElement> & { icon?: ReactNode; trailing?: ReactNode }>(
+  function TextField({ icon, trailing, className = '', ...rest }, ref) {
+    return (
+      <span className={`flex h-10 items-center gap-2 rounded-md border border-line bg-raised px-3 text-ink ${className}`}>
+        {icon && <span className="text-muted">{icon}</span>}
+        <input ref={ref} className="min-w-0 flex-1 bg-transparent outline-none" {...rest} />
+        {trailing && <span className="shrink-0 text-muted">{trailing}</span>}
+      </span>
+    );
+  },
+);

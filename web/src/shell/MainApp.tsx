@@ -2,6 +2,8 @@ import { memo, startTransition, Suspense, useCallback, useEffect, useMemo, useRe
 import { useTranslation } from 'react-i18next';
 import { HandsPage } from '../hands/HandsPage';
 import { SessionsPage } from '../hands/sessions/SessionsPage';
+import { PlayersPage } from '../players/PlayersPage';
+import { usePlayersMemory, type PlayersMemory } from '../players/usePlayersMemory';
 import { HudPage } from '../hud/customize/HudPage';
 import { TableLayoutScreen } from '../hud/layout/TableLayoutScreen';
 import { playedSites, type SiteDetection } from '../hud/sites';
@@ -102,6 +104,7 @@ interface PageProps {
   onDataReplaced: () => void;
   flushSaves: () => Promise<void>;
   layout: LayoutHost;
+  players: PlayersMemory;
   // What the Poker sites page shows beyond the settings, and its requests.
   sites: Omit<SitesPageProps, 'settings' | 'onSettings' | 'onNavigate' | 'onDataChanged'>;
   updates: UpdateSectionProps & { state: UpdateState; installFromButton: () => void };
@@ -136,6 +139,18 @@ function PageBody(props: PageProps) {
         onSettings={takeSettings}
         onNavigate={onNavigate}
         onDataChanged={props.onDataChanged}
+      />
+    );
+  if (page === 'players')
+    return (
+      <PlayersPage
+        key={JSON.stringify(options?.player ?? null)}
+        startPlayer={options?.player ?? null}
+        settings={settings}
+        onSettings={onSettings}
+        ownBands={hud.statBandsBySize}
+        memory={props.players}
+        onShowHands={(handsFilter) => onNavigate('hands', handsFilter ? { handsFilter } : undefined)}
       />
     );
   if (page === 'hud-customize') return <HudPage settings={hud} onChange={onHudChange} tableLook={tableLook} />;
@@ -290,6 +305,8 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
   const overlayStatus = overlayAnswer ?? INITIAL_OVERLAY_STATUS;
 
   const [options, setOptions] = useState<PageOptions | null>(null);
+  // The Players page's table size and last list, kept while the application runs.
+  const playersMemory = usePlayersMemory();
   const navigate = useCallback((target: string, next?: PageOptions) => {
     const to = navigationTarget(target);
     if (to.kind === 'permission') {
@@ -521,6 +538,7 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
                       onDataReplaced={dataReplaced}
                       flushSaves={flushSaves}
                       layout={layout}
+                      players={playersMemory}
                       sites={{
                         detections,
                         permissions,
