@@ -3,12 +3,12 @@
 import type { Translate } from './translate';
 
 export interface TournamentTitleFacts {
-  name: string | null;
+  name?: string | null;
   game: string;
-  players: number | null;
+  players?: number | null;
 }
 
-export function tournamentName(title: TournamentTitleFacts | null, id: number, t: Translate): string {
+export function tournamentName(title: TournamentTitleFacts | null | undefined, id: number, t: Translate): string {
   if (title?.name) return title.name;
   if (title?.game) return title.players ? t('{{game}}, {{count}} players', { game: title.game, count: title.players }) : title.game;
   return t('Tournament #{{id}}', { id: String(id) });

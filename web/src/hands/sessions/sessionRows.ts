@@ -6,6 +6,7 @@ import { amount, signedAmount, tableSize, type Currency } from '../../format/mon
 import { signed } from '../../format/numbers';
 import type { Translate } from '../../format/translate';
 import type { StakesRow } from '../filters/filterChips';
+import { tournamentName } from '../../format/tournamentName';
 
 export interface SessionTournament {
   id: number;
@@ -61,12 +62,7 @@ export function nextSessionOrder(current: SessionOrder, sort: SessionSort): Sess
 
 // Where the session was played: its table (and "+N" more), or the tournament's title.
 export function sessionPlace(row: SessionRow, t: Translate): string {
-  if (row.tournament) {
-    const title = row.tournament.title;
-    if (title?.name) return title.name;
-    if (title?.game) return title.players ? t('{{game}}, {{count}} players', { game: title.game, count: title.players }) : title.game;
-    return t('Tournament #{{id}}', { id: String(row.tournament.id) });
-  }
+  if (row.tournament) return tournamentName(row.tournament.title, row.tournament.id, t);
   const [first = '', ...more] = row.tables;
   return more.length > 0 ? `${first} +${more.length}` : first;
 }
