@@ -27,6 +27,9 @@ import { SettingsHub } from '../settings/SettingsHub';
 import { readDataSummary, type DataSummary } from '../settings/sizes';
 import { SubPageFrame } from '../settings/SubPageFrame';
 import { YourDataPage } from '../settings/YourDataPage';
+import { readCurrencyChoice } from '../settings/generalRules';
+import { HandMatrixPage } from '../stats/HandMatrixPage';
+import { StatisticsPage } from '../stats/StatisticsPage';
 import { DATA_REPLACED_EVENT, navigationTarget, type PageOptions } from './navigationTargets';
 import { listenForDataChanges } from '../query/dataVersion';
 import { hudSectionEdits } from '../query/sectionEdits';
@@ -108,6 +111,19 @@ function PageBody(props: PageProps) {
       />
     );
   if (page === 'hud-customize') return <HudPage settings={hud} onChange={onHudChange} tableLook={tableLook} />;
+  if (page === 'hero-statistics') {
+    const currency = readCurrencyChoice(settings.money);
+    return (
+      <StatisticsPage
+        stored={settings.statistics}
+        onSaved={(saved) => onSettings((s) => ({ ...s, statistics: saved.statistics }))}
+        ownBands={hud.statBandsBySize}
+        displayCurrency={currency === 'auto' ? null : currency}
+        onShowHands={(handsFilter) => onNavigate('hands', { handsFilter })}
+      />
+    );
+  }
+  if (page === 'hand-matrix') return <HandMatrixPage onShowHands={(handsFilter) => onNavigate('hands', { handsFilter })} />;
   if (page === 'settings')
     return (
       <SettingsHub
