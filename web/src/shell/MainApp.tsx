@@ -30,6 +30,8 @@ import { YourDataPage } from '../settings/YourDataPage';
 import { readCurrencyChoice } from '../settings/generalRules';
 import { HandMatrixPage } from '../stats/HandMatrixPage';
 import { StatisticsPage } from '../stats/StatisticsPage';
+import { ReportsPage } from '../stats/reports/ReportsPage';
+import { AllInEvContext, useAllInEvLoops } from '../stats/reports/useAllInEv';
 import { DATA_REPLACED_EVENT, navigationTarget, type PageOptions } from './navigationTargets';
 import { listenForDataChanges } from '../query/dataVersion';
 import { hudSectionEdits } from '../query/sectionEdits';
@@ -123,6 +125,19 @@ function PageBody(props: PageProps) {
       />
     );
   }
+  if (page === 'reports') {
+    const currency = readCurrencyChoice(settings.money);
+    return (
+      <ReportsPage
+        stored={settings.reports}
+        onSaved={(saved) => onSettings((s) => ({ ...s, reports: saved.reports }))}
+        ownBands={hud.statBandsBySize}
+        preferred={currency === 'auto' ? null : currency}
+        timeZone={settings.timeZone}
+        onNavigate={onNavigate}
+      />
+    );
+  }
   if (page === 'hand-matrix') return <HandMatrixPage onShowHands={(handsFilter) => onNavigate('hands', { handsFilter })} />;
   if (page === 'settings')
     return (
@@ -177,6 +192,7 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
   const t = useT();
   const { i18n } = useTranslation();
   const restrictions = useRestrictions();
+  const allInEv = useAllInEvLoops(restrictions.equityBanningClientOpen);
   const { rebuild, version: dataVersion } = useDataVersion();
   const [page, setPage] = useState<string>(() => {
     const reopen = takeReopenPage(sessionStorageOrNone());
@@ -419,23 +435,25 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
                 <RestingNotice restrictions={restrictions} onSettings={() => navigate('settings')} />
               ) : (
                 <UserSitesContext.Provider value={userSites}>
-                  <PageBody
-                    page={page}
-                    hud={hud}
-                    onHudChange={changeHud}
-                    settings={settings}
-                    onSettings={changeSettings}
-                    summary={summary}
-                    options={options}
-                    onNavigate={navigate}
-                    importRun={importRun}
-                    importState={importState}
-                    dataChanges={dataChanges}
-                    onDataChanged={dataChanged}
-                    onDataReplaced={dataReplaced}
-                    flushSaves={flushSaves}
-                    layout={layout}
-                  />
+                  <AllInEvContext.Provider value={allInEv}>
+                    <PageBody
+                      page={page}
+                      hud={hud}
+                      onHudChange={changeHud}
+                      settings={settings}
+                      onSettings={changeSettings}
+                      summary={summary}
+                      options={options}
+                      onNavigate={navigate}
+                      importRun={importRun}
+                      importState={importState}
+                      dataChanges={dataChanges}
+                      onDataChanged={dataChanged}
+                      onDataReplaced={dataReplaced}
+                      flushSaves={flushSaves}
+                      layout={layout}
+                    />
+                  </AllInEvContext.Provider>
                 </UserSitesContext.Provider>
               )}
             </Suspense>

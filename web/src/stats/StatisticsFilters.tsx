@@ -16,7 +16,8 @@ import type { MoneyKindKey, StatisticsGame, StatisticsSettings } from './statist
 
 const SIZES = [2, 3, 4, 5, 6, 7, 8, 9, 10];
 
-function Labelled({ label, children }: { label: string; children: ReactNode }) {
+// A filter with its name above it.
+export function Labelled({ label, children }: { label: string; children: ReactNode }) {
   return (
     <div className="flex flex-col gap-1">
       <span className="text-xs font-semibold text-muted">{label}</span>
