@@ -77,7 +77,8 @@ if(TARVO_TESTS)
     settings_data:pl
     hands:pl
     damaged_data
-    statistics:pl)
+    statistics:pl
+    reports:pl)
   foreach(entry ${TARVO_E2E_FILES})
     string(REPLACE ":" ";" languages ${entry})
     list(POP_FRONT languages file)

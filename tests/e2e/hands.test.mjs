@@ -8,14 +8,15 @@
 //   TARVO_E2E_PICTURES    where the pictures go (default: a folder in the temporary folder)
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
-import { chmodSync, copyFileSync, existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { LANGUAGE, clickOn, findFile, freshHome, mainPage, shownSentence, startApp, startDisplay, until } from './harness.mjs';
 import { buildHandsStore, corpusRoot } from './hands_store.mjs';
 import { mainWindowId, settled } from './main_window.mjs';
+import { fakeClient } from './watched_hand.mjs';
 
 const binary = process.env.TARVO_HUD_BINARY;
 if (!binary || !existsSync(binary)) throw new Error('TARVO_HUD_BINARY must name the built tarvo-hud');
@@ -43,16 +44,6 @@ const DEFAULTS = {
 const SEPARATOR = `\n\n${'-'.repeat(40)}\n\n`;
 
 const x = (display, args) => execFileSync('xdotool', args, { env: { ...process.env, DISPLAY: display } }).toString();
-
-// A poker client's program running: the test table window copied into a fake install.
-function fakeClient(folders, display, folder, program) {
-  const exe = join(folders.winePrefix, 'drive_c', 'Program Files (x86)', folder, program);
-  mkdirSync(dirname(exe), { recursive: true });
-  copyFileSync(tableProgram, exe);
-  chmodSync(exe, 0o755);
-  const child = spawn(exe, [`${folder} lobby`, '40', '40', '300', '200'], { env: { ...process.env, DISPLAY: display }, stdio: 'ignore' });
-  return () => child.kill('SIGTERM');
-}
 
 describe('the Hands page over the corpus hands', NO_CORPUS, () => {
   let display;
@@ -329,7 +320,7 @@ describe('the Hands page over the corpus hands', NO_CORPUS, () => {
       { site: 'ggpoker', folder: 'GGPoker', program: 'GGPoker.exe' },
       { site: 'partypoker', folder: 'PartyPoker', program: 'PartyPoker.exe' },
     ]) {
-      const stop = fakeClient(app.folders, display.display, client.folder, client.program);
+      const stop = fakeClient(app.folders, display.display, client.folder, client.program, tableProgram);
       try {
         await until(`${client.folder} seen running`, async () => (await call('poker_clients_running', {})).includes(client.site), 20000, 250);
         // Sorted by site A–Z, GGPoker's rows would come first.

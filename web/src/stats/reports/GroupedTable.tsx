@@ -158,9 +158,9 @@ export function GroupedTable(props: GroupedTableProps) {
         <table className="w-full text-sm" data-sort={sort.by} data-sort-descending={sort.descending}>
           <thead className="text-xs text-muted">
             <tr>
-              <th className="px-2 py-1.5 text-left font-semibold">{t(GROUPING_NAMES[grouping])}</th>
+              <th className="px-2 py-1.5 text-left font-medium">{t(GROUPING_NAMES[grouping])}</th>
               {columns.map((column) => (
-                <th key={column} className="px-2 py-1.5 text-right font-semibold" data-column={column}>
+                <th key={column} className="px-2 py-1.5 text-right font-medium" data-column={column}>
                   {head(column)}
                 </th>
               ))}

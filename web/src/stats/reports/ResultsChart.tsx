@@ -9,6 +9,7 @@ import { signed, upTo, whole } from '../../format/numbers';
 import { useT } from '../../i18n';
 import { numberLocale } from '../../i18n/languages';
 import { useElementWidth } from '../../kit/useElementWidth';
+import { Explained } from './Explained';
 import { chartAxes, endLabelPlaces, LINE_NAMES, linePath, shownLines, type ChartPoint, type LineKey } from './resultsChart';
 
 export const LINE_COLOURS: Readonly<Record<LineKey, string>> = {
@@ -26,9 +27,11 @@ export interface ResultsChartProps {
   available: readonly LineKey[];
   hidden: ReadonlySet<LineKey>;
   onToggle: (line: LineKey) => void;
+  // Each line's name and what it counts, in the page's language: the legend explains itself.
+  explanations?: Readonly<Record<LineKey, { name: string; text: string }>>;
 }
 
-export function ResultsChart({ points, available, hidden, onToggle }: ResultsChartProps) {
+export function ResultsChart({ points, available, hidden, onToggle, explanations }: ResultsChartProps) {
   const t = useT();
   const { i18n } = useTranslation();
   const locale = numberLocale(i18n.language);
@@ -104,9 +107,8 @@ export function ResultsChart({ points, available, hidden, onToggle }: ResultsCha
       <div className="flex flex-wrap gap-3 text-xs" role="group" aria-label={t('Lines of the chart')}>
         {available.map((key) => {
           const shown = lines.includes(key);
-          return (
+          const button = (
             <button
-              key={key}
               type="button"
               aria-pressed={shown}
               className={`inline-flex items-center gap-1.5 rounded px-1.5 py-0.5 ${shown ? 'text-ink' : 'text-muted line-through'}`}
@@ -114,8 +116,18 @@ export function ResultsChart({ points, available, hidden, onToggle }: ResultsCha
               data-legend={key}
             >
               <span className={`h-0.5 w-4 rounded bg-current ${LINE_COLOURS[key]}`} aria-hidden />
-              {t(LINE_NAMES[key])}
+              <span className={explanations ? 'underline decoration-muted decoration-dotted underline-offset-4' : undefined}>
+                {t(LINE_NAMES[key])}
+              </span>
             </button>
+          );
+          const about = explanations?.[key];
+          return about ? (
+            <Explained key={key} name={about.name} text={about.text} focusable={false}>
+              {button}
+            </Explained>
+          ) : (
+            <span key={key}>{button}</span>
           );
         })}
       </div>

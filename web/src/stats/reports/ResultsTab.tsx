@@ -94,7 +94,24 @@ export function ResultTiles({ total, ev }: { total: ReportRow; ev: EvState }) {
   );
 }
 
-function ChartTable({ points, lines, zone }: { points: readonly ChartPoint[]; lines: readonly LineKey[]; zone: string }) {
+type LineTexts = Readonly<Record<LineKey, { name: string; text: string }>>;
+
+function lineExplanations(t: (key: string) => string): LineTexts {
+  const about = (key: LineKey) => ({ name: t(LINE_EXPLANATIONS[key].name), text: LINE_EXPLANATIONS[key].text.map((s) => t(s)).join(' ') });
+  return { net: about('net'), ev: about('ev'), showdown: about('showdown'), nonShowdown: about('nonShowdown') };
+}
+
+function ChartTable({
+  points,
+  lines,
+  zone,
+  explanations,
+}: {
+  points: readonly ChartPoint[];
+  lines: readonly LineKey[];
+  zone: string;
+  explanations: LineTexts;
+}) {
   const t = useT();
   const { i18n } = useTranslation();
   const locale = numberLocale(i18n.language);
@@ -109,7 +126,9 @@ function ChartTable({ points, lines, zone }: { points: readonly ChartPoint[]; li
             <th className="px-2 py-1.5 text-right font-semibold">{t('Hands')}</th>
             {lines.map((key) => (
               <th key={key} className="px-2 py-1.5 text-right font-semibold">
-                {t('{{line}} (bb)', { line: t(LINE_NAMES[key]) })}
+                <Explained name={explanations[key].name} text={explanations[key].text}>
+                  {t('{{line}} (bb)', { line: t(LINE_NAMES[key]) })}
+                </Explained>
               </th>
             ))}
           </tr>
@@ -149,6 +168,7 @@ export function ResultsPanel({
   const [hidden, setHidden] = useState<ReadonlySet<LineKey>>(() => new Set());
   const available = availableLines(evReady);
   const lines = available.filter((key) => !hidden.has(key));
+  const explanations = lineExplanations(t);
   const body = () => {
     if (points === null)
       return (
@@ -163,9 +183,10 @@ export function ResultsPanel({
         available={available}
         hidden={hidden}
         onToggle={(line) => setHidden(toggledLine(hidden, line, available))}
+        explanations={explanations}
       />
     ) : (
-      <ChartTable points={points} lines={lines.length ? lines : available.slice(0, 1)} zone={zone} />
+      <ChartTable points={points} lines={lines.length ? lines : available.slice(0, 1)} zone={zone} explanations={explanations} />
     );
   };
   return (
@@ -177,13 +198,6 @@ export function ResultsPanel({
         </Button>
       </div>
       {body()}
-      <div className="mt-3 flex flex-wrap gap-x-4 gap-y-1 text-xs text-muted">
-        {available.map((key) => (
-          <Explained key={key} name={t(LINE_EXPLANATIONS[key].name)} text={LINE_EXPLANATIONS[key].text.map((s) => t(s)).join(' ')}>
-            {t(LINE_NAMES[key])}
-          </Explained>
-        ))}
-      </div>
     </section>
   );
 }
