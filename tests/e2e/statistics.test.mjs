@@ -1,5 +1,6 @@
-// End-to-end checks of the Statistics and Hand matrix pages over the corpus's PokerStars and
-// Winamax cash hands and PokerStars tournament hands: the lessons to the last one (saved), the
+// End-to-end checks of the Statistics and Hand matrix pages over the Hands page's store of the
+// corpus hands (its GGPoker, PokerStars and Winamax cash hands) and the corpus's PokerStars
+// tournament hands imported through the application: the lessons to the last one (saved), the
 // explorer, the Gauges and the Table views against `hero_statistics` (the usual ranges of the
 // table size with most hands), a position head opening the Hands page on that position, the
 // page beside a running PokerStars client (no usual ranges, no verdict colours), the matrix's
@@ -14,7 +15,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { chmodSync, copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
-import { corpusCash, storeCorpusCash } from './corpus_cash.mjs';
+import { buildHandsStore, corpusRoot, HAND_FILTER_DEFAULTS } from './hands_store.mjs';
 import { findFile, freshHome, LANGUAGE, mainPage, shownSentence, startApp, startDisplay, until } from './harness.mjs';
 import { mainWindowId, settled } from './main_window.mjs';
 import { invoke, TABLES } from './overlay_app.mjs';
@@ -24,7 +25,7 @@ const binary = process.env.TARVO_HUD_BINARY;
 if (!binary || !existsSync(binary)) throw new Error('TARVO_HUD_BINARY must name the built tarvo-hud');
 const tableProgram = process.env.TARVO_X_TABLE_WINDOW ?? join(dirname(binary), 'tests', 'x_table_window');
 
-const corpus = corpusCash();
+const corpus = corpusRoot();
 const skip = corpus ? false : 'no corpus of hand histories here';
 const t = shownSentence;
 const RANGES_HIDDEN = 'The usual ranges, and where your numbers fall against them, are hidden while a poker client is open.';
@@ -152,6 +153,23 @@ describe('the Statistics and Hand matrix pages', { skip }, () => {
     return numbers.length === 2 ? { total: numbers[0], all: numbers[1] } : null;
   };
 
+  // The Hands page's rows once they are the first page `hands_page` answers for `filter`.
+  const listsAsHandsPage = async (what, filter) => {
+    const size = Number(await page.evaluate(() => document.querySelector('[data-hands-page]')?.dataset.pageSize));
+    const asked = await answer('hands_page', { filter: { ...HAND_FILTER_DEFAULTS, ...filter }, order: 'newest', page: 0, size });
+    const expected = JSON.stringify(asked.hands.map((hand) => ({ site: hand.site, id: hand.id })));
+    await until(
+      what,
+      async () =>
+        JSON.stringify(
+          await page.evaluate(() =>
+            [...document.querySelectorAll('[data-hand-row]')].map((row) => ({ site: row.dataset.site, id: Number(row.dataset.handRow) })),
+          ),
+        ) === expected && (await matching())?.total === asked.total,
+    );
+    return asked;
+  };
+
   before(async () => {
     display = await startDisplay();
     const folders = freshHome();
@@ -162,10 +180,10 @@ describe('the Statistics and Hand matrix pages', { skip }, () => {
     chmodSync(client, 0o755);
     pictures = process.env.TARVO_E2E_PICTURES ?? join(folders.home, 'pictures');
     mkdirSync(pictures, { recursive: true });
+    buildHandsStore(binary, folders);
     await start(folders);
-    await storeCorpusCash({ call: (_main, c, a) => call(c, a) }, page);
     // The PokerStars tournament hands too, their heroes the user's own.
-    const tournaments = join(dirname(corpus.pokerstars.folder), 'tournament');
+    const tournaments = join(corpus, 'pokerstars', 'tournament');
     if (existsSync(tournaments)) {
       const names = new Set();
       for (const file of readdirSync(tournaments)) {
@@ -308,11 +326,15 @@ describe('the Statistics and Hand matrix pages', { skip }, () => {
     const got = await statisticsFor('cash', true);
     await click('[data-position-head="ep"] button');
     await until('the Hands page', () => has('[data-hands-page]'));
-    // The hands at early position that the answer counted, of all the user's hands.
-    const early = got.ep.hands;
-    assert.ok(early > 0, JSON.stringify(got.ep));
-    await until(`${early} hands matching`, async () => (await matching())?.total === early);
-    assert.ok((await matching()).all > early);
+    // The hands at early position at that size that the answer counted, of all the user's hands.
+    const listed = await listsAsHandsPage('the early-position hands', {
+      game: 'cash',
+      position: 'early',
+      seats: String(got.seats),
+      money: got.money,
+    });
+    assert.equal(listed.total, got.ep.hands);
+    assert.ok(listed.total > 0 && (await matching()).all > listed.total);
     await picture('hands-early-position');
     await open('hero-statistics');
     await until('the Table view again', () => has('[data-view="table"] [data-stats-table]'));
@@ -415,7 +437,8 @@ describe('the Statistics and Hand matrix pages', { skip }, () => {
       t('Show these hands'),
     );
     await until('the Hands page', () => has('[data-hands-page]'));
-    await until(`the ${hand.dealt} hands of ${hand.hand}`, async () => (await matching())?.total === hand.dealt);
+    const listed = await listsAsHandsPage(`the hands of ${hand.hand}`, { heroCards: hand.hand });
+    assert.equal(listed.total, hand.dealt);
     await picture('hands-of-a-starting-hand');
   });
 

@@ -53,6 +53,20 @@ export function HandGrid({
   const locale = numberLocale(i18n.language);
   const theme = useThemeColors();
   const colors = useMemo(() => squareColors(metric, results, theme), [metric, results, theme]);
+  // The squares' names, the same whatever the colouring: made once per answer, not per switch.
+  const labels = useMemo(
+    () =>
+      new Map(
+        MATRIX_HANDS.flat().map((hand) => {
+          const result = results.get(hand);
+          const label = result
+            ? t('{{hand}}: dealt {{count}} times, {{bb}} big blinds', { hand, count: result.dealt, bb: signed(result.netBb, locale, 1) })
+            : t('{{hand}}: never dealt', { hand });
+          return [hand, label];
+        }),
+      ),
+    [results, t, locale],
+  );
   const [hovered, setHovered] = useState<{ hand: string; at: HTMLElement } | null>(null);
   const [grid, width] = useElementWidth<HTMLDivElement>();
   const gap = compact ? 1 : 3;
@@ -71,14 +85,11 @@ export function HandGrid({
           {row.map((hand) => {
             const result = results.get(hand);
             const selected = hand === chosen;
-            const label = result
-              ? t('{{hand}}: dealt {{count}} times, {{bb}} big blinds', { hand, count: result.dealt, bb: signed(result.netBb, locale, 1) })
-              : t('{{hand}}: never dealt', { hand });
             return (
               <div
                 key={hand}
                 role="gridcell"
-                aria-label={label}
+                aria-label={labels.get(hand)}
                 aria-selected={selected}
                 tabIndex={selected || (chosen === null && hand === 'AA') ? 0 : -1}
                 data-hand={hand}
