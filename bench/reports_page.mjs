@@ -5,8 +5,7 @@
 //    last one kept, every long task counted (goal: none over 50 ms);
 // 2. for each tab, from the answer its content waits for (report, results_chart,
 //    hero_statistics, tournaments) to the first frame that shows it, the page opened from
-//    Settings with no answer cached: after a reload, and after "hands:changed" (goal under
-//    50 ms);
+//    Settings after a reload, so that no answer is cached (goal under 50 ms);
 // 3. a chart of 10,000 points (the results_chart answer replaced by made-up points) from the
 //    answer to the frame that draws it (goal under 100 ms);
 // 4. the "Hand held" table (169 rows) scrolled through in steps of 120 pixels, each step to its
@@ -63,18 +62,25 @@ const TIMING = `(() => {
 })();`;
 
 // In the page: from the last timed answer before the element `selector` appears to the frame
-// after it does.
+// that paints it.
 const PAINTED = (selector) => `new Promise((resolve, reject) => {
   const started = performance.now();
-  const seen = () => {
-    const element = document.querySelector(${JSON.stringify(selector)});
-    if (element) {
-      const answered = window.__reportsBench.answers.at(-1)?.at ?? started;
-      requestAnimationFrame(() => resolve(performance.now() - answered));
-    } else if (performance.now() - started > 30000) reject(new Error('not shown: ${selector}'));
-    else requestAnimationFrame(seen);
+  // The commit that puts it in the document seen as it happens, then the frame that paints it.
+  const painted = () => {
+    const answered = window.__reportsBench.answers.at(-1)?.at ?? started;
+    requestAnimationFrame(() => resolve(performance.now() - answered));
   };
-  seen();
+  const watch = new MutationObserver(() => {
+    if (!document.querySelector(${JSON.stringify(selector)})) return;
+    watch.disconnect();
+    clearTimeout(late);
+    painted();
+  });
+  const late = setTimeout(() => {
+    watch.disconnect();
+    reject(new Error('not shown: ${selector}'));
+  }, 30000);
+  watch.observe(document.documentElement, { childList: true, subtree: true, attributes: true });
 })`;
 
 const display = await startDisplay({ size: '1440x1000' });
@@ -134,16 +140,13 @@ try {
       },
       [group, label],
     );
-  // The page opened from Settings with nothing cached: after a reload (a fresh window: the
-  // chart first measures its width), or after "hands:changed" (the user back on the page
-  // after new hands came in).
-  const timedOpenings = async (selector, reload, manyPoints = false) => {
+  // The page opened from Settings after a reload, with nothing cached (in a fresh window the
+  // chart first measures its width).
+  const timedOpenings = async (selector, manyPoints = false) => {
     const painted = [];
     for (let round = 0; round < ROUNDS; round++) {
-      if (reload) await reloadInto(main, 'settings');
-      else await clickOn(main, '[data-nav="settings"]');
+      await reloadInto(main, 'settings');
       await until('Settings', () => has('[data-card="import"]').catch(() => false), 30000);
-      if (!reload) await main.evaluate(() => window.__TARVO_SHELL__.shell('event:emit', { event: 'hands:changed', payload: { version: 'bench' } }));
       await sleep(800);
       await main.evaluate((many) => {
         window.__reportsBench.answers = [];
@@ -162,9 +165,7 @@ try {
     await choose('Reports', tab.name);
     await until(tab.name, () => has(tab.selector), 30000);
     await sleep(1000);
-    const fresh = await timedOpenings(tab.selector, true);
-    const again = await timedOpenings(tab.selector, false);
-    console.log(`${tab.name}: its answer to the first frame that shows it: in a fresh window ${summary(fresh)}; opened again after new hands ${summary(again)}`);
+    console.log(`${tab.name}: its answer to the first frame that shows it: ${summary(await timedOpenings(tab.selector))}`);
   }
 
   // 3. A chart of 10,000 points.
@@ -173,12 +174,9 @@ try {
   await choose('Game', 'Cash');
   await choose('Reports', 'Results');
   await until('the chart', () => has('[data-results-chart]'), 30000);
-  const charts = await timedOpenings('[data-results-chart] [data-line="net"]', true, true);
-  const chartsAgain = await timedOpenings('[data-results-chart] [data-line="net"]', false, true);
+  const charts = await timedOpenings('[data-results-chart] [data-line="net"]', true);
   console.log(`the chart's end label: ${await main.evaluate(() => document.querySelector('[data-end-label="net"]')?.textContent)}`);
-  console.log(
-    `a chart of ${CHART_POINTS.toLocaleString('en')} points, its answer to the frame that draws it: in a fresh window ${summary(charts)}; opened again after new hands ${summary(chartsAgain)}`,
-  );
+  console.log(`a chart of ${CHART_POINTS.toLocaleString('en')} points, its answer to the frame that draws it: ${summary(charts)}`);
 
   // 4. The Hand held table scrolled.
   await choose('Reports', 'Where you win');

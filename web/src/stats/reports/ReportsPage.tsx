@@ -120,7 +120,10 @@ export function ReportsPage({ stored, onSaved, ownBands, preferred, timeZone, on
   if (report.newest && keptLists(lists, report.newest) !== lists) setLists(keptLists(lists, report.newest));
   const shownReport = report.shown;
 
-  const chartArgs = has && tab === 'results' && (game === 'tournament' || shownReport) ? { scope, clock } : null;
+  // The money of a cash scope is settled once a report has named the kinds played: the chart
+  // and the statistics are asked beside the report of that scope, not after it.
+  const moneySettled = game === 'tournament' || lists !== null;
+  const chartArgs = has && tab === 'results' && moneySettled ? { scope, clock } : null;
   const chart = useShownAnswer('resultsChart', chartArgs, readChartPoints).shown;
 
   const tournamentArgs = kinds?.anyTournaments ? { period: view.period, site: view.site, clock } : null;
@@ -131,7 +134,7 @@ export function ReportsPage({ stored, onSaved, ownBands, preferred, timeZone, on
   const chosenSize = view.tableSize === 'all' ? null : Number(view.tableSize);
   const statsMoney = leakMoney(game, money, preferred);
   const statsArgs =
-    has && tab === 'leaks' && (game === 'tournament' || shownReport)
+    has && tab === 'leaks' && moneySettled
       ? { game, seats: chosenSize, most: false, period: 'all', preferred: null, money: statsMoney, site: view.site, clock }
       : null;
   const statistics = useShownAnswer('heroStatistics', statsArgs, readStatisticsAnswer, (answer) => answer.money === statsMoney).shown;
