@@ -80,7 +80,8 @@ if(TARVO_TESTS)
     damaged_data
     statistics:pl
     sessions:pl
-    players:pl)
+    players:pl
+    reports:pl)
   foreach(entry ${TARVO_E2E_FILES})
     string(REPLACE ":" ";" languages ${entry})
     list(POP_FRONT languages file)

@@ -240,6 +240,36 @@ void add_report_sets(std::vector<ArgumentSet>& sets, const std::string& clock) {
   }
 }
 
+// The Reports page's own calls, as it sends them with euros preferred: its played kinds (the
+// dashboard of 7 days), its first report (cash by position in euros, every site), the time
+// tab's months, the hand held, tournaments by position, the results chart of cash and of
+// tournaments, the tournaments by buy-in and the leak finder's statistics.
+void add_reports_page_sets(std::vector<ArgumentSet>& sets, const std::string& clock) {
+  const std::string c = R"(,"clock":)" + clock + "}";
+  const std::string cash =
+      R"({"game":"cash","period":"all","seats":null,"money":"eur","site":null})";
+  const std::string tournament =
+      R"({"game":"tournament","period":"all","seats":null,"money":null,"site":null})";
+  sets.push_back({"dashboard", "reports page: played kinds, 7d", R"({"period":"7d")" + c});
+  const auto report = [&](std::string_view name, const std::string& scope,
+                          std::string_view grouping) {
+    sets.push_back(
+        {"report", "reports page: " + std::string(name),
+         R"({"scope":)" + scope + R"(,"grouping":")" + std::string(grouping) + "\"" + c});
+  };
+  report("first, cash by position", cash, "position");
+  report("cash by month", cash, "month");
+  report("cash by hand held", cash, "holding");
+  report("tournaments by position", tournament, "position");
+  sets.push_back({"results_chart", "reports page: cash", R"({"scope":)" + cash + c});
+  sets.push_back({"results_chart", "reports page: tournaments", R"({"scope":)" + tournament + c});
+  sets.push_back({"tournaments", "reports page: all time", R"({"period":"all","site":null)" + c});
+  sets.push_back({"hero_statistics", "reports page: leak finder",
+                  R"({"game":"cash","seats":null,"most":false,"period":"all","preferred":null,)"
+                  R"("money":"eur","site":null)" +
+                      c});
+}
+
 std::vector<ArgumentSet> sets_of(const std::string& clock, const Facts& facts,
                                  const Stretches& days) {
   const std::int64_t newest_id = facts.newest_id;
@@ -278,6 +308,7 @@ std::vector<ArgumentSet> sets_of(const std::string& clock, const Facts& facts,
   add_statistics_sets(sets, clock, days);
   add_statistics_page_sets(sets, clock);
   add_report_sets(sets, clock);
+  add_reports_page_sets(sets, clock);
   return sets;
 }
 

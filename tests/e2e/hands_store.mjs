@@ -36,7 +36,7 @@ export function corpusRoot() {
 }
 
 // The names a folder's files deal cards to.
-function dealtTo(folder) {
+export function dealtTo(folder) {
   const names = new Set();
   for (const file of readdirSync(folder)) {
     for (const m of readFileSync(join(folder, file), 'latin1').matchAll(/^Dealt to (.+?) \[/gm)) names.add(m[1]);

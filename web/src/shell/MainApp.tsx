@@ -43,6 +43,8 @@ import { useUpdates } from '../updates/useUpdates';
 import type { PermissionStatus } from './dashboardInputs';
 import { DashboardSetupContext } from './useDashboardSetup';
 import { RefusalDialog } from './useLocating';
+import { ReportsPage } from '../stats/reports/ReportsPage';
+import { AllInEvContext, useAllInEvLoops } from '../stats/reports/useAllInEv';
 import { DATA_REPLACED_EVENT, navigationTarget, type PageOptions } from './navigationTargets';
 import { listenForDataChanges } from '../query/dataVersion';
 import { hudSectionEdits } from '../query/sectionEdits';
@@ -166,6 +168,19 @@ function PageBody(props: PageProps) {
       />
     );
   }
+  if (page === 'reports') {
+    const currency = readCurrencyChoice(settings.money);
+    return (
+      <ReportsPage
+        stored={settings.reports}
+        onSaved={(saved) => onSettings((s) => ({ ...s, reports: saved.reports }))}
+        ownBands={hud.statBandsBySize}
+        preferred={currency === 'auto' ? null : currency}
+        timeZone={settings.timeZone}
+        onNavigate={onNavigate}
+      />
+    );
+  }
   if (page === 'hand-matrix') return <HandMatrixPage onShowHands={(handsFilter) => onNavigate('hands', { handsFilter })} />;
   if (page === 'settings')
     return (
@@ -221,6 +236,7 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
   const t = useT();
   const { i18n } = useTranslation();
   const restrictions = useRestrictions();
+  const allInEv = useAllInEvLoops(restrictions.equityBanningClientOpen);
   const { rebuild, version: dataVersion } = useDataVersion();
   const [page, setPage] = useState<string>(() => {
     const reopen = takeReopenPage(sessionStorageOrNone());
@@ -522,44 +538,46 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
               ) : (
                 <UserSitesContext.Provider value={userSites}>
                   <DashboardSetupContext.Provider value={setup.dashboard}>
-                    <PageBody
-                      page={page}
-                      hud={hud}
-                      onHudChange={changeHud}
-                      settings={settings}
-                      onSettings={changeSettings}
-                      summary={summary}
-                      options={options}
-                      onNavigate={navigate}
-                      importRun={importRun}
-                      importState={importState}
-                      dataChanges={dataChanges}
-                      onDataChanged={dataChanged}
-                      onDataReplaced={dataReplaced}
-                      flushSaves={flushSaves}
-                      layout={layout}
-                      players={playersMemory}
-                      sites={{
-                        detections,
-                        permissions,
-                        suggestions: setup.suggestions,
-                        tables: overlayAnswer?.tables ?? null,
-                        winamaxPlayground: overlayStatus.winamaxPlayground && restrictions.openClients.includes('winamax'),
-                        country: setup.country,
-                        onOverlay: takeOverlay,
-                        onLocate: setup.locate,
-                        onHudSwitchFailed: hudSwitchFailedNow,
-                      }}
-                      updates={{
-                        state: updates.state,
-                        installFromButton: updates.installFromButton,
-                        version: appVersionText,
-                        found: updates.state.update,
-                        website: () => updates.flow.website(),
-                        check: () => updates.flow.check(),
-                        install: updates.install,
-                      }}
-                    />
+                    <AllInEvContext.Provider value={allInEv}>
+                      <PageBody
+                        page={page}
+                        hud={hud}
+                        onHudChange={changeHud}
+                        settings={settings}
+                        onSettings={changeSettings}
+                        summary={summary}
+                        options={options}
+                        onNavigate={navigate}
+                        importRun={importRun}
+                        importState={importState}
+                        dataChanges={dataChanges}
+                        onDataChanged={dataChanged}
+                        onDataReplaced={dataReplaced}
+                        flushSaves={flushSaves}
+                        layout={layout}
+                        players={playersMemory}
+                        sites={{
+                          detections,
+                          permissions,
+                          suggestions: setup.suggestions,
+                          tables: overlayAnswer?.tables ?? null,
+                          winamaxPlayground: overlayStatus.winamaxPlayground && restrictions.openClients.includes('winamax'),
+                          country: setup.country,
+                          onOverlay: takeOverlay,
+                          onLocate: setup.locate,
+                          onHudSwitchFailed: hudSwitchFailedNow,
+                        }}
+                        updates={{
+                          state: updates.state,
+                          installFromButton: updates.installFromButton,
+                          version: appVersionText,
+                          found: updates.state.update,
+                          website: () => updates.flow.website(),
+                          check: () => updates.flow.check(),
+                          install: updates.install,
+                        }}
+                      />
+                    </AllInEvContext.Provider>
                   </DashboardSetupContext.Provider>
                 </UserSitesContext.Provider>
               )}
