@@ -126,10 +126,18 @@ TEST_F(ImportCommands, WhatTakesStoredDataAwayRefusesWhileAnImportRuns) {
     const CommandAnswer refused = call(c.command, c.payload);
     EXPECT_FALSE(refused.ok) << c.command;
     EXPECT_EQ(refused.text, c.sentence);
-    const auto records = log.records();
-    ASSERT_EQ(records.size(), 1u) << c.command;
-    EXPECT_EQ(records[0].level, logging::Level::info);
-    EXPECT_EQ(records[0].message, c.sentence);
+    // The refusal alone, at information level; the dispatcher's debug line is no refusal.
+    // Only EXPECTs here: a failure must still reach the latch below, or the import would wait
+    // on it for ever.
+    std::vector<logging::Record> records;
+    for (const auto& r : log.records()) {
+      if (r.level >= logging::Level::info) records.push_back(r);
+    }
+    EXPECT_EQ(records.size(), 1u) << c.command;
+    if (!records.empty()) {
+      EXPECT_EQ(records[0].level, logging::Level::info);
+      EXPECT_EQ(records[0].message, c.sentence);
+    }
   }
   latch.open();
   EXPECT_TRUE(running.get().ok);
