@@ -1,5 +1,7 @@
 import { memo, startTransition, Suspense, useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore } from 'react';
 import { useTranslation } from 'react-i18next';
+import { HelpPage } from '../help/HelpPage';
+import { sendBugReport } from '../help/bugReport';
 import { HudPage } from '../hud/customize/HudPage';
 import { TableLayoutScreen } from '../hud/layout/TableLayoutScreen';
 import { playedSites, type SiteDetection } from '../hud/sites';
@@ -18,6 +20,8 @@ import { usePoll } from '../platform/usePoll';
 import { appVersion, onFileDrag } from '../platform/windowOps';
 import { followLanguageOfOtherWindows } from '../i18n';
 import { languageOfTag } from '../i18n/languages';
+import { OddsPage } from '../odds/OddsPage';
+import { copyText } from '../platform/clipboard';
 import { isSubPage, subPageCard } from '../settings/cards';
 import { ImportOverlays } from '../settings/ImportOverlays';
 import { ImportPage } from '../settings/ImportPage';
@@ -30,6 +34,7 @@ import { DATA_REPLACED_EVENT, navigationTarget, type PageOptions } from './navig
 import { listenForDataChanges } from '../query/dataVersion';
 import { hudSectionEdits } from '../query/sectionEdits';
 import { OverlaySettings, SeatPositions, Settings, withDefaults } from '../query/settings';
+import { DeckContext } from '../table/Card';
 import { readReplayerSettings } from '../table/settings';
 import { MainContentContext, queryLayer, useDataVersion } from '../query/useAsk';
 import { DatabaseBanner, DatabaseProblem, RebuildBanner, RestingNotice } from './Banners';
@@ -86,6 +91,8 @@ interface PageProps {
   onDataReplaced: () => void;
   flushSaves: () => Promise<void>;
   layout: LayoutHost;
+  version: string | null;
+  onOpenLogFolder: () => void;
 }
 
 function PageBody(props: PageProps) {
@@ -96,6 +103,36 @@ function PageBody(props: PageProps) {
     return { felt: look.felt, shape: look.shape, holeCards: look.holeCards, design: look.table };
   }, [settings.replayer]);
   const takeSettings = useCallback((next: Settings) => onSettings(() => next), [onSettings]);
+  const restrictions = useRestrictions();
+  const takeOdds = useCallback((oddsCalculator: unknown) => onSettings((s) => ({ ...s, oddsCalculator })), [onSettings]);
+  if (page === 'odds')
+    return (
+      <DeckContext.Provider value={readReplayerSettings(settings.replayer).deck}>
+        <OddsPage
+          section={settings.oddsCalculator}
+          onSection={takeOdds}
+          timeZone={settings.timeZone}
+          equityBanned={restrictions.equityBanningClientOpen}
+        />
+      </DeckContext.Provider>
+    );
+  if (page === 'help') {
+    const purpose = options?.purpose;
+    return (
+      <HelpPage
+        key={purpose ?? 'help'}
+        version={props.version}
+        onNavigate={onNavigate}
+        onOpenLogFolder={props.onOpenLogFolder}
+        sendBugReport={sendBugReport}
+        onOpenBoard={() => onNavigate('ideas')}
+        copyText={copyText}
+        startTopic={purpose === 'country-help' ? 'troubleshooting' : null}
+        startQuestion={purpose === 'country-help' ? 'country' : null}
+        bugDialogOpen={purpose === 'bug-report'}
+      />
+    );
+  }
   if (page === 'hud-customize') return <HudPage settings={hud} onChange={onHudChange} tableLook={tableLook} />;
   if (page === 'settings')
     return (
@@ -159,7 +196,7 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
   const [settings, setSettings] = useState(initialSettings);
   const [databaseProblem, setDatabaseProblem] = useState<DatabaseProblem | null>(null);
   const [hudSwitchFailed, setHudSwitchFailed] = useState(false);
-  const [, setVersion] = useState<string | null>(null);
+  const [version, setVersion] = useState<string | null>(null);
   const content = useRef<HTMLElement>(null);
   // The HUD settings as shown: the core's newest with the user's unsaved edits on top. The
   // saver lives as long as the window, so a pending save outlives the page.
@@ -408,6 +445,8 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
                     onDataReplaced={dataReplaced}
                     flushSaves={flushSaves}
                     layout={layout}
+                    version={version}
+                    onOpenLogFolder={() => openFolder('log')}
                   />
                 </UserSitesContext.Provider>
               )}

@@ -9,6 +9,9 @@ export interface PageOptions {
   handsFilter?: Record<string, unknown>;
   // A session to open.
   session?: number;
+  // What Help is opened for: its bug dialog at once ("bug-report") or the country question
+  // ("country-help").
+  purpose?: 'bug-report' | 'country-help';
 }
 
 export type NavigationTarget =
