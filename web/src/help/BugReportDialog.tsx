@@ -9,6 +9,7 @@ import { Dialog } from '../kit/Dialog';
 import type { BugDialogState } from './bugReport';
 import { canSend } from './bugReport';
 import { bugReportMailLink, SUPPORT_ADDRESS } from './support';
+import { Spinner } from '../kit/Spinner';
 
 const ALERTS = {
   reportsOff: msg(
@@ -101,7 +102,13 @@ export function BugReportDialog({
         )}
         <Button onClick={onClose}>{t('Cancel')}</Button>
         {alert !== 'unavailable' && (
-          <Button variant="primary" disabled={!canSend(state)} onClick={onSend} data-bug-send="">
+          <Button
+            variant="primary"
+            disabled={!canSend(state)}
+            icon={sending ? <Spinner size={14} /> : undefined}
+            onClick={onSend}
+            data-bug-send=""
+          >
             {sending ? t('Sending…') : alert === 'notDelivered' ? t('Try again') : t('Send report')}
           </Button>
         )}

@@ -20,6 +20,7 @@ import { CONTACT_INVITATION, QUESTIONS, TOPICS, topicOf, type TopicId } from './
 import { reportBug } from './reportBug';
 import { SUPPORT_ADDRESS } from './support';
 import { TopicArticle } from './TopicArticle';
+import { Tooltip } from '../kit/Tooltip';
 
 export interface HelpPageProps {
   version: string | null;
@@ -74,16 +75,17 @@ function CopyAddress({ copyText }: { copyText: (text: string) => Promise<boolean
   const { copied, copy } = useCopied(copyText);
   const label = copied ? t('Copied') : t('Copy the address');
   return (
-    <Button
-      size="sm"
-      title={label}
-      aria-label={`${SUPPORT_ADDRESS} · ${label}`}
-      icon={copied ? <Check size={14} aria-hidden /> : <Copy size={14} aria-hidden />}
-      onClick={() => copy(SUPPORT_ADDRESS)}
-      data-copy-address={copied ? 'copied' : ''}
-    >
-      {SUPPORT_ADDRESS}
-    </Button>
+    <Tooltip content={label}>
+      <Button
+        size="sm"
+        aria-label={`${SUPPORT_ADDRESS} · ${label}`}
+        icon={copied ? <Check size={14} aria-hidden /> : <Copy size={14} aria-hidden />}
+        onClick={() => copy(SUPPORT_ADDRESS)}
+        data-copy-address={copied ? 'copied' : ''}
+      >
+        {SUPPORT_ADDRESS}
+      </Button>
+    </Tooltip>
   );
 }
 

@@ -8,6 +8,7 @@ import { CLASSIC_PICKER, plainPlaceLabel } from './OddsPieces';
 import { STREET_NAMES } from './oddsStatus';
 import { outsTexts } from './outsTexts';
 import { OvalTable } from './OvalTable';
+import { Tooltip } from '../kit/Tooltip';
 import { BoardPlaces, SeatPlaces, ViewPicker, type PlaceLook } from './ViewPlaces';
 
 const PAD_X = 80;
@@ -49,9 +50,11 @@ function Seat({ view, seat, width }: { view: CalculatorView; seat: number; width
         </div>
       )}
       {outs && (
-        <div className="whitespace-nowrap text-[11px] text-amber-50/80" title={outs.title ?? undefined} data-outs="">
-          {outs.line}
-        </div>
+        <Tooltip content={outs.title}>
+          <div className="whitespace-nowrap text-[11px] text-amber-50/80" data-outs="">
+            {outs.line}
+          </div>
+        </Tooltip>
       )}
     </div>
   );

@@ -11,6 +11,7 @@ import { boardCaption } from './oddsStatus';
 import type { Place } from './oddsTable';
 import { outsTexts } from './outsTexts';
 import { OvalTable } from './OvalTable';
+import { Tooltip } from '../kit/Tooltip';
 import { atBottom, TEN_SEAT_POSITIONS } from './seatPositions';
 import { BoardPlaces, SeatPlaces, ViewPicker, type PlaceLook } from './ViewPlaces';
 
@@ -53,7 +54,6 @@ function Seat({ view, seat, look }: { view: CalculatorView; seat: number; look: 
       {result && (
         <div
           className={`whitespace-nowrap rounded px-1.5 text-xs font-semibold tabular-nums ${result.leading ? 'bg-emerald-400/25 text-emerald-300' : 'bg-black/40 text-white'}`}
-          title={made ? t(made) : undefined}
           data-result={result.leading ? 'leading' : 'behind'}
         >
           {result.tie > 0
@@ -63,14 +63,15 @@ function Seat({ view, seat, look }: { view: CalculatorView; seat: number; look: 
       )}
       {made && <div className="whitespace-nowrap text-[11px] text-white/80">{t(made)}</div>}
       {outs && (
-        <div
-          className="whitespace-nowrap rounded border border-white/20 bg-black/30 px-1.5 py-0.5 text-center text-[11px] text-white/90"
-          title={outs.title ?? undefined}
-          data-outs=""
-        >
-          <div>{outs.line}</div>
-          {outs.chances && <div className="text-white/70">{outs.chances}</div>}
-        </div>
+        <Tooltip content={outs.title}>
+          <div
+            className="whitespace-nowrap rounded border border-white/20 bg-black/30 px-1.5 py-0.5 text-center text-[11px] text-white/90"
+            data-outs=""
+          >
+            <div>{outs.line}</div>
+            {outs.chances && <div className="text-white/70">{outs.chances}</div>}
+          </div>
+        </Tooltip>
       )}
     </div>
   );

@@ -20,6 +20,7 @@ import type { PracticeHand, PracticeSpot } from './practice/practiceRecords';
 import { firstName, shownName } from './practice/practiceRules';
 import { practiceStore, type PracticeStore } from './practice/practiceStore';
 import { SaveHandDialog } from './SaveHandDialog';
+import { Tooltip } from '../kit/Tooltip';
 
 type Open = 'practice' | 'design' | 'deck' | 'save' | null;
 
@@ -204,16 +205,17 @@ export function OddsPage({
           {t('Pick your cards')}
           <span className="text-muted">· {t(deckName)}</span>
         </Button>
-        <Button
-          size="sm"
-          aria-pressed={expanded}
-          title={expanded ? t('Back to the page (Esc)') : t('Fill the whole window')}
-          icon={expanded ? <Minimize2 size={14} aria-hidden /> : <Maximize2 size={14} aria-hidden />}
-          onClick={() => setExpanded((on) => !on)}
-          data-open="expand"
-        >
-          {expanded ? t('Shrink') : t('Expand')}
-        </Button>
+        <Tooltip content={expanded ? t('Back to the page (Esc)') : t('Fill the whole window')}>
+          <Button
+            size="sm"
+            aria-pressed={expanded}
+            icon={expanded ? <Minimize2 size={14} aria-hidden /> : <Maximize2 size={14} aria-hidden />}
+            onClick={() => setExpanded((on) => !on)}
+            data-open="expand"
+          >
+            {expanded ? t('Shrink') : t('Expand')}
+          </Button>
+        </Tooltip>
       </div>
     </div>
   );

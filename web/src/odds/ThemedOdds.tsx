@@ -13,6 +13,7 @@ import { plainPlaceLabel, THEMED_PICKER } from './OddsPieces';
 import { STREET_NAMES } from './oddsStatus';
 import { outsTexts } from './outsTexts';
 import { THEMED_SEAT_POSITIONS } from './seatPositions';
+import { Tooltip } from '../kit/Tooltip';
 import { BoardPlaces, SeatPlaces, ViewPicker } from './ViewPlaces';
 
 const PAD_X = 70;
@@ -96,14 +97,11 @@ function Seat({ view, seat, look, result: style }: { view: CalculatorView; seat:
       />
       {result && <Chances result={result} style={style} look={look} locale={view.locale} t={t} />}
       {line && (
-        <div
-          className="whitespace-nowrap text-[11px]"
-          style={{ color: look.rest }}
-          title={outs?.title ?? undefined}
-          data-outs={outs ? '' : undefined}
-        >
-          {line}
-        </div>
+        <Tooltip content={outs?.title}>
+          <div className="whitespace-nowrap text-[11px]" style={{ color: look.rest }} data-outs={outs ? '' : undefined}>
+            {line}
+          </div>
+        </Tooltip>
       )}
     </div>
   );
