@@ -75,6 +75,8 @@ if(TARVO_TESTS)
     hud_customize:pl
     hud_window:pl
     settings_data:pl
+    odds:pl
+    help:pl
     damaged_data)
   foreach(entry ${TARVO_E2E_FILES})
     string(REPLACE ":" ";" languages ${entry})
