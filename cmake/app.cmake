@@ -77,6 +77,7 @@ if(TARVO_TESTS)
     settings_data:pl
     odds:pl
     help:pl
+    sites_setup:pl
     damaged_data)
   foreach(entry ${TARVO_E2E_FILES})
     string(REPLACE ":" ";" languages ${entry})

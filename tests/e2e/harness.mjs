@@ -6,7 +6,7 @@
 // Under `node --test`, a test after which an application logged a sentence without a
 // translation fails, naming the sentences.
 import { spawn, execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, rmSync, mkdirSync, statSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, mkdirSync, statSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
@@ -189,7 +189,8 @@ export class RunningApp {
     });
   }
 
-  async stop() {
+  // `keepHome`: the home stays, for the next start of the same user.
+  async stop({ keepHome = false } = {}) {
     try {
       await this.browser?.close();
     } catch {
@@ -201,12 +202,18 @@ export class RunningApp {
       if (!ended) this.child.kill('SIGKILL');
       await this.exit;
     }
-    if (this.home && !process.env.TARVO_E2E_KEEP) rmSync(this.home, { recursive: true, force: true });
+    if (this.home && !keepHome && !process.env.TARVO_E2E_KEEP) rmSync(this.home, { recursive: true, force: true });
   }
 }
 
-// The folders of a fresh user: data, state, a Wine prefix.
-export function freshHome() {
+// The application's own data folder in a home.
+export function appDataFolder(folders) {
+  return join(folders.data, 'tarvo-hud');
+}
+
+// The folders of a fresh user: data, state, a Wine prefix. The user went through the
+// first-run set-up already, unless `onboarded` is false (a first start).
+export function freshHome({ onboarded = true } = {}) {
   const home = mkdtempSync(join(tmpdir(), 'tarvo-e2e-'));
   const folders = {
     home,
@@ -216,6 +223,10 @@ export function freshHome() {
     winePrefix: join(home, 'wine'),
   };
   for (const folder of Object.values(folders)) mkdirSync(folder, { recursive: true, mode: 0o700 });
+  if (onboarded) {
+    mkdirSync(appDataFolder(folders), { recursive: true, mode: 0o700 });
+    writeFileSync(join(appDataFolder(folders), 'settings.json'), JSON.stringify({ onboarded: true }));
+  }
   return folders;
 }
 
