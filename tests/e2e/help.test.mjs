@@ -11,7 +11,7 @@ import { spawn } from 'node:child_process';
 import { chmodSync, existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { createInterface } from 'node:readline';
-import { LANGUAGE, freshHome, mainPage, shownSentence, startApp, startDisplay, until } from './harness.mjs';
+import { LANGUAGE, appDataFolder, freshHome, mainPage, shownSentence, startApp, startDisplay, until } from './harness.mjs';
 import { pageReading } from './page_reading.mjs';
 
 const binary = process.env.TARVO_HUD_BINARY;
@@ -79,6 +79,8 @@ describe('Help & Feedback', () => {
     const folders = freshHome();
     pictures = process.env.TARVO_E2E_PICTURES ?? join(folders.home, 'pictures');
     mkdirSync(pictures, { recursive: true });
+    // The user went through the first-run set-up, its disclosure of the reports read.
+    writeFileSync(join(appDataFolder(folders), 'settings.json'), JSON.stringify({ onboarded: true, errorReportsDisclosed: true }));
     ingest = await startIngest(folders.home);
     opener = recordingOpener(folders.home);
     app = await startApp({
@@ -89,18 +91,6 @@ describe('Help & Feedback', () => {
     });
     page = await mainPage(app);
     assert.equal((await call('add_screen_name', { name: HERO, ownAccount: true, site: 'pokerstars' })).ok, true);
-    // The first-run set-up stays out of the way; its disclosure of the reports is taken as read.
-    assert.equal((await call('update_settings', { patch: { onboarded: true, errorReportsDisclosed: true } })).ok, true);
-    if (await has('[role="dialog"]')) {
-      await page.evaluate(() => setTimeout(() => window.location.reload(), 0));
-      await until('the window without the set-up', async () => {
-        try {
-          return await page.evaluate(() => document.documentElement.dataset.shown === 'true' && !document.querySelector('[role="dialog"]'));
-        } catch {
-          return false; // between two documents
-        }
-      });
-    }
   });
 
   after(async () => {

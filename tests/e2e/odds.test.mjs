@@ -95,22 +95,9 @@ describe('the odds calculator page', () => {
   const start = async () => {
     app = await startApp({ binary, display: display.display, folders });
     page = await mainPage(app);
-    // The first-run set-up stays out of the way.
-    if (await has('[role="dialog"]')) {
-      assert.equal((await call('update_settings', { patch: { onboarded: true } })).ok, true);
-      await page.evaluate(() => setTimeout(() => window.location.reload(), 0));
-      await until('the window without the set-up', async () => {
-        try {
-          return await page.evaluate(() => document.documentElement.dataset.shown === 'true' && !document.querySelector('[role="dialog"]'));
-        } catch {
-          return false; // between two documents
-        }
-      });
-    }
   };
   const restart = async () => {
-    app.home = null; // the home stays for the next start
-    await app.stop();
+    await app.stop({ keepHome: true });
     await start();
   };
 
@@ -269,8 +256,7 @@ describe('the odds calculator page', () => {
   });
 
   test('stored spots that break the table rules are left out, kept, and logged', async () => {
-    app.home = null;
-    await app.stop();
+    await app.stop({ keepHome: true });
     const database = findFile(folders.data, 'tarvo-hud.sqlite');
     const rows = [...BAD_SPOTS.map((spot, i) => [`Bad ${i + 1}`, spot]), ['Good', GOOD_SPOT]]
       .map(([name, spot], i) => `('${name}', '2026-0${i + 1}-01T10:00:00.000Z', '${JSON.stringify(spot)}')`)
