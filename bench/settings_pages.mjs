@@ -8,17 +8,12 @@
 import { realpathSync } from 'node:fs';
 import { loadavg } from 'node:os';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { mainPage, startApp, startDisplay, until } from '../tests/e2e/harness.mjs';
+import { mainPage, reloadInto, startApp, startDisplay, until } from '../tests/e2e/harness.mjs';
+import { summary } from './support/page_bench.mjs';
 
 const binary = realpathSync(process.argv[2] ?? 'build/tarvo-hud');
 const ROUNDS = Number(process.argv[3] ?? 12);
 const IMPORTS = 500;
-
-const sorted = (values) => [...values].sort((a, b) => a - b);
-const summary = (values) => {
-  const s = sorted(values);
-  return `median ${s[Math.floor(s.length / 2)].toFixed(1)}, worst ${s.at(-1).toFixed(1)}, best ${s[0].toFixed(1)} ms (${s.length} rounds)`;
-};
 
 // Before the page's own scripts: the moment `data_summary` answers and the first frame after
 // the speed row shows its figures; `list_imports` answers the 500 made-up imports.
@@ -59,13 +54,7 @@ try {
   // 1. A reload that opens Settings: the answer of data_summary to the page painted with it.
   const painted = [];
   for (let round = 0; round < ROUNDS; round++) {
-    await main
-      .evaluate(() => {
-        sessionStorage.setItem('tarvo-hud.reopen-page', 'settings');
-        setTimeout(() => window.location.reload(), 0);
-      })
-      .catch(() => {}); // the page already going
-    await sleep(200);
+    await reloadInto(main, 'settings');
     const marks = await until(
       'the page painted',
       () => main.evaluate(() => (window.__settingsBench?.paintedAt ? window.__settingsBench : null)).catch(() => null),

@@ -75,10 +75,13 @@ if(TARVO_TESTS)
     hud_customize:pl
     hud_window:pl
     settings_data:pl
+    hands:pl
     odds:pl
     help:pl
     sites_setup:pl
-    damaged_data)
+    damaged_data
+    statistics:pl
+    sessions:pl)
   foreach(entry ${TARVO_E2E_FILES})
     string(REPLACE ":" ";" languages ${entry})
     list(POP_FRONT languages file)

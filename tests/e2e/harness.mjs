@@ -119,10 +119,10 @@ async function spawnXvfb(args) {
 
 // Xvfb with a window manager and a compositor, as a user's desktop would have. `compositor:
 // false` leaves the compositor out; `framebuffer` names a folder where Xvfb keeps its screen as
-// an XWD file (Xvfb_screen0), for pictures of the screen.
-export async function startDisplay({ compositor = true, framebuffer } = {}) {
+// an XWD file (Xvfb_screen0), for pictures of the screen; `size` is the screen's, "WxH".
+export async function startDisplay({ compositor = true, framebuffer, size = '1920x1080' } = {}) {
   const fb = framebuffer ? ['-fbdir', framebuffer] : [];
-  const { xvfb, number } = await spawnXvfb(['-screen', '0', '1920x1080x24', '-nolisten', 'tcp', ...fb]);
+  const { xvfb, number } = await spawnXvfb(['-screen', '0', `${size}x24`, '-nolisten', 'tcp', ...fb]);
   const display = `:${number}`;
   const children = [xvfb];
   const env = { ...process.env, DISPLAY: display };
@@ -271,6 +271,28 @@ export async function startApp({ binary, display, folders = freshHome(), env = {
     throw error;
   }
   return app;
+}
+
+// A click on the page's first element matching `selector`, by the page itself (no pointer, no
+// wait for the element to be seen); fails when none matches.
+export function clickOn(page, selector) {
+  return page.evaluate((s) => {
+    const element = document.querySelector(s);
+    if (!element) throw new Error(`nothing matches ${s}`);
+    element.click();
+  }, selector);
+}
+
+// The main window reloaded into the page `pageId` (as after a restart that reopens it); the
+// evaluation may end with the document it reloads.
+export async function reloadInto(page, pageId) {
+  await page
+    .evaluate((id) => {
+      sessionStorage.setItem('tarvo-hud.reopen-page', id);
+      setTimeout(() => window.location.reload(), 0);
+    }, pageId)
+    .catch(() => {}); // the page already going
+  await new Promise((resolve) => setTimeout(resolve, 200));
 }
 
 // The main window once its application has drawn itself, in the language of the checks: a

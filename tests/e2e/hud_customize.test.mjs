@@ -11,7 +11,7 @@ import { existsSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { storeCorpusCash } from './corpus_cash.mjs';
-import { LANGUAGE, shownSentence } from './harness.mjs';
+import { LANGUAGE, clickOn, shownSentence } from './harness.mjs';
 import { editDuringOverlayWidth, storedSettings } from './hud_edits.mjs';
 import { settled, sizeHudPage } from './main_window.mjs';
 import { overlayPage, startWithTables, until } from './overlay_app.mjs';
@@ -36,12 +36,7 @@ describe('the "Customize the HUD" page over a PokerStars and a Winamax table', (
     await main.screenshot({ path });
     console.log(`picture: ${path}`);
   };
-  const click = (selector) =>
-    main.evaluate((s) => {
-      const element = document.querySelector(s);
-      if (!element) throw new Error(`nothing matches ${s}`);
-      element.click();
-    }, selector);
+  const click = (selector) => clickOn(main, selector);
   const has = (page, selector) => page.evaluate((s) => document.querySelector(s) !== null, selector);
   const switchOn = (key) => main.evaluate((k) => document.querySelector(`[data-stat-line="${k}"] [role="switch"]`)?.checked ?? null, key);
   const openSection = async (title) => {

@@ -15,6 +15,16 @@ describe("the hero's play", () => {
     expect(preflopLine({ ...spot, moves: [...spot.moves] }, t)).toBe(line);
   });
 
+  it('asks a bet size’s sentence once, never its text again', () => {
+    const asked: string[] = [];
+    const recording = (key: string, values?: Record<string, unknown>) => {
+      asked.push(key);
+      return t(key, values);
+    };
+    expect(preflopLine({ raises: 1, callers: 0, moves: [{ kind: 'raise', bet: 3 }, { kind: 'call' }] }, recording)).toBe('3-bet, call');
+    expect(asked).toEqual(['{{bet}}-bet', 'call']);
+  });
+
   it('writes a street after the flop without limps or bet levels', () => {
     expect(streetLine([{ kind: 'check' }, { kind: 'call', allIn: true }], t)).toBe('Check, call, all-in');
     expect(streetLine([{ kind: 'raise' }], t)).toBe('Raise');

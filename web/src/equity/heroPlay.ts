@@ -26,8 +26,11 @@ export interface HeroPlay {
 
 export const MOVE_WORDS = [msg('fold'), msg('check'), msg('call'), msg('bet'), msg('raise'), msg('limp'), msg('all-in')] as const;
 
-function line(words: string[], t: Translate): string {
-  const text = words.map((word) => t(word)).join(', ');
+// The words of a line: move keys, or a bet size already put in its sentence.
+type LineWord = string | { text: string };
+
+function line(words: LineWord[], t: Translate): string {
+  const text = words.map((word) => (typeof word === 'string' ? t(word) : word.text)).join(', ');
   return text.charAt(0).toUpperCase() + text.slice(1);
 }
 
@@ -35,9 +38,9 @@ const allInAfter = (move: { kind: string; allIn?: boolean }) => move.kind !== 'f
 
 // "Limp, fold", "3-bet, all-in".
 export function preflopLine(spot: HeroPlay['preflop'], t: Translate): string {
-  const words: string[] = [];
+  const words: LineWord[] = [];
   spot.moves.forEach((move, i) => {
-    if (move.kind === 'raise') words.push(!move.bet || move.bet <= 2 ? 'raise' : t('{{bet}}-bet', { bet: move.bet }));
+    if (move.kind === 'raise') words.push(!move.bet || move.bet <= 2 ? 'raise' : { text: t('{{bet}}-bet', { bet: move.bet }) });
     else if (move.kind === 'call' && i === 0 && spot.raises === 0) words.push('limp');
     else words.push(move.kind);
     if (allInAfter(move)) words.push('all-in');

@@ -121,11 +121,16 @@ export function startOfDay(day: string, zone: string): number {
   return wallToInstant(Date.UTC(+m[1], +m[2] - 1, +m[3]), zone);
 }
 
-// The day after a day key.
-export function nextDay(day: string): string {
+// A day key moved by whole days (back for a negative count); a text that is no day key stays.
+export function addDays(day: string, days: number): string {
   const m = /^(\d{4})-(\d{2})-(\d{2})$/.exec(day);
   if (!m) return day;
-  return new Date(Date.UTC(+m[1], +m[2] - 1, +m[3] + 1)).toISOString().slice(0, 10);
+  return new Date(Date.UTC(+m[1], +m[2] - 1, +m[3] + days)).toISOString().slice(0, 10);
+}
+
+// The day after a day key.
+export function nextDay(day: string): string {
+  return addDays(day, 1);
 }
 
 // The day key of an instant, in the zone named or else the effective zone of `chosen`.

@@ -25,7 +25,7 @@ describe('the site registry', () => {
     ['pokerstars', 'PokerStars', true],
     ['winamax', 'Winamax', true],
     ['partypoker', 'Party Poker', false],
-    ['ggpoker', 'ggpoker', false],
+    ['ggpoker', 'GGPoker', false],
     ['unknown', 'unknown', false],
   ])('names %s "%s"; opponents kept: %s', (key, name, keeps) => {
     expect(siteName(key)).toBe(name);

@@ -138,8 +138,9 @@ export function siteEntry(site: string): SiteEntry | undefined {
   return siteRegistry.find((entry) => entry.key === site);
 }
 
+// A site's name; GGPoker's too, though it is kept out of the registry.
 export function siteName(site: string): string {
-  return siteEntry(site)?.name ?? site;
+  return siteEntry(site)?.name ?? (site === GGPOKER_SITE.key ? GGPOKER_SITE.name : site);
 }
 
 export function keepsOpponentsOf(site: string): boolean {

@@ -24,12 +24,13 @@ function localStorageOrNone(): Storage | undefined {
   }
 }
 
-export function EmptyState({ title, text, actions }: { title: string; text: string; actions?: ReactNode }) {
+export function EmptyState({ title, subtitle, text, actions }: { title: string; subtitle?: string; text: string; actions?: ReactNode }) {
   const [mascot] = useState(() => takeMascot(localStorageOrNone()));
   return (
     <div className="mx-auto flex max-w-md flex-col items-center gap-3 py-16 text-center">
       <img src={`/mascots/${mascot}.svg`} alt="" className="h-24 w-24" />
       <h2 className="text-lg font-semibold">{title}</h2>
+      {subtitle && <p className="text-sm font-medium">{subtitle}</p>}
       <p className="text-sm text-muted">{text}</p>
       {actions && <div className="mt-2 flex gap-2">{actions}</div>}
     </div>

@@ -2,24 +2,26 @@
 // through the list it was opened with, a new hand on each "replay:show-hand", the replayer
 // settings and HUD panel places saved on top of what is stored, and the example hand.
 import { useCallback, useEffect, useMemo, useState } from 'react';
-import type { ParsedHand } from '../format/parsedHand';
 import { readHudSettings } from '../hud';
 import { useT } from '../i18n';
 import { listen } from '../platform/events';
 import { logFailure } from '../platform/logging';
 import { setWindowTitle } from '../platform/windowOps';
 import type { Settings } from '../query/settings';
-import { useAskOutcome } from '../query/useAsk';
 import { effectiveZone } from '../format/zones';
 import { listNeighbours, replayTargetOf, sameTarget, type HandRef, type ReplayTarget } from '../shell/handRefs';
 import { readReplayList, readReplayTarget } from '../shell/replayWindow';
 import { useRestrictions } from '../shell/restrictions';
+import { sharingActions } from '../shell/sharing';
+import { ShareDialog } from '../hands/share/ShareDialog';
 import { TITLE_BAR_HEIGHT, TitleBar } from '../shell/TitleBar';
 import { readReplayerSettings, roomBackground, useTableTheme, type ReplayerSettings } from '../table';
 import { applyOffsetMoves, readHudOffsets, type OffsetMove } from './hudOffsets';
-import { countersArgs, hudPlayersOf, type HudPlayers } from './hudPlayers';
 import { Replayer } from './Replayer';
 import { saveHudOffsetMove, saveReplayerChange } from './replayerSaves';
+import type { ReplayShare } from './sharePlayback';
+import { replayMessage } from './replayMessage';
+import { useHudPlayers } from './useHudPlayers';
 import { useReplayHand } from './useReplayHand';
 
 interface Request {
@@ -30,12 +32,6 @@ interface Request {
 }
 
 const storage = () => (typeof localStorage === 'undefined' ? undefined : localStorage);
-
-function useHudPlayers(hand: ParsedHand | null, example: boolean): HudPlayers {
-  const args = useMemo(() => (hand && !example ? countersArgs(hand) : null), [hand, example]);
-  const { answer, failed } = useAskOutcome('playersCounters', args, 0, 'Could not load the player stats');
-  return useMemo(() => hudPlayersOf(hand, example, answer, failed), [hand, example, answer, failed]);
-}
 
 // `titleBar`: the window has no system frame, so the page draws the title bar.
 export function ReplayApp({
@@ -121,22 +117,17 @@ export function ReplayApp({
     void saveHudOffsetMove(move);
   }, []);
 
-  const site = hand?.site ?? (example ? null : target.site);
-  const refusal =
-    site === 'ggpoker' && restrictions.ggpokerOpen
-      ? t('GGPoker hands are for review after play: close GGPoker to replay this hand.')
-      : site === 'partypoker' && restrictions.partypokerOpen
-        ? t('Party Poker hands are for review after play: close Party Poker to replay this hand.')
-        : null;
+  // The share dialog, opened by the replayer's "Share" for a stored hand; a new request closes it.
+  const [share, setShare] = useState<{ share: ReplayShare; count: number } | null>(null);
+  const openShare = useCallback((next: ReplayShare) => setShare({ share: next, count: request.count }), [request.count]);
+  const closeShare = useCallback(() => setShare(null), []);
 
-  let body;
-  if (refusal) body = <Message text={refusal} />;
-  else if (loaded.state === 'loading') body = <Message text={t('Loading the hand…')} />;
-  else if (loaded.state === 'failed') body = <Message text={t('Could not load the hand. Close it and open it again.')} />;
-  else if (loaded.state === 'gone')
-    body = <Message text={t('This hand is gone: the import it came with was taken out, or its file was.')} />;
-  else
-    body = (
+  const site = hand?.site ?? (example ? null : target.site);
+  const message = replayMessage(site, loaded, restrictions, t);
+  const body =
+    message !== null || loaded.state !== 'loaded' ? (
+      <Message text={message ?? ''} />
+    ) : (
       <Replayer
         key={request.count}
         hand={loaded.hand}
@@ -154,6 +145,7 @@ export function ReplayApp({
         settingsOpenAtStart={example}
         stored={!example}
         timeZone={zone}
+        onShare={example ? undefined : openShare}
       />
     );
 
@@ -170,6 +162,9 @@ export function ReplayApp({
         </p>
       )}
       <div className="min-h-0 flex-1">{body}</div>
+      {share && share.count === request.count && loaded.state === 'loaded' && message === null && (
+        <ShareDialog hand={loaded.hand} table={share.share.element} actions={sharingActions} onClose={closeShare} />
+      )}
     </main>
   );
 }

@@ -8,16 +8,13 @@ import { stakes, tableSize } from '../format/money';
 import { playedAtInstant } from '../format/zones';
 import { useT } from '../i18n';
 import { Button } from '../kit/Button';
+import { MenuButton } from '../kit/MenuButton';
 import { Popover } from '../kit/Popover';
 import { useCopied } from '../platform/useCopied';
+import { canShareHand } from '../shell/sharing';
 import type { CardsMode } from '../table';
 import { CARDS_MODE_CHOICES } from './cardsModes';
 import { SETTINGS_TOGGLE_MARK } from './settingsPress';
-
-// Hands whose text may leave the application: neither Winamax nor GGPoker hands.
-export function mayLeave(site: string): boolean {
-  return site !== 'winamax' && site !== 'ggpoker';
-}
 
 export interface ReplayHeaderProps {
   hand: ParsedHand;
@@ -74,7 +71,7 @@ function HandInfo({ hand, locale, zone }: { hand: ParsedHand; locale: string; zo
             </div>
           ))}
         </dl>
-        {mayLeave(hand.site) && (
+        {canShareHand(hand.site) && (
           <div className="px-2 pb-2">
             <Button size="sm" icon={<Copy size={14} />} onClick={() => copy(number)}>
               {copied ? t('Copied') : t('Copy the hand number')}
@@ -88,21 +85,9 @@ function HandInfo({ hand, locale, zone }: { hand: ParsedHand; locale: string; zo
 
 function CardsMenu({ mode, onPick }: { mode: CardsMode; onPick: (mode: CardsMode) => void }) {
   const t = useT();
-  const anchor = useRef<HTMLButtonElement>(null);
-  const [open, setOpen] = useState(false);
   return (
-    <>
-      <Button
-        ref={anchor}
-        size="sm"
-        icon={<Layers size={16} />}
-        aria-expanded={open}
-        title={t('Whose cards show, in this hand and the next')}
-        onClick={() => setOpen(!open)}
-      >
-        {t('Cards')}
-      </Button>
-      <Popover anchor={anchor} open={open} onClose={() => setOpen(false)} width={320} align="end" label={t('Cards')}>
+    <MenuButton label={t('Cards')} icon={<Layers size={16} />} width={320} title={t('Whose cards show, in this hand and the next')}>
+      {(close) => (
         <div role="menu" className="flex flex-col gap-1">
           {CARDS_MODE_CHOICES.map((choice) => (
             <button
@@ -112,7 +97,7 @@ function CardsMenu({ mode, onPick }: { mode: CardsMode; onPick: (mode: CardsMode
               aria-checked={choice.value === mode}
               onClick={() => {
                 onPick(choice.value);
-                setOpen(false);
+                close();
               }}
               className={`rounded-md px-3 py-2 text-left ${choice.value === mode ? 'bg-accent/15' : 'hover:bg-surface'}`}
             >
@@ -121,8 +106,8 @@ function CardsMenu({ mode, onPick }: { mode: CardsMode; onPick: (mode: CardsMode
             </button>
           ))}
         </div>
-      </Popover>
-    </>
+      )}
+    </MenuButton>
   );
 }
 
@@ -192,7 +177,7 @@ export const ReplayHeader = memo(function ReplayHeader(props: ReplayHeaderProps)
         </Button>
       )}
       {props.onShare && (
-        <Button size="sm" icon={<Share2 size={16} />} onClick={props.onShare}>
+        <Button size="sm" icon={<Share2 size={16} />} onClick={props.onShare} data-replay-share>
           {t('Share')}
         </Button>
       )}

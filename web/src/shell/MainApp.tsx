@@ -1,5 +1,7 @@
 import { memo, startTransition, Suspense, useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore } from 'react';
 import { useTranslation } from 'react-i18next';
+import { HandsPage } from '../hands/HandsPage';
+import { SessionsPage } from '../hands/sessions/SessionsPage';
 import { HelpPage } from '../help/HelpPage';
 import { sendBugReport } from '../help/bugReport';
 import { HudPage } from '../hud/customize/HudPage';
@@ -30,6 +32,9 @@ import { SettingsHub } from '../settings/SettingsHub';
 import { readDataSummary, type DataSummary } from '../settings/sizes';
 import { SubPageFrame } from '../settings/SubPageFrame';
 import { YourDataPage } from '../settings/YourDataPage';
+import { readCurrencyChoice } from '../settings/generalRules';
+import { HandMatrixPage } from '../stats/HandMatrixPage';
+import { StatisticsPage } from '../stats/StatisticsPage';
 import { SitesPage, type SitesPageProps } from '../settings/sites/SitesPage';
 import { SetupFlow } from '../settings/setup/SetupFlow';
 import { useSetupHost } from '../settings/setup/useSetupHost';
@@ -50,6 +55,7 @@ import { MainContentContext, queryLayer, useDataVersion } from '../query/useAsk'
 import { DatabaseBanner, DatabaseProblem, RebuildBanner, RestingNotice } from './Banners';
 import { INITIAL_OVERLAY_STATUS, OverlayStatus, sameOverlayStatus } from './hudStatus';
 import { Navigation } from './Navigation';
+import { JUMP_EVENT, jumpTarget } from './jumps';
 import { isPageId, pageHeading, PageId, RESTING_PAGES } from './pages';
 import { useRestrictions } from './restrictions';
 import { takeReopenPage } from './route';
@@ -120,6 +126,17 @@ function PageBody(props: PageProps) {
   const takeOdds = useCallback((oddsCalculator: unknown) => onSettings((s) => ({ ...s, oddsCalculator })), [onSettings]);
   if (requiredScreenShown(props.updates.state, page))
     return <RequiredUpdateScreen state={props.updates.state} onInstall={props.updates.installFromButton} />;
+  if (page === 'hands')
+    return (
+      <HandsPage
+        key={JSON.stringify(options ?? null)}
+        settings={settings}
+        onSettings={onSettings}
+        options={options}
+        onNavigate={onNavigate}
+      />
+    );
+  if (page === 'sessions') return <SessionsPage settings={settings} openSession={options?.session ?? null} onNavigate={onNavigate} />;
   if (page === 'odds')
     return (
       <DeckContext.Provider value={readReplayerSettings(settings.replayer).deck}>
@@ -159,6 +176,19 @@ function PageBody(props: PageProps) {
       />
     );
   if (page === 'hud-customize') return <HudPage settings={hud} onChange={onHudChange} tableLook={tableLook} />;
+  if (page === 'hero-statistics') {
+    const currency = readCurrencyChoice(settings.money);
+    return (
+      <StatisticsPage
+        stored={settings.statistics}
+        onSaved={(saved) => onSettings((s) => ({ ...s, statistics: saved.statistics }))}
+        ownBands={hud.statBandsBySize}
+        displayCurrency={currency === 'auto' ? null : currency}
+        onShowHands={(handsFilter) => onNavigate('hands', { handsFilter })}
+      />
+    );
+  }
+  if (page === 'hand-matrix') return <HandMatrixPage onShowHands={(handsFilter) => onNavigate('hands', { handsFilter })} />;
   if (page === 'settings')
     return (
       <SettingsHub
@@ -315,6 +345,20 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
       setPage(to.page);
     });
   }, []);
+
+  // Jumps asked by any window ("open a session").
+  useEffect(
+    () =>
+      subscribe(
+        JUMP_EVENT,
+        (payload) => {
+          const to = jumpTarget(payload);
+          if (to) navigate(to.page, to.options);
+        },
+        (error) => logFailure('Could not follow the jumps between pages', error),
+      ),
+    [navigate],
+  );
 
   // The overlay settings as read for the page shown; the table-layout screen waits for them.
   const [overlayRead, setOverlayRead] = useState(false);
@@ -483,7 +527,12 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
           update={updates.state}
           onInstallUpdate={updates.installFromButton}
         />
-        <main ref={content} className="min-w-0 flex-1 overflow-y-auto p-8" data-page={page} data-data-version={dataVersion}>
+        <main
+          ref={content}
+          className="min-w-0 flex-1 overflow-y-auto p-8 [scrollbar-gutter:stable]"
+          data-page={page}
+          data-data-version={dataVersion}
+        >
           {databaseProblem && <DatabaseBanner problem={databaseProblem} onOpenFolder={openFolder} />}
           {rebuild && <RebuildBanner progress={rebuild} language={i18n.language} />}
           <MainContentContext.Provider value={true}>

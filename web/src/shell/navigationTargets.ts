@@ -1,5 +1,6 @@
 // Where a navigation asked by a page goes: a page id, with its options (a setting to focus,
 // a filter for the Hands page), or one of the special targets that ask the core for something.
+import type { HandRef } from './handRefs';
 import { isPageId, type PageId } from './pages';
 
 export interface PageOptions {
@@ -9,6 +10,8 @@ export interface PageOptions {
   handsFilter?: Record<string, unknown>;
   // A session to open.
   session?: number;
+  // A hand the Hands page shows beside its list (or in the replay window on a narrow one).
+  hand?: HandRef;
   // What Help is opened for: its bug dialog at once ("bug-report") or the country question
   // ("country-help").
   purpose?: 'bug-report' | 'country-help';
