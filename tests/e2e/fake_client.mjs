@@ -1,8 +1,13 @@
 // A poker client's program running for the checks: the test table window copied into a fake
 // install under the Wine prefix, started with a lobby title. Answers what stops it.
+//   TARVO_X_TABLE_WINDOW  the test table window (default: beside the executable's tests)
 import { spawn } from 'node:child_process';
 import { chmodSync, copyFileSync, mkdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';
+
+export function tableWindowProgram(binary) {
+  return process.env.TARVO_X_TABLE_WINDOW ?? join(dirname(binary), 'tests', 'x_table_window');
+}
 
 export function fakeClient(folders, display, folder, program, tableProgram) {
   const exe = join(folders.winePrefix, 'drive_c', 'Program Files (x86)', folder, program);

@@ -13,14 +13,14 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { LANGUAGE, clickOn, findFile, freshHome, mainPage, shownSentence, startApp, startDisplay, until } from './harness.mjs';
-import { fakeClient } from './fake_client.mjs';
+import { fakeClient, tableWindowProgram } from './fake_client.mjs';
 import { buildHandsStore, corpusRoot, HAND_FILTER_DEFAULTS as DEFAULTS } from './hands_store.mjs';
 import { settled, sizeMainWindow } from './main_window.mjs';
 
 const binary = process.env.TARVO_HUD_BINARY;
 if (!binary || !existsSync(binary)) throw new Error('TARVO_HUD_BINARY must name the built tarvo-hud');
 const here = dirname(fileURLToPath(import.meta.url));
-const tableProgram = process.env.TARVO_X_TABLE_WINDOW ?? join(dirname(binary), 'tests', 'x_table_window');
+const tableProgram = tableWindowProgram(binary);
 const pictures = process.env.TARVO_E2E_PICTURES ?? join(tmpdir(), 'tarvo-e2e-pictures');
 const PARTY_HERO = 'Vesper';
 const SCREEN = { width: 2560, height: 1440 };

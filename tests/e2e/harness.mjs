@@ -26,12 +26,23 @@ const MISSING_TRANSLATION = 'Could not find the translation of a sentence';
 // in every language a run is given.
 export const ENGLISH_ONLY = LANGUAGE === 'en' ? {} : { skip: 'no page check: run in English only' };
 
-const LOCALES = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'web', 'src', 'i18n', 'locales');
+const I18N = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'web', 'src', 'i18n');
+
+// The sentences of the language: its table and its long texts (help, lessons …) together.
+let tables = null;
+function translations() {
+  tables ??= Object.assign(
+    {},
+    JSON.parse(readFileSync(join(I18N, 'locales', `${LANGUAGE}.json`), 'utf8')),
+    ...readdirSync(join(I18N, 'long')).map((name) => JSON.parse(readFileSync(join(I18N, 'long', name, `${LANGUAGE}.json`), 'utf8'))),
+  );
+  return tables;
+}
 
 // A sentence as the pages show it in the language of the checks (English: the key itself).
 export function shownSentence(key) {
   if (LANGUAGE === 'en') return key;
-  const translated = JSON.parse(readFileSync(join(LOCALES, `${LANGUAGE}.json`), 'utf8'))[key];
+  const translated = translations()[key];
   if (translated === undefined) throw new Error(`no ${LANGUAGE} translation of ${JSON.stringify(key)}`);
   return translated;
 }

@@ -17,14 +17,14 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { LANGUAGE, clickOn, freshHome, mainPage, shownSentence, startApp, startDisplay, until } from './harness.mjs';
 import { buildHandsStore, corpusRoot, databasePath, HAND_FILTER_DEFAULTS } from './hands_store.mjs';
-import { fakeClient } from './fake_client.mjs';
+import { fakeClient, tableWindowProgram } from './fake_client.mjs';
 import { settled, sizeMainWindow } from './main_window.mjs';
 import { startWithTables } from './overlay_app.mjs';
 import { HERO, SITES } from './overlay_tables.mjs';
 
 const binary = process.env.TARVO_HUD_BINARY;
 if (!binary || !existsSync(binary)) throw new Error('TARVO_HUD_BINARY must name the built tarvo-hud');
-const tableProgram = process.env.TARVO_X_TABLE_WINDOW ?? join(dirname(binary), 'tests', 'x_table_window');
+const tableProgram = tableWindowProgram(binary);
 const pictures = process.env.TARVO_E2E_PICTURES ?? join(tmpdir(), 'tarvo-e2e-pictures');
 const SCREEN = { width: 2560, height: 1440 };
 const NO_CORPUS = corpusRoot() ? {} : { skip: 'no corpus of hand histories here' };

@@ -12,7 +12,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { ENGLISH_ONLY, LANGUAGE, findFile, freshHome, mainPage, shownSentence, startApp, startDisplay } from './harness.mjs';
-import { fakeClient } from './fake_client.mjs';
+import { fakeClient, tableWindowProgram } from './fake_client.mjs';
 import { until } from './overlay_app.mjs';
 import { frameExtents, shownWindowNamed, windowGeometry } from './x_windows.mjs';
 
@@ -23,8 +23,8 @@ const x = (display, tool, args) =>
 
 const binary = process.env.TARVO_HUD_BINARY;
 if (!binary || !existsSync(binary)) throw new Error('TARVO_HUD_BINARY must name the built tarvo-hud');
+const tableProgram = tableWindowProgram(binary);
 const here = dirname(fileURLToPath(import.meta.url));
-const tableProgram = process.env.TARVO_X_TABLE_WINDOW ?? join(dirname(binary), 'tests', 'x_table_window');
 const HERO = 'Vesper';
 const REPLAY = 'tarvo://localhost/index.html?replay=';
 

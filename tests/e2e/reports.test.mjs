@@ -19,12 +19,12 @@ import { ENGLISH_ONLY, LANGUAGE, clickOn, freshHome, mainPage, shownSentence, st
 import { corpusRoot, databasePath } from './hands_store.mjs';
 import { mainWindowId, settled } from './main_window.mjs';
 import { buildReportsStore, buildTournamentStore } from './reports_store.mjs';
-import { fakeClient } from './fake_client.mjs';
+import { fakeClient, tableWindowProgram } from './fake_client.mjs';
 import { HERO, WINE_USER, appendAllInToWatchedFolder, preparePokerStarsPrefix } from './watched_hand.mjs';
 
 const binary = process.env.TARVO_HUD_BINARY;
 if (!binary || !existsSync(binary)) throw new Error('TARVO_HUD_BINARY must name the built tarvo-hud');
-const tableProgram = process.env.TARVO_X_TABLE_WINDOW ?? join(dirname(binary), 'tests', 'x_table_window');
+const tableProgram = tableWindowProgram(binary);
 const pictures = process.env.TARVO_E2E_PICTURES ?? join(tmpdir(), 'tarvo-e2e-pictures');
 const NO_CORPUS = corpusRoot() ? {} : { skip: 'no corpus of hand histories here' };
 const t = shownSentence;

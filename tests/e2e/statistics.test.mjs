@@ -15,6 +15,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { chmodSync, copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
+import { tableWindowProgram } from './fake_client.mjs';
 import { buildHandsStore, corpusRoot, HAND_FILTER_DEFAULTS } from './hands_store.mjs';
 import { findFile, freshHome, LANGUAGE, mainPage, shownSentence, startApp, startDisplay, until } from './harness.mjs';
 import { mainWindowId, settled } from './main_window.mjs';
@@ -23,7 +24,7 @@ import { SITES, startTable, WINE_USER, x } from './overlay_tables.mjs';
 
 const binary = process.env.TARVO_HUD_BINARY;
 if (!binary || !existsSync(binary)) throw new Error('TARVO_HUD_BINARY must name the built tarvo-hud');
-const tableProgram = process.env.TARVO_X_TABLE_WINDOW ?? join(dirname(binary), 'tests', 'x_table_window');
+const tableProgram = tableWindowProgram(binary);
 
 const corpus = corpusRoot();
 const skip = corpus ? false : 'no corpus of hand histories here';

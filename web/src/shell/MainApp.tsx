@@ -4,6 +4,8 @@ import { HandsPage } from '../hands/HandsPage';
 import { SessionsPage } from '../hands/sessions/SessionsPage';
 import { PlayersPage } from '../players/PlayersPage';
 import { usePlayersMemory, type PlayersMemory } from '../players/usePlayersMemory';
+import { HelpPage } from '../help/HelpPage';
+import { sendBugReport } from '../help/bugReport';
 import { HudPage } from '../hud/customize/HudPage';
 import { TableLayoutScreen } from '../hud/layout/TableLayoutScreen';
 import { playedSites, type SiteDetection } from '../hud/sites';
@@ -22,6 +24,8 @@ import { usePoll, usePoller } from '../platform/usePoll';
 import { appVersion, onFileDrag } from '../platform/windowOps';
 import { followLanguageOfOtherWindows } from '../i18n';
 import { languageOfTag } from '../i18n/languages';
+import { OddsPage } from '../odds/OddsPage';
+import { copyText } from '../platform/clipboard';
 import { isSubPage, subPageCard } from '../settings/cards';
 import { ImportOverlays } from '../settings/ImportOverlays';
 import { ImportPage } from '../settings/ImportPage';
@@ -49,6 +53,7 @@ import { DATA_REPLACED_EVENT, navigationTarget, type PageOptions } from './navig
 import { listenForDataChanges } from '../query/dataVersion';
 import { hudSectionEdits } from '../query/sectionEdits';
 import { OverlaySettings, SeatPositions, Settings, withDefaults } from '../query/settings';
+import { DeckContext } from '../table/Card';
 import { readReplayerSettings } from '../table/settings';
 import { MainContentContext, queryLayer, useDataVersion } from '../query/useAsk';
 import { DatabaseBanner, DatabaseProblem, RebuildBanner, RestingNotice } from './Banners';
@@ -107,6 +112,8 @@ interface PageProps {
   flushSaves: () => Promise<void>;
   layout: LayoutHost;
   players: PlayersMemory;
+  version: string | null;
+  onOpenLogFolder: () => void;
   // What the Poker sites page shows beyond the settings, and its requests.
   sites: Omit<SitesPageProps, 'settings' | 'onSettings' | 'onNavigate' | 'onDataChanged'>;
   updates: UpdateSectionProps & { state: UpdateState; installFromButton: () => void };
@@ -120,6 +127,8 @@ function PageBody(props: PageProps) {
     return { felt: look.felt, shape: look.shape, holeCards: look.holeCards, design: look.table };
   }, [settings.replayer]);
   const takeSettings = useCallback((next: Settings) => onSettings(() => next), [onSettings]);
+  const restrictions = useRestrictions();
+  const takeOdds = useCallback((oddsCalculator: unknown) => onSettings((s) => ({ ...s, oddsCalculator })), [onSettings]);
   if (requiredScreenShown(props.updates.state, page))
     return <RequiredUpdateScreen state={props.updates.state} onInstall={props.updates.installFromButton} />;
   if (page === 'hands')
@@ -133,6 +142,34 @@ function PageBody(props: PageProps) {
       />
     );
   if (page === 'sessions') return <SessionsPage settings={settings} openSession={options?.session ?? null} onNavigate={onNavigate} />;
+  if (page === 'odds')
+    return (
+      <DeckContext.Provider value={readReplayerSettings(settings.replayer).deck}>
+        <OddsPage
+          section={settings.oddsCalculator}
+          onSection={takeOdds}
+          timeZone={settings.timeZone}
+          equityBanned={restrictions.equityBanningClientOpen}
+        />
+      </DeckContext.Provider>
+    );
+  if (page === 'help') {
+    const purpose = options?.purpose;
+    return (
+      <HelpPage
+        key={purpose ?? 'help'}
+        version={props.version}
+        onNavigate={onNavigate}
+        onOpenLogFolder={props.onOpenLogFolder}
+        sendBugReport={sendBugReport}
+        onOpenBoard={() => onNavigate('ideas')}
+        copyText={copyText}
+        startTopic={purpose === 'country-help' ? 'troubleshooting' : null}
+        startQuestion={purpose === 'country-help' ? 'country' : null}
+        bugDialogOpen={purpose === 'bug-report'}
+      />
+    );
+  }
   if (page === 'sites')
     return (
       <SitesPage
@@ -556,6 +593,8 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
                         flushSaves={flushSaves}
                         layout={layout}
                         players={playersMemory}
+                        version={appVersionText}
+                        onOpenLogFolder={() => openFolder('log')}
                         sites={{
                           detections,
                           permissions,

@@ -15,6 +15,9 @@ export interface PageOptions {
   hand?: HandRef;
   // The player the Players page opens.
   player?: { site: string; name: string };
+  // What Help is opened for: its bug dialog at once ("bug-report") or the country question
+  // ("country-help").
+  purpose?: 'bug-report' | 'country-help';
 }
 
 // The jump "open a player": the Players page with that player opened, only for a site whose
