@@ -129,10 +129,7 @@ TEST_F(ImportCommands, WhatTakesStoredDataAwayRefusesWhileAnImportRuns) {
     // The refusal alone, at information level; the dispatcher's debug line is no refusal.
     // Only EXPECTs here: a failure must still reach the latch below, or the import would wait
     // on it for ever.
-    std::vector<logging::Record> records;
-    for (const auto& r : log.records()) {
-      if (r.level >= logging::Level::info) records.push_back(r);
-    }
+    const auto records = log.records_from(logging::Level::info);
     EXPECT_EQ(records.size(), 1u) << c.command;
     if (!records.empty()) {
       EXPECT_EQ(records[0].level, logging::Level::info);

@@ -70,7 +70,7 @@ TEST(SynchronousCommands, ARefusedLinkIsTheErrorSentenceAndLogged) {
   EXPECT_EQ(mail.text, "Could not open an e-mail: no program opens mailto: addresses");
   const CommandAnswer site = harness.call("main", "open_poker_sites_page");
   EXPECT_EQ(site.text, "Could not open the website: no program opens mailto: addresses");
-  const auto records = log.records();
+  const auto records = log.records_from(Level::info);
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0].level, Level::error);
   EXPECT_EQ(records[0].target, "tarvo_hud_lib");
@@ -130,7 +130,7 @@ TEST(SynchronousCommands, APagesFailureIsLoggedCut) {
   const CommandAnswer answer = harness.call("replay", "log_from_frontend", payload.dump());
   EXPECT_TRUE(answer.ok);
   EXPECT_EQ(answer.text, "null");
-  const auto records = log.records();
+  const auto records = log.records_from(Level::info);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].level, Level::warn);
   EXPECT_EQ(records[0].target, "frontend");
@@ -177,7 +177,7 @@ TEST(SynchronousCommands, APagesLogWithBadArgumentsWritesNothing) {
     EXPECT_FALSE(answer.ok);
     EXPECT_EQ(answer.text, c.text) << c.payload;
   }
-  EXPECT_TRUE(log.records().empty());
+  EXPECT_TRUE(log.records_from(Level::info).empty());
 }
 
 TEST(SynchronousCommands, TheDatabasesProblem) {

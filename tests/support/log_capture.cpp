@@ -32,4 +32,12 @@ std::vector<logging::Record> LogCapture::records() const {
   return sink_->records();
 }
 
+std::vector<logging::Record> LogCapture::records_from(logging::Level least) const {
+  std::vector<logging::Record> kept;
+  for (auto& record : sink_->records()) {
+    if (record.level >= least) kept.push_back(std::move(record));
+  }
+  return kept;
+}
+
 }  // namespace tarvo::testing

@@ -17,6 +17,9 @@ class LogCapture {
   LogCapture& operator=(const LogCapture&) = delete;
 
   std::vector<logging::Record> records() const;
+  // The records at `least` or above: what a body logs, without the dispatcher's debug line of
+  // each call.
+  std::vector<logging::Record> records_from(logging::Level least) const;
 
  private:
   class CaptureSink;

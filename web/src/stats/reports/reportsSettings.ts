@@ -225,8 +225,9 @@ function readGoals(value: unknown): Goal[] {
       id,
       stat,
       position: position === 'none' ? null : position,
-      low,
-      high,
+      // -0 is written as 0: read as 0 so that a second reading gives the same.
+      low: low + 0,
+      high: high + 0,
       source: oneOf(item.source, ['yours', 'usual', 'leaks', 'habits'] as const, 'yours'),
     };
     if (kept.some((g) => g.id === id || (g.stat === goal.stat && g.position === goal.position))) continue;
