@@ -20,14 +20,20 @@ std::string practice_name(std::string_view name) {
   return chars_to_string(trim(name), MAX_PRACTICE_NAME_CHARS);
 }
 
-// The hand of a row, or none (with a warning) when its spot does not read.
+// The hand of a row, or none (with a warning) when its spot does not read or breaks a rule
+// that a save would have refused (a restored database may hold such a row: it stays stored).
 std::optional<PracticeHand> practice_hand_of(PracticeRow&& row) {
   auto& [id, name, saved_at, spot_text] = row;
   auto spot = json::from_text<PracticeSpot>(spot_text);
+  std::optional<std::string> refusal;
   if (!spot) {
-    logging::event(
-        logging::Level::warn, logging::TARGET_DB,
-        "Practice hand " + std::to_string(id) + " could not be read: " + spot.error().message);
+    refusal = spot.error().message;
+  } else {
+    refusal = check_practice_spot(*spot);
+  }
+  if (refusal) {
+    logging::event(logging::Level::warn, logging::TARGET_DB,
+                   "Practice hand " + std::to_string(id) + " could not be read: " + *refusal);
     return std::nullopt;
   }
   return PracticeHand{id, std::move(name), std::move(saved_at), std::move(*spot)};

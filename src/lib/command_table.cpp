@@ -151,7 +151,7 @@ constexpr CommandEntry COMMANDS[] = {
     {"save_shared_file", MAIN | REPLAY, WAITING, &commands::save_shared_file,
      "Could not save the file"},
     {"screen_name_suggestions", MAIN, TASK, &commands::screen_name_suggestions},
-    {"send_bug_report", MAIN, TASK, &commands::send_bug_report},
+    {"send_bug_report", MAIN, WAITING, &commands::send_bug_report, "Could not send the bug report"},
     {"session_hand_histories", MAIN, TASK, &commands::session_hand_histories},
     {"sessions_page", MAIN, TASK, &commands::sessions_page},
     {"set_hero_seat", MAIN, TASK, &commands::set_hero_seat},

@@ -8,7 +8,8 @@ namespace {
 constexpr auto UPDATE_INFO = json::record<UpdateInfo>(
     "UpdateInfo", json::field("version", &UpdateInfo::version),
     json::field("currentVersion", &UpdateInfo::current_version),
-    json::field("notes", &UpdateInfo::notes), json::field("required", &UpdateInfo::required));
+    json::field("notes", &UpdateInfo::notes), json::field("required", &UpdateInfo::required),
+    json::field("website", &UpdateInfo::website));
 
 constexpr auto UPDATE_PROGRESS = json::record<UpdateProgress>(
     "UpdateProgress", json::field("downloaded", &UpdateProgress::downloaded),

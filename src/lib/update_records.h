@@ -1,7 +1,7 @@
 #pragma once
 // The updater's answers to the updates page: the newer release that
-// `check_for_update` found (null when there is none) and the progress of its
-// download ("update-progress").
+// `check_for_update` found (null when there is none), with the web site the feed is on, and
+// the progress of its download ("update-progress").
 
 #include <cstdint>
 #include <optional>
@@ -16,6 +16,7 @@ struct UpdateInfo {
   std::string current_version;  // the running program's
   std::optional<std::string> notes;
   bool required = false;  // the running version is below the release's minimum
+  std::string website;    // the host of the feed's address, the maker's web site
 
   friend bool operator==(const UpdateInfo&, const UpdateInfo&) = default;
 };

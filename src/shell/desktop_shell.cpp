@@ -6,14 +6,18 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUrl>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <QWindow>
 
 #include "lib/app_context.h"
+#include "lib/error_sentence.h"
 #include "lib/shell_permissions.h"
+#include "lib/support_mail.h"
 #include "lib/window_state.h"
 #include "logging/log.h"
+#include "platform/opener.h"
 #include "shell/app_scheme.h"
 #include "shell/command_bridge.h"
 #include "shell/qt_text.h"
@@ -52,6 +56,20 @@ class ShellEventRelay final : public EventEmitter {
   }
   QPointer<DesktopShell> shell_;
 };
+
+// A mail link of the main window's page to the support address goes to the system's mail
+// program through the opener, as the idea e-mail does; every other outside address stays out.
+bool open_support_mail(ManagedState& state, const QUrl& url) {
+  const std::string address = url.toString(QUrl::FullyEncoded).toStdString();
+  if (!is_support_mail_link(address)) return false;
+  const auto opener = state.find<platform::Opener>();
+  if (!opener) {
+    log_failure("Could not open an e-mail", "the application has no opener");
+  } else if (auto opened = opener->open_address(address); !opened) {
+    log_failure("Could not open an e-mail", opened.error());
+  }
+  return true;
+}
 
 std::filesystem::path window_state_file(const platform::AppFolders& folders) {
   return folders.config / WINDOW_STATE_FILE;
@@ -109,6 +127,8 @@ ShellWindow* DesktopShell::open_window(const QString& label, const QString& page
   if (label == "main") {
     QObject::connect(window, &ShellWindow::focus_gained, this,
                      [this] { handle_main_focus_gained(state_); });
+    window->set_outside_address_handler(
+        [this](const QUrl& url) { return open_support_mail(state_, url); });
   }
   return window;
 }

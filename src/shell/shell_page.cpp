@@ -10,6 +10,7 @@ namespace {}  // namespace
 bool ShellPage::acceptNavigationRequest(const QUrl& url, NavigationType /*type*/,
                                         bool /*is_main_frame*/) {
   if (is_app_address(url)) return true;
+  if (outside_address_handler_ && outside_address_handler_(url)) return false;
   logging::event(
       logging::Level::warn, SHELL_LOG_TARGET, "An outside address was kept out of a window",
       {{"address", url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery).toStdString()}});

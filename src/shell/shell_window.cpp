@@ -85,6 +85,10 @@ void ShellWindow::set_background_throttling(bool on) {
   view_->keep_pace_when_hidden(!on);
 }
 
+void ShellWindow::set_outside_address_handler(std::function<bool(const QUrl&)> handler) {
+  page_->set_outside_address_handler(std::move(handler));
+}
+
 void ShellWindow::destroy_now() {
   closing_ = true;
   close();

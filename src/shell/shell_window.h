@@ -8,10 +8,13 @@
 // A move of the window reaches its page as "window:moved". A window may keep its page
 // running at full pace while it is minimised (no background throttling).
 
+#include <functional>
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+class QUrl;
 class QWebChannel;
 class QWebEngineProfile;
 
@@ -36,6 +39,8 @@ class ShellWindow final : public QWidget {
   void set_custom_title_bar(bool on);
   // Off: the page's timers and animations keep their pace while the window is hidden.
   void set_background_throttling(bool on);
+  // Outside addresses the page navigates to that `handler` takes (see ShellPage).
+  void set_outside_address_handler(std::function<bool(const QUrl&)> handler);
   // Closes at once, without asking the page.
   void destroy_now();
   // An overlay window: frameless, a tool window kept on top that is shown without being

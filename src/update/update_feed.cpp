@@ -20,6 +20,17 @@ std::optional<std::string> optional_text(const nlohmann::json& manifest, const c
 
 }  // namespace
 
+std::string feed_website(std::string_view url) {
+  const std::size_t scheme = url.find("://");
+  if (scheme == std::string_view::npos) return {};
+  std::string_view rest = url.substr(scheme + 3);
+  rest = rest.substr(0, rest.find_first_of("/?#"));
+  if (const std::size_t at = rest.rfind('@'); at != std::string_view::npos)
+    rest.remove_prefix(at + 1);  // the user's part
+  if (rest.starts_with('[')) return std::string(rest.substr(0, rest.find(']') + 1));  // IPv6
+  return std::string(rest.substr(0, rest.find(':')));
+}
+
 std::string update_platform_key() {
   return "linux-" + platform::machine_architecture();
 }

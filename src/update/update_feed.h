@@ -46,6 +46,11 @@ struct FeedAnswer {
   std::optional<Release> release;  // for `update`
 };
 
+// The host of the feed's address ("updates.example.com" of
+// "https://updates.example.com:8443/updates/latest.json"): the maker's web site, which the
+// pages name where an update could not be fetched. Empty for an address without one.
+std::string feed_website(std::string_view url);
+
 // The platform key of this machine's packages: "linux-" and the architecture.
 std::string update_platform_key();
 

@@ -113,7 +113,8 @@ TEST_F(UpdateCommands, WhatTheFeedPublishes) {
   EXPECT_EQ(answer("check_for_update"), (json{{"version", "v1.2.0"},
                                               {"currentVersion", "1.1.9"},
                                               {"notes", "Notes of v1.2.0"},
-                                              {"required", false}}));
+                                              {"required", false},
+                                              {"website", "127.0.0.1"}}));
   EXPECT_FALSE(required->required);
   EXPECT_TRUE(
       testing::records_of(log, "latest.json's minimumVersion did not read as a version").empty());

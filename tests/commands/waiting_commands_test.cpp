@@ -1,7 +1,8 @@
 // Commands that wait on the network hold none of the command pool's two threads: with the
 // update feed's server hanging, 2 and then 16 update checks wait while a thousand calls each
 // of a synchronous and an asynchronous command answer; a 17th check is refused at once with
-// its error sentence; and when the server answers, every waiting check gets its answer.
+// its error sentence; and when the server answers, every waiting check gets its answer. Two
+// bug reports waiting on a hung report service leave the pool to the practice hands.
 
 #include <chrono>
 #include <condition_variable>
@@ -13,6 +14,9 @@
 
 #include "commands/commands_fixture.h"
 #include "lib/update_state.h"
+#include "reporting/report_client.h"
+#include "reporting/start_error_reports.h"
+#include "support/ingest_double.h"
 #include "support/loopback_server.h"
 
 namespace tarvo {
@@ -112,6 +116,47 @@ TEST_F(WaitingCommands, NetworkWaitsLeaveThePoolToTheOtherCommands) {
     EXPECT_TRUE(answer.ok) << answer.text;
     EXPECT_EQ(answer.text, "null");
   }
+}
+
+// The report service takes the envelopes and never answers: each bug report waits out its
+// 8 s on a waiting thread, and the two threads of the pool stay free.
+class BugReportWaits : public testing::CommandsTest {};
+
+TEST_F(BugReportWaits, OnAHungServiceTheyLeaveThePoolToThePracticeHands) {
+  testing::IngestDouble ingest;
+  ingest.answer_with(LoopbackReply{.hang = true});
+  ReportBuild build;
+  build.dsn = ingest.dsn();
+  build.allow_loopback_http = true;
+  build.send_limit = std::chrono::milliseconds(3000);
+  auto on = std::make_shared<std::atomic<bool>>(true);
+  ReportStart reports = start_error_reports(on, build);
+  ASSERT_FALSE(reports.message);
+  gate->report_switch = on;
+  gate->client = reports.gate->client;
+
+  std::vector<PendingAnswer> sent(2);
+  for (PendingAnswer& answer : sent) {
+    harness.core().dispatch("main", "send_bug_report", R"({"description":"The HUD froze"})",
+                            answer.responder());
+  }
+  const auto asked = std::chrono::steady_clock::now();
+  const CommandAnswer listed = call("practice_hands");
+  const auto took = std::chrono::steady_clock::now() - asked;
+  EXPECT_TRUE(listed.ok) << listed.text;
+  EXPECT_EQ(listed.text, "[]");
+  // Answered while both reports still wait: on the pool they would have held it for 8 s.
+  for (const PendingAnswer& answer : sent) EXPECT_FALSE(answer.ready());
+  RecordProperty(
+      "practice_hands_ms",
+      static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+  for (PendingAnswer& answer : sent) {
+    const CommandAnswer delivery = answer.get();
+    EXPECT_TRUE(delivery.ok) << delivery.text;
+    EXPECT_EQ(delivery.text, "\"notDelivered\"");
+  }
+  gate->client.reset();
+  reports.gate->client->close(std::chrono::milliseconds(0));
 }
 
 }  // namespace

@@ -25,8 +25,9 @@ namespace {
 using json::to_compact;
 
 TEST(CommandResults, UpdatesLocatingAndPermissions) {
-  EXPECT_EQ(to_compact(UpdateInfo{"0.8.0", "0.7.4", std::nullopt, true}),
-            R"({"version":"0.8.0","currentVersion":"0.7.4","notes":null,"required":true})");
+  EXPECT_EQ(
+      to_compact(UpdateInfo{"0.8.0", "0.7.4", std::nullopt, true, "updates.example.com"}),
+      R"({"version":"0.8.0","currentVersion":"0.7.4","notes":null,"required":true,"website":"updates.example.com"})");
   EXPECT_EQ(to_compact(UpdateProgress{262144, std::nullopt}),
             R"({"downloaded":262144,"total":null})");
   EXPECT_EQ(to_compact(UpdateProgress{10, 100}), R"({"downloaded":10,"total":100})");

@@ -204,7 +204,7 @@ TEST(CommandTable, WhatWaitsOnTheNetworkOrTheUserIsMarked) {
   }
   const std::set<std::string> expected = {
       // the network
-      "check_for_update", "download_update", "install_update",
+      "check_for_update", "download_update", "install_update", "send_bug_report",
       // the ideas board
       "ideas_me", "ideas_set_name", "ideas_list", "ideas_similar", "idea_get", "idea_post",
       "idea_attach", "idea_vote", "idea_follow", "idea_reply",

@@ -186,6 +186,57 @@ TEST_F(PracticeHandsTest, ASpotThatNoLongerReadsIsLeftOutWithAWarning) {
       << records[0].message;
 }
 
+// A restored database may hold spots that a save refuses: each is left out of the list, with
+// the check's reason in the warning, and stays in the file.
+TEST_F(PracticeHandsTest, AStoredSpotThatBreaksTheRulesIsLeftOutAndKept) {
+  struct Case {
+    std::int64_t id;
+    std::string_view spot;
+    std::string_view reason;
+  };
+  const Case cases[] = {
+      {81,
+       R"({"seats":[{"seat":0,"cards":["Zz","Kd"],"win":0.5,"tie":0,"made":null},)"
+       R"({"seat":1,"cards":["7h","7c"],"win":0.5,"tie":0,"made":null}],)"
+       R"("board":[],"exact":false,"deals":40000})",
+       "Zz is not a card"},
+      {82,
+       R"({"seats":[{"seat":0,"cards":["As","Kd"],"win":0.5,"tie":0,"made":null},)"
+       R"({"seat":12,"cards":["7h","7c"],"win":0.5,"tie":0,"made":null}],)"
+       R"("board":[],"exact":false,"deals":40000})",
+       "seat 12 is not a seat of its own"},
+      {83,
+       R"({"seats":[{"seat":0,"cards":["As","Kd"],"win":0.5,"tie":0,"made":1},)"
+       R"({"seat":1,"cards":["7h","7c"],"win":0.5,"tie":0,"made":1}],)"
+       R"("board":["As","2c","3d"],"exact":true,"deals":990})",
+       "As is there twice"},
+  };
+  const PracticeHand kept = save("kept");
+  for (const Case& c : cases) {
+    exec("INSERT INTO practice_hands (id, name, saved_at, spot) VALUES (" + std::to_string(c.id) +
+         ", 'restored', '2024-01-01T00:00:00.000Z', '" + std::string(c.spot) + "')");
+  }
+  testing::LogCapture log;
+  auto list = list_practice_hands(db());
+  ASSERT_TRUE(list) << list.error().message;
+  ASSERT_EQ(list->size(), 1u);
+  EXPECT_EQ((*list)[0].id, kept.id);
+  std::vector<std::string> warnings;
+  for (const auto& record : log.records()) {
+    if (record.level == logging::Level::warn) warnings.push_back(record.message);
+  }
+  // In store order: the same time for all three, so the highest id first.
+  ASSERT_EQ(warnings.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[std::size(cases) - 1 - i];
+    EXPECT_EQ(warnings[i], "Practice hand " + std::to_string(c.id) +
+                               " could not be read: " + std::string(c.reason));
+    EXPECT_EQ(read_practice_hand(db(), c.id).value(), std::nullopt);
+  }
+  // Never deleted: the rows stay for a later version that may read them.
+  EXPECT_EQ(hands(), 4);
+}
+
 TEST_F(PracticeHandsTest, AFailedSaveLeavesNothing) {
   fill(500);
   exec(

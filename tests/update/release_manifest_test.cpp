@@ -55,5 +55,19 @@ TEST(ReleaseManifest, WhatTheManifestSaysForTheRunningVersion) {
   EXPECT_EQ(update->release->signature, "c2ln");
 }
 
+TEST(ReleaseManifest, TheFeedsWebSiteIsTheHostOfItsAddress) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"https://updates.example.com/updates/latest.json", "updates.example.com"},
+      {"https://updates.example.com:8443/updates/latest.json", "updates.example.com"},
+      {"http://127.0.0.1:41234/updates/latest.json", "127.0.0.1"},
+      {"https://user:secret@example.com/latest.json", "example.com"},
+      {"https://example.com?x=1", "example.com"},
+      {"https://[::1]:8443/latest.json", "[::1]"},
+      {"example.com/latest.json", ""},
+      {"", ""},
+  };
+  for (const auto& [url, host] : cases) EXPECT_EQ(feed_website(url), host) << url;
+}
+
 }  // namespace
 }  // namespace tarvo

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "lib/command_call.h"
+#include "lib/support_mail.h"
 
 namespace tarvo::commands {
 
@@ -14,6 +15,7 @@ namespace tarvo::commands {
 inline constexpr std::string_view POKER_SITES_PAGE = "https://tarvo-hud.invalid/poker-sites";
 inline constexpr std::string_view IDEA_EMAIL =
     "mailto:support@tarvo-hud.invalid?subject=Tarvo%20HUD%20idea";
+static_assert(IDEA_EMAIL.substr(7, SUPPORT_ADDRESS.size()) == SUPPORT_ADDRESS);
 inline constexpr std::string_view LALIGA_BLOCKS_PAGE = "https://hayahora.futbol/";
 
 // Each answers null once the system took the address, else "Could not open the website" or

@@ -81,8 +81,8 @@ void check_for_update(CommandCall& call) {
     pending->update = update;
   }
   if (!update) return call.resolve_null();
-  call.resolve(json::to_compact(
-      UpdateInfo{update->version, updater->running_version, update->notes, is_required}));
+  call.resolve(json::to_compact(UpdateInfo{update->version, updater->running_version, update->notes,
+                                           is_required, feed_website(updater->feed->url)}));
 }
 
 void download_update(CommandCall& call) {

@@ -13,7 +13,8 @@
 
 namespace tarvo::commands {
 
-// The `UpdateInfo` of a newer release, or null (also in a build without a feed). Failure:
+// The `UpdateInfo` of a newer release, with the feed's host as the maker's web site, or null
+// (also in a build without a feed, which asks nothing). Failure:
 // "Could not look for an update: " + the cause.
 void check_for_update(CommandCall& call);
 // Null once the pending update's package is downloaded and verified. Failure: "Could not

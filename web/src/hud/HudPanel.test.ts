@@ -5,7 +5,7 @@ import { beforeAll, describe, expect, it, vi } from 'vitest';
 import { handCountText } from './handCount';
 import { HudPanel, HudPanelProps } from './HudPanel';
 import { hudPlayerOf } from './players';
-import { closeOnScroll, restTimer } from './restTimer';
+import { closeOnScroll, restTimer } from '../kit/restTimer';
 import { SEAT_WINDOWS } from './SeatWindows';
 import { FORMATS, FormatKey, hudForTable, readHudSettings } from './settings';
 import { StatTipBody } from './StatTip';

@@ -6,7 +6,7 @@ import { createPortal } from 'react-dom';
 import { useT } from '../i18n';
 import type { Size } from './geometry';
 import { PanelContext, TipCovered, TipGeneration } from './panelContext';
-import { closeOnScroll, restTimer } from './restTimer';
+import { closeOnScroll, restTimer } from '../kit/restTimer';
 import { tipCovered, TipPlace, tipPlace } from './tipPlace';
 import { chancesText, hasChances, StatKey, statDef, statDescription, statName, statTipText } from './stats';
 import type { Pair } from './types';

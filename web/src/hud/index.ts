@@ -14,7 +14,7 @@ export type { Confidence } from './StatValue';
 export { StatTip, StatTipBody } from './StatTip';
 export { NoteMark, notePreview } from './NoteMark';
 export { PanelContext, TipCovered, TipGeneration } from './panelContext';
-export { TIP_DELAY_MS, restTimer } from './restTimer';
+export { TIP_DELAY_MS, restTimer } from '../kit/restTimer';
 export * from './widthStops';
 export { useWidthStops } from './useWidthStops';
 export { SEAT_WINDOWS, seatArrangement } from './SeatWindows';

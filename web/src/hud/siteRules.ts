@@ -3,6 +3,7 @@
 // 'site-rules', marked with `msg()` where they are written; a name or market marked
 // `translated: false` is shown as it stands.
 import { msg } from '../i18n/msg';
+import { PARTYPOKER_LISTED_AS } from './sites';
 
 export interface RuleText {
   text: string;
@@ -148,7 +149,7 @@ export const siteRules: readonly SiteRule[] = [
     note: msg('Forbids HUDs; its hands can be exported, anonymous. France and Spain moved to iPoker.'),
   },
   {
-    name: asIs('Party Poker of Spain and of France'),
+    name: asIs(PARTYPOKER_LISTED_AS),
     markets: said(msg('France, Spain')),
     plan: 'afterSession',
     facts: REVIEW_ONLY,

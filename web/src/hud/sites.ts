@@ -93,10 +93,13 @@ const REVIEW_ONLY = {
   setupWaits: false,
 } as const;
 
+// Party Poker's rooms of Spain and of France, under which the catalogues list it.
+export const PARTYPOKER_LISTED_AS = ['Party Poker Spain', 'Party Poker France'].join(', ');
+
 const PARTYPOKER: SiteEntry = {
   key: 'partypoker',
   name: 'Party Poker',
-  listedAs: ['Party Poker Spain', 'Party Poker France'].join(', '),
+  listedAs: PARTYPOKER_LISTED_AS,
   ...REVIEW_ONLY,
   steps: {
     handHistories: [msg('Open Party Poker and log in.'), msg('In its settings, turn on saving your hand histories on this computer.')],
@@ -146,11 +149,34 @@ export function keepsOpponentsOf(site: string): boolean {
 
 export type SetupState = 'ok' | 'actionNeeded' | 'checking';
 
-// What site detection says of one site (the states the set-up reads).
+// What site detection says of one site (`detect_sites`): whether its client and its
+// hand-history folder were found, and what else the Poker sites page shows.
 export interface SiteDetection {
   site: string;
   status: SetupState | string;
   handHistory: SetupState | string;
+  handHistoryPath?: string;
+  tournamentSummaries?: SetupState | string;
+  otherLanguage?: boolean;
+  summariesOtherLanguage?: boolean;
+}
+
+// The site's hand histories are read: found, and the site's data not deleted.
+export function handHistoriesRead(detection: SiteDetection, unreadSites: readonly string[]): boolean {
+  return detection.handHistory === 'ok' && !unreadSites.includes(detection.site);
+}
+
+// The user's accounts on a site: the screen names whose account sites include it, or that
+// apply to every site (no entry).
+export function siteAccounts(
+  screenNames: readonly string[],
+  accountSites: Readonly<Record<string, readonly string[]>>,
+  site: string,
+): string[] {
+  return screenNames.filter((name) => {
+    const sites = accountSites[name];
+    return !Array.isArray(sites) || sites.includes(site);
+  });
 }
 
 const isOk = (detection: SiteDetection) => detection.status === 'ok' || detection.handHistory === 'ok';

@@ -1,4 +1,4 @@
-import { InputHTMLAttributes, ReactNode, SelectHTMLAttributes } from 'react';
+import { ComponentPropsWithRef, ReactNode, SelectHTMLAttributes } from 'react';
 
 const SELECT_SIZES = { sm: 'h-8 text-sm', md: 'h-10 text-sm', lg: 'h-12 text-base' } as const;
 
@@ -49,8 +49,8 @@ export function Switch({
   );
 }
 
-// A single-line text field with an optional leading icon.
-export function TextField({ icon, className = '', ...rest }: InputHTMLAttributes<HTMLInputElement> & { icon?: ReactNode }) {
+// A single-line text field with an optional leading icon; a ref reaches its input.
+export function TextField({ icon, className = '', ...rest }: ComponentPropsWithRef<'input'> & { icon?: ReactNode }) {
   return (
     <span className={`flex h-10 items-center gap-2 rounded-md border border-line bg-raised px-3 text-ink ${className}`}>
       {icon && <span className="text-muted">{icon}</span>}

@@ -93,4 +93,31 @@ describe('the shared poller', () => {
     expect(seen).toEqual([]);
     expect(poller.current()).toBe(0);
   });
+
+  it('asks at once when told to, and drops an older answer that comes after a newer one', async () => {
+    const timers = new ManualTimers();
+    const seen: string[] = [];
+    const pending: ((value: string) => void)[] = [];
+    const poller = startPoller(
+      {
+        fetch: () => new Promise<string>((resolve) => pending.push(resolve)),
+        intervalMs: 3000,
+        initial: 'checking',
+        label: 'Site detection',
+        same: (a, b) => a === b,
+      },
+      (v) => seen.push(v),
+      timers,
+    );
+    // The client is located while the first detection still runs: the second ask answers first.
+    poller.pollNow();
+    pending[1]('found');
+    await settle();
+    pending[0]('not found');
+    await settle();
+    expect(seen).toEqual(['found']);
+    poller.stop();
+    poller.pollNow();
+    expect(pending).toHaveLength(2);
+  });
 });

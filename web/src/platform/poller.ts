@@ -1,6 +1,7 @@
 // The shared poller: asks at once and then every interval, keeps the current value when an
 // answer is the same (so nothing is redrawn), logs each failed poll and never stops on
-// failures; stopping it drops late answers.
+// failures; stopping it drops late answers. `pollNow` asks at once between two intervals (a
+// client just located); an answer to an older ask that comes after a newer one is dropped.
 import { logFailure } from './logging';
 
 export interface PollOptions<T> {
@@ -25,28 +26,41 @@ const realTimers: Timers = {
 
 export interface Poller<T> {
   current(): T;
+  pollNow(): void;
   stop(): void;
 }
 
 export function startPoller<T>(options: PollOptions<T>, onChange: (value: T) => void, timers: Timers = realTimers): Poller<T> {
   let value = options.initial;
   let stopped = false;
-  const take = (next: T) => {
-    if (stopped || options.same(value, next)) return;
+  // The number of the last ask made, and of the last one answered.
+  let asked = 0;
+  let answered = 0;
+  const take = (ask: number, next: T) => {
+    if (stopped || ask < answered) return;
+    answered = ask;
+    if (options.same(value, next)) return;
     value = next;
     onChange(value);
   };
   const poll = () => {
-    options.fetch().then(take, (error) => {
-      if (stopped) return;
-      logFailure(`${options.label} failed`, error);
-      if ('afterFailure' in options && options.afterFailure !== undefined) take(options.afterFailure);
-    });
+    const ask = ++asked;
+    options.fetch().then(
+      (next) => take(ask, next),
+      (error) => {
+        if (stopped || ask < answered) return;
+        logFailure(`${options.label} failed`, error);
+        if ('afterFailure' in options && options.afterFailure !== undefined) take(ask, options.afterFailure);
+      },
+    );
   };
   poll();
   const handle = timers.setInterval(poll, options.intervalMs);
   return {
     current: () => value,
+    pollNow: () => {
+      if (!stopped) poll();
+    },
     stop: () => {
       stopped = true;
       timers.clearInterval(handle);

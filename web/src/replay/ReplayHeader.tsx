@@ -1,6 +1,6 @@
 // The replayer's header: the hand's details in a pop-up, the stakes, the hero's result and
 // all-in EV, the equity notices, and on the right the cards menu, the settings and sharing.
-import { memo, useEffect, useRef, useState } from 'react';
+import { memo, useRef, useState } from 'react';
 import { Copy, Info, Layers, Settings as SettingsIcon, Share2 } from 'lucide-react';
 import type { ParsedHand } from '../format/parsedHand';
 import { playedAtText } from '../format/dates';
@@ -10,12 +10,10 @@ import { useT } from '../i18n';
 import { Button } from '../kit/Button';
 import { MenuButton } from '../kit/MenuButton';
 import { Popover } from '../kit/Popover';
-import { copyText } from '../platform/clipboard';
+import { useCopied } from '../platform/useCopied';
 import type { CardsMode } from '../table';
 import { CARDS_MODE_CHOICES } from './cardsModes';
 import { SETTINGS_TOGGLE_MARK } from './settingsPress';
-
-export const COPIED_MS = 1500;
 
 // Hands whose text may leave the application: neither Winamax nor GGPoker hands.
 export function mayLeave(site: string): boolean {
@@ -41,12 +39,7 @@ function HandInfo({ hand, locale, zone }: { hand: ParsedHand; locale: string; zo
   const t = useT();
   const anchor = useRef<HTMLButtonElement>(null);
   const [open, setOpen] = useState(false);
-  const [copied, setCopied] = useState(false);
-  useEffect(() => {
-    if (!copied) return;
-    const timer = setTimeout(() => setCopied(false), COPIED_MS);
-    return () => clearTimeout(timer);
-  }, [copied]);
+  const { copied, copy } = useCopied();
   const number = hand.siteNumber ?? String(hand.id);
   const rows: [string, string][] = [
     ...(hand.tournament
@@ -84,13 +77,7 @@ function HandInfo({ hand, locale, zone }: { hand: ParsedHand; locale: string; zo
         </dl>
         {mayLeave(hand.site) && (
           <div className="px-2 pb-2">
-            <Button
-              size="sm"
-              icon={<Copy size={14} />}
-              onClick={() => {
-                void copyText(number).then((done) => setCopied(done));
-              }}
-            >
+            <Button size="sm" icon={<Copy size={14} />} onClick={() => copy(number)}>
               {copied ? t('Copied') : t('Copy the hand number')}
             </Button>
           </div>

@@ -12,6 +12,7 @@ import { logFailure } from '../platform/logging';
 import type { Settings } from '../query/settings';
 import type { SiteCount } from './importsList';
 import { SiteBadge } from './SiteBadge';
+import { useReadSiteAgain } from './useReadSiteAgain';
 
 function DeleteSiteDialog({
   counts,
@@ -97,24 +98,9 @@ export function SiteDataTools({
 }) {
   const t = useT();
   const [dialog, setDialog] = useState(false);
-  const [reading, setReading] = useState<string | null>(null);
-  const [readFailed, setReadFailed] = useState(false);
+  const { reading, failed, readAgain } = useReadSiteAgain(onSettings);
+  const readFailed = failed !== null;
   const unread = unreadSites.filter((site) => siteEntry(site));
-  const readAgain = (site: string) => {
-    setReading(site);
-    setReadFailed(false);
-    callCommand<Settings>('read_site_again', { site }).then(
-      (settings) => {
-        setReading(null);
-        onSettings(settings);
-      },
-      (error) => {
-        logFailure('Could not read the site again', error);
-        setReading(null);
-        setReadFailed(true);
-      },
-    );
-  };
   return (
     <div className="space-y-3">
       <p className="text-sm text-muted">

@@ -26,6 +26,8 @@ export interface ImportReport {
 
 const count = (value: unknown): number => (typeof value === 'number' && Number.isFinite(value) && value > 0 ? Math.floor(value) : 0);
 const texts = (value: unknown): string[] => (Array.isArray(value) ? value.filter((v): v is string => typeof v === 'string') : []);
+// A string, or a number written out; anything else (an object, whatever it holds) reads as empty.
+const text = (value: unknown): string => (typeof value === 'string' ? value : typeof value === 'number' ? String(value) : '');
 const records = (value: unknown): Record<string, unknown>[] =>
   Array.isArray(value) ? value.filter((v): v is Record<string, unknown> => !!v && typeof v === 'object') : [];
 
@@ -41,10 +43,10 @@ export function readImportReport(value: unknown): ImportReport {
     notYours: count(v.notYours),
     notYoursPlayedBy: texts(v.notYoursPlayedBy),
     notYoursSites: sites,
-    refused: records(v.refused).map((r) => ({ file: String(r.file ?? ''), line: String(r.line ?? ''), reason: String(r.reason ?? '') })),
+    refused: records(v.refused).map((r) => ({ file: text(r.file), line: text(r.line), reason: text(r.reason) })),
     summaries: count(v.summaries),
     summariesSkipped: count(v.summariesSkipped),
-    skipped: records(v.skipped).map((s) => ({ file: String(s.file ?? ''), why: String(s.why ?? '') })),
+    skipped: records(v.skipped).map((s) => ({ file: text(s.file), why: text(s.why) })),
     importId: typeof v.importId === 'number' && Number.isSafeInteger(v.importId) ? v.importId : null,
     cancelled: v.cancelled === true,
     tooManyFiles: v.tooManyFiles === true,

@@ -136,6 +136,12 @@ describe('the report', () => {
     expect(line.why).toMatch(/In: f1\.txt, f2\.txt, f3\.txt and 1 more\.$/);
   });
 
+  it('reads a file or reason that is an object, whatever it holds, as empty', () => {
+    const report = readImportReport({ skipped: [{ file: { toString: 0 }, why: '' }], refused: [{ file: 7, line: 12, reason: {} }] });
+    expect(report.skipped).toEqual([{ file: '', why: '' }]);
+    expect(report.refused).toEqual([{ file: '7', line: '12', reason: '' }]);
+  });
+
   it('renders from any answer at all', () => {
     fc.assert(
       fc.property(

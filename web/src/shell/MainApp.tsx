@@ -1,6 +1,8 @@
 import { memo, startTransition, Suspense, useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore } from 'react';
 import { useTranslation } from 'react-i18next';
 import { HandsPage } from '../hands/HandsPage';
+import { HelpPage } from '../help/HelpPage';
+import { sendBugReport } from '../help/bugReport';
 import { HudPage } from '../hud/customize/HudPage';
 import { TableLayoutScreen } from '../hud/layout/TableLayoutScreen';
 import { playedSites, type SiteDetection } from '../hud/sites';
@@ -15,10 +17,12 @@ import { isDesktop } from '../platform/desktop';
 import { emitAll, listen, subscribe } from '../platform/events';
 import { logFailure } from '../platform/logging';
 import { sameJson } from '../platform/poller';
-import { usePoll } from '../platform/usePoll';
+import { usePoll, usePoller } from '../platform/usePoll';
 import { appVersion, onFileDrag } from '../platform/windowOps';
 import { followLanguageOfOtherWindows } from '../i18n';
 import { languageOfTag } from '../i18n/languages';
+import { OddsPage } from '../odds/OddsPage';
+import { copyText } from '../platform/clipboard';
 import { isSubPage, subPageCard } from '../settings/cards';
 import { ImportOverlays } from '../settings/ImportOverlays';
 import { ImportPage } from '../settings/ImportPage';
@@ -27,10 +31,21 @@ import { SettingsHub } from '../settings/SettingsHub';
 import { readDataSummary, type DataSummary } from '../settings/sizes';
 import { SubPageFrame } from '../settings/SubPageFrame';
 import { YourDataPage } from '../settings/YourDataPage';
+import { SitesPage, type SitesPageProps } from '../settings/sites/SitesPage';
+import { SetupFlow } from '../settings/setup/SetupFlow';
+import { useSetupHost } from '../settings/setup/useSetupHost';
+import { RequiredUpdateScreen } from '../updates/RequiredUpdateScreen';
+import { UpdateSection, type UpdateSectionProps } from '../updates/UpdateSection';
+import { requiredScreenShown, type UpdateState } from '../updates/updateState';
+import { useUpdates } from '../updates/useUpdates';
+import type { PermissionStatus } from './dashboardInputs';
+import { DashboardSetupContext } from './useDashboardSetup';
+import { RefusalDialog } from './useLocating';
 import { DATA_REPLACED_EVENT, navigationTarget, type PageOptions } from './navigationTargets';
 import { listenForDataChanges } from '../query/dataVersion';
 import { hudSectionEdits } from '../query/sectionEdits';
 import { OverlaySettings, SeatPositions, Settings, withDefaults } from '../query/settings';
+import { DeckContext } from '../table/Card';
 import { readReplayerSettings } from '../table/settings';
 import { MainContentContext, queryLayer, useDataVersion } from '../query/useAsk';
 import { DatabaseBanner, DatabaseProblem, RebuildBanner, RestingNotice } from './Banners';
@@ -87,6 +102,11 @@ interface PageProps {
   onDataReplaced: () => void;
   flushSaves: () => Promise<void>;
   layout: LayoutHost;
+  version: string | null;
+  onOpenLogFolder: () => void;
+  // What the Poker sites page shows beyond the settings, and its requests.
+  sites: Omit<SitesPageProps, 'settings' | 'onSettings' | 'onNavigate' | 'onDataChanged'>;
+  updates: UpdateSectionProps & { state: UpdateState; installFromButton: () => void };
 }
 
 function PageBody(props: PageProps) {
@@ -97,6 +117,10 @@ function PageBody(props: PageProps) {
     return { felt: look.felt, shape: look.shape, holeCards: look.holeCards, design: look.table };
   }, [settings.replayer]);
   const takeSettings = useCallback((next: Settings) => onSettings(() => next), [onSettings]);
+  const restrictions = useRestrictions();
+  const takeOdds = useCallback((oddsCalculator: unknown) => onSettings((s) => ({ ...s, oddsCalculator })), [onSettings]);
+  if (requiredScreenShown(props.updates.state, page))
+    return <RequiredUpdateScreen state={props.updates.state} onInstall={props.updates.installFromButton} />;
   if (page === 'hands')
     return (
       <HandsPage
@@ -105,6 +129,44 @@ function PageBody(props: PageProps) {
         onSettings={onSettings}
         options={options}
         onNavigate={onNavigate}
+      />
+    );
+  if (page === 'odds')
+    return (
+      <DeckContext.Provider value={readReplayerSettings(settings.replayer).deck}>
+        <OddsPage
+          section={settings.oddsCalculator}
+          onSection={takeOdds}
+          timeZone={settings.timeZone}
+          equityBanned={restrictions.equityBanningClientOpen}
+        />
+      </DeckContext.Provider>
+    );
+  if (page === 'help') {
+    const purpose = options?.purpose;
+    return (
+      <HelpPage
+        key={purpose ?? 'help'}
+        version={props.version}
+        onNavigate={onNavigate}
+        onOpenLogFolder={props.onOpenLogFolder}
+        sendBugReport={sendBugReport}
+        onOpenBoard={() => onNavigate('ideas')}
+        copyText={copyText}
+        startTopic={purpose === 'country-help' ? 'troubleshooting' : null}
+        startQuestion={purpose === 'country-help' ? 'country' : null}
+        bugDialogOpen={purpose === 'bug-report'}
+      />
+    );
+  }
+  if (page === 'sites')
+    return (
+      <SitesPage
+        {...props.sites}
+        settings={settings}
+        onSettings={takeSettings}
+        onNavigate={onNavigate}
+        onDataChanged={props.onDataChanged}
       />
     );
   if (page === 'hud-customize') return <HudPage settings={hud} onChange={onHudChange} tableLook={tableLook} />;
@@ -117,6 +179,7 @@ function PageBody(props: PageProps) {
         onNavigate={onNavigate}
         focus={options?.focus}
         flushSaves={props.flushSaves}
+        updateSection={<UpdateSection {...props.updates} />}
       />
     );
   if (isSubPage(page)) {
@@ -170,7 +233,6 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
   const [settings, setSettings] = useState(initialSettings);
   const [databaseProblem, setDatabaseProblem] = useState<DatabaseProblem | null>(null);
   const [hudSwitchFailed, setHudSwitchFailed] = useState(false);
-  const [, setVersion] = useState<string | null>(null);
   const content = useRef<HTMLElement>(null);
   // The HUD settings as shown: the core's newest with the user's unsaved edits on top. The
   // saver lives as long as the window, so a pending save outlives the page.
@@ -202,12 +264,11 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
       );
       callCommand<boolean>('ideas_available').catch((error) => logFailure('Could not ask whether this build has an ideas board', error));
     }
-    appVersion().then(setVersion, () => {});
     return () => stops.forEach((stop) => stop());
   }, [hudEdits]);
 
   // Polls whose answers the Poker sites page, the set-up steps and the navigation use.
-  const detections = usePoll<readonly SiteDetection[]>({
+  const [detections, detectAgain] = usePoller<readonly SiteDetection[]>({
     label: 'Site detection',
     intervalMs: 3000,
     initial: SITES_CHECKING,
@@ -215,8 +276,8 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
     same: sameJson,
     afterFailure: SITES_AFTER_FAILURE,
   });
-  // The sites of the stored hands, read again when the stored data changes.
-  const [sitesPlayed, setSitesPlayed] = useState<readonly string[]>([]);
+  // The sites of the stored hands (none until read), read again when the stored data changes.
+  const [sitesPlayed, setSitesPlayed] = useState<readonly string[] | null>(null);
   useEffect(() => {
     if (!isDesktop()) return;
     callCommand<string[]>('sites_played').then(
@@ -224,21 +285,27 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
       (error) => logFailure('Could not read the sites played', error),
     );
   }, [dataVersion]);
-  const userSites = useMemo(() => playedSites(detections, sitesPlayed), [detections, sitesPlayed]);
-  usePoll<unknown>({
+  const userSites = useMemo(() => playedSites(detections, sitesPlayed ?? []), [detections, sitesPlayed]);
+  // The permissions the HUD lacks; none until the first answer.
+  const permissions = usePoll<readonly PermissionStatus[] | null>({
     label: 'Permission check',
     intervalMs: 1000,
     initial: null,
-    fetch: () => callCommand('check_permissions'),
+    fetch: async () => {
+      const answer = await callCommand('check_permissions');
+      return Array.isArray(answer) ? (answer as PermissionStatus[]) : [];
+    },
     same: sameJson,
   });
-  const overlayStatus = usePoll<OverlayStatus>({
+  // None until the first answer: an answered 0 tables is told apart from the initial one.
+  const overlayAnswer = usePoll<OverlayStatus | null>({
     label: 'Overlay status',
     intervalMs: 2000,
-    initial: INITIAL_OVERLAY_STATUS,
+    initial: null,
     fetch: () => callCommand<OverlayStatus>('overlay_status'),
-    same: sameOverlayStatus,
+    same: (a, b) => a !== null && b !== null && sameOverlayStatus(a, b),
   });
+  const overlayStatus = overlayAnswer ?? INITIAL_OVERLAY_STATUS;
 
   const [options, setOptions] = useState<PageOptions | null>(null);
   const navigate = useCallback((target: string, next?: PageOptions) => {
@@ -281,6 +348,7 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
   const [dataChanges, setDataChanges] = useState(0);
   const dataChanged = useCallback(() => setDataChanges((n) => n + 1), []);
   const changeSettings = useCallback((change: (settings: Settings) => Settings) => setSettings(change), []);
+  const takeSettings = useCallback((next: Settings) => setSettings(next), []);
 
   // The data summary of Settings and Your data, asked when one of them is shown and again after
   // data changes, imports and changes of the screen names.
@@ -370,14 +438,38 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
     [overlayRead, settings.overlay, takeOverlay],
   );
 
-  const switchHud = useCallback((on: boolean) => {
-    callCommand<OverlaySettings>('set_hud', { on }).then(
-      (overlay) => setSettings((s) => ({ ...s, overlay: withDefaults({ overlay }).overlay })),
-      (error) => {
-        logFailure('Could not switch the HUD over tables', error);
-        setHudSwitchFailed(true);
-      },
-    );
+  const switchHud = useCallback(
+    (on: boolean) => {
+      callCommand('set_hud', { on }).then(
+        (read) => takeOverlay(read),
+        (error) => {
+          logFailure('Could not switch the HUD over tables', error);
+          setHudSwitchFailed(true);
+        },
+      );
+    },
+    [takeOverlay],
+  );
+  const hudSwitchFailedNow = useCallback(() => setHudSwitchFailed(true), []);
+
+  // The set-up: the names the hand histories suggest, locating a client or folder, the
+  // first-run flow and what the Dashboard shows of the set-up.
+  const setup = useSetupHost({
+    settings,
+    setSettings,
+    detections,
+    detectAgain,
+    permissions,
+    sitesPlayed,
+    dataVersion,
+    page,
+    hudEdits,
+    shownHud,
+  });
+  const updates = useUpdates(overlayAnswer?.tables ?? null);
+  const [appVersionText, setAppVersionText] = useState<string | null>(null);
+  useEffect(() => {
+    appVersion().then(setAppVersionText, () => {});
   }, []);
 
   const openFolder = (folder: 'data' | 'log') => {
@@ -393,7 +485,15 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
     <div className="flex h-screen flex-col bg-surface text-ink" style={{ paddingTop: customTitleBar ? TITLE_BAR_HEIGHT : 0 }}>
       {customTitleBar && <TitleBar />}
       <div className="flex min-h-0 flex-1">
-        <StillNavigation page={marked} onNavigate={navigate} overlay={settings.overlay} status={overlayStatus} onHudSwitch={switchHud} />
+        <StillNavigation
+          page={marked}
+          onNavigate={navigate}
+          overlay={settings.overlay}
+          status={overlayStatus}
+          onHudSwitch={switchHud}
+          update={updates.state}
+          onInstallUpdate={updates.installFromButton}
+        />
         <main ref={content} className="min-w-0 flex-1 overflow-y-auto p-8" data-page={page} data-data-version={dataVersion}>
           {databaseProblem && <DatabaseBanner problem={databaseProblem} onOpenFolder={openFolder} />}
           {rebuild && <RebuildBanner progress={rebuild} language={i18n.language} />}
@@ -403,23 +503,47 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
                 <RestingNotice restrictions={restrictions} onSettings={() => navigate('settings')} />
               ) : (
                 <UserSitesContext.Provider value={userSites}>
-                  <PageBody
-                    page={page}
-                    hud={hud}
-                    onHudChange={changeHud}
-                    settings={settings}
-                    onSettings={changeSettings}
-                    summary={summary}
-                    options={options}
-                    onNavigate={navigate}
-                    importRun={importRun}
-                    importState={importState}
-                    dataChanges={dataChanges}
-                    onDataChanged={dataChanged}
-                    onDataReplaced={dataReplaced}
-                    flushSaves={flushSaves}
-                    layout={layout}
-                  />
+                  <DashboardSetupContext.Provider value={setup.dashboard}>
+                    <PageBody
+                      page={page}
+                      hud={hud}
+                      onHudChange={changeHud}
+                      settings={settings}
+                      onSettings={changeSettings}
+                      summary={summary}
+                      options={options}
+                      onNavigate={navigate}
+                      importRun={importRun}
+                      importState={importState}
+                      dataChanges={dataChanges}
+                      onDataChanged={dataChanged}
+                      onDataReplaced={dataReplaced}
+                      flushSaves={flushSaves}
+                      layout={layout}
+                      version={appVersionText}
+                      onOpenLogFolder={() => openFolder('log')}
+                      sites={{
+                        detections,
+                        permissions,
+                        suggestions: setup.suggestions,
+                        tables: overlayAnswer?.tables ?? null,
+                        winamaxPlayground: overlayStatus.winamaxPlayground && restrictions.openClients.includes('winamax'),
+                        country: setup.country,
+                        onOverlay: takeOverlay,
+                        onLocate: setup.locate,
+                        onHudSwitchFailed: hudSwitchFailedNow,
+                      }}
+                      updates={{
+                        state: updates.state,
+                        installFromButton: updates.installFromButton,
+                        version: appVersionText,
+                        found: updates.state.update,
+                        website: () => updates.flow.website(),
+                        check: () => updates.flow.check(),
+                        install: updates.install,
+                      }}
+                    />
+                  </DashboardSetupContext.Provider>
                 </UserSitesContext.Provider>
               )}
             </Suspense>
@@ -427,8 +551,24 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
         </main>
       </div>
       <ImportOverlays run={importRun} state={importState} />
-      {/* The set-up flow, when it comes, is shown instead of this question until it ends. */}
-      {restoredAccounts.length > 0 && <RestoredAccountsDialog accounts={restoredAccounts} onAnswer={answerRestored} />}
+      {setup.flowShown ? (
+        <SetupFlow
+          permissions={permissions ?? []}
+          detections={detections}
+          settings={settings}
+          suggestions={setup.suggestions}
+          hud={hud}
+          hudStored={setup.hudStored}
+          onSettings={takeSettings}
+          onThemeMode={(themeMode) => setSettings((s) => ({ ...s, themeMode }))}
+          onLocate={setup.locate}
+          onFinish={setup.finish}
+        />
+      ) : (
+        restoredAccounts.length > 0 && <RestoredAccountsDialog accounts={restoredAccounts} onAnswer={answerRestored} />
+      )}
+      {setup.refusal !== null && <RefusalDialog text={setup.refusal} onClose={setup.closeRefusal} />}
+      {updates.dialog}
       {hudSwitchFailed && (
         <Dialog title={t('The HUD could not be switched')} width="sm" onDismiss={() => setHudSwitchFailed(false)}>
           <p className="text-sm text-muted">

@@ -5,6 +5,8 @@ import { Switch } from '../kit/Fields';
 import { Popover } from '../kit/Popover';
 import { PulsingDot } from '../kit/PulsingDot';
 import type { OverlaySettings } from '../query/settings';
+import { UpdateButton } from '../updates/UpdateButton';
+import type { UpdateState } from '../updates/updateState';
 import { hudIsOn, hudLine, OpenTable, OverlayStatus } from './hudStatus';
 import { markedItem, NAV_FOOT, NAV_SECTIONS, NavItem, PageId } from './pages';
 import { simulatorButtonTexts, useSimulator } from './simulatorControl';
@@ -153,12 +155,16 @@ export function Navigation({
   overlay,
   status,
   onHudSwitch,
+  update,
+  onInstallUpdate,
 }: {
   page: string;
   onNavigate: (id: PageId) => void;
   overlay: OverlaySettings;
   status: OverlayStatus;
   onHudSwitch: (on: boolean) => void;
+  update: UpdateState;
+  onInstallUpdate: () => void;
 }) {
   const t = useT();
   const [collapsed, setCollapsed] = useState(false);
@@ -190,6 +196,7 @@ export function Navigation({
       </div>
       <div className="space-y-0.5 border-t border-line pt-2">
         <SimulatorButton collapsed={collapsed} />
+        <UpdateButton state={update} collapsed={collapsed} onInstall={onInstallUpdate} />
         {NAV_FOOT.map((item) => (
           <Item key={item.id} item={item} current={marked === item.id} collapsed={collapsed} onNavigate={onNavigate} />
         ))}

@@ -8,6 +8,11 @@ describe('a sentence from the core', () => {
     ['That is too long for a screen name', '«That is too long for a screen name»'],
     ['Could not read the hands: the database is not open', 'Could not read the hands: the database is not open'],
     ['an import is already running', 'an import is already running'],
+    ['That is not a folder', '«That is not a folder»'],
+    [
+      'That is not the Winamax folder: choose the folder it was installed into',
+      '«That is not the Winamax folder: choose the folder it was installed into»',
+    ],
   ])('"%s" is shown as %s', (text, shown) => {
     expect(coreSentence(text, t)).toBe(shown);
   });

@@ -9,6 +9,12 @@ export const CORE_SENTENCES: ReadonlySet<string> = new Set([
   msg('No equity while Winamax, Party Poker or GGPoker is open'),
   msg('Only your own accounts can be added: confirm that this one is yours'),
   msg('That account was not in the restored backup'),
+  msg('That folder holds far more than hand histories: choose the one the client saves them into'),
+  msg('That is not a folder'),
+  msg('That is not the Party Poker folder: choose the folder it was installed into'),
+  msg('That is not the PokerStars folder: choose the folder it was installed into'),
+  msg('That is not the Winamax folder: choose the folder it was installed into'),
+  msg('That is not there any more'),
   msg('That is too long for a screen name'),
 ]);
 

@@ -12,6 +12,9 @@ export interface PageOptions {
   session?: number;
   // A hand the Hands page shows beside its list (or in the replay window on a narrow one).
   hand?: HandRef;
+  // What Help is opened for: its bug dialog at once ("bug-report") or the country question
+  // ("country-help").
+  purpose?: 'bug-report' | 'country-help';
 }
 
 export type NavigationTarget =

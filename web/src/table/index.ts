@@ -26,4 +26,4 @@ export type { TableFeltProps } from './TableFelt';
 export { SIM_PLAYERS, SIM_STACKS, SimTable } from './SimTable';
 export type { SimTableProps } from './SimTable';
 export { LINES_LOOKS, ODDS_LOOKS, oddsLook, oddsLookStyle } from './oddsLooks';
-export type { OddsLook, OddsLookName, OddsLookStyle } from './oddsLooks';
+export type { OddsLook, OddsLookName, OddsLookStyle, OddsResultStyle } from './oddsLooks';

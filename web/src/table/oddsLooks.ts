@@ -1,5 +1,6 @@
-// The odds calculator's looks, each with a dark and a light set of styles; the Lines table
-// designs of the replayer take their felt, rail and glow from them.
+// The odds calculator's looks, each with a dark and a light set of styles and the way it shows a
+// player's chances (a badge, a filling bar or a big number); the Lines table designs of the
+// replayer take their felt, rail and glow from them.
 import { msg } from '../i18n/msg';
 import type { LinesDesign } from './settings';
 import type { TableTheme } from './theme';
@@ -24,12 +25,18 @@ export interface OddsLookStyle {
   ring: string;
   // Corner radius of badges and bars, in pixels.
   corner: number;
+  // The chances of the leading players, and of the others.
+  lead: string;
+  rest: string;
 }
+
+export type OddsResultStyle = 'badge' | 'bar' | 'big';
 
 export interface OddsLook {
   name: OddsLookName;
   label: string;
   description: string;
+  result: OddsResultStyle;
   dark: OddsLookStyle;
   light: OddsLookStyle;
 }
@@ -39,8 +46,9 @@ const CARBON_STRIPES = (base: string, stripe: string) => `repeating-linear-gradi
 export const ODDS_LOOKS: readonly OddsLook[] = [
   {
     name: 'goldNoir',
-    label: msg('Gold noir'),
-    description: msg('Black and gold, as the calculator in the picture: a thin gold rail, gold badges and button.'),
+    label: msg('Modern'),
+    description: msg('Black and gold: a thin gold rail, gold badges and button.'),
+    result: 'badge',
     dark: {
       page: '#0b0b0d',
       title: '#e8c872',
@@ -51,6 +59,8 @@ export const ODDS_LOOKS: readonly OddsLook[] = [
       slot: 'rgba(232, 200, 114, 0.12)',
       ring: '#e8c872',
       corner: 8,
+      lead: '#e8c872',
+      rest: '#a8a29a',
     },
     light: {
       page: '#f3efe6',
@@ -62,12 +72,15 @@ export const ODDS_LOOKS: readonly OddsLook[] = [
       slot: 'rgba(138, 106, 31, 0.1)',
       ring: '#8a6a1f',
       corner: 8,
+      lead: '#7a5a14',
+      rest: '#6f6a60',
     },
   },
   {
     name: 'emerald',
     label: msg('Emerald pro'),
-    description: msg('Classic green felt with a white rail line, results as bars filling to each chance.'),
+    description: msg('Green felt with a white rail, chances as filling bars.'),
+    result: 'bar',
     dark: {
       page: '#07241a',
       title: '#f1f7f3',
@@ -78,6 +91,8 @@ export const ODDS_LOOKS: readonly OddsLook[] = [
       slot: 'rgba(255, 255, 255, 0.1)',
       ring: '#7ee2b0',
       corner: 6,
+      lead: '#7ee2b0',
+      rest: '#cfe3d8',
     },
     light: {
       page: '#e3f1e9',
@@ -89,12 +104,15 @@ export const ODDS_LOOKS: readonly OddsLook[] = [
       slot: 'rgba(15, 82, 55, 0.1)',
       ring: '#0f7a4d',
       corner: 6,
+      lead: '#0b6b40',
+      rest: '#3f5f50',
     },
   },
   {
     name: 'violet',
     label: msg('Tarvo violet'),
-    description: msg('Tarvo HUD’s own violet: a glowing rail, big numbers in the app’s accent.'),
+    description: msg('Tarvo HUD’s own violet: a glowing rail, big numbers in the accent.'),
+    result: 'big',
     dark: {
       page: '#140f26',
       title: '#b9a6ff',
@@ -105,6 +123,8 @@ export const ODDS_LOOKS: readonly OddsLook[] = [
       slot: 'rgba(185, 166, 255, 0.12)',
       ring: '#b9a6ff',
       corner: 10,
+      lead: '#c9b8ff',
+      rest: '#a79fc7',
     },
     light: {
       page: '#efeafe',
@@ -116,12 +136,15 @@ export const ODDS_LOOKS: readonly OddsLook[] = [
       slot: 'rgba(91, 63, 214, 0.1)',
       ring: '#5b3fd6',
       corner: 10,
+      lead: '#4b2fc4',
+      rest: '#6a6388',
     },
   },
   {
     name: 'arctic',
-    label: msg('Arctic light'),
-    description: msg('A pale grey table with a dark line, on a light page (dark in the dark theme).'),
+    label: msg('Light'),
+    description: msg('A light page and a pale grey table, for the light theme.'),
+    result: 'badge',
     dark: {
       page: '#1b1e23',
       title: '#e6e9ee',
@@ -132,6 +155,8 @@ export const ODDS_LOOKS: readonly OddsLook[] = [
       slot: 'rgba(230, 233, 238, 0.1)',
       ring: '#e6e9ee',
       corner: 6,
+      lead: '#1f8a4c',
+      rest: '#8c939e',
     },
     light: {
       page: '#f5f6f8',
@@ -143,12 +168,15 @@ export const ODDS_LOOKS: readonly OddsLook[] = [
       slot: 'rgba(35, 39, 46, 0.07)',
       ring: '#23272e',
       corner: 6,
+      lead: '#137a3f',
+      rest: '#5b6470',
     },
   },
   {
     name: 'carbon',
     label: msg('Carbon orange'),
-    description: msg('Carbon grey with a racing-orange rail and bars, square corners.'),
+    description: msg('Carbon grey with a racing-orange rail and bars.'),
+    result: 'bar',
     dark: {
       page: '#0d0d0e',
       title: '#ff7a1a',
@@ -159,6 +187,8 @@ export const ODDS_LOOKS: readonly OddsLook[] = [
       slot: 'rgba(255, 122, 26, 0.12)',
       ring: '#ff7a1a',
       corner: 0,
+      lead: '#ff8a2a',
+      rest: '#a9a9ad',
     },
     light: {
       page: '#eeeeef',
@@ -170,12 +200,15 @@ export const ODDS_LOOKS: readonly OddsLook[] = [
       slot: 'rgba(212, 85, 0, 0.1)',
       ring: '#d45500',
       corner: 0,
+      lead: '#c24e00',
+      rest: '#5f6065',
     },
   },
   {
     name: 'roseGold',
     label: msg('Rose gold'),
-    description: msg('Black with rose gold: the rail, the badges and the big numbers.'),
+    description: msg('Black with rose gold: the rail, the badges, big numbers.'),
+    result: 'big',
     dark: {
       page: '#0c0a0b',
       title: '#f0b8a8',
@@ -186,6 +219,8 @@ export const ODDS_LOOKS: readonly OddsLook[] = [
       slot: 'rgba(240, 184, 168, 0.12)',
       ring: '#f0b8a8',
       corner: 10,
+      lead: '#f5c2b3',
+      rest: '#b9a6a1',
     },
     light: {
       page: '#f7efec',
@@ -197,6 +232,8 @@ export const ODDS_LOOKS: readonly OddsLook[] = [
       slot: 'rgba(168, 96, 77, 0.1)',
       ring: '#a8604d',
       corner: 10,
+      lead: '#9a4f3c',
+      rest: '#7a6964',
     },
   },
 ];

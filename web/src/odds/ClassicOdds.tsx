@@ -1,0 +1,116 @@
+// The Classic design: Tarvo HUD's own oval felt with the ten seats around it, each with its
+// chances, the hand it makes and a box of its outs; beside it the status line, the buttons,
+// the card picker and the hint.
+import { chanceText } from '../equity/odds';
+import { cardWords } from '../format/cards';
+import { useT } from '../i18n';
+import { madeName, resultOf, SEAT_NAMES, type CalculatorView } from './calculatorView';
+import { CLASSIC_PICKER } from './OddsPieces';
+import { OddsButtons } from './OddsButtons';
+import { boardCaption } from './oddsStatus';
+import type { Place } from './oddsTable';
+import { outsTexts } from './outsTexts';
+import { OvalTable } from './OvalTable';
+import { Tooltip } from '../kit/Tooltip';
+import { atBottom, TEN_SEAT_POSITIONS } from './seatPositions';
+import { BoardPlaces, SeatPlaces, ViewPicker, type PlaceLook } from './ViewPlaces';
+
+const PAD_X = 84;
+const PAD_Y = 96;
+const FAINT = 'rgba(255,255,255,0.08)';
+
+type Translate = (key: string, values?: Record<string, unknown>) => string;
+
+function placeLabel(place: Place, t: Translate): string {
+  if (place.kind === 'board') {
+    const number = place.index + 1;
+    if (place.index < 3) return t('Flop card {{number}}', { number });
+    return place.index === 3 ? t('Turn card {{number}}', { number }) : t('River card {{number}}', { number });
+  }
+  if (place.seat === 0) return place.index === 0 ? t('Your first card') : t('Your second card');
+  const number = place.seat + 1;
+  return place.index === 0 ? t("Player {{number}}'s first card", { number }) : t("Player {{number}}'s second card", { number });
+}
+
+function classicLabel(place: Place, card: string | null, t: Translate): string {
+  const label = placeLabel(place, t);
+  return card ? t('{{label}}: {{card}}. Click to take it back', { label, card: cardWords(card, t) }) : t('{{label}}: empty', { label });
+}
+
+function Seat({ view, seat, look }: { view: CalculatorView; seat: number; look: PlaceLook }) {
+  const t = useT();
+  const result = resultOf(view, seat);
+  const point = TEN_SEAT_POSITIONS[seat];
+  const label = seat === 0 ? t(SEAT_NAMES.yourCards) : t(SEAT_NAMES.player, { number: seat + 1 });
+  const made = result ? madeName(result.made) : null;
+  const outs = result && view.shown ? outsTexts('classic', result.outs, result, view.shown.cardsToCome, view.locale, t) : null;
+  const bottom = atBottom(point);
+  const title = <div className="whitespace-nowrap text-xs font-semibold text-white/90">{label}</div>;
+  return (
+    <div className="flex flex-col items-center gap-1" data-seat={seat}>
+      {!bottom && title}
+      <SeatPlaces view={view} seat={seat} look={look} />
+      {bottom && title}
+      {result && (
+        <div
+          className={`whitespace-nowrap rounded px-1.5 text-xs font-semibold tabular-nums ${result.leading ? 'bg-emerald-400/25 text-emerald-300' : 'bg-black/40 text-white'}`}
+          data-result={result.leading ? 'leading' : 'behind'}
+        >
+          {result.tie > 0
+            ? t('Win {{win}} · Tie {{tie}}', { win: chanceText(result.win, view.locale), tie: chanceText(result.tie, view.locale) })
+            : t('Win {{win}}', { win: chanceText(result.win, view.locale) })}
+        </div>
+      )}
+      {made && <div className="whitespace-nowrap text-[11px] text-white/80">{t(made)}</div>}
+      {outs && (
+        <Tooltip content={outs.title}>
+          <div
+            className="whitespace-nowrap rounded border border-white/20 bg-black/30 px-1.5 py-0.5 text-center text-[11px] text-white/90"
+            data-outs=""
+          >
+            <div>{outs.line}</div>
+            {outs.chances && <div className="text-white/70">{outs.chances}</div>}
+          </div>
+        </Tooltip>
+      )}
+    </div>
+  );
+}
+
+export function ClassicOdds({ view }: { view: CalculatorView }) {
+  const t = useT();
+  const look = (width: number) => ({ width, label: (place: Place, card: string | null) => classicLabel(place, card, t), slotColor: FAINT });
+  return (
+    <div className="flex flex-wrap items-start gap-6" data-odds-layout="default">
+      <OvalTable
+        view={view}
+        design="simple"
+        padX={PAD_X}
+        padY={PAD_Y}
+        className="min-w-[560px] flex-[3_1_640px]"
+        seat={(seat, width) => <Seat view={view} seat={seat} look={look(width)} />}
+        middleClassName="flex flex-col items-center gap-2"
+        middle={(width) => (
+          <>
+            <BoardPlaces view={view} look={look(width)} />
+            <div className="whitespace-nowrap text-xs text-white/85" data-board-caption="">
+              {boardCaption(view.street, view.shown, t)}
+            </div>
+          </>
+        )}
+      />
+      <div className="flex min-w-[280px] flex-[1_1_300px] flex-col gap-3">
+        <p className="text-sm font-medium" role="status" data-odds-status="">
+          {view.classicStatus}
+        </p>
+        <OddsButtons view={view} />
+        <ViewPicker view={view} layout={CLASSIC_PICKER} />
+        <p className="text-xs text-muted">
+          {t(
+            'Click a place, then a card, or drag the card there; a card on the table goes back with a click, or dragged off it. For study, away from the tables: PokerStars allows no calculator while a hand is played.',
+          )}
+        </p>
+      </div>
+    </div>
+  );
+}
