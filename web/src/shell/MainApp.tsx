@@ -3,6 +3,9 @@ import { useTranslation } from 'react-i18next';
 import { HandsPage } from '../hands/HandsPage';
 import { HelpPage } from '../help/HelpPage';
 import { sendBugReport } from '../help/bugReport';
+import { boardStore } from '../ideas/boardStore';
+import { ideasCommands } from '../ideas/ideasCommands';
+import { IdeasBoardPage } from '../ideas/IdeasBoardPage';
 import { HudPage } from '../hud/customize/HudPage';
 import { TableLayoutScreen } from '../hud/layout/TableLayoutScreen';
 import { playedSites, type SiteDetection } from '../hud/sites';
@@ -41,7 +44,7 @@ import { useUpdates } from '../updates/useUpdates';
 import type { PermissionStatus } from './dashboardInputs';
 import { DashboardSetupContext } from './useDashboardSetup';
 import { RefusalDialog } from './useLocating';
-import { DATA_REPLACED_EVENT, navigationTarget, type PageOptions } from './navigationTargets';
+import { boardRoute, DATA_REPLACED_EVENT, navigationTarget, type PageOptions } from './navigationTargets';
 import { listenForDataChanges } from '../query/dataVersion';
 import { hudSectionEdits } from '../query/sectionEdits';
 import { OverlaySettings, SeatPositions, Settings, withDefaults } from '../query/settings';
@@ -104,6 +107,8 @@ interface PageProps {
   layout: LayoutHost;
   version: string | null;
   onOpenLogFolder: () => void;
+  boardAvailable: boolean;
+  boardOpening: number;
   // What the Poker sites page shows beyond the settings, and its requests.
   sites: Omit<SitesPageProps, 'settings' | 'onSettings' | 'onNavigate' | 'onDataChanged'>;
   updates: UpdateSectionProps & { state: UpdateState; installFromButton: () => void };
@@ -151,11 +156,30 @@ function PageBody(props: PageProps) {
         onNavigate={onNavigate}
         onOpenLogFolder={props.onOpenLogFolder}
         sendBugReport={sendBugReport}
-        onOpenBoard={() => onNavigate('ideas')}
+        boardBugForm={props.boardAvailable ? () => onNavigate('ideas', { board: { kind: 'bug', view: 'new', fromHelp: true } }) : undefined}
+        onOpenBoard={() => onNavigate('ideas', { board: { kind: 'idea', view: 'list' } })}
         copyText={copyText}
         startTopic={purpose === 'country-help' ? 'troubleshooting' : null}
         startQuestion={purpose === 'country-help' ? 'country' : null}
         bugDialogOpen={purpose === 'bug-report'}
+      />
+    );
+  }
+  if (page === 'ideas') {
+    const board = options?.board;
+    return (
+      <IdeasBoardPage
+        key={props.boardOpening}
+        defaultKind={board?.kind}
+        defaultView={board?.view === 'new' ? { page: 'new', title: '' } : { page: 'list' }}
+        onLeave={board?.fromHelp ? () => onNavigate('help') : undefined}
+        version={props.version}
+        country={props.sites.country}
+        timeZone={settings.timeZone}
+        onOpenWebBoard={() => {
+          ideasCommands.emailIdea().catch(() => {});
+        }}
+        onReportBugElsewhere={() => onNavigate('help', { purpose: 'bug-report' })}
       />
     );
   }
@@ -245,6 +269,7 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
   const changeHud = useCallback((next: HudSettings) => hudEdits.edit(hud, next), [hudEdits, hud]);
 
   useEffect(() => {
+    void boardStore.start();
     const stops = [
       listenForDataChanges(),
       subscribe(
@@ -262,7 +287,6 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
       callCommand<DatabaseProblem | null>('database_problem').then(setDatabaseProblem, (error) =>
         logFailure('Could not ask about the database', error),
       );
-      callCommand<boolean>('ideas_available').catch((error) => logFailure('Could not ask whether this build has an ideas board', error));
     }
     return () => stops.forEach((stop) => stop());
   }, [hudEdits]);
@@ -308,7 +332,11 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
   const overlayStatus = overlayAnswer ?? INITIAL_OVERLAY_STATUS;
 
   const [options, setOptions] = useState<PageOptions | null>(null);
-  const navigate = useCallback((target: string, next?: PageOptions) => {
+  // Whether the build has an ideas board: it takes bug reports then.
+  const boardAvailable = useSyncExternalStore(boardStore.subscribe, () => boardStore.snapshot().available === true);
+  // Each opening of the board starts it afresh.
+  const [boardOpening, setBoardOpening] = useState(0);
+  const navigate = useCallback((target: string, asked?: PageOptions) => {
     const to = navigationTarget(target);
     if (to.kind === 'permission') {
       callCommand('request_permission', { id: to.id }).catch((error) => logFailure('Could not ask for the permission', error));
@@ -319,11 +347,13 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
       return;
     }
     if (to.kind !== 'page') return;
-    setMarked(to.page);
+    const routed = boardRoute(to.page, asked, boardStore.snapshot().available === true);
+    setMarked(routed.page);
     queryLayer.openNavigationWindow(NAVIGATION_WINDOW_MS);
     startTransition(() => {
-      setOptions(next ?? null);
-      setPage(to.page);
+      if (routed.page === 'ideas') setBoardOpening((n) => n + 1);
+      setOptions(routed.options ?? null);
+      setPage(routed.page);
     });
   }, []);
 
@@ -522,6 +552,8 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
                       layout={layout}
                       version={appVersionText}
                       onOpenLogFolder={() => openFolder('log')}
+                      boardAvailable={boardAvailable}
+                      boardOpening={boardOpening}
                       sites={{
                         detections,
                         permissions,
