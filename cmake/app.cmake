@@ -76,7 +76,8 @@ if(TARVO_TESTS)
     hud_window:pl
     settings_data:pl
     hands:pl
-    damaged_data)
+    damaged_data
+    statistics:pl)
   foreach(entry ${TARVO_E2E_FILES})
     string(REPLACE ":" ";" languages ${entry})
     list(POP_FRONT languages file)

@@ -12,6 +12,7 @@ export default {
         muted: 'rgb(var(--muted) / <alpha-value>)',
         accent: 'rgb(var(--accent) / <alpha-value>)',
         negative: 'rgb(var(--negative) / <alpha-value>)',
+        positive: 'rgb(var(--positive) / <alpha-value>)',
         cold: 'rgb(var(--cold) / <alpha-value>)',
         hot: 'rgb(var(--hot) / <alpha-value>)',
       },

@@ -153,6 +153,36 @@ void add_statistics_sets(std::vector<ArgumentSet>& sets, const std::string& cloc
   }
 }
 
+// The Statistics and Hand matrix pages' own calls: the Statistics page's first call (most
+// hands' size, the display currency asked: with one set every real money counts as euros),
+// play money chosen, its Table view over a period, at a size and on one site, and its
+// tournaments; the matrix's first call
+// (every game and position, no site), one position group, and cash on one site.
+void add_statistics_page_sets(std::vector<ArgumentSet>& sets, const std::string& clock) {
+  const std::string c = R"(,"clock":)" + clock + "}";
+  const auto page = [&](std::string_view name, std::string_view game, std::string_view seats,
+                        bool most, std::string_view period, std::string_view money,
+                        std::string_view site) {
+    sets.push_back({"hero_statistics", "page: " + std::string(name),
+                    R"({"game":")" + std::string(game) + R"(","seats":)" + std::string(seats) +
+                        R"(,"most":)" + (most ? "true" : "false") + R"(,"period":)" +
+                        std::string(period) + R"(,"preferred":"eur","money":)" +
+                        std::string(money) + R"(,"site":)" + std::string(site) + c});
+  };
+  page("first", "cash", "null", true, R"("all")", R"("eur")", "null");
+  page("play money", "cash", "null", true, R"("all")", R"("play")", "null");
+  page("table, 30 days", "cash", "null", true, R"("30d")", R"("eur")", "null");
+  page("table, 9-max", "cash", "9", false, R"("all")", R"("eur")", "null");
+  page("table, one site for a year", "cash", "null", false, R"("year")", R"("eur")",
+       R"("pokerstars")");
+  page("tournaments", "tournament", "null", true, R"("all")", "null", "null");
+  sets.push_back({"hand_matrix", "page: first", R"({"game":"all","position":"all","site":null})"});
+  sets.push_back(
+      {"hand_matrix", "page: early position", R"({"game":"all","position":"ep","site":null})"});
+  sets.push_back({"hand_matrix", "page: cash on one site",
+                  R"({"game":"cash","position":"all","site":"pokerstars"})"});
+}
+
 std::string report_scope(std::string_view period, std::string_view extra = "") {
   return R"({"game":"cash","period":")" + std::string(period) + R"(","seats":null,"money":null)" +
          std::string(extra) + "}";
@@ -224,6 +254,7 @@ std::vector<ArgumentSet> sets_of(const std::string& clock, const Facts& facts,
   add_session_sets(sets, clock, facts);
   add_player_sets(sets, facts);
   add_statistics_sets(sets, clock, days);
+  add_statistics_page_sets(sets, clock);
   add_report_sets(sets, clock);
   return sets;
 }

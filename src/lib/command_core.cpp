@@ -9,6 +9,7 @@
 
 #include "lib/command_permissions.h"
 #include "lib/error_sentence.h"
+#include "logging/log.h"
 
 namespace tarvo {
 
@@ -41,6 +42,11 @@ void CommandCore::dispatch(std::string window_label, std::string command, Comman
     return responder.reject(not_allowed_sentence(command));
   }
   if (!entry->body) return responder.reject(unknown_command_sentence(command));
+  // One line per call that reaches its body, for counting a page's calls (debug level only).
+  if (logging::enabled(logging::Level::debug, logging::TARGET_COMMANDS)) {
+    logging::event(logging::Level::debug, logging::TARGET_COMMANDS, "Command dispatched",
+                   {{"command", command}, {"window", window_label}});
+  }
   CommandCall call(std::move(command), std::move(window_label), std::move(payload),
                    std::move(responder), context_);
   if (entry->run == CommandRun::on_event_loop) return entry->body(call);

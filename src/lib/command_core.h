@@ -12,6 +12,9 @@
 //      the waiting calls (lib/waiting_calls.h) instead, never on the pool; when 16 such calls
 //      are in flight, another is answered at once with its error sentence and the cause "too
 //      many requests are waiting".
+// A call that reaches step 3 or 4 is logged at debug level ("Command dispatched", target
+// `tarvo_hud_lib::commands`, with the command and the window), so that a run with
+// `TARVO_HUD_LOG=tarvo_hud_lib::commands=debug` counts a page's calls.
 // The dispatcher decodes no argument itself: each body reads its own (lib/command_call.h).
 
 #include <cstddef>

@@ -2,8 +2,10 @@
 // clients that run, pointing at a client or a hand-history folder, the hands per site, and a
 // site read again or deleted, with the database open and not.
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,7 @@ TEST_F(SiteCommands, PointingAtAClientOrAHandHistoryFolder) {
   const fs::path other = testing::make_folder(wine.program_files() / "Games");
   const fs::path file = testing::write_file(wine.home() / "notes.txt");
   const fs::path own = testing::make_folder(wine.local() / "My hands");
+  start_watcher();
   struct Case {
     const char* command;
     const char* site;
@@ -126,6 +129,26 @@ TEST_F(SiteCommands, PointingAtAClientOrAHandHistoryFolder) {
   EXPECT_EQ(asked[2].title, "Locate PokerStars");
   EXPECT_EQ(asked[4].title, "Choose the hand history folder");
   EXPECT_EQ(answer("detect_sites")[1]["handHistoryPath"], own.string());
+}
+
+TEST_F(SiteCommands, TheHandsOfALocatedClientAreReadAtOnce) {
+  // PokerStars installed where the detection does not look: its hand histories wait.
+  set_screen_names({"Amsel"});
+  const fs::path stars = testing::make_folder(wine.drive_c() / "Games" / "PokerStars");
+  testing::write_file(stars / "PokerStars.exe");
+  write_hands(wine.local() / "PokerStars" / "HandHistory" / "Amsel" / "HH1.txt",
+              {numbered_cash_hand(1), numbered_cash_hand(2)});
+  start_watcher();
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  ASSERT_EQ(count("SELECT count(*) FROM hands"), 0);
+
+  // Pointed at, it is read long before the watcher's next pass (30 s).
+  dialogs->answers.push_back({stars});
+  const nlohmann::json located = {{"kind", "located"}};
+  EXPECT_EQ(answer("locate_site", R"({"site":"pokerstars"})"), located);
+  const auto pointed = std::chrono::steady_clock::now();
+  ASSERT_TRUE(eventually([&] { return count("SELECT count(*) FROM hands") == 2; }));
+  EXPECT_LT(std::chrono::steady_clock::now() - pointed, std::chrono::seconds(10));
 }
 
 TEST_F(SiteCommands, ASiteReadAgainOrDeleted) {

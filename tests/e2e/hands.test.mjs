@@ -14,7 +14,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { LANGUAGE, clickOn, findFile, freshHome, mainPage, shownSentence, startApp, startDisplay, until } from './harness.mjs';
-import { buildHandsStore, corpusRoot } from './hands_store.mjs';
+import { buildHandsStore, corpusRoot, HAND_FILTER_DEFAULTS as DEFAULTS } from './hands_store.mjs';
 import { mainWindowId, settled } from './main_window.mjs';
 
 const binary = process.env.TARVO_HUD_BINARY;
@@ -26,20 +26,6 @@ const PARTY_HERO = 'Vesper';
 const SCREEN = { width: 2560, height: 1440 };
 const NO_CORPUS = corpusRoot() ? {} : { skip: 'no corpus of hand histories here' };
 
-// The hand filter's fields the core needs, at their defaults (the later ones default to none).
-const DEFAULTS = {
-  period: 'all',
-  game: 'all',
-  stakes: 'all',
-  position: 'any',
-  players: 'any',
-  seats: 'any',
-  result: 'any',
-  showdown: 'any',
-  heroCards: '',
-  source: 'all',
-  importId: null,
-};
 const SEPARATOR = `\n\n${'-'.repeat(40)}\n\n`;
 
 const x = (display, args) => execFileSync('xdotool', args, { env: { ...process.env, DISPLAY: display } }).toString();

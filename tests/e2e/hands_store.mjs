@@ -15,6 +15,21 @@ const STARS_COPIES = 150;
 
 const checkout = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 
+// The hand filter's fields the core needs, at their defaults (the later ones default to none).
+export const HAND_FILTER_DEFAULTS = {
+  period: 'all',
+  game: 'all',
+  stakes: 'all',
+  position: 'any',
+  players: 'any',
+  seats: 'any',
+  result: 'any',
+  showdown: 'any',
+  heroCards: '',
+  source: 'all',
+  importId: null,
+};
+
 export function corpusRoot() {
   const roots = [process.env.TARVO_CORPUS_DIR, join(checkout, '..', 'shared', 'corpus', 'hh'), join(checkout, '..', '..', 'shared', 'corpus', 'hh')];
   return roots.find((dir) => dir && existsSync(join(dir, 'pokerstars', 'cash')) && existsSync(join(dir, 'ggpoker', 'bulk-10000'))) ?? null;

@@ -17,6 +17,7 @@
 #include "lib/command_permissions.h"
 #include "lib/command_test_support.h"
 #include "lib/shell_permissions.h"
+#include "support/log_capture.h"
 
 namespace tarvo {
 namespace {
@@ -55,6 +56,27 @@ TEST(CommandCore, SynchronousCommandsAnswerBeforeDispatchReturns) {
   const CommandAnswer answer = pending.get();
   EXPECT_TRUE(answer.ok);
   EXPECT_EQ(answer.text, "[]");
+}
+
+// Each call that reaches its body logs one debug line naming it and its window; refused and
+// unknown ones log none.
+TEST(CommandCore, LogsOneDebugLinePerDispatchedCall) {
+  CommandHarness harness;
+  testing::LogCapture capture;
+  harness.call("main", "check_permissions", "{}");
+  harness.call("overlay-1", "get_settings");
+  harness.call("main", "ideas_list", "{}");
+  harness.call("main", "check_permissions", "{}");
+  std::vector<std::pair<std::string, std::string>> lines;
+  for (const logging::Record& record : capture.records()) {
+    if (record.message != "Command dispatched") continue;
+    EXPECT_EQ(record.level, logging::Level::debug);
+    EXPECT_EQ(record.target, logging::TARGET_COMMANDS);
+    lines.emplace_back(*record.field("command"), *record.field("window"));
+  }
+  const std::vector<std::pair<std::string, std::string>> expected{{"check_permissions", "main"},
+                                                                  {"check_permissions", "main"}};
+  EXPECT_EQ(lines, expected);
 }
 
 // A table of two commands for the paths the application's table has no body for yet.

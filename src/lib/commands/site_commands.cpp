@@ -114,9 +114,10 @@ void poker_clients_running(CommandCall& call) {
 void locate_site(CommandCall& call) {
   auto site = call.argument<SiteId>("site");
   if (!site) return call.reject(site.error());
-  auto states = call.managed_all<SettingsStore, platform::FileDialogs>({"store", "dialogs"});
+  auto states = call.managed_all<SettingsStore, platform::FileDialogs, Watcher>(
+      {"store", "dialogs", "watcher"});
   if (!states) return call.reject(states.error());
-  auto& [store, dialogs] = *states;
+  auto& [store, dialogs, watcher] = *states;
 
   const ClientCheck check = client_check(*site);
   const auto chosen = dialogs->pick_folder(call.window(), check.title);
@@ -132,6 +133,8 @@ void locate_site(CommandCall& call) {
   }
   logging::event(logging::Level::info, logging::TARGET_APP, "The user pointed at the client",
                  {{"site", std::string(site_name(*site))}});
+  // The hand histories it saves are read now, not at the watcher's next pass.
+  watcher->watcher_read_again();
   resolve_outcome(call, {});
 }
 
@@ -139,10 +142,10 @@ void locate_hand_history(CommandCall& call) {
   auto site = call.argument<SiteId>("site");
   if (!site) return call.reject(site.error());
   auto states =
-      call.managed_all<SettingsStore, HandLibraryState, platform::FileDialogs, platform::Folders>(
-          {"store", "library", "dialogs", "folders"});
+      call.managed_all<SettingsStore, HandLibraryState, platform::FileDialogs, platform::Folders,
+                       Watcher>({"store", "library", "dialogs", "folders", "watcher"});
   if (!states) return call.reject(states.error());
-  auto& [store, library, dialogs, folders] = *states;
+  auto& [store, library, dialogs, folders, watcher] = *states;
 
   const auto chosen = dialogs->pick_folder(call.window(), "Choose the hand history folder");
   if (!chosen) return resolve_outcome(call, {LocateOutcome::Kind::cancelled, {}});
@@ -162,6 +165,7 @@ void locate_hand_history(CommandCall& call) {
   logging::event(logging::Level::debug, logging::TARGET_APP, "Hand history folder chosen",
                  {{"site", site_text}, {"path", kept ? path_text(*kept) : ""}});
   library->empty();
+  watcher->watcher_read_again();
   resolve_outcome(call, {});
 }
 

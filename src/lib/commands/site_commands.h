@@ -14,11 +14,13 @@ void detect_sites(CommandCall& call);
 // The sites whose client runs, in site order; all four when the processes cannot be listed.
 void poker_clients_running(CommandCall& call);
 // `site`: a folder dialog ("Locate PokerStars", ...); the folder kept as the site's client
-// when the site's check accepts it. `LocateOutcome`; "Could not keep where the client is".
+// when the site's check accepts it, and a watcher pass asked for. `LocateOutcome`; "Could not
+// keep where the client is".
 void locate_site(CommandCall& call);
 // `site`: a folder dialog ("Choose the hand history folder"); the folder kept as the site's
 // hand-history folder unless it is no folder or holds far more than hand histories; the hand
-// library emptied. `LocateOutcome`; "Could not keep where the hand histories are".
+// library emptied and a watcher pass asked for. `LocateOutcome`; "Could not keep where the
+// hand histories are".
 void locate_hand_history(CommandCall& call);
 // The stored hands of PokerStars, Winamax and partypoker; [] while the database is not open.
 // "Could not count the hands".

@@ -42,3 +42,22 @@ export const PERIOD_LABELS = {
   year: msg('This year'),
   all: msg('All time'),
 } as const;
+
+const NAMED_PERIODS: readonly string[] = ['today', '7d', '30d', 'year', 'all'];
+
+// A day text: year-month-day with four, two and two digits, naming a real date.
+export function isDayText(value: unknown): value is string {
+  if (typeof value !== 'string' || !/^\d{4}-\d{2}-\d{2}$/.test(value)) return false;
+  const [year, month, day] = value.split('-').map(Number);
+  const date = new Date(Date.UTC(year, month - 1, day));
+  return date.getUTCFullYear() === year && date.getUTCMonth() === month - 1 && date.getUTCDate() === day;
+}
+
+// A stored period: a named one, or a range of two real days whose first is not after its last;
+// anything else is none.
+export function readPeriod(value: unknown): Period | null {
+  if (typeof value === 'string') return NAMED_PERIODS.includes(value) ? (value as Period) : null;
+  if (!value || typeof value !== 'object' || Array.isArray(value)) return null;
+  const { from, to } = value as Record<string, unknown>;
+  return isDayText(from) && isDayText(to) && from <= to ? { from, to } : null;
+}

@@ -29,6 +29,15 @@ export function useStatTone(): (stat: StatKey, counter: Pair) => Tone {
 
 const FADES: Record<string, number> = { none: 0.3, low: 0.5, medium: 0.85 };
 
+// How settled a value looks: faded by its confidence (30% none, 50% low, 85% medium), bold
+// when high.
+export function confidenceStyle(confidence: Confidence): CSSProperties {
+  return {
+    ...(confidence && confidence in FADES ? { opacity: FADES[confidence] } : {}),
+    ...(confidence === 'high' ? { fontWeight: 600 } : {}),
+  };
+}
+
 export function StatValue({
   stat,
   counter,
@@ -58,8 +67,7 @@ export function StatValue({
   const toned = confidence !== 'none' && confidence !== 'low';
   const valueStyle: CSSProperties = {
     ...(toned ? toneStyle(toneOf(stat, counter)) : {}),
-    ...(confidence && confidence in FADES ? { opacity: FADES[confidence] } : {}),
-    ...(confidence === 'high' ? { fontWeight: 600 } : {}),
+    ...confidenceStyle(confidence),
   };
   const label = showLabel ? (
     <span

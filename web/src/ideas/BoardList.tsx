@@ -208,7 +208,7 @@ export function BoardList(props: BoardListProps) {
             data-board-search=""
           />
           <Tooltip content={bug ? t('Only the bugs you reported or said me too to') : t('Only the ideas you posted or upvoted')}>
-            <ToggleButton pressed={filter.mine} onPressedChange={(mine) => props.onFilter({ mine })} disabled={closed}>
+            <ToggleButton pressed={filter.mine} onChange={(mine) => props.onFilter({ mine })} disabled={closed}>
               {t('Mine')}
             </ToggleButton>
           </Tooltip>

@@ -194,12 +194,7 @@ function Post({ idea, props }: { idea: Idea; props: IdeaViewProps }) {
           )}
         </div>
         <Tooltip content={followTip}>
-          <ToggleButton
-            size="sm"
-            pressed={idea.following}
-            onPressedChange={(following) => props.onFollow(idea.id, following)}
-            data-follow=""
-          >
+          <ToggleButton size="sm" pressed={idea.following} onChange={(following) => props.onFollow(idea.id, following)}>
             {idea.following ? t('Following') : t('Follow')}
           </ToggleButton>
         </Tooltip>

@@ -21,6 +21,16 @@ export function Select({
   );
 }
 
+// A field with its name in small letters above it, as in the filter rows.
+export function LabelledField({ label, children }: { label: string; children: ReactNode }) {
+  return (
+    <div className="flex flex-col gap-1">
+      <span className="text-xs font-semibold text-muted">{label}</span>
+      {children}
+    </div>
+  );
+}
+
 // A check box shown as a switch.
 export function Switch({
   label,
@@ -49,12 +59,19 @@ export function Switch({
   );
 }
 
-// A single-line text field with an optional leading icon; a ref reaches its input.
-export function TextField({ icon, className = '', ...rest }: ComponentPropsWithRef<'input'> & { icon?: ReactNode }) {
+// A single-line text field with an optional leading icon and something after it (a key badge);
+// a ref reaches its input.
+export function TextField({
+  icon,
+  trailing,
+  className = '',
+  ...rest
+}: ComponentPropsWithRef<'input'> & { icon?: ReactNode; trailing?: ReactNode }) {
   return (
     <span className={`flex h-10 items-center gap-2 rounded-md border border-line bg-raised px-3 text-ink ${className}`}>
       {icon && <span className="text-muted">{icon}</span>}
       <input className="min-w-0 flex-1 bg-transparent outline-none" {...rest} />
+      {trailing && <span className="shrink-0 text-muted">{trailing}</span>}
     </span>
   );
 }

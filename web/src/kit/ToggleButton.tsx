@@ -1,37 +1,41 @@
-// A button that stays pressed or not ("Mine", "Following"): pressing it asks for the other
-// state, and assistive technology hears the state as the button's pressed state.
-import { ButtonHTMLAttributes, forwardRef, ReactNode } from 'react';
-import type { ButtonSize } from './Button';
+// A button that stays pressed while its choice is on (a filter such as "Has a note"): pressing
+// it turns the choice on or off; it says its state to assistive technology with `aria-pressed`.
+import { ReactNode } from 'react';
 
-const SIZES: Record<ButtonSize, string> = { sm: 'h-8 px-3 text-sm', md: 'h-10 px-4 text-sm' };
-
-export interface ToggleButtonProps extends Omit<ButtonHTMLAttributes<HTMLButtonElement>, 'onChange' | 'aria-pressed'> {
+export function ToggleButton({
+  pressed,
+  onChange,
+  children,
+  icon,
+  title,
+  size = 'md',
+  disabled,
+  'aria-describedby': describedBy,
+}: {
   pressed: boolean;
-  onPressedChange: (pressed: boolean) => void;
-  size?: ButtonSize;
+  onChange: (pressed: boolean) => void;
+  children: ReactNode;
   icon?: ReactNode;
-}
-
-export const ToggleButton = forwardRef<HTMLButtonElement, ToggleButtonProps>(function ToggleButton(
-  { pressed, onPressedChange, size = 'md', icon, className = '', children, onClick, ...rest },
-  ref,
-) {
+  title?: string;
+  size?: 'sm' | 'md';
+  disabled?: boolean;
+  // What describes it, such as a tooltip wrapped around it.
+  'aria-describedby'?: string;
+}) {
   return (
     <button
-      ref={ref}
       type="button"
       aria-pressed={pressed}
-      className={`inline-flex items-center justify-center gap-2 rounded-md border font-medium transition-colors disabled:pointer-events-none disabled:opacity-50 ${
-        pressed ? 'border-accent bg-accent/10 text-accent' : 'border-line bg-raised text-ink hover:border-muted'
-      } ${SIZES[size]} ${className}`}
-      onClick={(event) => {
-        onClick?.(event);
-        if (!event.defaultPrevented) onPressedChange(!pressed);
-      }}
-      {...rest}
+      aria-describedby={describedBy}
+      title={title}
+      disabled={disabled}
+      className={`inline-flex items-center gap-1.5 rounded-md border px-3 font-medium transition-colors disabled:pointer-events-none disabled:opacity-50 ${
+        size === 'sm' ? 'h-8 text-sm' : 'h-10 text-sm'
+      } ${pressed ? 'border-accent bg-accent/10 text-accent' : 'border-line bg-raised text-muted hover:border-muted hover:text-ink'}`}
+      onClick={() => onChange(!pressed)}
     >
       {icon}
       {children}
     </button>
   );
-});
+}

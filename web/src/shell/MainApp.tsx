@@ -6,6 +6,8 @@ import { sendBugReport } from '../help/bugReport';
 import { boardStore } from '../ideas/boardStore';
 import { ideasCommands } from '../ideas/ideasCommands';
 import { IdeasBoardPage } from '../ideas/IdeasBoardPage';
+import { PlayersPage } from '../players/PlayersPage';
+import { usePlayersMemory, type PlayersMemory } from '../players/usePlayersMemory';
 import { HudPage } from '../hud/customize/HudPage';
 import { TableLayoutScreen } from '../hud/layout/TableLayoutScreen';
 import { playedSites, type SiteDetection } from '../hud/sites';
@@ -34,6 +36,9 @@ import { SettingsHub } from '../settings/SettingsHub';
 import { readDataSummary, type DataSummary } from '../settings/sizes';
 import { SubPageFrame } from '../settings/SubPageFrame';
 import { YourDataPage } from '../settings/YourDataPage';
+import { readCurrencyChoice } from '../settings/generalRules';
+import { HandMatrixPage } from '../stats/HandMatrixPage';
+import { StatisticsPage } from '../stats/StatisticsPage';
 import { SitesPage, type SitesPageProps } from '../settings/sites/SitesPage';
 import { SetupFlow } from '../settings/setup/SetupFlow';
 import { useSetupHost } from '../settings/setup/useSetupHost';
@@ -109,6 +114,7 @@ interface PageProps {
   onOpenLogFolder: () => void;
   boardAvailable: boolean;
   boardOpening: number;
+  players: PlayersMemory;
   // What the Poker sites page shows beyond the settings, and its requests.
   sites: Omit<SitesPageProps, 'settings' | 'onSettings' | 'onNavigate' | 'onDataChanged'>;
   updates: UpdateSectionProps & { state: UpdateState; installFromButton: () => void };
@@ -126,6 +132,16 @@ function PageBody(props: PageProps) {
   const takeOdds = useCallback((oddsCalculator: unknown) => onSettings((s) => ({ ...s, oddsCalculator })), [onSettings]);
   if (requiredScreenShown(props.updates.state, page))
     return <RequiredUpdateScreen state={props.updates.state} onInstall={props.updates.installFromButton} />;
+  if (page === 'sites')
+    return (
+      <SitesPage
+        {...props.sites}
+        settings={settings}
+        onSettings={takeSettings}
+        onNavigate={onNavigate}
+        onDataChanged={props.onDataChanged}
+      />
+    );
   if (page === 'hands')
     return (
       <HandsPage
@@ -183,17 +199,32 @@ function PageBody(props: PageProps) {
       />
     );
   }
-  if (page === 'sites')
+  if (page === 'players')
     return (
-      <SitesPage
-        {...props.sites}
+      <PlayersPage
+        key={JSON.stringify(options?.player ?? null)}
+        startPlayer={options?.player ?? null}
         settings={settings}
-        onSettings={takeSettings}
-        onNavigate={onNavigate}
-        onDataChanged={props.onDataChanged}
+        onSettings={onSettings}
+        ownBands={hud.statBandsBySize}
+        memory={props.players}
+        onShowHands={(handsFilter) => onNavigate('hands', handsFilter ? { handsFilter } : undefined)}
       />
     );
   if (page === 'hud-customize') return <HudPage settings={hud} onChange={onHudChange} tableLook={tableLook} />;
+  if (page === 'hero-statistics') {
+    const currency = readCurrencyChoice(settings.money);
+    return (
+      <StatisticsPage
+        stored={settings.statistics}
+        onSaved={(saved) => onSettings((s) => ({ ...s, statistics: saved.statistics }))}
+        ownBands={hud.statBandsBySize}
+        displayCurrency={currency === 'auto' ? null : currency}
+        onShowHands={(handsFilter) => onNavigate('hands', { handsFilter })}
+      />
+    );
+  }
+  if (page === 'hand-matrix') return <HandMatrixPage onShowHands={(handsFilter) => onNavigate('hands', { handsFilter })} />;
   if (page === 'settings')
     return (
       <SettingsHub
@@ -332,6 +363,8 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
   const overlayStatus = overlayAnswer ?? INITIAL_OVERLAY_STATUS;
 
   const [options, setOptions] = useState<PageOptions | null>(null);
+  // The Players page's table size and last list, kept while the application runs.
+  const playersMemory = usePlayersMemory();
   // Whether the build has an ideas board: it takes bug reports then.
   const boardAvailable = useSyncExternalStore(boardStore.subscribe, () => boardStore.snapshot().available === true);
   // Each opening of the board starts it afresh.
@@ -554,6 +587,7 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
                       onOpenLogFolder={() => openFolder('log')}
                       boardAvailable={boardAvailable}
                       boardOpening={boardOpening}
+                      players={playersMemory}
                       sites={{
                         detections,
                         permissions,

@@ -1,5 +1,6 @@
 // Where a navigation asked by a page goes: a page id, with its options (a setting to focus,
 // a filter for the Hands page), or one of the special targets that ask the core for something.
+import { siteEntry } from '../hud/sites';
 import type { HandRef } from './handRefs';
 import { isPageId, type PageId } from './pages';
 
@@ -18,6 +19,15 @@ export interface PageOptions {
   // How the ideas board opens: its side, the list or the form of a new post, and whether it came
   // from Help & Feedback (its form's cancel goes back there).
   board?: { kind: 'idea' | 'bug'; view?: 'list' | 'new'; fromHelp?: boolean };
+  // The player the Players page opens.
+  player?: { site: string; name: string };
+}
+
+// The jump "open a player": the Players page with that player opened, only for a site whose
+// hand histories keep the opponents (PokerStars, Winamax); none for any other.
+export function openPlayer(site: string, name: string): { page: 'players'; options: PageOptions } | null {
+  if (!siteEntry(site)?.keepsOpponents || name === '') return null;
+  return { page: 'players', options: { player: { site, name } } };
 }
 
 export type NavigationTarget =

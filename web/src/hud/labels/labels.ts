@@ -20,6 +20,17 @@ export interface PlayerLabels {
 
 export const NO_LABELS: PlayerLabels = { colors: [], players: {} };
 
+// The seven preset labels of a fresh database, in their order, with their colours.
+export const LABEL_PRESETS: readonly (readonly [string, string])[] = [
+  ['red', '#e5484d'],
+  ['orange', '#f76b15'],
+  ['yellow', '#ffc53d'],
+  ['green', '#30a46c'],
+  ['blue', '#0090ff'],
+  ['purple', '#8e4ec6'],
+  ['gray', '#8b8d98'],
+];
+
 export const PRESET_NAMES: Record<string, string> = {
   red: msg('Red'),
   orange: msg('Orange'),
@@ -58,6 +69,13 @@ export function labelName(label: LabelColor, t: Translate): string {
   if (label.name && label.name.trim() !== '') return label.name;
   if (label.preset && PRESET_NAMES[label.preset]) return t(PRESET_NAMES[label.preset]);
   return t('Label {{n}}', { n: label.position });
+}
+
+// How many players carry each label.
+export function playersByLabel(labels: PlayerLabels | null): Map<number, number> {
+  const counts = new Map<number, number>();
+  for (const id of Object.values(labels?.players ?? {})) counts.set(id, (counts.get(id) ?? 0) + 1);
+  return counts;
 }
 
 // The label a player of a site carries, none when they carry none or an unknown one.

@@ -1,5 +1,6 @@
 // The window's copy of the player labels: read when enabled and again on every
-// "player-labels:changed"; its actions call their command and take the state it answers.
+// "player-labels:changed"; its actions call their command, take the state it answers and give
+// it to their caller.
 import { useCallback, useEffect, useState } from 'react';
 import { callCommand } from '../../platform/commands';
 import { isDesktop } from '../../platform/desktop';
@@ -9,9 +10,9 @@ import { NO_LABELS, PlayerLabels, readPlayerLabels } from './labels';
 
 export interface PlayerLabelsStore {
   labels: PlayerLabels | null;
-  setLabel: (site: string, player: string, label: number | null) => Promise<void>;
-  saveColor: (id: number | null, name: string, color: string) => Promise<void>;
-  deleteColor: (id: number) => Promise<void>;
+  setLabel: (site: string, player: string, label: number | null) => Promise<PlayerLabels>;
+  saveColor: (id: number | null, name: string, color: string) => Promise<PlayerLabels>;
+  deleteColor: (id: number) => Promise<PlayerLabels>;
 }
 
 export function usePlayerLabels(enabled: boolean): PlayerLabelsStore {
@@ -43,7 +44,9 @@ export function usePlayerLabels(enabled: boolean): PlayerLabelsStore {
   }, [enabled, desktop]);
 
   const take = useCallback(async (command: string, args: Record<string, unknown>) => {
-    setLabels(readPlayerLabels(await callCommand(command, args)));
+    const state = readPlayerLabels(await callCommand(command, args));
+    setLabels(state);
+    return state;
   }, []);
   const setLabel = useCallback(
     (site: string, player: string, label: number | null) => take('set_player_label', { site, player, label }),
