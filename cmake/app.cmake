@@ -76,6 +76,9 @@ if(TARVO_TESTS)
     hud_window:pl
     settings_data:pl
     hands:pl
+    odds:pl
+    help:pl
+    sites_setup:pl
     damaged_data
     statistics:pl)
   foreach(entry ${TARVO_E2E_FILES})

@@ -32,7 +32,9 @@ bool is_support_mail_link(std::string_view address) {
     const std::size_t end = query.find('&');
     const std::string_view pair = query.substr(0, end);
     const std::string_view key = pair.substr(0, pair.find('='));
-    bool* seen = lower_equal(key, "subject") ? &subject : lower_equal(key, "body") ? &body : nullptr;
+    bool* seen = lower_equal(key, "subject") ? &subject
+                 : lower_equal(key, "body")  ? &body
+                                             : nullptr;
     if (seen == nullptr || *seen) return false;
     *seen = true;
     if (end == std::string_view::npos) break;

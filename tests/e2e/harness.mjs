@@ -6,7 +6,7 @@
 // Under `node --test`, a test after which an application logged a sentence without a
 // translation fails, naming the sentences.
 import { spawn, execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, rmSync, mkdirSync, statSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, mkdirSync, statSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
@@ -26,12 +26,23 @@ const MISSING_TRANSLATION = 'Could not find the translation of a sentence';
 // in every language a run is given.
 export const ENGLISH_ONLY = LANGUAGE === 'en' ? {} : { skip: 'no page check: run in English only' };
 
-const LOCALES = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'web', 'src', 'i18n', 'locales');
+const I18N = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'web', 'src', 'i18n');
+
+// The sentences of the language: its table and its long texts (help, lessons …) together.
+let tables = null;
+function translations() {
+  tables ??= Object.assign(
+    {},
+    JSON.parse(readFileSync(join(I18N, 'locales', `${LANGUAGE}.json`), 'utf8')),
+    ...readdirSync(join(I18N, 'long')).map((name) => JSON.parse(readFileSync(join(I18N, 'long', name, `${LANGUAGE}.json`), 'utf8'))),
+  );
+  return tables;
+}
 
 // A sentence as the pages show it in the language of the checks (English: the key itself).
 export function shownSentence(key) {
   if (LANGUAGE === 'en') return key;
-  const translated = JSON.parse(readFileSync(join(LOCALES, `${LANGUAGE}.json`), 'utf8'))[key];
+  const translated = translations()[key];
   if (translated === undefined) throw new Error(`no ${LANGUAGE} translation of ${JSON.stringify(key)}`);
   return translated;
 }
@@ -178,7 +189,8 @@ export class RunningApp {
     });
   }
 
-  async stop() {
+  // `keepHome`: the home stays, for the next start of the same user.
+  async stop({ keepHome = false } = {}) {
     try {
       await this.browser?.close();
     } catch {
@@ -190,12 +202,18 @@ export class RunningApp {
       if (!ended) this.child.kill('SIGKILL');
       await this.exit;
     }
-    if (this.home && !process.env.TARVO_E2E_KEEP) rmSync(this.home, { recursive: true, force: true });
+    if (this.home && !keepHome && !process.env.TARVO_E2E_KEEP) rmSync(this.home, { recursive: true, force: true });
   }
 }
 
-// The folders of a fresh user: data, state, a Wine prefix.
-export function freshHome() {
+// The application's own data folder in a home.
+export function appDataFolder(folders) {
+  return join(folders.data, 'tarvo-hud');
+}
+
+// The folders of a fresh user: data, state, a Wine prefix. The user went through the
+// first-run set-up already, unless `onboarded` is false (a first start).
+export function freshHome({ onboarded = true } = {}) {
   const home = mkdtempSync(join(tmpdir(), 'tarvo-e2e-'));
   const folders = {
     home,
@@ -205,6 +223,10 @@ export function freshHome() {
     winePrefix: join(home, 'wine'),
   };
   for (const folder of Object.values(folders)) mkdirSync(folder, { recursive: true, mode: 0o700 });
+  if (onboarded) {
+    mkdirSync(appDataFolder(folders), { recursive: true, mode: 0o700 });
+    writeFileSync(join(appDataFolder(folders), 'settings.json'), JSON.stringify({ onboarded: true }));
+  }
   return folders;
 }
 

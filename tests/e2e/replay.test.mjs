@@ -6,14 +6,15 @@
 //   TARVO_X_TABLE_WINDOW  the test table window (default: beside the executable's tests)
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
-import { chmodSync, copyFileSync, existsSync, mkdirSync, readFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { existsSync, readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { ENGLISH_ONLY, LANGUAGE, findFile, freshHome, mainPage, shownSentence, startApp, startDisplay } from './harness.mjs';
 import { until } from './overlay_app.mjs';
 import { frameExtents, shownWindowNamed, windowGeometry } from './x_windows.mjs';
+import { fakeClient } from './poker_clients.mjs';
 
 const x = (display, tool, args) =>
   execFileSync(tool, args, {
@@ -23,7 +24,6 @@ const x = (display, tool, args) =>
 const binary = process.env.TARVO_HUD_BINARY;
 if (!binary || !existsSync(binary)) throw new Error('TARVO_HUD_BINARY must name the built tarvo-hud');
 const here = dirname(fileURLToPath(import.meta.url));
-const tableProgram = process.env.TARVO_X_TABLE_WINDOW ?? join(dirname(binary), 'tests', 'x_table_window');
 const HERO = 'Vesper';
 const REPLAY = 'tarvo://localhost/index.html?replay=';
 
@@ -86,18 +86,6 @@ async function openReplay(main, target, list) {
   );
 }
 
-// A poker client's program running: the test table window copied into a fake install.
-function fakeClient(folders, display, folder, program) {
-  const exe = join(folders.winePrefix, 'drive_c', 'Program Files (x86)', folder, program);
-  mkdirSync(dirname(exe), { recursive: true });
-  copyFileSync(tableProgram, exe);
-  chmodSync(exe, 0o755);
-  const child = spawn(exe, [`${folder} lobby`, '40', '40', '300', '200'], {
-    env: { ...process.env, DISPLAY: display },
-    stdio: 'ignore',
-  });
-  return () => child.kill('SIGTERM');
-}
 
 
 // A sentence as the pages show it, its values put in; money and cards may stand for any text
@@ -455,7 +443,7 @@ describe('the replay window', () => {
   ];
   for (const client of BANNING_CLIENTS) {
     test(`with the ${client.folder} client open: "Equity hidden…" and no equity${client.refusal ? '; its own hand refused' : ''}`, async () => {
-      const stop = fakeClient(app.folders, display.display, client.folder, client.program);
+      const stop = fakeClient({ binary, folders: app.folders, display: display.display, folder: client.folder, program: client.program });
       try {
         await until(`${client.folder} seen running`, async () => (await call(main, 'poker_clients_running')).includes(client.site), 20000, 250);
         const flop = ref(301000000002);

@@ -207,82 +207,84 @@ export function HelpPage(props: HelpPageProps) {
     setQuestion(entry.question ?? null);
   };
 
-  const list = searching ? (
-    results.length === 0 ? (
-      <div className="py-8 text-center" data-help-nothing="">
-        <p className="font-semibold">
-          <Trans
-            text="Nothing on <term>“{{query}}”</term>"
-            values={{ query: query.trim() }}
-            tags={{ term: (children) => <span className="text-accent">{children}</span> }}
-          />
-        </p>
-        <p className="text-sm text-muted">{t('Try another word, or ask us with one of the three buttons above.')}</p>
-      </div>
+  // Built only once the long texts are in: the questions are among them.
+  const list = () =>
+    searching ? (
+      results.length === 0 ? (
+        <div className="py-8 text-center" data-help-nothing="">
+          <p className="font-semibold">
+            <Trans
+              text="Nothing on <term>“{{query}}”</term>"
+              values={{ query: query.trim() }}
+              tags={{ term: (children) => <span className="text-accent">{children}</span> }}
+            />
+          </p>
+          <p className="text-sm text-muted">{t('Try another word, or ask us with one of the three buttons above.')}</p>
+        </div>
+      ) : (
+        <div className="space-y-4" data-help-results="">
+          {groupResults(results).map((group) => (
+            <section key={group.kind}>
+              <GroupHeading>
+                {t(GROUP_HEADINGS[group.kind])} <span className="tabular-nums">{group.entries.length}</span>
+              </GroupHeading>
+              <ul>
+                {group.entries.map((entry) => (
+                  <ResultRow key={entry.key} entry={entry} words={words} onOpen={() => open(entry)} />
+                ))}
+              </ul>
+            </section>
+          ))}
+        </div>
+      )
     ) : (
-      <div className="space-y-4" data-help-results="">
-        {groupResults(results).map((group) => (
-          <section key={group.kind}>
-            <GroupHeading>
-              {t(GROUP_HEADINGS[group.kind])} <span className="tabular-nums">{group.entries.length}</span>
-            </GroupHeading>
-            <ul>
-              {group.entries.map((entry) => (
-                <ResultRow key={entry.key} entry={entry} words={words} onOpen={() => open(entry)} />
-              ))}
-            </ul>
-          </section>
-        ))}
+      <div className="space-y-6" data-help-list="">
+        <section>
+          <GroupHeading>{t(GROUP_HEADINGS.problem)}</GroupHeading>
+          <ul className="grid gap-x-4 md:grid-cols-2">
+            {QUESTIONS.map((q) => (
+              <li key={q.id}>
+                <button
+                  type="button"
+                  className="w-full rounded-md px-3 py-1.5 text-left text-sm hover:bg-raised"
+                  onClick={() => {
+                    setTopic('troubleshooting');
+                    setQuestion(q.id);
+                  }}
+                  data-open-question={q.id}
+                >
+                  {t(q.question)}
+                </button>
+              </li>
+            ))}
+          </ul>
+        </section>
+        <section>
+          <GroupHeading>{t(GROUP_HEADINGS.topic)}</GroupHeading>
+          <ul className="grid gap-2 md:grid-cols-2">
+            {TOPICS.map((item) => (
+              <li key={item.id}>
+                <button
+                  type="button"
+                  className="flex w-full items-start gap-3 rounded-lg border border-line p-3 text-left hover:border-accent"
+                  onClick={() => {
+                    setTopic(item.id);
+                    setQuestion(null);
+                  }}
+                  data-open-topic={item.id}
+                >
+                  <item.icon size={18} className="mt-0.5 shrink-0 text-accent" aria-hidden />
+                  <span>
+                    <span className="block text-sm font-semibold">{t(item.title)}</span>
+                    <span className="block text-xs text-muted">{t(item.description)}</span>
+                  </span>
+                </button>
+              </li>
+            ))}
+          </ul>
+        </section>
       </div>
-    )
-  ) : (
-    <div className="space-y-6" data-help-list="">
-      <section>
-        <GroupHeading>{t(GROUP_HEADINGS.problem)}</GroupHeading>
-        <ul className="grid gap-x-4 md:grid-cols-2">
-          {QUESTIONS.map((q) => (
-            <li key={q.id}>
-              <button
-                type="button"
-                className="w-full rounded-md px-3 py-1.5 text-left text-sm hover:bg-raised"
-                onClick={() => {
-                  setTopic('troubleshooting');
-                  setQuestion(q.id);
-                }}
-                data-open-question={q.id}
-              >
-                {t(q.question)}
-              </button>
-            </li>
-          ))}
-        </ul>
-      </section>
-      <section>
-        <GroupHeading>{t(GROUP_HEADINGS.topic)}</GroupHeading>
-        <ul className="grid gap-2 md:grid-cols-2">
-          {TOPICS.map((item) => (
-            <li key={item.id}>
-              <button
-                type="button"
-                className="flex w-full items-start gap-3 rounded-lg border border-line p-3 text-left hover:border-accent"
-                onClick={() => {
-                  setTopic(item.id);
-                  setQuestion(null);
-                }}
-                data-open-topic={item.id}
-              >
-                <item.icon size={18} className="mt-0.5 shrink-0 text-accent" aria-hidden />
-                <span>
-                  <span className="block text-sm font-semibold">{t(item.title)}</span>
-                  <span className="block text-xs text-muted">{t(item.description)}</span>
-                </span>
-              </button>
-            </li>
-          ))}
-        </ul>
-      </section>
-    </div>
-  );
+    );
 
   return (
     <div className="mx-auto max-w-5xl space-y-6" data-help-page="">
@@ -361,7 +363,7 @@ export function HelpPage(props: HelpPageProps) {
             onOpenLogFolder={props.onOpenLogFolder}
           />
         ) : (
-          list
+          list()
         ))}
       {bugOpen && (
         <BugReportDialog

@@ -14,3 +14,8 @@ export function reportBug({ boardForm, helpDialog }: BugReportWays): void {
   if (boardForm) boardForm();
   else helpDialog();
 }
+
+// The jump "report a bug" of the other pages: Help opened with its dialog.
+export function reportBugJump(navigate: (target: string, options: { purpose: 'bug-report' }) => void, boardForm?: () => void): void {
+  reportBug({ boardForm, helpDialog: () => navigate('help', { purpose: 'bug-report' }) });
+}

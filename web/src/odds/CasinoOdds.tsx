@@ -7,7 +7,7 @@ import { OddsButtons } from './OddsButtons';
 import { CLASSIC_PICKER, plainPlaceLabel } from './OddsPieces';
 import { STREET_NAMES } from './oddsStatus';
 import { outsTexts } from './outsTexts';
-import { OvalTable } from './OvalTable';
+import { InwardInfo, OvalTable } from './OvalTable';
 import { Tooltip } from '../kit/Tooltip';
 import { BoardPlaces, SeatPlaces, ViewPicker, type PlaceLook } from './ViewPlaces';
 
@@ -25,13 +25,13 @@ export function chanceLine(result: { win: number; tie: number }, locale: string,
   return result.tie > 0 ? `${win} · ${t('tie {{chance}}', { chance: chanceText(result.tie, locale) })}` : win;
 }
 
-function Seat({ view, seat, width }: { view: CalculatorView; seat: number; width: number }) {
+function Seat({ view, seat, width, roomy }: { view: CalculatorView; seat: number; width: number; roomy: boolean }) {
   const t = useT();
   const result = resultOf(view, seat);
   const made = result ? madeName(result.made) : null;
   const outs = result && view.shown ? outsTexts('casino', result.outs, result, view.shown.cardsToCome, view.locale, t) : null;
   return (
-    <div className="flex flex-col items-center" data-seat={seat}>
+    <div className="relative flex flex-col items-center" data-seat={seat}>
       <SeatPlaces view={view} seat={seat} look={placeLook(width, t)} className="relative z-10 -mb-2 flex gap-1" />
       <div
         className={`min-w-[104px] rounded-lg border px-2 pb-1 pt-2.5 text-center shadow-md ${result?.leading ? 'border-amber-300 bg-stone-900' : 'border-stone-600 bg-stone-900/95'}`}
@@ -42,19 +42,23 @@ function Seat({ view, seat, width }: { view: CalculatorView; seat: number; width
         {made && <div className="whitespace-nowrap text-[11px] text-amber-100/70">{t(made)}</div>}
       </div>
       {result && (
-        <div
-          className={`mt-0.5 whitespace-nowrap text-xs font-bold tabular-nums ${result.leading ? 'text-amber-300' : 'text-amber-50'}`}
-          data-result={result.leading ? 'leading' : 'behind'}
-        >
-          {chanceLine(result, view.locale, t)}
-        </div>
-      )}
-      {outs && (
-        <Tooltip content={outs.title}>
-          <div className="whitespace-nowrap text-[11px] text-amber-50/80" data-outs="">
-            {outs.line}
+        <InwardInfo seat={seat}>
+          <div className="flex flex-col items-center rounded-md border border-stone-600 bg-stone-900/90 px-2 py-0.5 text-center shadow-md">
+            <div
+              className={`whitespace-nowrap text-xs font-bold tabular-nums ${result.leading ? 'text-amber-300' : 'text-amber-50'}`}
+              data-result={result.leading ? 'leading' : 'behind'}
+            >
+              {chanceLine(result, view.locale, t)}
+            </div>
+            {outs && (
+              <Tooltip content={outs.title}>
+                <div className={`text-[11px] text-amber-50/80 ${roomy ? '' : 'max-w-[120px]'}`} data-outs="">
+                  {outs.line}
+                </div>
+              </Tooltip>
+            )}
           </div>
-        </Tooltip>
+        </InwardInfo>
       )}
     </div>
   );
@@ -64,7 +68,7 @@ export function CasinoOdds({ view }: { view: CalculatorView }) {
   const t = useT();
   return (
     <div className="flex flex-wrap items-start gap-6" data-odds-layout="casino">
-      <div className="flex min-w-[560px] flex-[3_1_640px] flex-col gap-3">
+      <div className="flex min-w-[560px] flex-[3_1_600px] flex-col gap-3">
         <div className="flex flex-wrap items-center justify-between gap-2">
           <p className="text-sm font-medium" role="status" data-odds-status="">
             {t(STREET_NAMES[view.street])} · {view.tableStatus}
@@ -77,7 +81,7 @@ export function CasinoOdds({ view }: { view: CalculatorView }) {
           padX={PAD_X}
           padY={PAD_Y}
           className=""
-          seat={(seat, width) => <Seat view={view} seat={seat} width={width} />}
+          seat={(seat, width, roomy) => <Seat view={view} seat={seat} width={width} roomy={roomy} />}
           middle={(width) => <BoardPlaces view={view} look={placeLook(width, t)} />}
         />
       </div>

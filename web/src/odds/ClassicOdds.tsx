@@ -10,7 +10,7 @@ import { OddsButtons } from './OddsButtons';
 import { boardCaption } from './oddsStatus';
 import type { Place } from './oddsTable';
 import { outsTexts } from './outsTexts';
-import { OvalTable } from './OvalTable';
+import { InwardInfo, OvalTable } from './OvalTable';
 import { Tooltip } from '../kit/Tooltip';
 import { atBottom, TEN_SEAT_POSITIONS } from './seatPositions';
 import { BoardPlaces, SeatPlaces, ViewPicker, type PlaceLook } from './ViewPlaces';
@@ -37,7 +37,7 @@ function classicLabel(place: Place, card: string | null, t: Translate): string {
   return card ? t('{{label}}: {{card}}. Click to take it back', { label, card: cardWords(card, t) }) : t('{{label}}: empty', { label });
 }
 
-function Seat({ view, seat, look }: { view: CalculatorView; seat: number; look: PlaceLook }) {
+function Seat({ view, seat, look, roomy }: { view: CalculatorView; seat: number; look: PlaceLook; roomy: boolean }) {
   const t = useT();
   const result = resultOf(view, seat);
   const point = TEN_SEAT_POSITIONS[seat];
@@ -45,33 +45,42 @@ function Seat({ view, seat, look }: { view: CalculatorView; seat: number; look: 
   const made = result ? madeName(result.made) : null;
   const outs = result && view.shown ? outsTexts('classic', result.outs, result, view.shown.cardsToCome, view.locale, t) : null;
   const bottom = atBottom(point);
-  const title = <div className="whitespace-nowrap text-xs font-semibold text-white/90">{label}</div>;
+  const title = <div className="whitespace-nowrap rounded bg-black/55 px-1.5 text-xs font-semibold text-white">{label}</div>;
   return (
-    <div className="flex flex-col items-center gap-1" data-seat={seat}>
+    <div className="relative flex flex-col items-center gap-1" data-seat={seat}>
       {!bottom && title}
       <SeatPlaces view={view} seat={seat} look={look} />
       {bottom && title}
       {result && (
-        <div
-          className={`whitespace-nowrap rounded px-1.5 text-xs font-semibold tabular-nums ${result.leading ? 'bg-emerald-400/25 text-emerald-300' : 'bg-black/40 text-white'}`}
-          data-result={result.leading ? 'leading' : 'behind'}
-        >
-          {result.tie > 0
-            ? t('Win {{win}} · Tie {{tie}}', { win: chanceText(result.win, view.locale), tie: chanceText(result.tie, view.locale) })
-            : t('Win {{win}}', { win: chanceText(result.win, view.locale) })}
-        </div>
-      )}
-      {made && <div className="whitespace-nowrap text-[11px] text-white/80">{t(made)}</div>}
-      {outs && (
-        <Tooltip content={outs.title}>
-          <div
-            className="whitespace-nowrap rounded border border-white/20 bg-black/30 px-1.5 py-0.5 text-center text-[11px] text-white/90"
-            data-outs=""
-          >
-            <div>{outs.line}</div>
-            {outs.chances && <div className="text-white/70">{outs.chances}</div>}
+        <InwardInfo seat={seat}>
+          <div className="flex flex-col items-center gap-0.5 rounded-md bg-black/65 px-2 py-1 text-center text-white shadow-md">
+            <div
+              className={`whitespace-nowrap text-xs font-semibold tabular-nums ${result.leading ? 'text-emerald-300' : 'text-white'}`}
+              data-result={result.leading ? 'leading' : 'behind'}
+            >
+              {result.tie > 0
+                ? t('Win {{win}} · Tie {{tie}}', { win: chanceText(result.win, view.locale), tie: chanceText(result.tie, view.locale) })
+                : t('Win {{win}}', { win: chanceText(result.win, view.locale) })}
+            </div>
+            {made && <div className="text-[11px] text-white/80">{t(made)}</div>}
+            {outs && roomy && (
+              <Tooltip content={outs.title}>
+                <div className="rounded border border-white/25 px-1.5 py-0.5 text-[11px] text-white/90" data-outs="">
+                  <div>{outs.line}</div>
+                  {outs.chances && <div className="text-white/70">{outs.chances}</div>}
+                </div>
+              </Tooltip>
+            )}
+            {outs && !roomy && (
+              // A small table: the outs box in the tooltip of its count.
+              <Tooltip content={[outs.chances, outs.title].filter(Boolean).join(' · ')}>
+                <div className="text-[11px] text-white/90 underline decoration-dotted" data-outs="">
+                  {outs.line}
+                </div>
+              </Tooltip>
+            )}
           </div>
-        </Tooltip>
+        </InwardInfo>
       )}
     </div>
   );
@@ -87,8 +96,8 @@ export function ClassicOdds({ view }: { view: CalculatorView }) {
         design="simple"
         padX={PAD_X}
         padY={PAD_Y}
-        className="min-w-[560px] flex-[3_1_640px]"
-        seat={(seat, width) => <Seat view={view} seat={seat} look={look(width)} />}
+        className="min-w-[560px] flex-[3_1_600px]"
+        seat={(seat, width, roomy) => <Seat view={view} seat={seat} look={look(width)} roomy={roomy} />}
         middleClassName="flex flex-col items-center gap-2"
         middle={(width) => (
           <>

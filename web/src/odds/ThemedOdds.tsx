@@ -132,7 +132,7 @@ export function ThemedOdds({ view, name }: { view: CalculatorView; name: OddsLoo
       style={{ background: look.page, color: look.title, ['--odds-ring' as string]: look.ring }}
       data-odds-layout={name}
     >
-      <div className="flex min-w-[560px] flex-[3_1_640px] flex-col gap-2">
+      <div className="flex min-w-[560px] flex-[3_1_600px] flex-col gap-2">
         <p className="text-sm font-semibold" role="status" data-odds-status="">
           {t(STREET_NAMES[view.street])} · {view.tableStatus}
         </p>

@@ -37,18 +37,21 @@ export function outsTexts(
   const count = outs.wins.length;
   const split = outs.ties.length;
   const { next, river } = outsChances(outs, cardsToCome);
-  const values = { count, split, next: chanceText(next, locale), river: river === null ? '' : chanceText(river, locale) };
+  // Only the counted sentences get `count`: given it, a sentence is looked up by its plural form.
+  const chances = { split, next: chanceText(next, locale), river: river === null ? '' : chanceText(river, locale) };
+  const values = { ...chances, count };
   const title = count + split > 0 ? outsList(outs, t) : null;
   const flop = cardsToCome === 2;
   if (family === 'classic') {
     if (count + split === 0)
       return { line: t('{{count}} outs', { count: 0 }), chances: null, title: t('No card puts this hand ahead on the next street') };
     const line = split > 0 ? t('{{count}} outs + {{split}} to split', values) : t('{{count}} outs', values);
-    const chances = count === 0 ? null : flop ? t('{{next}} next card · {{river}} by the river', values) : t('{{next}} next card', values);
-    return { line, chances, title };
+    const chanceLine =
+      count === 0 ? null : flop ? t('{{next}} next card · {{river}} by the river', chances) : t('{{next}} next card', chances);
+    return { line, chances: chanceLine, title };
   }
   const dead = share.win + share.tie === 0;
-  if (count === 0 && split > 0) return { line: t('{{split}} to split', values), chances: null, title };
+  if (count === 0 && split > 0) return { line: t('{{split}} to split', chances), chances: null, title };
   if (count === 0) {
     if (family === 'casino') return { line: dead ? t('Drawing dead') : t('No outs on the next card'), chances: null, title: null };
     return { line: dead ? t('drawing dead') : t('no outs on the next card'), chances: null, title: null };

@@ -17,6 +17,7 @@ import { saveSettingsSection, saveSectionChange, type Settings, type ThemeMode }
 import { useAsk } from '../query/useAsk';
 import { clockStore } from '../query/useClock';
 import { openReplayWindow } from '../shell/replayWindow';
+import type { PageOptions } from '../shell/navigationTargets';
 import { SETTINGS_CARDS, type CardId } from './cards';
 import { countryName, countryOptions, detectCountry, readCountrySection } from './countries';
 import { conversionNotice, CURRENCIES, foundInHands, readCurrencyChoice, readPlayedCurrencies, zoneOptions } from './generalRules';
@@ -27,6 +28,7 @@ import { SpeedDialog } from './SpeedDialog';
 import { SPEED_LABELS, speedLevel } from './speed';
 import { setThemeMode } from './theme';
 import { THEME_LABELS } from './ThemeSwitch';
+import { reportBugJump } from '../help/reportBug';
 
 function Row({ title, hint, children, id }: { title: string; hint?: ReactNode; children: ReactNode; id?: string }) {
   return (
@@ -61,7 +63,7 @@ export function SettingsHub({
   settings: Settings;
   onSettings: (change: (settings: Settings) => Settings) => void;
   summary: DataSummary | null;
-  onNavigate: (page: string) => void;
+  onNavigate: (page: string, options?: PageOptions) => void;
   focus?: string | null;
   flushSaves: () => Promise<void>;
   updateSection?: ReactNode;
@@ -294,7 +296,7 @@ export function SettingsHub({
           }}
           onReportBug={() => {
             setDialog(null);
-            onNavigate('help');
+            reportBugJump(onNavigate);
           }}
         />
       )}

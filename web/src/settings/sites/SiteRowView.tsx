@@ -118,7 +118,7 @@ export function SiteRowView({
   accounts,
   suggestions,
   countryName,
-  countryReady,
+  rulesReady,
   reading,
   readFailed,
   actions,
@@ -128,8 +128,8 @@ export function SiteRowView({
   accounts: readonly string[];
   suggestions: readonly string[];
   countryName: string | null;
-  // The long texts that hold the country rules' reasons are loaded.
-  countryReady: boolean;
+  // The long texts of the site rules are loaded: the country rules' reasons, "Review only".
+  rulesReady: boolean;
   reading: boolean;
   readFailed: boolean;
   actions: SiteRowActions;
@@ -193,7 +193,7 @@ export function SiteRowView({
             </Tooltip>
           </div>
         )}
-        {hud?.kind === 'label' && <span className="text-xs text-muted">{t(hud.text)}</span>}
+        {hud?.kind === 'label' && rulesReady && <span className="text-xs text-muted">{t(hud.text)}</span>}
       </div>
       {row.playground && (
         <div role="status" className="mx-4 mb-3 rounded-lg border border-amber-500/40 bg-amber-500/10 p-3 text-sm">
@@ -210,7 +210,7 @@ export function SiteRowView({
           {row.countryWarning && countryName && (
             <div role="note" className="rounded-lg border border-amber-500/40 bg-amber-500/10 p-3 text-sm" data-country-box="">
               <p className="font-semibold">{t(COUNTRY_WARNING, { site: row.name, country: countryName })}</p>
-              {countryReady && <p className="mt-1">{t(row.countryWarning.reason)}</p>}
+              {rulesReady && <p className="mt-1">{t(row.countryWarning.reason)}</p>}
               <LinkButton className="mt-1 text-sm" onClick={actions.onChangeCountry}>
                 {t('Not {{country}}? Change your country', { country: countryName })}
               </LinkButton>

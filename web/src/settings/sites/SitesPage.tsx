@@ -99,7 +99,8 @@ export function SitesPage(props: SitesPageProps) {
   };
 
   const detected = detections.map((d) => d.site);
-  const supported: CatalogueRow[] = supportedEntries(detected).map((use) => ({
+  // The catalogues' texts are long texts: translated once they are in.
+  const supported: CatalogueRow[] = (rulesReady ? supportedEntries(detected) : []).map((use) => ({
     key: use.key,
     name: use.name,
     markets: t(use.markets),
@@ -108,7 +109,7 @@ export function SitesPage(props: SitesPageProps) {
     status: t(use.status),
     last: t(use.use),
   }));
-  const others: CatalogueRow[] = otherEntries(detected, siteRules).map((rule) => ({
+  const others: CatalogueRow[] = (rulesReady ? otherEntries(detected, siteRules) : []).map((rule) => ({
     key: rule.name.text,
     name: rule.name.translated ? t(rule.name.text) : rule.name.text,
     markets: rule.markets.translated ? t(rule.markets.text) : rule.markets.text,
@@ -144,7 +145,7 @@ export function SitesPage(props: SitesPageProps) {
             accounts={accounts[row.site] ?? []}
             suggestions={props.suggestions[row.site] ?? []}
             countryName={shownCountry}
-            countryReady={rulesReady}
+            rulesReady={rulesReady}
             reading={reading === row.site}
             readFailed={readFailed === row.site}
             actions={{
