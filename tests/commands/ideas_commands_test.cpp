@@ -81,7 +81,7 @@ TEST(IdeasCommands, EachReadsItsArgumentsInOrderAndSendsOnlyWhenAllRead) {
     std::string payload;
     std::string method;  // empty: nothing reaches the board
     std::string target;
-    std::string body;    // the JSON sent; empty: none
+    std::string body;  // the JSON sent; empty: none
     bool ok;
     std::string answer;  // the JSON answered (empty: an idea), or how the refusal begins
   };
@@ -102,12 +102,12 @@ TEST(IdeasCommands, EachReadsItsArgumentsInOrderAndSendsOnlyWhenAllRead) {
        R"("cursor":"c2"}})",
        "GET", "/ideas/ideas?kind=idea&status=planned&sort=top&cursor=c2", "", true,
        std::string(PAGE)},
-      {"ideas_list", R"({"query":{"kind":"idea","status":"bogus","sort":"top","query":"",)"
-                     R"("mine":false}})",
+      {"ideas_list",
+       R"({"query":{"kind":"idea","status":"bogus","sort":"top","query":"",)"
+       R"("mine":false}})",
        "", "", "", false, invalid("ideas_list", "query")},
       {"ideas_similar", R"({"kind":"idea","title":"Hot","description":"keys"})", "POST",
-       "/ideas/ideas/similar", R"({"kind":"idea","title":"Hot","description":"keys"})", true,
-       "[]"},
+       "/ideas/ideas/similar", R"({"kind":"idea","title":"Hot","description":"keys"})", true, "[]"},
       // Every key wrong: the first in order refuses.
       {"ideas_similar", R"({"kind":5,"title":5,"description":5})", "", "", "", false,
        invalid("ideas_similar", "kind")},
@@ -133,8 +133,8 @@ TEST(IdeasCommands, EachReadsItsArgumentsInOrderAndSendsOnlyWhenAllRead) {
        "true"},
       {"idea_follow", R"({"id":"7"})", "", "", "", false, invalid("idea_follow", "following")},
       {"idea_reply", R"({"id":"7","text":" Fixed it ","status":"fixed","fixedIn":" 1.2.0 "})",
-       "POST", "/ideas/ideas/7/updates", R"({"text":"Fixed it","status":"fixed","fixedIn":"1.2.0"})",
-       true, ""},
+       "POST", "/ideas/ideas/7/updates",
+       R"({"text":"Fixed it","status":"fixed","fixedIn":"1.2.0"})", true, ""},
       {"idea_reply", R"({"id":"7","text":"Soon","status":"planned"})", "POST",
        "/ideas/ideas/7/updates", R"({"text":"Soon","status":"planned"})", true, ""},
       {"idea_reply", R"({"id":"7","text":"","status":"bogus","fixedIn":null})", "", "", "", false,

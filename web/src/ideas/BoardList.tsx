@@ -11,7 +11,7 @@ import { Spinner } from '../kit/Spinner';
 import { ToggleButton } from '../kit/ToggleButton';
 import { Tooltip } from '../kit/Tooltip';
 import { ClosedBody, ErrorPanel, type PanelPlace } from './BoardPanels';
-import { StatusDot } from './BoardPieces';
+import { countText, StatusDot, useBoardWords } from './BoardPieces';
 import type { ListBody } from './boardRules';
 import type { BoardFilter } from './boardStore';
 import { IdeaRow } from './IdeaRow';
@@ -83,6 +83,7 @@ function Chip({
   count: number;
   hiddenCount: boolean;
 }) {
+  const { language } = useBoardWords();
   const chip = (
     <button
       type="button"
@@ -95,7 +96,7 @@ function Chip({
     >
       {children}
       {/* Before any page a hidden "0" keeps the chip as wide as it will be. */}
-      <span className={`tabular-nums text-muted ${hiddenCount ? 'invisible' : ''}`}>{new Intl.NumberFormat().format(count)}</span>
+      <span className={`tabular-nums text-muted ${hiddenCount ? 'invisible' : ''}`}>{countText(count, language)}</span>
     </button>
   );
   return tip ? <Tooltip content={tip}>{chip}</Tooltip> : chip;

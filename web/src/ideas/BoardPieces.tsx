@@ -1,27 +1,74 @@
 // The small pieces every screen of the ideas board draws: avatars, the team badge, the status
 // pill, the vote button, attachment tiles (an image opens large in a dialog) and the relative
 // times. Names, titles and file names are outside input: they are put in as text only.
-import { ArrowUp, FileText } from 'lucide-react';
-import { createContext, useContext, useState } from 'react';
+import i18next from 'i18next';
+import { FileText } from 'lucide-react';
+import { createContext, ReactNode, useContext, useMemo, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { effectiveZone } from '../format/zones';
 import { relativeTime } from '../format/dates';
-import { useT } from '../i18n';
+import type { Translate } from '../format/translate';
+import { translate, useT } from '../i18n';
 import { Dialog } from '../kit/Dialog';
 import { Tooltip } from '../kit/Tooltip';
 import { avatarColor, fileSizeText, initials } from './boardRules';
 import type { Attachment, IdeaStatus, Kind, Person } from './ideasRecords';
 import { statusWords, TONE_DOTS } from './statusLabels';
 
-// The user's chosen time zone (settings), for the times of the board.
-export const BoardZoneContext = createContext<string | null>(null);
+// The words of the board's screens: the translation, the language and the time zone, read once
+// by the page for all its pieces (a translation hook in each piece of a hundred rows costs more
+// than drawing the rows). Outside a page: the application's translation and the computer's zone.
+export interface BoardWords {
+  t: Translate;
+  language: string;
+  zone: string;
+}
+
+const BoardWordsContext = createContext<BoardWords | null>(null);
+
+// The sentences a translation gave, kept while its language holds: a list repeats most of them.
+export function rememberingSentences(t: Translate, most = 2000): Translate {
+  const said = new Map<string, string>();
+  return (key, values) => {
+    const name = values === undefined ? key : `${key}\u0000${JSON.stringify(values)}`;
+    let text = said.get(name);
+    if (text === undefined) {
+      if (said.size >= most) said.clear();
+      text = t(key, values);
+      said.set(name, text);
+    }
+    return text;
+  };
+}
+
+export function BoardWordsScope({ timeZone, children }: { timeZone: string | null; children: ReactNode }) {
+  const t = useT();
+  const { i18n } = useTranslation();
+  const zone = effectiveZone(timeZone);
+  const words = useMemo(() => ({ t: rememberingSentences(t), language: i18n.language, zone }), [t, i18n.language, zone]);
+  return <BoardWordsContext.Provider value={words}>{children}</BoardWordsContext.Provider>;
+}
+
+export function useBoardWords(): BoardWords {
+  return useContext(BoardWordsContext) ?? { t: translate, language: i18next.language, zone: effectiveZone(null) };
+}
+
+const numberFormats = new Map<string, Intl.NumberFormat>();
+
+// A count in the language's digits and grouping.
+export function countText(count: number, language: string): string {
+  let format = numberFormats.get(language);
+  if (!format) {
+    format = new Intl.NumberFormat(language);
+    numberFormats.set(language, format);
+  }
+  return format.format(count);
+}
 
 // "3 hours ago" of an instant, in the user's language and zone.
 export function useAgo(): (ms: number) => string {
-  const t = useT();
-  const { i18n } = useTranslation();
-  const zone = effectiveZone(useContext(BoardZoneContext));
-  return (ms) => relativeTime(ms, Date.now(), i18n.language, zone, t);
+  const { t, language, zone } = useBoardWords();
+  return (ms) => relativeTime(ms, Date.now(), language, zone, t);
 }
 
 const AVATAR_SIZES = { xs: 'h-5 w-5 text-[9px]', sm: 'h-6 w-6 text-[10px]', md: 'h-8 w-8 text-xs' } as const;
@@ -49,7 +96,7 @@ export function Avatar({ person, size = 'sm' }: { person: Person; size?: keyof t
 }
 
 export function TeamBadge() {
-  const t = useT();
+  const { t } = useBoardWords();
   return <span className="rounded-full bg-accent/15 px-2 py-0.5 text-[11px] font-medium text-accent">{t('Tarvo HUD team')}</span>;
 }
 
@@ -58,13 +105,32 @@ export function StatusDot({ kind, status }: { kind: Kind; status: IdeaStatus }) 
 }
 
 export function StatusPill({ kind, status, fixedIn }: { kind: Kind; status: IdeaStatus; fixedIn?: string | null }) {
-  const t = useT();
+  const { t } = useBoardWords();
   const label = status === 'fixed' && fixedIn ? t('Fixed in {{version}}', { version: fixedIn }) : t(statusWords(kind, status).label);
   return (
     <span data-status={status} className="inline-flex items-center gap-1.5 rounded-full border border-line px-2 py-0.5 text-xs font-medium">
       <StatusDot kind={kind} status={status} />
       {label}
     </span>
+  );
+}
+
+// The vote button's upward arrow (the icon set's), drawn as one path: a list holds a hundred.
+function VoteArrow({ size }: { size: number }) {
+  return (
+    <svg
+      width={size}
+      height={size}
+      viewBox="0 0 24 24"
+      fill="none"
+      stroke="currentColor"
+      strokeWidth={2}
+      strokeLinecap="round"
+      strokeLinejoin="round"
+      aria-hidden="true"
+    >
+      <path d="m5 12 7-7 7 7M12 19V5" />
+    </svg>
   );
 }
 
@@ -86,7 +152,7 @@ export function VoteButton({
   disabled?: boolean;
   onVote: (voted: boolean) => void;
 }) {
-  const t = useT();
+  const { t, language } = useBoardWords();
   const bug = kind === 'bug';
   const label = bug
     ? voted
@@ -112,8 +178,8 @@ export function VoteButton({
           onVote(!voted);
         }}
       >
-        <ArrowUp size={size === 'lg' ? 18 : 14} aria-hidden="true" />
-        <span>{new Intl.NumberFormat().format(votes)}</span>
+        <VoteArrow size={size === 'lg' ? 18 : 14} />
+        <span>{countText(votes, language)}</span>
         {bug && size !== 'sm' && <span className="text-[10px] font-medium">{t('Me too')}</span>}
       </button>
     </Tooltip>

@@ -2,9 +2,8 @@
 // the author and when, the attachments and the team's replies, and from the small breakpoint up
 // its thumbnail. A click anywhere on the row but the vote button opens the post.
 import { Paperclip } from 'lucide-react';
-import { useT } from '../i18n';
 import { Tooltip } from '../kit/Tooltip';
-import { Avatar, StatusPill, useAgo, VoteButton } from './BoardPieces';
+import { Avatar, countText, StatusPill, useAgo, useBoardWords, VoteButton } from './BoardPieces';
 import type { IdeaSummary } from './ideasRecords';
 
 export function IdeaRow({
@@ -18,18 +17,19 @@ export function IdeaRow({
   onOpen: (id: string) => void;
   onVote: (id: string, voted: boolean) => void;
 }) {
-  const t = useT();
+  const { t, language } = useBoardWords();
   const ago = useAgo();
   const mine = myName !== null && idea.author.name === myName;
   return (
     <li
       data-idea={idea.id}
-      className="flex cursor-pointer gap-4 border-b border-line px-2 py-4 last:border-b-0 hover:bg-raised/60"
+      className="flex cursor-pointer gap-4 border-b border-line px-2 py-4 [contain-intrinsic-size:auto_7rem] [content-visibility:auto] last:border-b-0 hover:bg-raised/60"
       onClick={() => onOpen(idea.id)}
     >
       <VoteButton kind={idea.kind} votes={idea.votes} voted={idea.voted} onVote={(wish) => onVote(idea.id, wish)} />
       <div className="min-w-0 flex-1">
-        <button type="button" className="text-left font-semibold hover:text-accent" onClick={() => onOpen(idea.id)}>
+        {/* Its click reaches the row, which opens the post. */}
+        <button type="button" className="text-left font-semibold hover:text-accent">
           {idea.title}
         </button>
         {idea.excerpt && <p className="mt-0.5 line-clamp-2 text-sm text-muted">{idea.excerpt}</p>}
@@ -45,7 +45,7 @@ export function IdeaRow({
             <Tooltip content={t('Attachments')}>
               <span className="inline-flex items-center gap-0.5">
                 <Paperclip size={12} aria-hidden="true" />
-                {new Intl.NumberFormat().format(idea.attachments)}
+                {countText(idea.attachments, language)}
               </span>
             </Tooltip>
           )}

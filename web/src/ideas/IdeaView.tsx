@@ -10,7 +10,7 @@ import { Spinner } from '../kit/Spinner';
 import { ToggleButton } from '../kit/ToggleButton';
 import { Tooltip } from '../kit/Tooltip';
 import { ErrorPanel, type PanelPlace } from './BoardPanels';
-import { AttachmentTile, Avatar, StatusPill, TeamBadge, useAgo, VoteButton } from './BoardPieces';
+import { AttachmentTile, Avatar, countText, StatusPill, TeamBadge, useAgo, useBoardWords, VoteButton } from './BoardPieces';
 import { hasVersion, paragraphs, systemLine, talliesText, votersLine } from './boardRules';
 import type { Idea, IdeasMe, IdeaStatus, Update } from './ideasRecords';
 import { ReplyForm } from './ReplyForm';
@@ -113,7 +113,8 @@ function Post({ idea, props }: { idea: Idea; props: IdeaViewProps }) {
   const voters = votersLine(idea, myName, t('you'));
   const name = (children: React.ReactNode) => <strong className="font-medium text-ink">{children}</strong>;
   const system = idea.reportedWith ? systemLine(idea.reportedWith) : '';
-  const count = (n: number) => new Intl.NumberFormat().format(n);
+  const { language } = useBoardWords();
+  const count = (n: number) => countText(n, language);
   const followTip = idea.following
     ? props.me?.email
       ? t('Emailed to {{email}}. Click to stop.', { email: props.me.email })
@@ -250,7 +251,7 @@ export function IdeaView(props: IdeaViewProps) {
   const idea = open?.idea ?? null;
   return (
     <div className="mx-auto max-w-3xl">
-      <LinkButton className="mb-4 inline-flex items-center gap-1 text-sm" onClick={props.onBack}>
+      <LinkButton className="mb-4 inline-flex items-center gap-1 text-sm" onClick={props.onBack} data-back="">
         <ArrowLeft size={14} aria-hidden="true" />
         {bug ? t('All bugs') : t('All ideas')}
       </LinkButton>

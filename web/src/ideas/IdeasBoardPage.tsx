@@ -10,7 +10,7 @@ import { logFailure } from '../platform/logging';
 import { useSettledValue } from '../platform/useSettledValue';
 import { BoardList } from './BoardList';
 import { ErrorPanel, type PanelPlace } from './BoardPanels';
-import { BoardZoneContext } from './BoardPieces';
+import { BoardWordsScope } from './BoardPieces';
 import {
   listBody,
   mergePost,
@@ -19,6 +19,7 @@ import {
   searchKey,
   shownPosts,
   shownView,
+  sideChanged,
   voteState,
   wishedVote,
   type BoardView,
@@ -92,7 +93,7 @@ export function IdeasBoardPage(props: IdeasBoardPageProps) {
   }, [board.available, store]);
 
   const filter = filters[kind];
-  const settled = useSettledValue(searchKey(kind, filter.query), SEARCH_WAIT_MS);
+  const settled = useSettledValue(searchKey(kind, filter.query), SEARCH_WAIT_MS, sideChanged);
   const query = queryInEffect(kind, filter.query, settled).trim();
   const key = listKey(kind, { ...filter, query });
   useEffect(() => {
@@ -352,10 +353,10 @@ export function IdeasBoardPage(props: IdeasBoardPageProps) {
   }
 
   return (
-    <BoardZoneContext.Provider value={props.timeZone ?? null}>
+    <BoardWordsScope timeZone={props.timeZone ?? null}>
       <div ref={top} data-ideas-board={shown}>
         {content}
       </div>
-    </BoardZoneContext.Provider>
+    </BoardWordsScope>
   );
 }

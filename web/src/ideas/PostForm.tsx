@@ -201,7 +201,7 @@ export function PostForm(props: PostFormProps) {
 
   return (
     <form className="mx-auto max-w-3xl" onSubmit={(event) => void submit(event)} data-post-form={kind} noValidate>
-      <LinkButton className="mb-4 inline-flex items-center gap-1 text-sm" onClick={props.onCancel}>
+      <LinkButton className="mb-4 inline-flex items-center gap-1 text-sm" onClick={props.onCancel} data-back="">
         <ArrowLeft size={14} aria-hidden="true" />
         {props.backLabel ?? (bug ? t('All bugs') : t('All ideas'))}
       </LinkButton>

@@ -6,7 +6,7 @@ import { useT } from '../i18n';
 import { Button } from '../kit/Button';
 import { Select } from '../kit/Fields';
 import { Tooltip } from '../kit/Tooltip';
-import { TeamBadge } from './BoardPieces';
+import { countText, TeamBadge, useBoardWords } from './BoardPieces';
 import { canSendReply, isVersion, type ReplyDraft } from './formRules';
 import { statusesOf, type Idea, type IdeaStatus } from './ideasRecords';
 import { statusWords } from './statusLabels';
@@ -21,6 +21,7 @@ export function ReplyForm({
   onReply: (text: string, status: IdeaStatus, fixedIn: string | null) => Promise<string | null>;
 }) {
   const t = useT();
+  const { language } = useBoardWords();
   const [draft, setDraft] = useState<ReplyDraft>({ text: '', status: idea.status, fixedIn: idea.fixedIn ?? '' });
   const [sending, setSending] = useState(false);
   const [error, setError] = useState<string | null>(null);
@@ -40,7 +41,7 @@ export function ReplyForm({
   const label = sending
     ? t('Sending…')
     : draft.text.trim() !== ''
-      ? t('Post and email {{followers}}', { followers: new Intl.NumberFormat().format(idea.followers) })
+      ? t('Post and email {{followers}}', { followers: countText(idea.followers, language) })
       : t('Change the status');
   return (
     <div className="mt-6 rounded-xl border border-line p-4" data-reply-form="">

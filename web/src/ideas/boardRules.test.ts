@@ -18,6 +18,7 @@ import {
   searchKey,
   shownPosts,
   shownView,
+  sideChanged,
   systemLine,
   votersLine,
   wishedVote,
@@ -27,6 +28,7 @@ import { uploadOptions } from './ideasCommands';
 import { IdeaRow } from './IdeaRow';
 import { IdeaView } from './IdeaView';
 import { EMPTY_COUNTS, type Idea, type IdeasPage } from './ideasRecords';
+import { rememberingSentences } from './BoardPieces';
 import { PostForm } from './PostForm';
 import { postSummary } from './testPosts';
 
@@ -66,6 +68,15 @@ describe('what the board page shows', () => {
     ['i', 'x', searchKey('idea', 'y'), 'x'],
   ])('on the side %s, typed %j and waited %j, the query is %j', (kind, typed, settled, query) => {
     expect(queryInEffect(kind, typed, settled)).toBe(query);
+  });
+
+  it.each([
+    [searchKey('idea', ''), searchKey('bug', ''), true],
+    [searchKey('bug', 'crash'), searchKey('idea', 'crash'), true],
+    [searchKey('idea', ''), searchKey('idea', 'h'), false],
+    [searchKey('idea', 'a:b'), searchKey('idea', 'a:c'), false],
+  ])('from %j to %j the side changed: %s', (shown, next, changed) => {
+    expect(sideChanged(shown, next)).toBe(changed);
   });
 
   it.each([
@@ -289,5 +300,25 @@ describe('outside text is shown as text', () => {
       ),
       { numRuns: 60 },
     );
+  });
+});
+
+describe('the sentences of a list', () => {
+  it('are translated once for each key and values, and forgotten past the most kept', () => {
+    const asked: string[] = [];
+    const t = rememberingSentences((key, values) => {
+      asked.push(key);
+      return `${key}/${JSON.stringify(values ?? null)}`;
+    }, 3);
+    expect(t('Upvote')).toBe('Upvote/null');
+    expect(t('Upvote')).toBe('Upvote/null');
+    expect(t('{{count}} days ago', { count: 2 })).toBe('{{count}} days ago/{"count":2}');
+    expect(t('{{count}} days ago', { count: 3 })).toBe('{{count}} days ago/{"count":3}');
+    expect(t('{{count}} days ago', { count: 2 })).toBe('{{count}} days ago/{"count":2}');
+    expect(asked).toEqual(['Upvote', '{{count}} days ago', '{{count}} days ago']);
+    // A fourth sentence starts again from none kept.
+    t('Top');
+    t('Upvote');
+    expect(asked).toEqual(['Upvote', '{{count}} days ago', '{{count}} days ago', 'Top', 'Upvote']);
   });
 });

@@ -26,6 +26,12 @@ export function searchKey(kind: string, query: string): string {
   return `${kind}:${query}`;
 }
 
+// Whether the search moved to the other side: that change takes effect at once, with the
+// side's own query, while typing waits.
+export function sideChanged(shownKey: string, nextKey: string): boolean {
+  return shownKey.slice(0, shownKey.indexOf(':')) !== nextKey.slice(0, nextKey.indexOf(':'));
+}
+
 // The query in effect: the waited one while it belongs to the side on screen, the typed one
 // right after the side changed.
 export function queryInEffect(kind: string, typed: string, settledKey: string): string {
