@@ -19,17 +19,12 @@ import { clickOn, freshHome, mainPage, reloadInto, startApp, startDisplay, until
 import { buildHandsStore } from '../tests/e2e/hands_store.mjs';
 import { mainWindowId, settled } from '../tests/e2e/main_window.mjs';
 import { x } from '../tests/e2e/overlay_tables.mjs';
+import { summary } from './support/page_bench.mjs';
 
 const binary = realpathSync(process.argv[2] ?? 'build/tarvo-hud');
 const ROUNDS = Number(process.argv[3] ?? 12);
 const PAGES = 25;
 const STAKES = 300;
-
-const sorted = (values) => [...values].sort((a, b) => a - b);
-const summary = (values, unit = 'ms') => {
-  const s = sorted(values);
-  return `median ${s[Math.floor(s.length / 2)].toFixed(1)}, worst ${s.at(-1).toFixed(1)}, best ${s[0].toFixed(1)} ${unit} (${s.length})`;
-};
 
 // Before the page's own scripts: the moment the first `hands_page` answer comes, the frame
 // after its 20 rows are put in the document, and (when asked) 300 stakes in every answer.

@@ -13,19 +13,14 @@ import { realpathSync } from 'node:fs';
 import { loadavg } from 'node:os';
 import { execFileSync } from 'node:child_process';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { mainPage, startApp, startDisplay, until } from '../tests/e2e/harness.mjs';
+import { mainPage, reloadInto, startApp, startDisplay, until } from '../tests/e2e/harness.mjs';
 import { sizeHudPage } from '../tests/e2e/main_window.mjs';
 import { startWithTables } from '../tests/e2e/overlay_app.mjs';
 import { shownWindowNamed } from '../tests/e2e/x_windows.mjs';
+import { summary } from './support/page_bench.mjs';
 
 const binary = realpathSync(process.argv[2] ?? 'build/tarvo-hud');
 const ROUNDS = Number(process.argv[3] ?? 12);
-
-const sorted = (values) => [...values].sort((a, b) => a - b);
-const summary = (values) => {
-  const s = sorted(values);
-  return `median ${s[Math.floor(s.length / 2)].toFixed(1)}, worst ${s.at(-1).toFixed(1)}, best ${s[0].toFixed(1)} ms (${s.length} rounds)`;
-};
 
 // Before the page's own scripts: the moment `get_settings` answers, and the first frame after
 // the form is in the document.
@@ -74,13 +69,7 @@ try {
   await main.addInitScript(TIMING);
   const painted = [];
   for (let round = 0; round < ROUNDS; round++) {
-    await main
-      .evaluate(() => {
-        sessionStorage.setItem('tarvo-hud.reopen-page', 'hud-customize');
-        setTimeout(() => window.location.reload(), 0);
-      })
-      .catch(() => {}); // the page already going
-    await sleep(200);
+    await reloadInto(main, 'hud-customize');
     const marks = await until(
       'the page painted',
       () =>

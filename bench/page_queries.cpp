@@ -14,9 +14,14 @@
 // with 9 significant digits, so that answers made by another build, whose sums may add the
 // same reals in another order, compare by their checksums.
 // Usage: page_queries --db PATH [--only NAME...] [--repeat K] [--plans] [--answers DIR]
+//                     [--files-read N]
 //   --only   the commands to time (default: all); --repeat K runs per set (default 5);
 //   --plans  prints SQLite's plan of each statement a set runs, before its figures;
-//   --answers writes each set's answer to DIR/<set number>.json.
+//   --answers writes each set's answer to DIR/<set number>.json;
+//   --files-read N writes into the database, for `screen_name_suggestions`, the files the
+//            watcher read in each site's hand-history folder of the bench's settings, N per
+//            site, as a library of that many files would have them (a database made by
+//            import_hands has none): each file's heroes one of a few of the user's names.
 //
 // The bench database (about 500,000 hands, 1.4 GB): into a fresh file,
 //   build/bench/import_hands --db PATH --hero Hero --renumber 34 CORPUS/ggpoker
@@ -37,7 +42,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -99,8 +106,38 @@ void print_plans(const fs::path& path, const std::vector<std::string>& statement
 
 int usage() {
   std::cerr << "usage: page_queries --db PATH [--only NAME...] [--repeat K] [--plans] "
-               "[--answers DIR]\n";
+               "[--answers DIR] [--files-read N]\n";
   return 2;
+}
+
+// The files read in each site's folder, `per_site` of them, unless the database holds them.
+bool write_files_read(tarvo::Database& database,
+                      const tarvo::page_sets::PageQueryContexts& contexts, int per_site) {
+  auto written = database.write([&](const tarvo::sqlite::Connection& c) -> tarvo::Result<bool> {
+    TARVO_ASSIGN_OR_RETURN(auto transaction, c.begin());
+    TARVO_ASSIGN_OR_RETURN(auto insert,
+                           c.prepare("INSERT OR IGNORE INTO files_read (path, size, mtime, heroes) "
+                                     "VALUES (?1, ?2, '2026-01-01T00:00:00Z', ?3)"));
+    constexpr std::array<std::string_view, 4> HEROES = {R"(["Hero"])", R"(["Hero","PS_Hero"])",
+                                                        R"(["PS_Hero"])", R"(["Hero2"])"};
+    for (tarvo::SiteId site :
+         {tarvo::SiteId::pokerstars, tarvo::SiteId::winamax, tarvo::SiteId::partypoker}) {
+      const fs::path folder = contexts.site_folder(site);
+      for (int i = 0; i < per_site; ++i) {
+        insert.reset();
+        const std::string path = (folder / ("HH2026 Table " + std::to_string(i) + ".txt")).string();
+        TARVO_TRY(
+            insert.bind_all(path, std::int64_t{40'000} + i,
+                            std::string(HEROES[static_cast<std::size_t>(i) % HEROES.size()])));
+        TARVO_TRY(insert.step());
+      }
+    }
+    TARVO_TRY(transaction.commit());
+    return true;
+  });
+  if (!written)
+    std::cerr << "the files read could not be written: " << written.error().cause.message << "\n";
+  return written.has_value();
 }
 
 }  // namespace
@@ -115,6 +152,7 @@ int main(int argc, char** argv) {
   int repeat = 5;
   bool plans = false;
   fs::path answers;
+  int files_read = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--db" && i + 1 < argc) {
@@ -126,6 +164,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--answers" && i + 1 < argc) {
       answers = argv[++i];
       fs::create_directories(answers);
+    } else if (arg == "--files-read" && i + 1 < argc) {
+      files_read = std::max(0, std::atoi(argv[++i]));
     } else if (arg == "--only") {
       while (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--")) {
         only.emplace_back(argv[++i]);
@@ -171,8 +211,15 @@ int main(int argc, char** argv) {
   for (const char* command : {"data_summary", "list_imports", "hands_by_site"}) {
     sets->push_back({command, "first", "{}"});
   }
+  // The names the hand histories suggest, per site and for every site (the set-up's accounts).
+  for (const char* site : {"pokerstars", "winamax", "partypoker"}) {
+    sets->push_back(
+        {"screen_name_suggestions", site, std::string(R"({"site":")") + site + R"("})"});
+  }
+  sets->push_back({"screen_name_suggestions", "every site", "{}"});
   const tarvo::page_sets::PageQueryContexts contexts(
       database, fs::temp_directory_path() / "tarvo-page-queries-settings");
+  if (files_read > 0 && !write_files_read(*database, contexts, files_read)) return 1;
   int number = 0;
   for (const tarvo::page_sets::ArgumentSet& set : *sets) {
     ++number;

@@ -6,38 +6,23 @@
 // web/src/equity by esbuild and run in the replay window's page.
 //   node bench/replay_window.mjs build/tarvo-hud [plays]
 import { realpathSync } from 'node:fs';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { createRequire } from 'node:module';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { mainPage, startApp, startDisplay } from '../tests/e2e/harness.mjs';
+import { pageScript } from './support/page_bench.mjs';
 
-const repo = join(dirname(fileURLToPath(import.meta.url)), '..');
 const binary = realpathSync(process.argv[2] ?? 'build/tarvo-hud');
 const PLAYS = Number(process.argv[3] ?? 5);
 
 // The equity helpers as one script that leaves them on `window.__equityBench`.
-async function equityScript() {
-  const esbuild = createRequire(join(repo, 'web', 'package.json'))('esbuild');
-  const entry = `
-    import { scoreCodes } from './score';
+const equityScript = () =>
+  pageScript(
+    'equity',
+    `import { scoreCodes } from './score';
     import { runoutShares } from './runouts';
     import { winAndTieChances } from './odds';
     import { randomSevenCardSets } from './random';
-    window.__equityBench = { scoreCodes, runoutShares, winAndTieChances, randomSevenCardSets };`;
-  const built = await esbuild.build({
-    stdin: {
-      contents: entry,
-      resolveDir: join(repo, 'web', 'src', 'equity'),
-      loader: 'ts',
-    },
-    bundle: true,
-    write: false,
-    format: 'iife',
-    target: 'chrome102',
-  });
-  return built.outputFiles[0].text;
-}
+    window.__equityBench = { scoreCodes, runoutShares, winAndTieChances, randomSevenCardSets };`,
+  );
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 

@@ -9,16 +9,11 @@ import { realpathSync } from 'node:fs';
 import { loadavg } from 'node:os';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { mainPage, reloadInto, startApp, startDisplay, until } from '../tests/e2e/harness.mjs';
+import { summary } from './support/page_bench.mjs';
 
 const binary = realpathSync(process.argv[2] ?? 'build/tarvo-hud');
 const ROUNDS = Number(process.argv[3] ?? 12);
 const IMPORTS = 500;
-
-const sorted = (values) => [...values].sort((a, b) => a - b);
-const summary = (values) => {
-  const s = sorted(values);
-  return `median ${s[Math.floor(s.length / 2)].toFixed(1)}, worst ${s.at(-1).toFixed(1)}, best ${s[0].toFixed(1)} ms (${s.length} rounds)`;
-};
 
 // Before the page's own scripts: the moment `data_summary` answers and the first frame after
 // the speed row shows its figures; `list_imports` answers the 500 made-up imports.

@@ -81,7 +81,8 @@ if(TARVO_TESTS)
     help:pl
     sites_setup:pl
     damaged_data
-    statistics:pl)
+    statistics:pl
+    sessions:pl)
   foreach(entry ${TARVO_E2E_FILES})
     string(REPLACE ":" ";" languages ${entry})
     list(POP_FRONT languages file)

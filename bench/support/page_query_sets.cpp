@@ -5,14 +5,21 @@
 #include <cstdio>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "db/hand_store.h"
 #include "db/query_enums.h"
 #include "db/row_reads.h"
 #include "lib/command_table.h"
+#include "lib/hand_library_state.h"
+#include "platform/linux/proc_processes.h"
+#include "platform/linux/wine_folders.h"
+#include "platform/linux/wine_registry.h"
 #include "rates/exchange_rates.h"
 #include "settings/settings_store.h"
+#include "sites/site_locations.h"
 #include "stats/local_time.h"
 
 namespace tarvo::page_sets {
@@ -29,10 +36,12 @@ std::string filter(std::string_view period, std::string_view extra = "") {
 // What the sets of the session and player commands name, read from the database.
 struct Facts {
   std::int64_t newest_id = 0;
-  std::int64_t largest_session = 0;    // the session of the most hands
-  std::string busy_site, busy_player;  // the player of the most counters rows
-  std::vector<std::string> nine;       // the nine players of the most hands
-  std::string tournament;              // {"site","id","player"} of the newest tournament, or ""
+  std::int64_t largest_session = 0;      // the session of the most hands
+  std::vector<std::int64_t> largest_25;  // the 25 sessions of the most hands whose texts leave
+  std::vector<std::int64_t> newest_25;   // the 25 newest sessions, of every site
+  std::string busy_site, busy_player;    // the player of the most counters rows
+  std::vector<std::string> nine;         // the nine players of the most hands
+  std::string tournament;                // {"site","id","player"} of the newest tournament, or ""
 };
 
 std::string json_text(std::string_view text) {
@@ -74,6 +83,13 @@ void add_session_sets(std::vector<ArgumentSet>& sets, const std::string& clock,
   }
   sets.push_back({"session_hand_histories", "largest session",
                   R"({"sessions":[)" + std::to_string(facts.largest_session) + "]}"});
+  const auto id_list = [](const std::vector<std::int64_t>& ids) {
+    std::string list;
+    for (const std::int64_t id : ids) list += (list.empty() ? "" : ",") + std::to_string(id);
+    return R"({"sessions":[)" + list + "]}";
+  };
+  sets.push_back({"session_hand_histories", "25 largest sessions", id_list(facts.largest_25)});
+  sets.push_back({"session_hand_histories", "25 newest sessions", id_list(facts.newest_25)});
   sets.push_back({"sites_played", "all", "{}"});
   sets.push_back({"currencies_played", "all", "{}"});
 }
@@ -321,6 +337,18 @@ Result<Facts> read_facts(const sqlite::Connection& c, const Newest& newest) {
                                            "SELECT id FROM sessions WHERE site NOT IN "
                                            "('winamax', 'ggpoker') ORDER BY hands DESC LIMIT 1"));
   f.largest_session = largest.value_or(0);
+  for (const auto& [sql, ids] :
+       {std::pair{"SELECT id FROM sessions WHERE site NOT IN ('winamax', 'ggpoker') ORDER BY hands "
+                  "DESC LIMIT 25",
+                  &f.largest_25},
+        std::pair{"SELECT id FROM sessions ORDER BY started_ms DESC LIMIT 25", &f.newest_25}}) {
+    TARVO_ASSIGN_OR_RETURN(auto rows, c.prepare(sql));
+    TARVO_TRY(sqlite::each_row(rows, [&](const sqlite::Statement& row) -> Status {
+      TARVO_ASSIGN_OR_RETURN(auto id, row.get<std::int64_t>(0));
+      ids->push_back(id);
+      return {};
+    }));
+  }
   TARVO_ASSIGN_OR_RETURN(auto busy,
                          (sqlite::query_tuple<std::tuple<std::string, std::string>>(
                              c,
@@ -347,14 +375,36 @@ Result<Facts> read_facts(const sqlite::Connection& c, const Newest& newest) {
   return f;
 }
 
-std::shared_ptr<SettingsStore> settings_in(const std::filesystem::path& folder, bool euros) {
+std::shared_ptr<SettingsStore> settings_in(const std::filesystem::path& folder, bool euros,
+                                           const SitesMap& sites) {
   std::filesystem::create_directories(folder);
   auto store = std::make_shared<SettingsStore>(folder, std::make_shared<std::atomic<bool>>());
   (void)store->update([&](Settings& s) {
     s.time_zone_picked = "UTC";
     s.money = euros ? nlohmann::json{{"currency", "eur"}} : nlohmann::json::object();
+    s.sites = sites;
   });
   return store;
+}
+
+// No hand is read here: a refusal has nowhere to go.
+class NoRefusalReports final : public ParserRefusalReporter {
+ public:
+  void report_parser_refusal(SiteId, std::string_view, const HandRefusal&) override {}
+};
+
+// What the site commands read of the machine: an empty Wine prefix under `folder`, and the
+// library's state and the site searches' memory of their own.
+void manage_site_machine(ManagedState& state, const std::filesystem::path& folder) {
+  const std::filesystem::path prefix = folder / "wine";
+  std::filesystem::create_directories(prefix / "drive_c");
+  state.manage(std::make_shared<HandLibraryState>());
+  state.manage(std::make_shared<SiteSearchMemory>());
+  state.manage<ParserRefusalReporter>(std::make_shared<NoRefusalReports>());
+  state.manage<platform::Folders>(std::make_shared<platform::WineFolders>(
+      platform::WineEnvironment{prefix.string(), folder.string(), "bench"}));
+  state.manage<platform::Registry>(std::make_shared<platform::WineRegistry>(prefix));
+  state.manage<platform::Processes>(std::make_shared<platform::ProcProcesses>());
 }
 
 }  // namespace
@@ -382,18 +432,32 @@ Result<std::vector<ArgumentSet>> argument_sets(const Database& database) {
 
 PageQueryContexts::PageQueryContexts(std::shared_ptr<Database> database,
                                      const std::filesystem::path& folder)
-    : money_context_{money_state_, events_}, plain_context_{plain_state_, events_} {
+    : folder_(folder),
+      money_context_{money_state_, events_},
+      plain_context_{plain_state_, events_} {
   // Rates for every day from 2000 on would be the real table; a few are enough to convert.
   auto rates =
       std::make_shared<ExchangeRates>(ExchangeRateTable{{"2000-01-03", {1.0, 0.6, 1.5}},
                                                         {"2020-01-02", {1.12, 0.85, 1.46}},
                                                         {"2025-06-30", {1.17, 0.85, 1.6}}});
+  // Each site's hand-history folder as the user pointed at it, for the site commands.
+  SitesMap sites;
+  for (SiteId site : {SiteId::pokerstars, SiteId::winamax, SiteId::partypoker}) {
+    std::filesystem::create_directories(site_folder(site));
+    sites[site].hand_history = site_folder(site);
+  }
   money_state_.manage(database);
-  money_state_.manage(settings_in(folder / "euros", true));
+  money_state_.manage(settings_in(folder / "euros", true, sites));
   money_state_.manage(rates);
+  manage_site_machine(money_state_, folder);
   plain_state_.manage(database);
-  plain_state_.manage(settings_in(folder / "as-played", false));
+  plain_state_.manage(settings_in(folder / "as-played", false, sites));
   plain_state_.manage(rates);
+  manage_site_machine(plain_state_, folder);
+}
+
+std::filesystem::path PageQueryContexts::site_folder(SiteId site) const {
+  return folder_ / "hand-histories" / std::string(site_name(site));
 }
 
 std::string answer_checksum(const std::string& text) {

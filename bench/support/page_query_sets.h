@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/result.h"
+#include "core/types.h"
 #include "db/database.h"
 #include "lib/command_call.h"
 #include "lib/managed_state.h"
@@ -29,7 +30,8 @@ struct ArgumentSet {
 // tournament are named by the session and player sets).
 Result<std::vector<ArgumentSet>> argument_sets(const Database& database);
 
-// The two contexts the sets are answered in, with their settings in folders under `folder`.
+// The two contexts the sets are answered in, with their settings in folders under `folder`,
+// and each site's hand-history folder there (empty) as the user's own.
 class PageQueryContexts {
  public:
   PageQueryContexts(std::shared_ptr<Database> database, const std::filesystem::path& folder);
@@ -40,7 +42,11 @@ class PageQueryContexts {
     return set.unconverted ? plain_context_ : money_context_;
   }
 
+  // The hand-history folder of `site` in the settings of both contexts.
+  std::filesystem::path site_folder(SiteId site) const;
+
  private:
+  std::filesystem::path folder_;
   NoEvents events_;
   ManagedState money_state_;
   ManagedState plain_state_;

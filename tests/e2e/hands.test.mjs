@@ -120,9 +120,9 @@ describe('the Hands page over the corpus hands', NO_CORPUS, () => {
     main = await mainPage(app);
     await call('add_screen_name', { name: PARTY_HERO, ownAccount: true, site: 'partypoker' });
     await sizeWindow(SCREEN.width);
-    // The store is brought up to this version's derived columns after the start.
-    const rebuilding = shownSentence('Bringing your hands up to date with this version: {{done}} of {{total}}. The pages show what is done so far.').split('{{')[0];
-    await until('the hands brought up to date', () => main.evaluate((t) => !document.body.innerText.includes(t), rebuilding), 120000, 250);
+    // The store is brought up to this version's derived columns after the start; the banner
+    // may not show yet when the check begins, the log line of the end is certain.
+    await app.waitForLog('Everything derived made again from every hand kept', 120000);
     await click('[data-nav="hands"]');
     await until('the first rows', () => has('[data-hand-row]'), 30000);
   });

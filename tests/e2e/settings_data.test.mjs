@@ -313,6 +313,28 @@ describe('Settings, Import hands and Your data', { skip }, () => {
     await reloaded('the main window reloaded');
     assert.equal((await call('data_summary')).value.hands, 0);
     assert.deepEqual(stored().screenNames ?? [], []);
+    // A first start again: the set-up, gone through with its defaults (its intro skipped).
+    await until('the set-up', () => has('[data-setup-step="setup"]'));
+    await until('the HUD step', () =>
+      page.evaluate((names) => {
+        if (document.querySelector('[data-hud-setup]')) return true;
+        const buttons = [...document.querySelectorAll('[data-setup-step] button')].filter((b) => !b.disabled);
+        buttons.find((b) => names.includes(b.textContent.trim()))?.click();
+        return false;
+      }, [t('Next'), t('Skip for now')]),
+    );
+    await until('the HUD step’s "Next"', () =>
+      page.evaluate(
+        ([skip, next]) => {
+          const buttons = [...document.querySelectorAll('[data-hud-setup] button, [role="dialog"] button')];
+          buttons.find((b) => b.textContent.trim() === skip)?.click();
+          return buttons.some((b) => b.textContent.trim() === next && !b.disabled);
+        },
+        [t('Skip intro'), t('Next')],
+      ),
+    );
+    await button(t('Next'));
+    await until('the set-up saved', () => stored().onboarded === true, 20000);
   });
 
   test('Dark reaches the replay window; a currency raises the data version', async () => {

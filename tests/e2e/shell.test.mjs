@@ -115,9 +115,18 @@ describe('the main window', () => {
     page.on('requestfailed', onFailed);
     page.on('console', onConsole);
     try {
-      await page.evaluate(() => window.location.reload());
-      await page.waitForFunction(() => document.documentElement.dataset.shown === 'true', null, { timeout: 60000 });
-      const loaded = await page.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name));
+      // The old document, still there for a moment after the reload is asked, is told apart.
+      await page.evaluate(() => {
+        window.__e2eBefore = true;
+        window.location.reload();
+      });
+      await page.waitForFunction(() => !window.__e2eBefore && document.documentElement.dataset.shown === 'true', null, { timeout: 60000 });
+      // A file the page had already is taken from Chromium's memory cache, which leaves it out
+      // of the resource timings: the document's own scripts and styles are counted too.
+      const loaded = await page.evaluate(() => [
+        ...performance.getEntriesByType('resource').map((entry) => entry.name),
+        ...[...document.querySelectorAll('script[src], link[href]')].map((element) => element.src || element.href),
+      ]);
       assert.ok(loaded.length > 0);
       for (const address of loaded) assert.match(address, /^tarvo:\/\/localhost\//);
     } finally {

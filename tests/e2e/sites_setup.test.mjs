@@ -216,6 +216,11 @@ describe('The Poker sites page', () => {
     await tools.click(`nav input[aria-label="${t('Show the HUD over your tables')}"]`);
     await until('the HUD off in settings.json', () => storedSettings(folders).overlay?.live === false, 10000);
     await until('PokerStars’ switch off', async () => !(await page.locator(switchOf('pokerstars')).isChecked()));
+    await until(
+      'the navigation’s switch off',
+      async () => !(await page.locator(`nav input[aria-label="${t('Show the HUD over your tables')}"]`).isChecked()),
+    );
+    assert.ok((await page.locator('nav').textContent()).includes(t('HUD off')));
   });
 
   test('a folder that is not the client’s is refused with "That will not do"', async () => {

@@ -28,10 +28,10 @@ struct Atoms {
 
 Atoms atoms_of(Display* display) {
   const auto atom = [display](const char* name) { return XInternAtom(display, name, False); };
-  return {atom("XdndAware"),     atom("XdndEnter"),      atom("XdndPosition"),
-          atom("XdndStatus"),    atom("XdndLeave"),      atom("XdndDrop"),
-          atom("XdndFinished"),  atom("XdndSelection"),  atom("XdndActionCopy"),
-          atom("text/uri-list"), atom("TARGETS"),        atom("XDND_DRAG_STAMP")};
+  return {atom("XdndAware"),     atom("XdndEnter"),     atom("XdndPosition"),
+          atom("XdndStatus"),    atom("XdndLeave"),     atom("XdndDrop"),
+          atom("XdndFinished"),  atom("XdndSelection"), atom("XdndActionCopy"),
+          atom("text/uri-list"), atom("TARGETS"),       atom("XDND_DRAG_STAMP")};
 }
 
 // A file's path as a file: URI, its bytes beyond the unreserved ones percent-encoded.
@@ -60,8 +60,8 @@ bool takes_drops(Display* display, Window window, Atom aware) {
   unsigned long count = 0;
   unsigned long after = 0;
   unsigned char* data = nullptr;
-  const int status = XGetWindowProperty(display, window, aware, 0, 1, False, AnyPropertyType,
-                                        &type, &format, &count, &after, &data);
+  const int status = XGetWindowProperty(display, window, aware, 0, 1, False, AnyPropertyType, &type,
+                                        &format, &count, &after, &data);
   if (data != nullptr) XFree(data);
   return status == Success && type != None;
 }
@@ -205,7 +205,8 @@ int main(int argc, char** argv) {
   const auto finish_by = std::chrono::steady_clock::now() + PATIENCE;
   XEvent event;
   while (next_event(display, event, finish_by)) {
-    if (event.type == SelectionRequest) give_selection(display, event.xselectionrequest, atoms, list);
+    if (event.type == SelectionRequest)
+      give_selection(display, event.xselectionrequest, atoms, list);
     if (event.type == ClientMessage && event.xclient.message_type == atoms.finished) {
       const bool taken = (event.xclient.data.l[1] & 1) != 0;
       std::puts(taken ? "dropped" : "refused");

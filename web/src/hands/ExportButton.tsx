@@ -1,12 +1,12 @@
-// The Hands page's "Export as text" button: its label and title by the export rules, busy while
-// the hands are read, then "Saved" or "Could not save" for 2,500 ms (nothing when the save
-// dialog was closed).
+// The Hands page's "Export as text" button (and the Sessions page's saves of hand histories):
+// its label and title by the export rules, busy while the hands are read, then "Saved" or
+// "Could not save" for 2,500 ms (nothing when the save dialog was closed).
 import { useEffect, useState } from 'react';
 import { FileDown } from 'lucide-react';
 import { useT } from '../i18n';
 import { Button } from '../kit/Button';
 import { logFailure } from '../platform/logging';
-import type { ExportButton as ExportLook } from './exportRules';
+import type { ButtonSentence, ExportButton as ExportLook } from './exportRules';
 
 export const OUTCOME_SHOWN_MS = 2500;
 
@@ -37,14 +37,15 @@ export function ExportButton({ look, onExport }: { look: ExportLook; onExport: (
       },
     );
   };
-  const title = look.title.map((part) => t(part.key, part.n === undefined ? undefined : { n: part.n })).join(' ');
+  const say = ({ key, ...values }: ButtonSentence) => t(key, Object.keys(values).length > 0 ? values : undefined);
+  const title = look.title.map(say).join(' ');
   const label = busy
     ? t('Exporting…')
     : outcome.kind === 'saved'
       ? t('Saved')
       : outcome.kind === 'failed'
         ? t('Could not save')
-        : t(look.label.key, look.label.n === undefined ? undefined : { n: look.label.n });
+        : say(look.label);
   return (
     <Button
       size="sm"

@@ -130,7 +130,7 @@ export function HandTable(props: HandTableProps) {
   );
 }
 
-function Th({ children, width, align = 'left' }: { children: ReactNode; width?: number; align?: 'left' | 'right' }) {
+export function Th({ children, width, align = 'left' }: { children: ReactNode; width?: number; align?: 'left' | 'right' }) {
   return (
     <th scope="col" className={`px-2 py-2 font-normal ${align === 'right' ? 'text-right' : ''}`} style={width ? { width } : undefined}>
       {children}

@@ -6,6 +6,7 @@ import { msg } from '../i18n/msg';
 import { chosenSites } from './filters/filterRules';
 import { forbiddenSites } from './filters/forClients';
 import type { Restrictions } from '../shell/restrictions';
+import { canShareHand } from '../shell/sharing';
 
 export const EXPORT_LIMIT = 500;
 
@@ -14,9 +15,17 @@ export const WINAMAX_LEFT_OUT = msg('Winamax hands are left out: its rules allow
 
 type Clients = Pick<Restrictions, 'ggpokerOpen' | 'partypokerOpen'>;
 
+// A sentence of the button: its key and the values put in it (`count` for a plural one).
+export interface ButtonSentence {
+  key: string;
+  n?: number;
+  count?: number;
+  site?: string;
+}
+
 export interface ExportButton {
-  label: { key: string; n?: number };
-  title: { key: string; n?: number }[];
+  label: ButtonSentence;
+  title: ButtonSentence[];
   disabled: boolean;
 }
 
@@ -42,7 +51,5 @@ export function exportButton(total: number, sites: readonly string[], clients: C
 // The hands read that may leave as text now.
 export function exportable(hands: readonly (ParsedHand | null)[], clients: Clients): ParsedHand[] {
   const forbidden = forbiddenSites({ ...clients, anyClientOpen: false });
-  return hands.filter(
-    (hand): hand is ParsedHand => hand !== null && hand.site !== 'winamax' && hand.site !== 'ggpoker' && !forbidden.includes(hand.site),
-  );
+  return hands.filter((hand): hand is ParsedHand => hand !== null && canShareHand(hand.site) && !forbidden.includes(hand.site));
 }

@@ -11,16 +11,21 @@ import { Trans } from '../i18n/Trans';
 import { Button } from '../kit/Button';
 import { KeyCap } from '../kit/KeyCap';
 import { TextField } from '../kit/Fields';
+import { useGrowingCount } from '../kit/useGrowingCount';
 import { useCopied } from '../platform/useCopied';
 import { StatExplainer } from '../stats/StatExplainer';
 import { answered, closed, FRESH_BUG_DIALOG, sendStarted, typed, type BugDialogState, type BugReportDelivery } from './bugReport';
 import { BugReportDialog } from './BugReportDialog';
-import { buildHelpIndex, GROUP_HEADINGS, groupResults, highlightParts, searchHelp, searchWords, type HelpEntry } from './helpSearch';
+import { buildHelpIndex, drawnGroups, GROUP_HEADINGS, highlightParts, searchHelp, searchWords, type HelpEntry } from './helpSearch';
 import { CONTACT_INVITATION, QUESTIONS, TOPICS, topicOf, type TopicId } from './helpTopics';
 import { reportBug } from './reportBug';
 import { SUPPORT_ADDRESS } from './support';
 import { TopicArticle } from './TopicArticle';
 import { Tooltip } from '../kit/Tooltip';
+
+// The rows of a search drawn with its keystroke, and those drawn a task after.
+const FIRST_RESULT_ROWS = 20;
+const RESULT_ROWS_A_TASK = 40;
 
 export interface HelpPageProps {
   version: string | null;
@@ -177,6 +182,9 @@ export function HelpPage(props: HelpPageProps) {
   const searching = query.trim() !== '';
   const words = useMemo(() => searchWords(query), [query]);
   const results = useMemo(() => (searching ? searchHelp(index, query) : []), [index, query, searching]);
+  // A short search word finds much: its first rows come with the keystroke, the rest after.
+  const drawnRows = useGrowingCount(results.length, FIRST_RESULT_ROWS, RESULT_ROWS_A_TASK, results);
+  const groups = useMemo(() => drawnGroups(results, drawnRows), [results, drawnRows]);
 
   const send = useCallback(() => {
     const turn = bug.turn + 1;
@@ -223,13 +231,13 @@ export function HelpPage(props: HelpPageProps) {
         </div>
       ) : (
         <div className="space-y-4" data-help-results="">
-          {groupResults(results).map((group) => (
+          {groups.map((group) => (
             <section key={group.kind}>
               <GroupHeading>
                 {t(GROUP_HEADINGS[group.kind])} <span className="tabular-nums">{group.entries.length}</span>
               </GroupHeading>
               <ul>
-                {group.entries.map((entry) => (
+                {group.drawn.map((entry) => (
                   <ResultRow key={entry.key} entry={entry} words={words} onOpen={() => open(entry)} />
                 ))}
               </ul>

@@ -12,7 +12,7 @@ import {
   type BugDialogState,
 } from './bugReport';
 import { QUESTIONS, TOPICS } from './helpTopics';
-import { buildHelpIndex, groupResults, highlightParts, normalize, searchHelp, searchWords } from './helpSearch';
+import { buildHelpIndex, drawnGroups, groupResults, highlightParts, normalize, searchHelp, searchWords } from './helpSearch';
 import { reportBug } from './reportBug';
 import { bugReportMailBody, bugReportMailLink, SUPPORT_ADDRESS } from './support';
 
@@ -65,6 +65,14 @@ describe('the help search', () => {
     const groups = groupResults(found);
     expect(groups.map((g) => g.kind)).toEqual([...new Set(found.map((e) => e.kind))]);
     expect(groups.flatMap((g) => g.entries)).toHaveLength(found.length);
+  });
+
+  it.each([0, 1, 20, 10_000])('draws the first %i results first, each group still counting all', (rows) => {
+    const found = searchHelp(index, 'a');
+    const groups = drawnGroups(found, rows);
+    expect(groups.map((g) => g.entries.length)).toEqual(groupResults(found).map((g) => g.entries.length));
+    const drawn = new Set(groups.flatMap((g) => g.drawn));
+    expect(drawn).toEqual(new Set(found.slice(0, rows)));
   });
 
   it.each([

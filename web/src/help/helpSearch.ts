@@ -180,6 +180,14 @@ export function groupResults(results: readonly HelpEntry[]): ResultGroup[] {
   return groups;
 }
 
+// The groups of the results, each with the entries drawn so far: the first `rows` results in
+// their order; a group's heading still counts all of its entries.
+export function drawnGroups(results: readonly HelpEntry[], rows: number): (ResultGroup & { drawn: HelpEntry[] })[] {
+  const groups = groupResults(results);
+  const drawn = new Set(results.slice(0, Math.max(0, rows)));
+  return groups.map((group) => ({ ...group, drawn: group.entries.filter((entry) => drawn.has(entry)) }));
+}
+
 export interface TextPart {
   text: string;
   marked: boolean;

@@ -196,6 +196,9 @@ describe('the keys of a source', () => {
     ['t(`Plain`)', ['Plain'], []],
     [`<Trans text="Is <bold>{{name}}</bold> you?" values={{ name }} />`, ['Is <bold>{{name}}</bold> you?'], []],
     [`<Trans text={'Two'} />`, ['Two'], []],
+    [`<Trans\n  values={{ n }}\n  components={{ b: <b /> }}\n  text="After <b>{{n}}</b>"\n/>`, ['After <b>{{n}}</b>'], []],
+    [`<Trans onClick={() => go()} text="Go" />`, ['Go'], []],
+    [`<Trans values={{ a }} /> <p text="Not a key" />`, [], []],
     [`t(label)`, [], []],
   ] as const)('%s', (source, keys, built) => {
     expect(sourceKeys(source)).toEqual({ keys, built });

@@ -41,7 +41,7 @@ function Seat({ view, seat, width, roomy }: { view: CalculatorView; seat: number
         </div>
         {made && <div className="whitespace-nowrap text-[11px] text-amber-100/70">{t(made)}</div>}
       </div>
-      {result && (
+      {result && roomy && (
         <InwardInfo seat={seat}>
           <div className="flex flex-col items-center rounded-md border border-stone-600 bg-stone-900/90 px-2 py-0.5 text-center shadow-md">
             <div
@@ -52,12 +52,26 @@ function Seat({ view, seat, width, roomy }: { view: CalculatorView; seat: number
             </div>
             {outs && (
               <Tooltip content={outs.title}>
-                <div className={`text-[11px] text-amber-50/80 ${roomy ? '' : 'max-w-[120px]'}`} data-outs="">
+                <div className="text-[11px] text-amber-50/80" data-outs="">
                   {outs.line}
                 </div>
               </Tooltip>
             )}
           </div>
+        </InwardInfo>
+      )}
+      {result && !roomy && (
+        // A small table: the chance alone, the outs in its tip.
+        <InwardInfo seat={seat}>
+          <Tooltip content={[outs?.line, outs?.title].filter(Boolean).join(' · ')}>
+            <div
+              className={`whitespace-nowrap rounded-md border border-stone-600 bg-stone-900/90 px-1.5 text-[11px] font-bold tabular-nums shadow-md ${result.leading ? 'text-amber-300' : 'text-amber-50'}`}
+              data-result={result.leading ? 'leading' : 'behind'}
+              data-outs={outs ? '' : undefined}
+            >
+              {chanceLine(result, view.locale, t)}
+            </div>
+          </Tooltip>
         </InwardInfo>
       )}
     </div>

@@ -45,25 +45,28 @@ function Seat({ view, seat, look, roomy }: { view: CalculatorView; seat: number;
   const made = result ? madeName(result.made) : null;
   const outs = result && view.shown ? outsTexts('classic', result.outs, result, view.shown.cardsToCome, view.locale, t) : null;
   const bottom = atBottom(point);
+  const chances = result
+    ? result.tie > 0
+      ? t('Win {{win}} · Tie {{tie}}', { win: chanceText(result.win, view.locale), tie: chanceText(result.tie, view.locale) })
+      : t('Win {{win}}', { win: chanceText(result.win, view.locale) })
+    : null;
   const title = <div className="whitespace-nowrap rounded bg-black/55 px-1.5 text-xs font-semibold text-white">{label}</div>;
   return (
     <div className="relative flex flex-col items-center gap-1" data-seat={seat}>
       {!bottom && title}
       <SeatPlaces view={view} seat={seat} look={look} />
       {bottom && title}
-      {result && (
+      {result && roomy && (
         <InwardInfo seat={seat}>
           <div className="flex flex-col items-center gap-0.5 rounded-md bg-black/65 px-2 py-1 text-center text-white shadow-md">
             <div
               className={`whitespace-nowrap text-xs font-semibold tabular-nums ${result.leading ? 'text-emerald-300' : 'text-white'}`}
               data-result={result.leading ? 'leading' : 'behind'}
             >
-              {result.tie > 0
-                ? t('Win {{win}} · Tie {{tie}}', { win: chanceText(result.win, view.locale), tie: chanceText(result.tie, view.locale) })
-                : t('Win {{win}}', { win: chanceText(result.win, view.locale) })}
+              {chances}
             </div>
             {made && <div className="text-[11px] text-white/80">{t(made)}</div>}
-            {outs && roomy && (
+            {outs && (
               <Tooltip content={outs.title}>
                 <div className="rounded border border-white/25 px-1.5 py-0.5 text-[11px] text-white/90" data-outs="">
                   <div>{outs.line}</div>
@@ -71,15 +74,22 @@ function Seat({ view, seat, look, roomy }: { view: CalculatorView; seat: number;
                 </div>
               </Tooltip>
             )}
-            {outs && !roomy && (
-              // A small table: the outs box in the tooltip of its count.
-              <Tooltip content={[outs.chances, outs.title].filter(Boolean).join(' · ')}>
-                <div className="text-[11px] text-white/90 underline decoration-dotted" data-outs="">
-                  {outs.line}
-                </div>
-              </Tooltip>
-            )}
           </div>
+        </InwardInfo>
+      )}
+      {result && !roomy && (
+        // A small table: the chances alone, the hand made and the outs in their tip; a bottom
+        // seat's go under its name, where the seat beside it leaves room.
+        <InwardInfo seat={seat} under={bottom}>
+          <Tooltip content={[made && t(made), outs?.line, outs?.chances, outs?.title].filter(Boolean).join(' · ')}>
+            <div
+              className={`whitespace-nowrap rounded bg-black/70 px-1.5 text-[11px] font-semibold tabular-nums shadow-md ${result.leading ? 'text-emerald-300' : 'text-white'}`}
+              data-result={result.leading ? 'leading' : 'behind'}
+              data-outs={outs ? '' : undefined}
+            >
+              {chances}
+            </div>
+          </Tooltip>
         </InwardInfo>
       )}
     </div>

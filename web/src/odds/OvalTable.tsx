@@ -71,6 +71,7 @@ const INWARD_PLACE = {
 };
 
 // A seat's chances beside its cards, on the felt's side; the seat's element is its anchor.
-export function InwardInfo({ seat, children }: { seat: number; children: ReactNode }) {
-  return <div className={`absolute z-20 w-max max-w-[170px] ${INWARD_PLACE[INWARD[seat]]}`}>{children}</div>;
+// `under` puts them below the seat instead, off the felt (a bottom seat on a small table).
+export function InwardInfo({ seat, under = false, children }: { seat: number; under?: boolean; children: ReactNode }) {
+  return <div className={`absolute z-20 w-max max-w-[170px] ${INWARD_PLACE[under ? 'down' : INWARD[seat]]}`}>{children}</div>;
 }

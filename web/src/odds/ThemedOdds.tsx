@@ -98,7 +98,11 @@ function Seat({ view, seat, look, result: style }: { view: CalculatorView; seat:
       {result && <Chances result={result} style={style} look={look} locale={view.locale} t={t} />}
       {line && (
         <Tooltip content={outs?.title}>
-          <div className="whitespace-nowrap text-[11px]" style={{ color: look.rest }} data-outs={outs ? '' : undefined}>
+          <div
+            className="w-max max-w-[150px] text-center text-[11px] leading-tight"
+            style={{ color: look.rest }}
+            data-outs={outs ? '' : undefined}
+          >
             {line}
           </div>
         </Tooltip>

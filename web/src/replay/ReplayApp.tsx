@@ -12,11 +12,14 @@ import { effectiveZone } from '../format/zones';
 import { listNeighbours, replayTargetOf, sameTarget, type HandRef, type ReplayTarget } from '../shell/handRefs';
 import { readReplayList, readReplayTarget } from '../shell/replayWindow';
 import { useRestrictions } from '../shell/restrictions';
+import { sharingActions } from '../shell/sharing';
+import { ShareDialog } from '../hands/share/ShareDialog';
 import { TITLE_BAR_HEIGHT, TitleBar } from '../shell/TitleBar';
 import { readReplayerSettings, roomBackground, useTableTheme, type ReplayerSettings } from '../table';
 import { applyOffsetMoves, readHudOffsets, type OffsetMove } from './hudOffsets';
 import { Replayer } from './Replayer';
 import { saveHudOffsetMove, saveReplayerChange } from './replayerSaves';
+import type { ReplayShare } from './sharePlayback';
 import { replayMessage } from './replayMessage';
 import { useHudPlayers } from './useHudPlayers';
 import { useReplayHand } from './useReplayHand';
@@ -114,6 +117,11 @@ export function ReplayApp({
     void saveHudOffsetMove(move);
   }, []);
 
+  // The share dialog, opened by the replayer's "Share" for a stored hand; a new request closes it.
+  const [share, setShare] = useState<{ share: ReplayShare; count: number } | null>(null);
+  const openShare = useCallback((next: ReplayShare) => setShare({ share: next, count: request.count }), [request.count]);
+  const closeShare = useCallback(() => setShare(null), []);
+
   const site = hand?.site ?? (example ? null : target.site);
   const message = replayMessage(site, loaded, restrictions, t);
   const body =
@@ -137,6 +145,7 @@ export function ReplayApp({
         settingsOpenAtStart={example}
         stored={!example}
         timeZone={zone}
+        onShare={example ? undefined : openShare}
       />
     );
 
@@ -153,6 +162,9 @@ export function ReplayApp({
         </p>
       )}
       <div className="min-h-0 flex-1">{body}</div>
+      {share && share.count === request.count && loaded.state === 'loaded' && message === null && (
+        <ShareDialog hand={loaded.hand} table={share.share.element} actions={sharingActions} onClose={closeShare} />
+      )}
     </main>
   );
 }

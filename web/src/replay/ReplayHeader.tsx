@@ -11,14 +11,10 @@ import { Button } from '../kit/Button';
 import { MenuButton } from '../kit/MenuButton';
 import { Popover } from '../kit/Popover';
 import { useCopied } from '../platform/useCopied';
+import { canShareHand } from '../shell/sharing';
 import type { CardsMode } from '../table';
 import { CARDS_MODE_CHOICES } from './cardsModes';
 import { SETTINGS_TOGGLE_MARK } from './settingsPress';
-
-// Hands whose text may leave the application: neither Winamax nor GGPoker hands.
-export function mayLeave(site: string): boolean {
-  return site !== 'winamax' && site !== 'ggpoker';
-}
 
 export interface ReplayHeaderProps {
   hand: ParsedHand;
@@ -75,7 +71,7 @@ function HandInfo({ hand, locale, zone }: { hand: ParsedHand; locale: string; zo
             </div>
           ))}
         </dl>
-        {mayLeave(hand.site) && (
+        {canShareHand(hand.site) && (
           <div className="px-2 pb-2">
             <Button size="sm" icon={<Copy size={14} />} onClick={() => copy(number)}>
               {copied ? t('Copied') : t('Copy the hand number')}
@@ -181,7 +177,7 @@ export const ReplayHeader = memo(function ReplayHeader(props: ReplayHeaderProps)
         </Button>
       )}
       {props.onShare && (
-        <Button size="sm" icon={<Share2 size={16} />} onClick={props.onShare}>
+        <Button size="sm" icon={<Share2 size={16} />} onClick={props.onShare} data-replay-share>
           {t('Share')}
         </Button>
       )}

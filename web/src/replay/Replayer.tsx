@@ -13,6 +13,7 @@ import type { HudPlayer, HudSettings } from '../hud';
 import { useT } from '../i18n';
 import { numberLocale } from '../i18n/languages';
 import { useRestrictions } from '../shell/restrictions';
+import { canOfferSharing, canShareHand } from '../shell/sharing';
 import { AmountsContext, DeckContext, formatAmount, formatSignedAmount, type AmountContext, type ReplayerSettings } from '../table';
 import { ActionHistory } from './ActionHistory';
 import { Controls } from './Controls';
@@ -20,7 +21,7 @@ import { HudNotice, useHudShown } from './HudNotice';
 import { offsetsAtSize, type HudOffsets, type OffsetMove, type PanelOffset } from './hudOffsets';
 import { Playback } from './playback';
 import { playerLooks } from './playerLooks';
-import { ReplayHeader, mayLeave } from './ReplayHeader';
+import { ReplayHeader } from './ReplayHeader';
 import { ReplayTable } from './table';
 import { keyAction, keyTargetOf } from './replayKeys';
 import { SettingsPanel } from './SettingsPanel';
@@ -171,11 +172,11 @@ export function Replayer(props: ReplayerProps) {
     else switchAmounts?.();
   };
 
-  const share = props.onShare && hand.site !== 'ggpoker' ? props.onShare : undefined;
+  const share = props.onShare && canOfferSharing(hand.site) ? props.onShare : undefined;
   const openShare = useMemo(() => (share ? () => share(sharePlayback(playback, () => tableBox.current)) : undefined), [share, playback]);
   const hudMove = (seat: number, offset: PanelOffset | null) => props.onHudOffsetMove?.({ size: hand.maxSeats, seat, offset });
   const seatOffsets = useMemo(() => offsetsAtSize(props.hudOffsets, hand.maxSeats), [props.hudOffsets, hand.maxSeats]);
-  const blockCopy = !mayLeave(hand.site);
+  const blockCopy = !canShareHand(hand.site);
   const caption = useCallback((s: ReplayStep) => t(s.caption.key, s.caption.values) + (s.caption.cards ? ` ${s.caption.cards}` : ''), [t]);
 
   return (
@@ -190,6 +191,7 @@ export function Replayer(props: ReplayerProps) {
           onDragStart={blockCopy ? NO_COPY : undefined}
           className={`relative flex h-full min-h-0 flex-col outline-none ${blockCopy ? 'select-none' : ''}`}
           data-replayer
+          data-hand={`${hand.site}:${hand.id}`}
           data-step={current}
         >
           <ReplayHeader

@@ -1,6 +1,7 @@
 import { memo, startTransition, Suspense, useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore } from 'react';
 import { useTranslation } from 'react-i18next';
 import { HandsPage } from '../hands/HandsPage';
+import { SessionsPage } from '../hands/sessions/SessionsPage';
 import { HelpPage } from '../help/HelpPage';
 import { sendBugReport } from '../help/bugReport';
 import { boardStore } from '../ideas/boardStore';
@@ -59,6 +60,7 @@ import { MainContentContext, queryLayer, useDataVersion } from '../query/useAsk'
 import { DatabaseBanner, DatabaseProblem, RebuildBanner, RestingNotice } from './Banners';
 import { INITIAL_OVERLAY_STATUS, OverlayStatus, sameOverlayStatus } from './hudStatus';
 import { Navigation } from './Navigation';
+import { JUMP_EVENT, jumpTarget } from './jumps';
 import { isPageId, pageHeading, PageId, RESTING_PAGES } from './pages';
 import { useRestrictions } from './restrictions';
 import { takeReopenPage } from './route';
@@ -152,6 +154,7 @@ function PageBody(props: PageProps) {
         onNavigate={onNavigate}
       />
     );
+  if (page === 'sessions') return <SessionsPage settings={settings} openSession={options?.session ?? null} onNavigate={onNavigate} />;
   if (page === 'odds')
     return (
       <DeckContext.Provider value={readReplayerSettings(settings.replayer).deck}>
@@ -390,6 +393,20 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
     });
   }, []);
 
+  // Jumps asked by any window ("open a session").
+  useEffect(
+    () =>
+      subscribe(
+        JUMP_EVENT,
+        (payload) => {
+          const to = jumpTarget(payload);
+          if (to) navigate(to.page, to.options);
+        },
+        (error) => logFailure('Could not follow the jumps between pages', error),
+      ),
+    [navigate],
+  );
+
   // The overlay settings as read for the page shown; the table-layout screen waits for them.
   const [overlayRead, setOverlayRead] = useState(false);
 
@@ -557,7 +574,12 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
           update={updates.state}
           onInstallUpdate={updates.installFromButton}
         />
-        <main ref={content} className="min-w-0 flex-1 overflow-y-auto p-8" data-page={page} data-data-version={dataVersion}>
+        <main
+          ref={content}
+          className="min-w-0 flex-1 overflow-y-auto p-8 [scrollbar-gutter:stable]"
+          data-page={page}
+          data-data-version={dataVersion}
+        >
           {databaseProblem && <DatabaseBanner problem={databaseProblem} onOpenFolder={openFolder} />}
           {rebuild && <RebuildBanner progress={rebuild} language={i18n.language} />}
           <MainContentContext.Provider value={true}>

@@ -3,21 +3,23 @@
 // a search from six hands on. Its search, rename form, undo notice, question and error line
 // start afresh each time it opens.
 import { Pencil, Search, Trash2 } from 'lucide-react';
-import { FormEvent, memo, startTransition, useCallback, useEffect, useState } from 'react';
+import { FormEvent, memo, useCallback, useState } from 'react';
 import { useT } from '../../i18n';
 import { Button, IconButton } from '../../kit/Button';
 import { Dialog } from '../../kit/Dialog';
 import { EmptyState } from '../../kit/EmptyState';
 import { TextField } from '../../kit/Fields';
+import { useGrowingCount } from '../../kit/useGrowingCount';
 import { MOST_PRACTICE_HANDS, PRACTICE_NAME_CHARS, type PracticeHand } from './practiceRecords';
 import { matchesSearch, savedDate, shownName } from './practiceRules';
 import type { PracticeStore } from './practiceStore';
 import { SpotPreview } from './SpotPreview';
 
 const SEARCH_FROM = 6;
-// A long list is drawn a screen's worth at once, the rest in a transition that yields to the
-// page between rows.
-const FIRST_ROWS = 12;
+// A long list is drawn a screen's worth at once, the rest a few rows a task, each batch in a
+// transition that yields to the page; rows out of view are laid out only once scrolled to.
+const FIRST_ROWS = 6;
+const ROWS_A_TASK = 30;
 
 const PracticeRow = memo(function PracticeRow({
   hand,
@@ -41,7 +43,7 @@ const PracticeRow = memo(function PracticeRow({
   const t = useT();
   const name = shownName(hand, t);
   return (
-    <li className="space-y-2 py-3" data-practice-hand={hand.id}>
+    <li className="space-y-2 py-3 [contain-intrinsic-size:auto_156px] [content-visibility:auto]" data-practice-hand={hand.id}>
       <div className="flex items-center gap-2">
         {renaming ? (
           <RenameForm hand={hand} onKeep={(text) => onRename(hand, text)} onLeave={() => onRenaming(null)} />
@@ -123,11 +125,7 @@ export function PracticeDialog({
   const [asking, setAsking] = useState(false);
   const [error, setError] = useState<string | null>(null);
 
-  const [drawn, setDrawn] = useState(FIRST_ROWS);
-  const count = hands?.length ?? 0;
-  useEffect(() => {
-    if (count > drawn) startTransition(() => setDrawn(count));
-  }, [count, drawn]);
+  const drawn = useGrowingCount(hands?.length ?? 0, FIRST_ROWS, ROWS_A_TASK);
 
   // Each operation clears the error line first, and shows its own failure there.
   const run = useCallback(async (operation: () => Promise<void>): Promise<boolean> => {
