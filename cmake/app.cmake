@@ -76,6 +76,7 @@ if(TARVO_TESTS)
     hud_window:pl
     settings_data:pl
     hands:pl
+    ideas:pl
     odds:pl
     help:pl
     sites_setup:pl

@@ -1,5 +1,7 @@
 #include "lib/app_context.h"
 
+#include "http/service_hosts.h"
+
 namespace tarvo::app {
 namespace {
 
@@ -29,6 +31,18 @@ std::vector<PolicyDirective> policy(std::string connect, std::string img, std::s
 // The command channel: the "ipc:" scheme and the plain-HTTP origin of its local host.
 constexpr std::string_view COMMAND_CHANNEL_SOURCES = "ipc: http://ipc.localhost";
 
+// Where the pages' pictures come from: the page itself and the ideas board's attachments at
+// the built-in host, and at the board's own origin where the test build names another one
+// (its loopback board).
+std::string image_sources() {
+  std::string img = "'self' data: blob:";
+  const std::string built_in = SERVICE_API_HOST.empty() ? "" : https_origin(SERVICE_API_HOST);
+  if (!built_in.empty()) img.append(" ").append(built_in);
+  const http::ServiceOrigin board = http::maker_service();
+  if (!board.empty() && board.origin != built_in) img.append(" ").append(board.origin);
+  return img;
+}
+
 }  // namespace
 
 const WindowDescription& main_window() {
@@ -45,8 +59,7 @@ const WindowDescription& main_window() {
 }
 
 std::vector<PolicyDirective> release_policy() {
-  return policy(std::string(COMMAND_CHANNEL_SOURCES),
-                "'self' data: blob: " + https_origin(SERVICE_API_HOST), "'self'", "'self'");
+  return policy(std::string(COMMAND_CHANNEL_SOURCES), image_sources(), "'self'", "'self'");
 }
 
 std::vector<PolicyDirective> development_policy() {

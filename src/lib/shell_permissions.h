@@ -166,6 +166,8 @@ inline constexpr ShellOperation SHELL_OPERATIONS[] = {
     {"window:set_always_on_top", PATTERN_REPLAY},
     {"window:set_focus", PATTERN_MAIN | PATTERN_LAB | PATTERN_REPLAY},
     {"window:set_fullscreen", PATTERN_MAIN},
+    // the main window's page takes dragged files itself (the ideas board's post form)
+    {"window:set_page_file_drops", PATTERN_MAIN},
     {"window:set_title", PATTERN_HUD | PATTERN_REPLAY},
     {"window:start_dragging", PATTERN_MAIN | PATTERN_REPLAY},
     {"window:theme", EVERY_WINDOW},

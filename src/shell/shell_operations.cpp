@@ -266,6 +266,11 @@ void set_always_on_top(ShellWindow& window, const QJsonObject& args, Responder& 
   responder.resolve("null");
 }
 
+void set_page_file_drops(ShellWindow& window, const QJsonObject& args, Responder& responder) {
+  window.set_page_file_drops(args.value("on").toBool());
+  responder.resolve("null");
+}
+
 // Sorted by name.
 constexpr OperationEntry OPERATIONS[] = {
     {"app:identifier", &app_identifier},
@@ -293,6 +298,7 @@ constexpr OperationEntry OPERATIONS[] = {
     {"window:set_always_on_top", &on_own_frame<set_always_on_top>},
     {"window:set_focus", &on_own_frame<set_focus>},
     {"window:set_fullscreen", &on_named_window<set_fullscreen>},
+    {"window:set_page_file_drops", &on_own_frame<set_page_file_drops>},
     {"window:set_title", &on_own_frame<set_title>},
     {"window:start_dragging", &on_own_frame<start_dragging>},
     {"window:title", &on_named_window<title>},

@@ -63,6 +63,8 @@ ShellWindow::ShellWindow(DesktopShell& shell, QString label, QWebEngineProfile* 
   page_->setWebChannel(channel_);
   layout->addWidget(view_);
   view_->installEventFilter(this);
+  // A page that loads again has not asked for the drops yet.
+  connect(page_, &QWebEnginePage::loadStarted, this, [this] { set_page_file_drops(false); });
   if (QWidget* proxy = view_->focusProxy()) {
     view_child_ = proxy;
     proxy->installEventFilter(this);
@@ -144,9 +146,19 @@ bool ShellWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void ShellWindow::set_page_file_drops(bool on) {
+  page_file_drops_ = on;
+  // A drag the window held ends for the page's events; the next one is the page's.
+  if (on && dragging_files_) {
+    dragging_files_ = false;
+    bridge_->deliver(QStringLiteral("window:drag-leave"), QStringLiteral("null"));
+  }
+}
+
 bool ShellWindow::filter_drag(QEvent* event) {
   switch (event->type()) {
     case QEvent::DragEnter: {
+      if (page_file_drops_) return false;
       auto* drag = static_cast<QDragEnterEvent*>(event);
       const QJsonArray paths = local_paths(drag->mimeData());
       if (paths.isEmpty()) return false;

@@ -2,10 +2,11 @@
 // A top-level window of the application with its one web view, labelled "main", "replay",
 // "hud" or "overlay-N". A window whose page draws its own title bar has no system frame;
 // the shell then moves and resizes it for the page (edges of the view resize it). Files
-// dropped on it reach its page as events with their paths. A window whose page listens for
-// "window:close-requested" closes only when its page lets it, or after 1,500 ms. A move of
-// the window reaches its page as "window:moved". A window may keep its page running at full
-// pace while it is minimised (no background throttling).
+// dropped on it reach its page as events with their paths, unless the page asked to take
+// them as its own drag and drop (until it asks no more, or loads again). A window whose page
+// listens for "window:close-requested" closes only when its page lets it, or after 1,500 ms.
+// A move of the window reaches its page as "window:moved". A window may keep its page
+// running at full pace while it is minimised (no background throttling).
 
 #include <functional>
 
@@ -47,6 +48,8 @@ class ShellWindow final : public QWidget {
   // the native window exists.
   void make_overlay();
   bool overlay() const { return overlay_; }
+  // On: dragged files reach the page as its own drag and drop, not as the window's events.
+  void set_page_file_drops(bool on);
 
  signals:
   void focus_gained();
@@ -75,6 +78,7 @@ class ShellWindow final : public QWidget {
   bool closing_ = false;
   bool edge_cursor_ = false;
   bool dragging_files_ = false;
+  bool page_file_drops_ = false;
 };
 
 }  // namespace tarvo::qt

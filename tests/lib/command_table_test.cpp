@@ -205,6 +205,9 @@ TEST(CommandTable, WhatWaitsOnTheNetworkOrTheUserIsMarked) {
   const std::set<std::string> expected = {
       // the network
       "check_for_update", "download_update", "install_update", "send_bug_report",
+      // the ideas board
+      "ideas_me", "ideas_set_name", "ideas_list", "ideas_similar", "idea_get", "idea_post",
+      "idea_attach", "idea_vote", "idea_follow", "idea_reply",
       // a file dialog
       "back_up_data", "locate_hand_history", "locate_site", "pick_hand_histories", "restore_backup",
       "save_shared_file", "share_table_picture"};

@@ -1,6 +1,8 @@
 #include "lib/embedded_pages.h"
 
 #include <array>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -67,12 +69,39 @@ TEST(EmbeddedPagesTest, ContentTypesFollowTheExtension) {
 }
 
 TEST(AppContextTest, ReleasePolicyLetsPagesConnectOnlyToTheCommandChannel) {
+  ::unsetenv("TARVO_HUD_SERVICE_API_HOST");
   EXPECT_EQ(app::policy_text(app::release_policy()),
             "base-uri 'none'; connect-src ipc: http://ipc.localhost; default-src 'self'; font-src "
             "'self' data:; "
             "form-action 'none'; frame-src 'none'; img-src 'self' data: blob: https://" +
                 std::string(app::SERVICE_API_HOST) +
                 "; object-src 'none'; script-src 'self'; style-src 'self'");
+}
+
+// The test build's board may be a loopback service: its attachments' pictures must show.
+TEST(AppContextTest, ReleasePolicyShowsPicturesOfTheBoardTheTestBuildNames) {
+  const std::string host(app::SERVICE_API_HOST);
+  const std::string built_in = "https://" + host;
+  struct Case {
+    const char* variable;  // nullptr: unset
+    std::string img;
+  };
+  const Case cases[] = {
+      {nullptr, "img-src 'self' data: blob: " + built_in + ";"},
+      {"http://127.0.0.1:4567",
+       "img-src 'self' data: blob: " + built_in + " http://127.0.0.1:4567;"},
+      {host.c_str(), "img-src 'self' data: blob: " + built_in + ";"},
+  };
+  for (const Case& c : cases) {
+    if (c.variable) {
+      ::setenv("TARVO_HUD_SERVICE_API_HOST", c.variable, 1);
+    } else {
+      ::unsetenv("TARVO_HUD_SERVICE_API_HOST");
+    }
+    const std::string text = app::policy_text(app::release_policy());
+    EXPECT_NE(text.find(c.img), std::string::npos) << text;
+  }
+  ::unsetenv("TARVO_HUD_SERVICE_API_HOST");
 }
 
 TEST(AppContextTest, DevelopmentPolicyAddsTheDevelopmentServerAndInlineCode) {

@@ -50,6 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
         Grant{"replay", "window:unminimize", false}, Grant{"hud", "window:set_fullscreen", false},
         Grant{"main", "window:set_fullscreen", true}, Grant{"main", "window:unminimize", true},
         Grant{"main", "decorum:show_snap_overlay", true},
+        // The main window's page may take dragged files itself.
+        Grant{"main", "window:set_page_file_drops", true},
+        Grant{"replay", "window:set_page_file_drops", false},
         Grant{"replay", "decorum:show_snap_overlay", false},
         // Titles: the HUD editor and the replay window only.
         Grant{"main", "window:set_title", false}, Grant{"hud", "window:set_title", true},
@@ -74,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         Grant{"", "event:listen", false}, Grant{"main", "no:such_operation", false},
         Grant{"main", "", false}));
 
-TEST(ShellOperationCatalogue, GrantsTheDefaultSetsToAllAndTwelveMoreToNamedWindows) {
+TEST(ShellOperationCatalogue, GrantsTheDefaultSetsToAllAndThirteenMoreToNamedWindows) {
   int everywhere = 0;
   int named = 0;
   int nowhere = 0;
@@ -88,7 +91,7 @@ TEST(ShellOperationCatalogue, GrantsTheDefaultSetsToAllAndTwelveMoreToNamedWindo
     }
   }
   EXPECT_EQ(everywhere, 92);
-  EXPECT_EQ(named, 12);
+  EXPECT_EQ(named, 13);
   EXPECT_GT(nowhere, 0);
 }
 

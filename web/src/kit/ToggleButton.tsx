@@ -10,6 +10,7 @@ export function ToggleButton({
   title,
   size = 'md',
   disabled,
+  'aria-describedby': describedBy,
 }: {
   pressed: boolean;
   onChange: (pressed: boolean) => void;
@@ -18,11 +19,14 @@ export function ToggleButton({
   title?: string;
   size?: 'sm' | 'md';
   disabled?: boolean;
+  // What describes it, such as a tooltip wrapped around it.
+  'aria-describedby'?: string;
 }) {
   return (
     <button
       type="button"
       aria-pressed={pressed}
+      aria-describedby={describedBy}
       title={title}
       disabled={disabled}
       className={`inline-flex items-center gap-1.5 rounded-md border px-3 font-medium transition-colors disabled:pointer-events-none disabled:opacity-50 ${

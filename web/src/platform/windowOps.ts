@@ -115,6 +115,33 @@ export function onFileDrag(handler: (drag: FileDrag) => void): Unlisten {
   };
 }
 
+// Until the returned function runs, files dragged over the window are the page's own drag and
+// drop (a form's drop zone takes them) rather than the window's drags that import them; a drop
+// anywhere else on the page does nothing meanwhile.
+export function takeFileDropsInPage(): Unlisten {
+  const elsewhere = (event: DragEvent) => {
+    if (!carriesFiles(event) || event.defaultPrevented) return;
+    event.preventDefault();
+    if (event.dataTransfer) event.dataTransfer.dropEffect = 'none';
+  };
+  window.addEventListener('dragover', elsewhere);
+  window.addEventListener('drop', elsewhere);
+  if (isDesktop()) {
+    shellOperation('window:set_page_file_drops', { on: true }).catch((error) =>
+      logFailure('Could not take the dropped files in the page', error),
+    );
+  }
+  return () => {
+    window.removeEventListener('dragover', elsewhere);
+    window.removeEventListener('drop', elsewhere);
+    if (isDesktop()) {
+      shellOperation('window:set_page_file_drops', { on: false }).catch((error) =>
+        logFailure('Could not give the dropped files back to the window', error),
+      );
+    }
+  };
+}
+
 // The application's version; none outside the desktop application.
 export function appVersion(): Promise<string | null> {
   if (!isDesktop()) return Promise.resolve(null);

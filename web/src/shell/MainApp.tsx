@@ -2,10 +2,13 @@ import { memo, startTransition, Suspense, useCallback, useEffect, useMemo, useRe
 import { useTranslation } from 'react-i18next';
 import { HandsPage } from '../hands/HandsPage';
 import { SessionsPage } from '../hands/sessions/SessionsPage';
-import { PlayersPage } from '../players/PlayersPage';
-import { usePlayersMemory, type PlayersMemory } from '../players/usePlayersMemory';
 import { HelpPage } from '../help/HelpPage';
 import { sendBugReport } from '../help/bugReport';
+import { boardStore } from '../ideas/boardStore';
+import { ideasCommands } from '../ideas/ideasCommands';
+import { IdeasBoardPage } from '../ideas/IdeasBoardPage';
+import { PlayersPage } from '../players/PlayersPage';
+import { usePlayersMemory, type PlayersMemory } from '../players/usePlayersMemory';
 import { HudPage } from '../hud/customize/HudPage';
 import { TableLayoutScreen } from '../hud/layout/TableLayoutScreen';
 import { playedSites, type SiteDetection } from '../hud/sites';
@@ -49,7 +52,7 @@ import { DashboardSetupContext } from './useDashboardSetup';
 import { RefusalDialog } from './useLocating';
 import { ReportsPage } from '../stats/reports/ReportsPage';
 import { AllInEvContext, useAllInEvLoops } from '../stats/reports/useAllInEv';
-import { DATA_REPLACED_EVENT, navigationTarget, type PageOptions } from './navigationTargets';
+import { boardRoute, DATA_REPLACED_EVENT, navigationTarget, type PageOptions } from './navigationTargets';
 import { listenForDataChanges } from '../query/dataVersion';
 import { hudSectionEdits } from '../query/sectionEdits';
 import { OverlaySettings, SeatPositions, Settings, withDefaults } from '../query/settings';
@@ -111,9 +114,11 @@ interface PageProps {
   onDataReplaced: () => void;
   flushSaves: () => Promise<void>;
   layout: LayoutHost;
-  players: PlayersMemory;
   version: string | null;
   onOpenLogFolder: () => void;
+  boardAvailable: boolean;
+  boardOpening: number;
+  players: PlayersMemory;
   // What the Poker sites page shows beyond the settings, and its requests.
   sites: Omit<SitesPageProps, 'settings' | 'onSettings' | 'onNavigate' | 'onDataChanged'>;
   updates: UpdateSectionProps & { state: UpdateState; installFromButton: () => void };
@@ -131,6 +136,16 @@ function PageBody(props: PageProps) {
   const takeOdds = useCallback((oddsCalculator: unknown) => onSettings((s) => ({ ...s, oddsCalculator })), [onSettings]);
   if (requiredScreenShown(props.updates.state, page))
     return <RequiredUpdateScreen state={props.updates.state} onInstall={props.updates.installFromButton} />;
+  if (page === 'sites')
+    return (
+      <SitesPage
+        {...props.sites}
+        settings={settings}
+        onSettings={takeSettings}
+        onNavigate={onNavigate}
+        onDataChanged={props.onDataChanged}
+      />
+    );
   if (page === 'hands')
     return (
       <HandsPage
@@ -162,7 +177,8 @@ function PageBody(props: PageProps) {
         onNavigate={onNavigate}
         onOpenLogFolder={props.onOpenLogFolder}
         sendBugReport={sendBugReport}
-        onOpenBoard={() => onNavigate('ideas')}
+        boardBugForm={props.boardAvailable ? () => onNavigate('ideas', { board: { kind: 'bug', view: 'new', fromHelp: true } }) : undefined}
+        onOpenBoard={() => onNavigate('ideas', { board: { kind: 'idea', view: 'list' } })}
         copyText={copyText}
         startTopic={purpose === 'country-help' ? 'troubleshooting' : null}
         startQuestion={purpose === 'country-help' ? 'country' : null}
@@ -170,16 +186,24 @@ function PageBody(props: PageProps) {
       />
     );
   }
-  if (page === 'sites')
+  if (page === 'ideas') {
+    const board = options?.board;
     return (
-      <SitesPage
-        {...props.sites}
-        settings={settings}
-        onSettings={takeSettings}
-        onNavigate={onNavigate}
-        onDataChanged={props.onDataChanged}
+      <IdeasBoardPage
+        key={props.boardOpening}
+        defaultKind={board?.kind}
+        defaultView={board?.view === 'new' ? { page: 'new', title: '' } : { page: 'list' }}
+        onLeave={board?.fromHelp ? () => onNavigate('help') : undefined}
+        version={props.version}
+        country={props.sites.country}
+        timeZone={settings.timeZone}
+        onOpenWebBoard={() => {
+          ideasCommands.emailIdea().catch(() => {});
+        }}
+        onReportBugElsewhere={() => onNavigate('help', { purpose: 'bug-report' })}
       />
     );
+  }
   if (page === 'players')
     return (
       <PlayersPage
@@ -295,6 +319,7 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
   const changeHud = useCallback((next: HudSettings) => hudEdits.edit(hud, next), [hudEdits, hud]);
 
   useEffect(() => {
+    void boardStore.start();
     const stops = [
       listenForDataChanges(),
       subscribe(
@@ -312,7 +337,6 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
       callCommand<DatabaseProblem | null>('database_problem').then(setDatabaseProblem, (error) =>
         logFailure('Could not ask about the database', error),
       );
-      callCommand<boolean>('ideas_available').catch((error) => logFailure('Could not ask whether this build has an ideas board', error));
     }
     return () => stops.forEach((stop) => stop());
   }, [hudEdits]);
@@ -360,7 +384,11 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
   const [options, setOptions] = useState<PageOptions | null>(null);
   // The Players page's table size and last list, kept while the application runs.
   const playersMemory = usePlayersMemory();
-  const navigate = useCallback((target: string, next?: PageOptions) => {
+  // Whether the build has an ideas board: it takes bug reports then.
+  const boardAvailable = useSyncExternalStore(boardStore.subscribe, () => boardStore.snapshot().available === true);
+  // Each opening of the board starts it afresh.
+  const [boardOpening, setBoardOpening] = useState(0);
+  const navigate = useCallback((target: string, asked?: PageOptions) => {
     const to = navigationTarget(target);
     if (to.kind === 'permission') {
       callCommand('request_permission', { id: to.id }).catch((error) => logFailure('Could not ask for the permission', error));
@@ -371,11 +399,13 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
       return;
     }
     if (to.kind !== 'page') return;
-    setMarked(to.page);
+    const routed = boardRoute(to.page, asked, boardStore.snapshot().available === true);
+    setMarked(routed.page);
     queryLayer.openNavigationWindow(NAVIGATION_WINDOW_MS);
     startTransition(() => {
-      setOptions(next ?? null);
-      setPage(to.page);
+      if (routed.page === 'ideas') setBoardOpening((n) => n + 1);
+      setOptions(routed.options ?? null);
+      setPage(routed.page);
     });
   }, []);
 
@@ -593,6 +623,8 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
                         flushSaves={flushSaves}
                         layout={layout}
                         players={playersMemory}
+                        boardAvailable={boardAvailable}
+                        boardOpening={boardOpening}
                         version={appVersionText}
                         onOpenLogFolder={() => openFolder('log')}
                         sites={{

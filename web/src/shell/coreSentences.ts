@@ -3,6 +3,15 @@
 import { msg } from '../i18n/msg';
 
 export const CORE_SENTENCES: ReadonlySet<string> = new Set([
+  // the ideas board's own sentences (the service's messages are shown as it wrote them)
+  msg('A name of 3 to 24 characters.'),
+  msg('That file is over 10 MB.'),
+  msg('That is no longer on the board.'),
+  msg('The file did not reach the app.'),
+  msg('The ideas board answered something this version of the app does not understand. Update the app and try again.'),
+  msg('The ideas board could not be reached. Check your connection and try again.'),
+  msg('The ideas board is not open in this version of the app.'),
+  msg('Too much at once: wait a minute and try again.'),
   msg('A screen name cannot be empty'),
   msg('A screen name cannot hold line breaks or tabs'),
   msg('An import is already running'),

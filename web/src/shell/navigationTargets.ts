@@ -13,11 +13,14 @@ export interface PageOptions {
   session?: number;
   // A hand the Hands page shows beside its list (or in the replay window on a narrow one).
   hand?: HandRef;
-  // The player the Players page opens.
-  player?: { site: string; name: string };
   // What Help is opened for: its bug dialog at once ("bug-report") or the country question
   // ("country-help").
   purpose?: 'bug-report' | 'country-help';
+  // How the ideas board opens: its side, the list or the form of a new post, and whether it came
+  // from Help & Feedback (its form's cancel goes back there).
+  board?: { kind: 'idea' | 'bug'; view?: 'list' | 'new'; fromHelp?: boolean };
+  // The player the Players page opens.
+  player?: { site: string; name: string };
 }
 
 // The jump "open a player": the Players page with that player opened, only for a site whose
@@ -38,6 +41,24 @@ export function navigationTarget(target: string): NavigationTarget {
     return { kind: 'permission', id: target.slice('permission:'.length) };
   if (target === 'website:poker-sites') return { kind: 'website', command: 'open_poker_sites_page' };
   return isPageId(target) ? { kind: 'page', page: target } : { kind: 'unknown' };
+}
+
+// Where a page opened with those options goes, given whether the ideas board is there: the
+// board takes over the jump "report a bug" (Help with its bug dialog) with its form for a new
+// bug; without the board a new bug goes to Help's bug dialog and a new idea to the closed list.
+export function boardRoute(
+  page: PageId,
+  options: PageOptions | undefined,
+  boardAvailable: boolean,
+): { page: PageId; options?: PageOptions } {
+  if (page === 'help' && options?.purpose === 'bug-report' && boardAvailable)
+    return { page: 'ideas', options: { board: { kind: 'bug', view: 'new' } } };
+  if (page === 'ideas' && options?.board?.view === 'new' && !boardAvailable) {
+    return options.board.kind === 'bug'
+      ? { page: 'help', options: { purpose: 'bug-report' } }
+      : { page: 'ideas', options: { board: { kind: 'idea', view: 'list' } } };
+  }
+  return { page, options };
 }
 
 // Told to every window before the main window reloads after a restore or a delete-all: each

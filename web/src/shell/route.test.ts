@@ -4,6 +4,7 @@ import { markedItem, pageHeading } from './pages';
 import { hudLine } from './hudStatus';
 import { defaultSettings } from '../query/settings';
 import { placePopover } from '../kit/popoverPlacement';
+import { boardRoute } from './navigationTargets';
 
 describe('window routing', () => {
   it.each([
@@ -63,5 +64,27 @@ describe('popover placement', () => {
     expect(placed.below).toBe(false);
     expect(placed.top).toBe(700 - 8 - 300);
     expect(placed.left).toBe(8);
+  });
+});
+
+describe('the ideas board in the navigation', () => {
+  it.each([
+    // "Report a bug" anywhere opens the board's bug form while there is a board, else Help's dialog.
+    ['help', { purpose: 'bug-report' }, true, { page: 'ideas', options: { board: { kind: 'bug', view: 'new' } } }],
+    ['help', { purpose: 'bug-report' }, false, { page: 'help', options: { purpose: 'bug-report' } }],
+    ['help', { purpose: 'country-help' }, true, { page: 'help', options: { purpose: 'country-help' } }],
+    // A form of a build without the board: the bug dialog, or the closed list of ideas.
+    ['ideas', { board: { kind: 'bug', view: 'new', fromHelp: true } }, false, { page: 'help', options: { purpose: 'bug-report' } }],
+    ['ideas', { board: { kind: 'idea', view: 'new' } }, false, { page: 'ideas', options: { board: { kind: 'idea', view: 'list' } } }],
+    [
+      'ideas',
+      { board: { kind: 'bug', view: 'new', fromHelp: true } },
+      true,
+      { page: 'ideas', options: { board: { kind: 'bug', view: 'new', fromHelp: true } } },
+    ],
+    ['ideas', { board: { kind: 'bug', view: 'list' } }, false, { page: 'ideas', options: { board: { kind: 'bug', view: 'list' } } }],
+    ['hands', undefined, true, { page: 'hands', options: undefined }],
+  ] as const)('%s with %j, a board %s: %j', (page, options, available, routed) => {
+    expect(boardRoute(page, options, available)).toEqual(routed);
   });
 });

@@ -2,19 +2,14 @@
 // quick flickers of the site detection do not show; and a condition that counts only once it
 // has held for a while.
 import { useEffect, useState } from 'react';
+import { useSettledValue } from '../../platform/useSettledValue';
 
 export const STATUS_LAG_MS = 200;
 export const STEPS_OPEN_MS = 700;
 
 // The value as shown: a change shows `ms` after it happened, when the value still holds it.
 export function useLagged<T>(value: T, ms = STATUS_LAG_MS): T {
-  const [shown, setShown] = useState(value);
-  useEffect(() => {
-    if (Object.is(value, shown)) return;
-    const timer = setTimeout(() => setShown(value), ms);
-    return () => clearTimeout(timer);
-  }, [value, shown, ms]);
-  return shown;
+  return useSettledValue(value, ms);
 }
 
 // True once `condition` has held for `ms` without a break; false again as soon as it stops.
