@@ -40,7 +40,7 @@ constexpr CommandRun INLINE = CommandRun::on_event_loop;
 constexpr CommandRun TASK = CommandRun::task;
 constexpr CommandRun WAITING = CommandRun::waiting;
 
-// Sorted by name. A row without a body is a command whose body comes with a later piece.
+// Sorted by name. A row without a body answers that its command is not found.
 constexpr CommandEntry COMMANDS[] = {
     {"add_screen_name", MAIN, TASK, &commands::add_screen_name},
     {"all_ins_pending", MAIN, TASK, &commands::all_ins_pending},

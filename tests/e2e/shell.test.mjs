@@ -208,8 +208,8 @@ describe('commands from the page', ENGLISH_ONLY, () => {
   });
 
   test('go through the command table, and the log reaches the day\'s file', async () => {
-    // A command of the table whose body is not part of the build yet.
-    assert.deepEqual(await call('ideas_list'), { ok: false, error: 'command ideas_list not found' });
+    // A name the table does not hold is refused as no window's to call.
+    assert.deepEqual(await call('no_such_command'), { ok: false, error: 'Command no_such_command not allowed by ACL' });
     assert.deepEqual(await call('log_from_frontend', { level: 'loud' }), {
       ok: false,
       error: 'invalid args `level` for command `log_from_frontend`: unknown variant `loud`, expected `error` or `warning`',

@@ -41,13 +41,6 @@ TEST(CommandCore, RefusesWhatTheWindowMayNotCall) {
   }
 }
 
-TEST(CommandCore, ACommandWithoutItsBodyIsNotFound) {
-  CommandHarness harness;
-  const CommandAnswer answer = harness.call("main", "ideas_list", "{}");
-  EXPECT_FALSE(answer.ok);
-  EXPECT_EQ(answer.text, "command ideas_list not found");
-}
-
 TEST(CommandCore, SynchronousCommandsAnswerBeforeDispatchReturns) {
   CommandHarness harness;
   PendingAnswer pending;
@@ -65,7 +58,7 @@ TEST(CommandCore, LogsOneDebugLinePerDispatchedCall) {
   testing::LogCapture capture;
   harness.call("main", "check_permissions", "{}");
   harness.call("overlay-1", "get_settings");
-  harness.call("main", "ideas_list", "{}");
+  harness.call("main", "no_such_command", "{}");
   harness.call("main", "check_permissions", "{}");
   std::vector<std::pair<std::string, std::string>> lines;
   for (const logging::Record& record : capture.records()) {
@@ -114,11 +107,28 @@ void wait_at_gate(CommandCall& call) {
   call.resolve(json::to_compact(std::string(name) + (gate.open ? " let go" : " stopped")));
 }
 
+// In name order, as the dispatcher's lookup reads a table.
 constexpr CommandEntry TEST_TABLE[] = {
+    {"no_body_yet", PATTERN_MAIN, CommandRun::task, nullptr},
     {"slow_echo", PATTERN_MAIN, CommandRun::task, &slow_echo},
     {"thread_name", PATTERN_MAIN, CommandRun::task, &thread_name},
     {"wait_at_gate", PATTERN_MAIN, CommandRun::waiting, &wait_at_gate, "Could not wait"},
 };
+
+// A command of the table whose body is not built is answered as unknown, and reaches nothing.
+TEST(CommandCore, ACommandWithoutItsBodyIsNotFound) {
+  ManagedState state;
+  testing::RecordingEventEmitter events;
+  CommandCore core(state, events, 2, TEST_TABLE);
+  testing::LogCapture capture;
+  PendingAnswer answer;
+  core.dispatch("main", "no_body_yet", "{}", answer.responder());
+  const CommandAnswer got = answer.get();
+  EXPECT_FALSE(got.ok);
+  EXPECT_EQ(got.text, "command no_body_yet not found");
+  for (const logging::Record& record : capture.records())
+    EXPECT_NE(record.message, "Command dispatched");
+}
 
 void set_gate(bool open) {
   {

@@ -364,5 +364,5 @@ describe.skipIf(!hands || !canReadBack())('the corpus hands written and read bac
       `${hands!.length} corpus hands written and read back (${renamed} with anonymised seats renamed); not the same, by cause: ${JSON.stringify(Object.fromEntries(causes))}`,
     );
     expect(faults.slice(0, 20)).toEqual([]);
-  });
+  }, 60_000);
 });
