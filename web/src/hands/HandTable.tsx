@@ -27,7 +27,8 @@ const RESULT_WIDTH = 84;
 export interface HandTableProps {
   rows: readonly HandRow[];
   order: HandOrder;
-  onOrder: (order: HandOrder) => void;
+  // None: the heads name the columns without sorting them.
+  onOrder?: (order: HandOrder) => void;
   columns: readonly ChosenColumn[];
   shownCurrency: Currency | null;
   zone: string;
@@ -72,14 +73,19 @@ export function HandTable(props: HandTableProps) {
       setDropped({ available, columns: chosenKey, count: count + 1 });
   }, [available, chosenKey, count, props.rows, props.columns.length]);
 
+  const { onOrder } = props;
   const head = (group: SortGroup, label: string, note: string | null = null) => (
     <span data-sort-group={group}>
-      <SortHead
-        column={note ? `${label} · ${t(note)}` : label}
-        about={t(SORT_TITLES[group])}
-        direction={arrowOf(group, props.order)}
-        onSort={() => props.onOrder(nextOrder(group, props.order))}
-      />
+      {onOrder ? (
+        <SortHead
+          column={note ? `${label} · ${t(note)}` : label}
+          about={t(SORT_TITLES[group])}
+          direction={arrowOf(group, props.order)}
+          onSort={() => onOrder(nextOrder(group, props.order))}
+        />
+      ) : (
+        <span className="font-medium">{label}</span>
+      )}
     </span>
   );
   const has = (column: FittedColumn) => shown.has(column);

@@ -34,6 +34,36 @@ export function gaugeChances(
   return def.format === 'ratio' ? `${n} : ${total}` : t('{{n}} of {{total}}', { n, total });
 }
 
+// The accessible name of a statistic that opens its explanation: "{{name}}: {{value}}, {{n}}
+// of {{total}}. What it means", without chances "{{name}}: {{value}}. What it means".
+export function explainLabel(
+  name: string,
+  value: string,
+  pair: Pair,
+  locale: string,
+  t: (key: string, values?: Record<string, unknown>) => string,
+): string {
+  return hasChances(pair)
+    ? t('{{name}}: {{value}}, {{n}} of {{total}}. What it means', {
+        name,
+        value,
+        n: formatNumber(pair.count, locale),
+        total: formatNumber(pair.total, locale),
+      })
+    : t('{{name}}: {{value}}. What it means', { name, value });
+}
+
+// The HUD's tooltip of a statistic beside the element it rests on.
+export function StatTipAt({ anchor, def, pair, locale }: { anchor: HTMLElement; def: StatDef; pair: Pair; locale: string }) {
+  return (
+    <PanelContext.Provider value={{ settings: DEFAULT_HUD_SETTINGS, locale }}>
+      <Tip anchor={anchor}>
+        <StatTipBody stat={def.id} counter={pair} />
+      </Tip>
+    </PanelContext.Provider>
+  );
+}
+
 export function Gauge({
   def,
   pair,
@@ -59,14 +89,7 @@ export function Gauge({
   const arcs = gaugeArcs(def, bands);
   const shownValue = fullValue(def, pair, locale);
   const name = statName(def, t);
-  const label = hasChances(pair)
-    ? t('{{name}}: {{value}}, {{n}} of {{total}}. What it means', {
-        name,
-        value: shownValue,
-        n: formatNumber(pair.count, locale),
-        total: formatNumber(pair.total, locale),
-      })
-    : t('{{name}}: {{value}}. What it means', { name, value: shownValue });
+  const label = explainLabel(name, shownValue, pair, locale, t);
   const tone = valueBand === null ? 'neutral' : (arcs.find((arc) => arc.index === valueBand)?.tone ?? 'neutral');
   const valueTone = settled ? toneText(tone, colors) : { className: '' };
   const arcColor = (arcTone: typeof tone) =>
@@ -138,13 +161,7 @@ export function Gauge({
       <span className="text-xs text-muted" data-chances="">
         {gaugeChances(def, pair, locale, t)}
       </span>
-      {shownAt && (
-        <PanelContext.Provider value={{ settings: DEFAULT_HUD_SETTINGS, locale }}>
-          <Tip anchor={shownAt}>
-            <StatTipBody stat={def.id} counter={pair} />
-          </Tip>
-        </PanelContext.Provider>
-      )}
+      {shownAt && <StatTipAt anchor={shownAt} def={def} pair={pair} locale={locale} />}
     </button>
   );
 }

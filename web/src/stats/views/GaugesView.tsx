@@ -13,21 +13,7 @@ import type { PositionGroup } from '../positions';
 import { counterOf, StatisticsAnswer } from '../statRecords';
 import type { ChosenTones } from '../toneColors';
 import { NoHandsInPeriod } from './StatsNotice';
-
-export const GAUGE_STATS: readonly StatKey[] = [
-  'vpip',
-  'pfr',
-  'threeBet',
-  'foldToThreeBet',
-  'steal',
-  'foldToSteal',
-  'cbet',
-  'foldToCbet',
-  'af',
-  'wwsf',
-  'wtsd',
-  'wsd',
-];
+import { GAUGE_STATS } from '../gaugeStats';
 
 // Very wide, the gauges stand in three larger columns beside the table; else above it, in 2,
 // 4 or 6 columns by width.
