@@ -6,8 +6,8 @@ import { useT } from '../../i18n';
 import { numberLocale } from '../../i18n/languages';
 import { PulsingDot } from '../../kit/PulsingDot';
 import { Tooltip } from '../../kit/Tooltip';
-import { PILL_WORDS, pillTables, type LiveTable, type Pill, type PillTone } from './liveStatus';
-import { DEPTH_TONES, tableTexts } from './tableTexts';
+import { DEPTH_TONES, tableTexts, type LiveTable } from '../../shell/openTables';
+import { PILL_WORDS, pillTables, type Pill, type PillTone } from './liveStatus';
 
 const DOT_TONES: Record<PillTone, string> = {
   positive: 'bg-positive',

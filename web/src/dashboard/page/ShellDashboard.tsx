@@ -18,7 +18,7 @@ import { openReportsInMode } from '../../stats/reports/reportsJump';
 import type { DashboardLayout } from '../layout/types';
 import type { DashboardActions, DashboardGame } from '../scope';
 import { DashboardPage } from './DashboardPage';
-import { readLiveTables } from './liveStatus';
+import { readLiveTables } from '../../shell/openTables';
 import { openReadySites, readySites, screenNamesBySite } from './pageInputs';
 
 export interface ShellDashboardProps {

@@ -6,8 +6,7 @@ import { useT } from '../../i18n';
 import { numberLocale } from '../../i18n/languages';
 import { Tooltip } from '../../kit/Tooltip';
 import { SiteBadge } from '../../settings/SiteBadge';
-import type { LiveTable } from './liveStatus';
-import { DEPTH_TONES, tableTexts } from './tableTexts';
+import { DEPTH_TONES, tableTexts, type LiveTable } from '../../shell/openTables';
 
 function TableTile({ table }: { table: LiveTable }) {
   const t = useT();

@@ -1,7 +1,8 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { Currency } from '../../format/money';
 import type { SetupStep } from '../../shell/dashboardInputs';
-import { livePill, pillTables, readLiveTables, stackDepth, type PillInputs } from './liveStatus';
+import { readLiveTables, stackDepth } from '../../shell/openTables';
+import { livePill, pillTables, type PillInputs } from './liveStatus';
 import { choicesInForce, pageBody, readPageAnswer, type PageAnswer, type PageChoices } from './pageChoices';
 import { colorChannels, openReadySites, readySites, screenNamesBySite } from './pageInputs';
 import { countedSites, WidgetScopes, type PageScope } from './widgetScopes';

@@ -8,10 +8,20 @@ import { useAsk } from '../../../query/useAsk';
 import type { WidgetScope } from '../../scope';
 import { readDashboardAnswer, type DashboardAnswer } from './dashboardAnswer';
 
+// Every widget on one answer shares one reading of it: the answer of "all" can hold years of
+// sessions.
+const readAnswers = new WeakMap<object, DashboardAnswer | undefined>();
+
+function readOnce(raw: unknown): DashboardAnswer | undefined {
+  if (raw === null || typeof raw !== 'object') return readDashboardAnswer(raw) ?? undefined;
+  if (!readAnswers.has(raw)) readAnswers.set(raw, readDashboardAnswer(raw) ?? undefined);
+  return readAnswers.get(raw);
+}
+
 export function useDashboardAnswer(
   scope: Pick<WidgetScope, 'askedPeriod' | 'clock'>,
   period: Period = scope.askedPeriod,
 ): DashboardAnswer | undefined {
   const raw = useAsk('dashboard', { period, clock: scope.clock });
-  return useMemo(() => (raw === undefined ? undefined : (readDashboardAnswer(raw) ?? undefined)), [raw]);
+  return useMemo(() => (raw === undefined ? undefined : readOnce(raw)), [raw]);
 }
