@@ -547,23 +547,39 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
         ...counts.map((hands, i) => ({ seat: [2, 3, 4, 6][i], player: `Seen${hands}`, counters: { hands } })),
       ],
     };
-    const shownHands = (player) =>
-      run.overlay.evaluate(async (name) => {
-        const panel = document.querySelector(`[data-seat][data-player="${name}"]`);
-        panel.click();
-        for (let i = 0; i < 100 && !document.querySelector('[data-popup] [data-popup-hands]'); i++) await new Promise((r) => setTimeout(r, 20));
-        const text = document.querySelector('[data-popup] [data-popup-hands]')?.textContent ?? null;
-        panel.click();
-        return text;
-      }, player);
+    const showState = () =>
+      run.overlay.evaluate(async (payload) => {
+        const shell = window.__TARVO_SHELL__;
+        const { label } = await shell.ready;
+        await shell.shell('event:emit_to', { target: label, event: 'overlay:state', payload });
+      }, state);
+    // A pop-up the overlay closes at once (a push of the table's own state, a press the core
+    // reports elsewhere) is opened again: the forms of the sentence are what is checked.
+    const shownHands = async (player) => {
+      for (let attempt = 0; attempt < 3; attempt++) {
+        if (!(await run.overlay.evaluate((name) => document.querySelector(`[data-seat][data-player="${name}"]`) !== null, player))) {
+          await showState();
+          await until(`the panel of ${player}`, () =>
+            run.overlay.evaluate((name) => document.querySelector(`[data-seat][data-player="${name}"]`) !== null, player),
+          );
+        }
+        const text = await run.overlay.evaluate(async (name) => {
+          const panel = document.querySelector(`[data-seat][data-player="${name}"]`);
+          if (!panel) return null;
+          panel.click();
+          for (let i = 0; i < 150 && !document.querySelector('[data-popup] [data-popup-hands]'); i++) await new Promise((r) => setTimeout(r, 20));
+          const shown = document.querySelector('[data-popup] [data-popup-hands]')?.textContent ?? null;
+          if (shown !== null) panel.click();
+          return shown;
+        }, player);
+        if (text !== null) return text;
+      }
+      return null;
+    };
     try {
       for (const language of ['pl', 'cs']) {
         await inLanguage(language);
-        await run.overlay.evaluate(async (payload) => {
-          const shell = window.__TARVO_SHELL__;
-          const { label } = await shell.ready;
-          await shell.shell('event:emit_to', { target: label, event: 'overlay:state', payload });
-        }, state);
+        await showState();
         await until('the players seen', () => run.overlay.evaluate(() => document.querySelector('[data-player="Seen22"]') !== null));
         for (const hands of counts) {
           const wanted = countedSentence(language, 'Over {{n}} hands together', hands, { n: String(hands) });

@@ -76,12 +76,18 @@ describe('the Sessions page', () => {
     if (await has('[data-clear-ticks]')) await click('[data-clear-ticks]');
     await gone('[data-clear-ticks]');
   };
+  // The pager marks the page asked at once, while the rows of the page before stay until the
+  // new page's answer comes: the rows are read once they are another page's.
   const showPage = async (n) => {
+    const before = (await rows()).map((row) => row.id).join();
     await click(`[data-pager] [data-page-button="${n}"]`);
     await until(`page ${n + 1}`, () =>
       main.evaluate((i) => document.querySelector(`[data-page-button="${i}"]`)?.getAttribute('aria-current') === 'page', n),
     );
-    await shown('[data-session-row]');
+    await until(`the rows of page ${n + 1}`, async () => {
+      const now = (await rows()).map((row) => row.id).join();
+      return now !== '' && now !== before;
+    });
   };
 
   before(async () => {
