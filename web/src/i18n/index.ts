@@ -17,6 +17,7 @@ import {
   pluralTag,
   Translations,
 } from './languages';
+import { madeSentence } from './madeSentences';
 
 export type Values = Record<string, unknown>;
 
@@ -88,12 +89,16 @@ function reportMissing(i18n: I18n, key: string, values?: Values): void {
 // A sentence in the page's language with its values put in; `replace`, when given, is put in
 // in place of the values (which then only choose the plural form by `count`).
 export function sentence(i18n: I18n, key: string, values?: Values, replace?: Values): string {
-  reportMissing(i18n, key, values);
   if (replace) {
+    reportMissing(i18n, key, values);
     const count = values?.count;
     return i18n.t(key, { ...(typeof count === 'number' ? { count } : {}), replace }) as string;
   }
-  return i18n.t(key, formatValues(values, i18n.language) as Values) as string;
+  // A missing form is reported when the sentence is first made.
+  return madeSentence(i18n, key, values, () => {
+    reportMissing(i18n, key, values);
+    return i18n.t(key, formatValues(values, i18n.language) as Values) as string;
+  });
 }
 
 export async function startTranslations(): Promise<Language> {
