@@ -2,13 +2,12 @@
 // optional columns fitted into the table's box, sortable headers, and rows that open their
 // hand on a click, Enter or Space (a right-click asks for it full screen).
 import { KeyboardEvent, memo, MouseEvent, ReactNode, useLayoutEffect, useMemo, useRef, useState } from 'react';
-import { useTranslation } from 'react-i18next';
 import { Eye } from 'lucide-react';
 import { cardText, sortCards } from '../format/cards';
 import type { Currency } from '../format/money';
 import type { Translate } from '../format/translate';
 import { siteName } from '../hud/sites';
-import { useT } from '../i18n';
+import { usePageI18n, useT } from '../i18n';
 import { numberLocale } from '../i18n/languages';
 import { SortHead } from '../kit/SortHead';
 import { useBoxSize } from '../table/useBoxSize';
@@ -53,7 +52,7 @@ export function CardFaces({ cards, faded = false }: { cards: readonly string[]; 
 
 export function HandTable(props: HandTableProps) {
   const t = useT();
-  const { i18n } = useTranslation();
+  const i18n = usePageI18n();
   const locale = numberLocale(i18n.language);
   const box = useRef<HTMLDivElement>(null);
   const table = useRef<HTMLTableElement>(null);

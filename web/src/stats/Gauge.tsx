@@ -3,13 +3,12 @@
 // gauge is a button that opens the statistic's explanation; resting on it shows its tooltip.
 // Tones and the needle show at full strength only once the number has settled; the band edges
 // (usual ranges) are left out while any poker client is open.
-import { useTranslation } from 'react-i18next';
 import { Bands, formatNumber, hasChances, StatDef, statName, statValue } from '../hud/stats';
 import { PanelContext } from '../hud/panelContext';
 import { DEFAULT_HUD_SETTINGS } from '../hud/settings';
 import { StatTipBody, Tip, useRestingTip } from '../hud/StatTip';
 import type { Pair } from '../hud/types';
-import { useT } from '../i18n';
+import { usePageI18n, useT } from '../i18n';
 import { numberLocale } from '../i18n/languages';
 import { useRestrictions } from '../shell/restrictions';
 import { bandIndex, gaugeArcs, gaugeFraction, gaugeLabels, GAUGE_CENTRE, GAUGE_VIEW_BOX, ARC_WIDTH, needleEnd } from './gaugeGeometry';
@@ -78,7 +77,7 @@ export function Gauge({
   onExplain: () => void;
 }) {
   const t = useT();
-  const { i18n } = useTranslation();
+  const i18n = usePageI18n();
   const locale = numberLocale(i18n.language);
   const clientOpen = useRestrictions().anyClientOpen;
   const { anchor, shownAt, handlers } = useRestingTip<HTMLButtonElement>();

@@ -1,10 +1,9 @@
 // The Gauges view ("intermediate"): the period and its hands, twelve gauges of the key
 // statistics, and every statistic by position. The tones take the user's stat colours.
 import { ReactNode } from 'react';
-import { useTranslation } from 'react-i18next';
 import { Bands, StatDef, statDef, StatKey } from '../../hud/stats';
 import { whole } from '../../format/numbers';
-import { useT } from '../../i18n';
+import { usePageI18n, useT } from '../../i18n';
 import { numberLocale } from '../../i18n/languages';
 import { useElementWidth } from '../../kit/useElementWidth';
 import { ByPositionTable } from '../ByPositionTable';
@@ -46,7 +45,7 @@ export function GaugesView({
   onPosition: (group: PositionGroup) => void;
 }) {
   const t = useT();
-  const { i18n } = useTranslation();
+  const i18n = usePageI18n();
   const locale = numberLocale(i18n.language);
   const [box, width] = useElementWidth<HTMLDivElement>('statistics-view');
   const columns = gaugeColumns(width);
