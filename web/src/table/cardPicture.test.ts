@@ -11,8 +11,8 @@ import type { DeckName } from './settings';
 
 // Each symbol used, with its box and turn, in the order drawn.
 const uses = (markup: string) =>
-  [...markup.matchAll(/<use href="#([^"]+)" x="([^"]+)" y="([^"]+)" width="([^"]+)" height="([^"]+)"(?: transform="([^"]+)")?/g)].map(
-    (m) => m.slice(1).join(' '),
+  [...markup.matchAll(/<use href="#([^"]+)" x="([^"]+)" y="([^"]+)" width="([^"]+)" height="([^"]+)"(?: transform="([^"]+)")?/g)].map((m) =>
+    m.slice(1).join(' '),
   );
 
 const drawn = (card: string | null, width: number, deck: DeckName) =>
