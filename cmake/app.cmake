@@ -84,7 +84,8 @@ if(TARVO_TESTS)
     statistics:pl
     sessions:pl
     players:pl
-    reports:pl)
+    reports:pl
+    dashboard:pl)
   foreach(entry ${TARVO_E2E_FILES})
     string(REPLACE ":" ";" languages ${entry})
     list(POP_FRONT languages file)

@@ -242,11 +242,22 @@ describe('the Reports page over the corpus hands', NO_CORPUS, () => {
     assert.equal(await ui.has('[data-grouped-table] [data-export]'), false);
     await ui.choose(t('Poker site'), 'pokerstars');
     await until('the PokerStars rows', () => ui.has('[data-grouped-table] [data-export]'));
-    const english = await savedCsv('[data-grouped-table]', 'where-en.csv');
+    const rowsShown = () =>
+      page.evaluate(() => [...document.querySelectorAll('[data-grouped-table] tr[data-row]')].map((row) => row.querySelector('td').textContent.trim()));
+    // The hand the check before appended can still reach the table while the file is saved: a
+    // save whose table changed meanwhile is made again.
+    let english;
+    let shownRows;
+    for (let attempt = 0; attempt < 3; attempt++) {
+      const before = await rowsShown();
+      await until('the export ready', async () => (await page.evaluate(() => document.querySelector('[data-grouped-table] [data-export]')?.dataset.export)) === 'ready', 20000);
+      english = await savedCsv('[data-grouped-table]', `where-en-${attempt}.csv`);
+      shownRows = await rowsShown();
+      if (JSON.stringify(before) === JSON.stringify(shownRows)) break;
+    }
     assert.deepEqual([...english.subarray(0, 3)], [0xef, 0xbb, 0xbf]);
     const lines = csvLines(english.toString('utf8'), ',');
     assert.deepEqual(lines[0], ['Position', 'Hands', 'Result (USD)', 'Result (bb)', 'bb/100', 'EV bb', 'EV bb/100', 'Saw flop %', 'Showdown %', 'Won at showdown %']);
-    const shownRows = await page.evaluate(() => [...document.querySelectorAll('[data-grouped-table] tr[data-row]')].map((row) => row.querySelector('td').textContent.trim()));
     assert.deepEqual(
       lines.slice(1).map((line) => line[0]),
       shownRows,

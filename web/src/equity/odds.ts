@@ -4,7 +4,7 @@
 import { percent } from '../format/numbers';
 import { cardOfCode, codesOf, combinations, restOfDeck } from './cards';
 import { forEachDeal } from './random';
-import { scoreCodes } from './score';
+import { gather, gatheredCards, scoreCodes, scoreWithTwo } from './score';
 
 // Boards counted exactly by the odds calculator; beyond this (or with an unknown holding)
 // deals are sampled.
@@ -32,27 +32,27 @@ export function winAndTieChances(
   const players = hands.length;
   const wins = new Array<number>(players).fill(0);
   const ties = new Array<number>(players).fill(0);
-  const sevens = hands.map(() => new Array<number>(7).fill(0));
+  // The board as known and dealt: known cards first, the dealt ones after.
+  const boardCodes = [...known, ...new Array<number>(toCome).fill(0)];
+  const gathered = gatheredCards();
   const scores = new Array<number>(players).fill(0);
   const deal = new Array<number>(toCome + 2 * unknown).fill(0);
 
+  // The board is gathered once a deal; each player's score adds the two hole cards to it.
   const count = () => {
+    for (let i = 0; i < toCome; i++) boardCodes[known.length + i] = deal[i];
+    gather(gathered, boardCodes, 0, 5);
     let next = toCome;
     let best = -1;
     let winners = 0;
     for (let p = 0; p < players; p++) {
-      const seven = sevens[p];
       const hand = hands[p];
-      if (hand) {
-        seven[0] = hand[0];
-        seven[1] = hand[1];
-      } else {
-        seven[0] = deal[next++];
-        seven[1] = deal[next++];
+      let value;
+      if (hand) value = scoreWithTwo(gathered, hand[0], hand[1]);
+      else {
+        value = scoreWithTwo(gathered, deal[next], deal[next + 1]);
+        next += 2;
       }
-      for (let i = 0; i < known.length; i++) seven[2 + i] = known[i];
-      for (let i = 0; i < toCome; i++) seven[2 + known.length + i] = deal[i];
-      const value = scoreCodes(seven, 7);
       scores[p] = value;
       if (value > best) {
         best = value;

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { cardCode } from './cards';
 import { mulberry32 } from './random';
-import { category, CATEGORY_BASE, score, scoreCodes } from './score';
+import { category, CATEGORY_BASE, gather, gatheredCards, score, scoreCodes, scoreGathered, scoreWithTwo } from './score';
 
 // A plain evaluator of exactly five cards, by sorting the ranks by count: the reference the
 // scorer is checked against (written without allocations so that a million hands stay quick).
@@ -87,6 +87,31 @@ describe('the hand score', () => {
     }
     expect(mismatches, first).toBe(0);
   }, 60_000);
+
+  it('scores a gathered board with two hole cards, and five or six cards alone, as the cards together', () => {
+    const random = mulberry32(20261217);
+    const deck = Array.from({ length: 52 }, (_, i) => i);
+    const board = gatheredCards();
+    let mismatches = 0;
+    let first = '';
+    for (let n = 0; n < 200_000; n++) {
+      for (let j = 0; j < 7; j++) {
+        const pick = j + Math.floor(random() * (52 - j));
+        [deck[j], deck[pick]] = [deck[pick], deck[j]];
+      }
+      const length = 5 + (n % 3);
+      gather(board, deck, 2, 5);
+      const together = scoreCodes(deck, 7);
+      const shared = scoreWithTwo(board, deck[0], deck[1]);
+      gather(board, deck, 0, length);
+      const alone = scoreGathered(board);
+      if (shared !== together || alone !== scoreCodes(deck, length)) {
+        mismatches++;
+        first ||= deck.slice(0, 7).join(',');
+      }
+    }
+    expect(mismatches, first).toBe(0);
+  });
 
   it.each([
     ['As Ks Qs Js Ts 2d 3c', 'Straight flush'],

@@ -71,17 +71,19 @@ const MONTH_LABEL_GAP = 52;
 // Labels of the months in a series of days ("2026-09-20"), at x = `xOf(index)`: the first day of
 // each new month, every k-th month when one month is narrower than `distance` pixels, the year
 // added when it differs from the last label's; a label within 52 pixels of the last kept one is
-// dropped.
+// dropped. With `firstIsMonth` false the first day's month gets no label: only months that
+// begin after the series' start do.
 export function monthLabels(
   days: readonly string[],
   xOf: (index: number) => number,
   monthWidth: number,
   distance: number,
   locale: string,
+  firstIsMonth = true,
 ): MonthLabel[] {
   const spacing = [1, 2, 3, 6, 12].find((k) => k * monthWidth >= distance) ?? 12;
   const labels: MonthLabel[] = [];
-  let lastMonth = '';
+  let lastMonth = firstIsMonth ? '' : (days[0]?.slice(0, 7) ?? '');
   let lastYear = '';
   days.forEach((day, index) => {
     const month = day.slice(0, 7);

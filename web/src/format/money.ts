@@ -6,6 +6,8 @@ import type { Translate } from './translate';
 
 export type Currency = 'eur' | 'usd' | 'gbp' | 'cad';
 
+export const CURRENCIES: readonly Currency[] = ['eur', 'usd', 'gbp', 'cad'];
+
 export const CURRENCY_SYMBOLS: Record<Currency, string> = { eur: '€', usd: '$', gbp: '£', cad: 'C$' };
 
 // The locale's currency style for the currency's code, its sign replaced by our symbol (so

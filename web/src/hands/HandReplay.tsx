@@ -3,14 +3,13 @@
 // list, "Open full screen" and "Close") over the replayer; previous and next hand come from the
 // list. With no hand open, a note on what the column is for.
 import { useCallback, useMemo, useState } from 'react';
-import { useTranslation } from 'react-i18next';
 import { Maximize2, X } from 'lucide-react';
 import { playedAtText } from '../format/dates';
 import { stakes, tableOfHand } from '../format/money';
 import { whole } from '../format/numbers';
 import { playedAtInstant } from '../format/zones';
 import { readHudSettings } from '../hud';
-import { useT } from '../i18n';
+import { usePageI18n, useT } from '../i18n';
 import { numberLocale } from '../i18n/languages';
 import { Button, IconButton } from '../kit/Button';
 import { EmptyState } from '../kit/EmptyState';
@@ -41,7 +40,7 @@ export interface HandReplayProps {
 export function HandReplay(props: HandReplayProps) {
   const { target, list, settings, onSettings } = props;
   const t = useT();
-  const { i18n } = useTranslation();
+  const i18n = usePageI18n();
   const locale = numberLocale(i18n.language);
   const restrictions = useRestrictions();
   const loaded = useReplayHand(target, props.request);

@@ -2,13 +2,12 @@
 // optional columns fitted into the table's box, sortable headers, and rows that open their
 // hand on a click, Enter or Space (a right-click asks for it full screen).
 import { KeyboardEvent, memo, MouseEvent, ReactNode, useLayoutEffect, useMemo, useRef, useState } from 'react';
-import { useTranslation } from 'react-i18next';
 import { Eye } from 'lucide-react';
 import { cardText, sortCards } from '../format/cards';
 import type { Currency } from '../format/money';
 import type { Translate } from '../format/translate';
 import { siteName } from '../hud/sites';
-import { useT } from '../i18n';
+import { usePageI18n, useT } from '../i18n';
 import { numberLocale } from '../i18n/languages';
 import { SortHead } from '../kit/SortHead';
 import { useBoxSize } from '../table/useBoxSize';
@@ -27,7 +26,8 @@ const RESULT_WIDTH = 84;
 export interface HandTableProps {
   rows: readonly HandRow[];
   order: HandOrder;
-  onOrder: (order: HandOrder) => void;
+  // None: the heads name the columns without sorting them.
+  onOrder?: (order: HandOrder) => void;
   columns: readonly ChosenColumn[];
   shownCurrency: Currency | null;
   zone: string;
@@ -52,7 +52,7 @@ export function CardFaces({ cards, faded = false }: { cards: readonly string[]; 
 
 export function HandTable(props: HandTableProps) {
   const t = useT();
-  const { i18n } = useTranslation();
+  const i18n = usePageI18n();
   const locale = numberLocale(i18n.language);
   const box = useRef<HTMLDivElement>(null);
   const table = useRef<HTMLTableElement>(null);
@@ -72,14 +72,19 @@ export function HandTable(props: HandTableProps) {
       setDropped({ available, columns: chosenKey, count: count + 1 });
   }, [available, chosenKey, count, props.rows, props.columns.length]);
 
+  const { onOrder } = props;
   const head = (group: SortGroup, label: string, note: string | null = null) => (
     <span data-sort-group={group}>
-      <SortHead
-        column={note ? `${label} · ${t(note)}` : label}
-        about={t(SORT_TITLES[group])}
-        direction={arrowOf(group, props.order)}
-        onSort={() => props.onOrder(nextOrder(group, props.order))}
-      />
+      {onOrder ? (
+        <SortHead
+          column={note ? `${label} · ${t(note)}` : label}
+          about={t(SORT_TITLES[group])}
+          direction={arrowOf(group, props.order)}
+          onSort={() => onOrder(nextOrder(group, props.order))}
+        />
+      ) : (
+        <span className="font-medium">{label}</span>
+      )}
     </span>
   );
   const has = (column: FittedColumn) => shown.has(column);

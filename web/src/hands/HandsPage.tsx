@@ -3,10 +3,9 @@
 // the split view (20 rows a page), else in the replay window (10 rows); the listed hands
 // exported as text. Other pages open it on a filter, and on a hand.
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
-import { useTranslation } from 'react-i18next';
 import { effectiveZone } from '../format/zones';
 import { whole } from '../format/numbers';
-import { useT } from '../i18n';
+import { usePageI18n, useT } from '../i18n';
 import { numberLocale } from '../i18n/languages';
 import { callCommand } from '../platform/commands';
 import { logFailure } from '../platform/logging';
@@ -59,7 +58,7 @@ interface OpenHand {
 
 export function HandsPage({ settings, onSettings, options, onNavigate }: HandsPageProps) {
   const t = useT();
-  const { i18n } = useTranslation();
+  const i18n = usePageI18n();
   const locale = numberLocale(i18n.language);
   const restrictions = useRestrictions();
   const userSites = useUserSites();

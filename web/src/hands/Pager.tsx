@@ -1,9 +1,8 @@
 // The pager under a list: "{{first}}–{{last}} of {{total}} {{noun}}", and with more than one
 // page, "Previous page", "Next page" and the page buttons with gaps where numbers are skipped.
 import { ChevronLeft, ChevronRight } from 'lucide-react';
-import { useTranslation } from 'react-i18next';
 import { whole } from '../format/numbers';
-import { useT } from '../i18n';
+import { usePageI18n, useT } from '../i18n';
 import { numberLocale } from '../i18n/languages';
 import { msg } from '../i18n/msg';
 import { IconButton } from '../kit/Button';
@@ -30,7 +29,7 @@ export function Pager({
   onPage: (page: number) => void;
 }) {
   const t = useT();
-  const { i18n } = useTranslation();
+  const i18n = usePageI18n();
   const locale = numberLocale(i18n.language);
   const { first, last } = pageRows(page, size, total);
   const pages = lastPage(total, size) + 1;

@@ -2,8 +2,8 @@
 // e-mail), the search over every help text, stat and shortcut, and the topics. Its open topic,
 // question, search, bug dialog and stat explanation start from the shell's values each time
 // the page opens and live while it is shown.
-import { Bug, Check, Copy, Lightbulb, Mail, Search, X } from 'lucide-react';
-import { ReactNode, useCallback, useMemo, useState } from 'react';
+import { Search, X } from 'lucide-react';
+import { memo, ReactNode, useCallback, useMemo, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { statCatalogue, statDescription, statName, type StatKey } from '../hud/stats';
 import { useLongTexts, useT } from '../i18n';
@@ -12,19 +12,19 @@ import { Button } from '../kit/Button';
 import { KeyCap } from '../kit/KeyCap';
 import { TextField } from '../kit/Fields';
 import { useGrowingCount } from '../kit/useGrowingCount';
-import { useCopied } from '../platform/useCopied';
 import { StatExplainer } from '../stats/StatExplainer';
 import { answered, closed, FRESH_BUG_DIALOG, sendStarted, typed, type BugDialogState, type BugReportDelivery } from './bugReport';
 import { BugReportDialog } from './BugReportDialog';
 import { buildHelpIndex, drawnGroups, GROUP_HEADINGS, highlightParts, searchHelp, searchWords, type HelpEntry } from './helpSearch';
-import { CONTACT_INVITATION, QUESTIONS, TOPICS, topicOf, type TopicId } from './helpTopics';
+import { topicOf, type TopicId } from './helpTopics';
+import { GroupHeading } from './GroupHeading';
+import { HelpList } from './HelpList';
+import { HelpWays } from './HelpWays';
 import { reportBug } from './reportBug';
-import { SUPPORT_ADDRESS } from './support';
 import { TopicArticle } from './TopicArticle';
-import { Tooltip } from '../kit/Tooltip';
 
-// The rows of a search drawn with its keystroke, and those drawn a task after.
-const FIRST_RESULT_ROWS = 20;
+// The rows of a search drawn with its keystroke (a screen's worth), and those drawn a task after.
+const FIRST_RESULT_ROWS = 12;
 const RESULT_ROWS_A_TASK = 40;
 
 export interface HelpPageProps {
@@ -51,55 +51,23 @@ function Marked({ text, words }: { text: string; words: readonly string[] }) {
             {part.text}
           </mark>
         ) : (
-          <span key={i}>{part.text}</span>
+          part.text
         ),
       )}
     </>
   );
 }
 
-function GroupHeading({ children }: { children: ReactNode }) {
-  return <h3 className="mb-1 text-xs font-semibold uppercase tracking-wide text-muted">{children}</h3>;
-}
-
-function WayCard({ icon, title, text, children }: { icon: ReactNode; title: string; text: ReactNode; children: ReactNode }) {
-  return (
-    <section className="flex flex-col gap-3 rounded-xl border border-line bg-raised p-5">
-      <div className="flex items-center gap-2">
-        <span className="flex h-9 w-9 items-center justify-center rounded-lg bg-accent/10 text-accent">{icon}</span>
-        <h2 className="font-semibold">{title}</h2>
-      </div>
-      <div className="flex-1 text-sm text-muted">{text}</div>
-      <div>{children}</div>
-    </section>
-  );
-}
-
-function CopyAddress({ copyText }: { copyText: (text: string) => Promise<boolean> }) {
-  const t = useT();
-  const { copied, copy } = useCopied(copyText);
-  const label = copied ? t('Copied') : t('Copy the address');
-  return (
-    <Tooltip content={label}>
-      <Button
-        size="sm"
-        aria-label={`${SUPPORT_ADDRESS} · ${label}`}
-        icon={copied ? <Check size={14} aria-hidden /> : <Copy size={14} aria-hidden />}
-        onClick={() => copy(SUPPORT_ADDRESS)}
-        data-copy-address={copied ? 'copied' : ''}
-      >
-        {SUPPORT_ADDRESS}
-      </Button>
-    </Tooltip>
-  );
-}
-
-// Without a copy call the address is selectable text.
-function AddressButton({ copyText }: { copyText?: (text: string) => Promise<boolean> }) {
-  return copyText ? <CopyAddress copyText={copyText} /> : <span className="select-text font-medium text-ink">{SUPPORT_ADDRESS}</span>;
-}
-
-function ResultRow({ entry, words, onOpen }: { entry: HelpEntry; words: readonly string[]; onOpen: () => void }) {
+// Drawn again only when its entry or the search words change.
+const ResultRow = memo(function ResultRow({
+  entry,
+  words,
+  onOpen,
+}: {
+  entry: HelpEntry;
+  words: readonly string[];
+  onOpen: (entry: HelpEntry) => void;
+}) {
   const t = useT();
   const topic = topicOf(entry.topic);
   let title = entry.title;
@@ -132,7 +100,7 @@ function ResultRow({ entry, words, onOpen }: { entry: HelpEntry; words: readonly
       <button
         type="button"
         className="flex w-full items-start gap-3 rounded-md px-3 py-2 text-left hover:bg-raised"
-        onClick={onOpen}
+        onClick={() => onOpen(entry)}
         data-result={entry.key}
       >
         <topic.icon size={16} className="mt-0.5 shrink-0 text-muted" aria-hidden />
@@ -150,7 +118,7 @@ function ResultRow({ entry, words, onOpen }: { entry: HelpEntry; words: readonly
       </button>
     </li>
   );
-}
+});
 
 export function HelpPage(props: HelpPageProps) {
   const { version, onNavigate, copyText } = props;
@@ -203,9 +171,11 @@ export function HelpPage(props: HelpPageProps) {
     setBugOpen(false);
     onNavigate('settings');
   };
-  const writeReport = () => reportBug({ boardForm: props.boardBugForm, helpDialog: () => setBugOpen(true) });
+  const { boardBugForm } = props;
+  const writeReport = useCallback(() => reportBug({ boardForm: boardBugForm, helpDialog: () => setBugOpen(true) }), [boardBugForm]);
 
-  const open = (entry: HelpEntry) => {
+  // Stable, so that the rows and the list are not drawn again for them.
+  const open = useCallback((entry: HelpEntry) => {
     if (entry.kind === 'stat' && entry.stat) {
       setStat(entry.stat as StatKey);
       return;
@@ -213,86 +183,52 @@ export function HelpPage(props: HelpPageProps) {
     setQuery('');
     setTopic(entry.topic);
     setQuestion(entry.question ?? null);
-  };
+  }, []);
+  const openQuestion = useCallback((id: string) => {
+    setTopic('troubleshooting');
+    setQuestion(id);
+  }, []);
+  const openTopic = useCallback((id: TopicId) => {
+    setTopic(id);
+    setQuestion(null);
+  }, []);
 
-  // Built only once the long texts are in: the questions are among them.
-  const list = () =>
-    searching ? (
-      results.length === 0 ? (
-        <div className="py-8 text-center" data-help-nothing="">
-          <p className="font-semibold">
-            <Trans
-              text="Nothing on <term>“{{query}}”</term>"
-              values={{ query: query.trim() }}
-              tags={{ term: (children) => <span className="text-accent">{children}</span> }}
-            />
-          </p>
-          <p className="text-sm text-muted">{t('Try another word, or ask us with one of the three buttons above.')}</p>
-        </div>
-      ) : (
-        <div className="space-y-4" data-help-results="">
-          {groups.map((group) => (
-            <section key={group.kind}>
-              <GroupHeading>
-                {t(GROUP_HEADINGS[group.kind])} <span className="tabular-nums">{group.entries.length}</span>
-              </GroupHeading>
-              <ul>
-                {group.drawn.map((entry) => (
-                  <ResultRow key={entry.key} entry={entry} words={words} onOpen={() => open(entry)} />
-                ))}
-              </ul>
-            </section>
-          ))}
-        </div>
-      )
-    ) : (
-      <div className="space-y-6" data-help-list="">
-        <section>
-          <GroupHeading>{t(GROUP_HEADINGS.problem)}</GroupHeading>
-          <ul className="grid gap-x-4 md:grid-cols-2">
-            {QUESTIONS.map((q) => (
-              <li key={q.id}>
-                <button
-                  type="button"
-                  className="w-full rounded-md px-3 py-1.5 text-left text-sm hover:bg-raised"
-                  onClick={() => {
-                    setTopic('troubleshooting');
-                    setQuestion(q.id);
-                  }}
-                  data-open-question={q.id}
-                >
-                  {t(q.question)}
-                </button>
-              </li>
+  // Built only once the long texts are in: the questions are among them. The list of questions
+  // and topics stays in the page, hidden, while a search shows its results: the first letter
+  // typed and the search cleared neither take it down nor build it again.
+  const list = () => (
+    <>
+      {searching &&
+        (results.length === 0 ? (
+          <div className="py-8 text-center" data-help-nothing="">
+            <p className="font-semibold">
+              <Trans
+                text="Nothing on <term>“{{query}}”</term>"
+                values={{ query: query.trim() }}
+                tags={{ term: (children) => <span className="text-accent">{children}</span> }}
+              />
+            </p>
+            <p className="text-sm text-muted">{t('Try another word, or ask us with one of the three buttons above.')}</p>
+          </div>
+        ) : (
+          <div className="space-y-4" data-help-results="">
+            {groups.map((group) => (
+              <section key={group.kind}>
+                <GroupHeading>
+                  {t(GROUP_HEADINGS[group.kind])} <span className="tabular-nums">{group.entries.length}</span>
+                </GroupHeading>
+                <ul>
+                  {group.drawn.map((entry) => (
+                    <ResultRow key={entry.key} entry={entry} words={words} onOpen={open} />
+                  ))}
+                </ul>
+              </section>
             ))}
-          </ul>
-        </section>
-        <section>
-          <GroupHeading>{t(GROUP_HEADINGS.topic)}</GroupHeading>
-          <ul className="grid gap-2 md:grid-cols-2">
-            {TOPICS.map((item) => (
-              <li key={item.id}>
-                <button
-                  type="button"
-                  className="flex w-full items-start gap-3 rounded-lg border border-line p-3 text-left hover:border-accent"
-                  onClick={() => {
-                    setTopic(item.id);
-                    setQuestion(null);
-                  }}
-                  data-open-topic={item.id}
-                >
-                  <item.icon size={18} className="mt-0.5 shrink-0 text-accent" aria-hidden />
-                  <span>
-                    <span className="block text-sm font-semibold">{t(item.title)}</span>
-                    <span className="block text-xs text-muted">{t(item.description)}</span>
-                  </span>
-                </button>
-              </li>
-            ))}
-          </ul>
-        </section>
-      </div>
-    );
+          </div>
+        ))}
+      <HelpList hidden={searching} onQuestion={openQuestion} onTopic={openTopic} />
+    </>
+  );
 
   return (
     <div className="mx-auto max-w-5xl space-y-6" data-help-page="">
@@ -300,42 +236,14 @@ export function HelpPage(props: HelpPageProps) {
         <h1 className="text-2xl font-semibold">{t('Help & Feedback')}</h1>
         <p className="mt-1 text-sm text-muted">{t('Something broke, an idea, a question: it reaches the people who make the app.')}</p>
       </header>
-      <div className="grid gap-4 md:grid-cols-3">
-        <WayCard
-          icon={<Bug size={18} aria-hidden />}
-          title={t('Report a bug')}
-          text={
-            props.boardBugForm
-              ? t('Tell us what looks or works wrong. Others can say they see it too, and you hear when it is fixed.')
-              : t('Tell us what went wrong. The app’s log goes with it, names and paths taken out.')
-          }
-        >
-          <Button size="sm" variant="primary" onClick={writeReport} data-write-report="">
-            {t('Write a report')}
-          </Button>
-        </WayCard>
-        <WayCard
-          icon={<Lightbulb size={18} aria-hidden />}
-          title={t('Ideas board')}
-          text={t('Suggest what to build next and upvote other players’ ideas. The team answers there.')}
-        >
-          <Button size="sm" onClick={props.onOpenBoard}>
-            {t('Open the board')}
-          </Button>
-        </WayCard>
-        <WayCard
-          icon={<Mail size={18} aria-hidden />}
-          title={t('Contact us')}
-          text={
-            <>
-              {ready && <p>{t(CONTACT_INVITATION)}</p>}
-              {version && <p className="mt-1">{t('You have Tarvo HUD {{version}}.', { version })}</p>}
-            </>
-          }
-        >
-          <AddressButton copyText={copyText} />
-        </WayCard>
-      </div>
+      <HelpWays
+        boardBugForm={props.boardBugForm !== undefined}
+        onWriteReport={writeReport}
+        onOpenBoard={props.onOpenBoard}
+        invitation={ready}
+        version={version}
+        copyText={copyText}
+      />
       <div className="flex items-center gap-3">
         <TextField
           className="flex-1"

@@ -160,8 +160,10 @@ export function searchHelp(index: readonly HelpEntry[], query: string): HelpEntr
   const words = searchWords(query);
   if (words.length === 0) return [];
   const found = index.filter((e) => words.every((word) => e.all.includes(word)));
-  const first = found.filter((e) => words.some((word) => e.head.includes(word)));
-  return [...first, ...found.filter((e) => !first.includes(e))];
+  const first: HelpEntry[] = [];
+  const rest: HelpEntry[] = [];
+  for (const e of found) (words.some((word) => e.head.includes(word)) ? first : rest).push(e);
+  return [...first, ...rest];
 }
 
 export interface ResultGroup {

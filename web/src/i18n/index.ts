@@ -2,8 +2,8 @@
 // help, lessons) when a page first needs them. A sentence without a form in the language is
 // shown in English and logged once.
 import i18next, { i18n as I18n, InitOptions } from 'i18next';
-import { initReactI18next, useTranslation } from 'react-i18next';
-import { useCallback, useEffect, useState } from 'react';
+import { getI18n, I18nContext, initReactI18next, useTranslation } from 'react-i18next';
+import { useCallback, useContext, useEffect, useState } from 'react';
 import { logWarning } from '../platform/logging';
 import englishPlurals from './english-plurals.json';
 import {
@@ -17,6 +17,7 @@ import {
   pluralTag,
   Translations,
 } from './languages';
+import { madeSentence } from './madeSentences';
 
 export type Values = Record<string, unknown>;
 
@@ -88,12 +89,16 @@ function reportMissing(i18n: I18n, key: string, values?: Values): void {
 // A sentence in the page's language with its values put in; `replace`, when given, is put in
 // in place of the values (which then only choose the plural form by `count`).
 export function sentence(i18n: I18n, key: string, values?: Values, replace?: Values): string {
-  reportMissing(i18n, key, values);
   if (replace) {
+    reportMissing(i18n, key, values);
     const count = values?.count;
     return i18n.t(key, { ...(typeof count === 'number' ? { count } : {}), replace }) as string;
   }
-  return i18n.t(key, formatValues(values, i18n.language) as Values) as string;
+  // A missing form is reported when the sentence is first made.
+  return madeSentence(i18n, key, values, () => {
+    reportMissing(i18n, key, values);
+    return i18n.t(key, formatValues(values, i18n.language) as Values) as string;
+  });
 }
 
 export async function startTranslations(): Promise<Language> {
@@ -160,7 +165,15 @@ export function translate(key: string, values?: Values): string {
   return sentence(i18next, key, values);
 }
 
+// The page's translations: those a provider above gives, else the application's. Not
+// react-i18next's hook, which copies the whole instance for every component that mounts: a
+// window reloads in another language rather than changing it in place, so there is no change
+// to follow.
+export function usePageI18n(): I18n {
+  return useContext(I18nContext)?.i18n ?? getI18n() ?? i18next;
+}
+
 export function useT(): (key: string, values?: Values) => string {
-  const { i18n } = useTranslation();
+  const i18n = usePageI18n();
   return useCallback((key: string, values?: Values) => sentence(i18n, key, values), [i18n]);
 }

@@ -21,7 +21,7 @@ import { PlayerName } from './PlayerName';
 import type { PlayerRow } from './playerRecords';
 import { lastSeenDay } from './seenTimes';
 
-function StatCell({
+export function StatCell({
   stat,
   pair,
   colors,

@@ -10,13 +10,17 @@ export interface DayClock {
 export const CLOCK_CHECK_MS = 60_000;
 
 // "2026-09-20" for an instant in a zone (none: the computer's).
+// Made once per zone: pages ask the day of thousands of instants.
+const dayFormats = new Map<string, Intl.DateTimeFormat>();
+
 export function dayInZone(ms: number, zone?: string | null): string {
-  const parts = new Intl.DateTimeFormat('en-US', {
-    timeZone: zone || undefined,
-    year: 'numeric',
-    month: '2-digit',
-    day: '2-digit',
-  }).formatToParts(new Date(ms));
+  const key = zone || '';
+  let format = dayFormats.get(key);
+  if (!format) {
+    format = new Intl.DateTimeFormat('en-US', { timeZone: zone || undefined, year: 'numeric', month: '2-digit', day: '2-digit' });
+    dayFormats.set(key, format);
+  }
+  const parts = format.formatToParts(new Date(ms));
   const part = (type: string) => parts.find((p) => p.type === type)?.value ?? '';
   return `${part('year').padStart(4, '0')}-${part('month')}-${part('day')}`;
 }

@@ -1,7 +1,7 @@
 // Rules of the Settings page's general rows: the theme's quick switch, the time zones offered,
 // and the currency preference with its hint.
 import { allZones, offsetLabel, zoneDisplayName, zoneOffset } from '../format/zones';
-import type { Currency } from '../format/money';
+import { CURRENCIES, type Currency } from '../format/money';
 import type { ThemeMode } from '../query/settings';
 
 // From "system" the opposite of the computer's theme; from the computer's theme "system";
@@ -25,7 +25,7 @@ export function zoneOptions(now: number, zones: readonly string[] = allZones()):
     .sort((a, b) => (a.label < b.label ? -1 : a.label > b.label ? 1 : 0));
 }
 
-export const CURRENCIES: readonly Currency[] = ['eur', 'usd', 'gbp', 'cad'];
+export { CURRENCIES };
 
 export type CurrencyChoice = Currency | 'auto';
 

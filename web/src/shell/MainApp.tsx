@@ -43,6 +43,10 @@ import { StatisticsPage } from '../stats/StatisticsPage';
 import { SitesPage, type SitesPageProps } from '../settings/sites/SitesPage';
 import { SetupFlow } from '../settings/setup/SetupFlow';
 import { useSetupHost } from '../settings/setup/useSetupHost';
+import { readLayout } from '../dashboard/layout/readLayout';
+import type { DashboardLayout } from '../dashboard/layout/types';
+import { ShellDashboard } from '../dashboard/page/ShellDashboard';
+import type { DashboardGame } from '../dashboard/scope';
 import { RequiredUpdateScreen } from '../updates/RequiredUpdateScreen';
 import { UpdateSection, type UpdateSectionProps } from '../updates/UpdateSection';
 import { requiredScreenShown, type UpdateState } from '../updates/updateState';
@@ -55,7 +59,7 @@ import { AllInEvContext, useAllInEvLoops } from '../stats/reports/useAllInEv';
 import { boardRoute, DATA_REPLACED_EVENT, navigationTarget, type PageOptions } from './navigationTargets';
 import { listenForDataChanges } from '../query/dataVersion';
 import { hudSectionEdits } from '../query/sectionEdits';
-import { OverlaySettings, SeatPositions, Settings, withDefaults } from '../query/settings';
+import { OverlaySettings, saveSectionChange, SeatPositions, Settings, withDefaults } from '../query/settings';
 import { DeckContext } from '../table/Card';
 import { readReplayerSettings } from '../table/settings';
 import { MainContentContext, queryLayer, useDataVersion } from '../query/useAsk';
@@ -122,6 +126,14 @@ interface PageProps {
   // What the Poker sites page shows beyond the settings, and its requests.
   sites: Omit<SitesPageProps, 'settings' | 'onSettings' | 'onNavigate' | 'onDataChanged'>;
   updates: UpdateSectionProps & { state: UpdateState; installFromButton: () => void };
+  // The Dashboard's layout and game, kept by the window for the run, and the overlay status.
+  dashboard: {
+    layout: DashboardLayout;
+    onLayout: (layout: DashboardLayout) => void;
+    game: DashboardGame | null;
+    onGame: (game: DashboardGame) => void;
+    overlay: OverlayStatus;
+  };
 }
 
 function PageBody(props: PageProps) {
@@ -153,6 +165,17 @@ function PageBody(props: PageProps) {
         settings={settings}
         onSettings={onSettings}
         options={options}
+        onNavigate={onNavigate}
+      />
+    );
+  if (page === 'dashboard')
+    return (
+      <ShellDashboard
+        {...props.dashboard}
+        settings={settings}
+        onSettings={onSettings}
+        hud={hud}
+        detections={props.sites.detections}
         onNavigate={onNavigate}
       />
     );
@@ -382,6 +405,24 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
   const overlayStatus = overlayAnswer ?? INITIAL_OVERLAY_STATUS;
 
   const [options, setOptions] = useState<PageOptions | null>(null);
+  // The Dashboard's layout, read once at the start and saved at every change, and the game
+  // picked there, kept for the run.
+  const [dashboardLayout, setDashboardLayout] = useState(() => readLayout(initialSettings.dashboard));
+  const saveDashboardLayout = useCallback((next: DashboardLayout) => {
+    setDashboardLayout(next);
+    void saveSectionChange('dashboard', () => next, 'Could not save the dashboard layout');
+  }, []);
+  const [dashboardGame, setDashboardGame] = useState<DashboardGame | null>(null);
+  const dashboard = useMemo(
+    () => ({
+      layout: dashboardLayout,
+      onLayout: saveDashboardLayout,
+      game: dashboardGame,
+      onGame: setDashboardGame,
+      overlay: overlayStatus,
+    }),
+    [dashboardLayout, saveDashboardLayout, dashboardGame, overlayStatus],
+  );
   // The Players page's table size and last list, kept while the application runs.
   const playersMemory = usePlayersMemory();
   // Whether the build has an ideas board: it takes bug reports then.
@@ -623,6 +664,7 @@ export function MainApp({ initialSettings, customTitleBar }: { initialSettings: 
                         flushSaves={flushSaves}
                         layout={layout}
                         players={playersMemory}
+                        dashboard={dashboard}
                         boardAvailable={boardAvailable}
                         boardOpening={boardOpening}
                         version={appVersionText}

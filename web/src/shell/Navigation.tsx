@@ -1,13 +1,16 @@
 import { useRef, useState } from 'react';
+import { useTranslation } from 'react-i18next';
 import { ChevronsLeft, ChevronsRight, Joystick } from 'lucide-react';
 import { useT } from '../i18n';
+import { numberLocale } from '../i18n/languages';
 import { Switch } from '../kit/Fields';
 import { Popover } from '../kit/Popover';
 import { PulsingDot } from '../kit/PulsingDot';
 import type { OverlaySettings } from '../query/settings';
 import { UpdateButton } from '../updates/UpdateButton';
 import type { UpdateState } from '../updates/updateState';
-import { hudIsOn, hudLine, OpenTable, OverlayStatus } from './hudStatus';
+import { hudIsOn, hudLine, OverlayStatus } from './hudStatus';
+import { DEPTH_TONES, readLiveTables, tableTexts, type LiveTable } from './openTables';
 import { markedItem, NAV_FOOT, NAV_SECTIONS, NavItem, PageId } from './pages';
 import { simulatorButtonTexts, useSimulator } from './simulatorControl';
 
@@ -46,33 +49,21 @@ function Item({
   );
 }
 
-function TableLine({ table }: { table: OpenTable }) {
+function TableLine({ table }: { table: LiveTable }) {
   const t = useT();
-  const siteName =
-    { pokerstars: 'PokerStars', winamax: 'Winamax', partypoker: 'Party Poker', ggpoker: 'GGPoker' }[table.site] ?? table.site;
-  const seats = table.seats ? t('{{players}} of {{seats}} seats', { players: table.players ?? 0, seats: table.seats }) : null;
-  const tournament = table.tournamentId != null;
-  const title = tournament
-    ? [table.name, t('Tournament {{id}}', { id: table.tournamentId })].filter(Boolean).join(' · ')
-    : table.name || siteName;
-  const details = tournament
-    ? [
-        siteName,
-        table.table ? t('Table {{table}}', { table: table.table }) : null,
-        table.buyIn,
-        table.level != null ? t('Level {{level}} · {{blinds}}', { level: table.level, blinds: table.stakes ?? '' }) : table.stakes,
-        seats,
-      ]
-    : [siteName, table.stakes, seats];
+  const { i18n } = useTranslation();
+  const texts = tableTexts(table, numberLocale(i18n.language), t);
+  const tournament = table.tournamentId !== null;
+  const details = tournament ? [texts.site, texts.table, table.buyIn, texts.blinds, texts.seats] : [texts.site, texts.blinds, texts.seats];
   return (
     <li className="flex items-start gap-2 py-1.5">
       <div className="min-w-0 flex-1">
-        <p className="truncate text-sm">{title}</p>
+        <p className="truncate text-sm">{texts.title}</p>
         <p className="truncate text-xs text-muted">{details.filter(Boolean).join(' · ')}</p>
       </div>
-      {table.heroStack && (
-        <span className="text-xs" title={t('Your stack')}>
-          {table.heroStack}
+      {texts.stack && (
+        <span className={`text-xs ${texts.depth ? DEPTH_TONES[texts.depth] : ''}`} title={t('Your stack')}>
+          {texts.stack}
         </span>
       )}
     </li>
@@ -114,9 +105,10 @@ function HudStatusLine({ overlay, status }: { overlay: OverlaySettings; status: 
       {text}
     </span>
   );
-  if (status.open.length < 2) return body;
-  const tournaments = status.open.filter((table) => table.tournamentId != null);
-  const cash = status.open.filter((table) => table.tournamentId == null);
+  const tables = readLiveTables(status.open);
+  if (tables.length < 2) return body;
+  const tournaments = tables.filter((table) => table.tournamentId !== null);
+  const cash = tables.filter((table) => table.tournamentId === null);
   return (
     <>
       <button ref={anchor} type="button" title={t('Show the tables open')} onClick={() => setOpen((o) => !o)}>

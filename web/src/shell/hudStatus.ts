@@ -3,25 +3,12 @@ import { siteRegistry } from '../hud/sites';
 import { msg } from '../i18n/msg';
 import type { OverlaySettings } from '../query/settings';
 
-export interface OpenTable {
-  site: string;
-  name?: string | null;
-  stakes?: string | null;
-  currency?: string | null;
-  players?: number | null;
-  seats?: number | null;
-  heroStack?: string | null;
-  tournamentId?: string | null;
-  table?: string | null;
-  buyIn?: string | null;
-  level?: string | number | null;
-}
-
 export interface OverlayStatus {
   tables: number;
   canReadTitles: boolean;
   simulated: boolean;
-  open: OpenTable[];
+  // The tables followed, as the core writes them (`readLiveTables` reads them).
+  open: readonly unknown[];
   winamaxPlayground: boolean;
 }
 

@@ -4,11 +4,10 @@
 // statistic's name opens its explanation; a position head opens the Hands page when offered.
 // Used by the Statistics page's Gauges view and by other pages over any player's records.
 import { Info } from 'lucide-react';
-import { useTranslation } from 'react-i18next';
 import { Bands, formatNumber, hasChances, StatDef, statDef, StatKey, statName } from '../hud/stats';
 import { confidenceStyle } from '../hud/StatValue';
 import type { Pair } from '../hud/types';
-import { useT } from '../i18n';
+import { usePageI18n, useT } from '../i18n';
 import { msg } from '../i18n/msg';
 import { numberLocale } from '../i18n/languages';
 import { PositionHead } from './PositionHead';
@@ -102,7 +101,7 @@ export function ByPositionTable({
   groups?: readonly StatRowGroup[];
 }) {
   const t = useT();
-  const { i18n } = useTranslation();
+  const i18n = usePageI18n();
   const locale = numberLocale(i18n.language);
   return (
     <section className="rounded-lg border border-line bg-raised" data-by-position="">

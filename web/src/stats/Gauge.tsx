@@ -3,13 +3,12 @@
 // gauge is a button that opens the statistic's explanation; resting on it shows its tooltip.
 // Tones and the needle show at full strength only once the number has settled; the band edges
 // (usual ranges) are left out while any poker client is open.
-import { useTranslation } from 'react-i18next';
 import { Bands, formatNumber, hasChances, StatDef, statName, statValue } from '../hud/stats';
 import { PanelContext } from '../hud/panelContext';
 import { DEFAULT_HUD_SETTINGS } from '../hud/settings';
 import { StatTipBody, Tip, useRestingTip } from '../hud/StatTip';
 import type { Pair } from '../hud/types';
-import { useT } from '../i18n';
+import { usePageI18n, useT } from '../i18n';
 import { numberLocale } from '../i18n/languages';
 import { useRestrictions } from '../shell/restrictions';
 import { bandIndex, gaugeArcs, gaugeFraction, gaugeLabels, GAUGE_CENTRE, GAUGE_VIEW_BOX, ARC_WIDTH, needleEnd } from './gaugeGeometry';
@@ -34,6 +33,36 @@ export function gaugeChances(
   return def.format === 'ratio' ? `${n} : ${total}` : t('{{n}} of {{total}}', { n, total });
 }
 
+// The accessible name of a statistic that opens its explanation: "{{name}}: {{value}}, {{n}}
+// of {{total}}. What it means", without chances "{{name}}: {{value}}. What it means".
+export function explainLabel(
+  name: string,
+  value: string,
+  pair: Pair,
+  locale: string,
+  t: (key: string, values?: Record<string, unknown>) => string,
+): string {
+  return hasChances(pair)
+    ? t('{{name}}: {{value}}, {{n}} of {{total}}. What it means', {
+        name,
+        value,
+        n: formatNumber(pair.count, locale),
+        total: formatNumber(pair.total, locale),
+      })
+    : t('{{name}}: {{value}}. What it means', { name, value });
+}
+
+// The HUD's tooltip of a statistic beside the element it rests on.
+export function StatTipAt({ anchor, def, pair, locale }: { anchor: HTMLElement; def: StatDef; pair: Pair; locale: string }) {
+  return (
+    <PanelContext.Provider value={{ settings: DEFAULT_HUD_SETTINGS, locale }}>
+      <Tip anchor={anchor}>
+        <StatTipBody stat={def.id} counter={pair} />
+      </Tip>
+    </PanelContext.Provider>
+  );
+}
+
 export function Gauge({
   def,
   pair,
@@ -48,7 +77,7 @@ export function Gauge({
   onExplain: () => void;
 }) {
   const t = useT();
-  const { i18n } = useTranslation();
+  const i18n = usePageI18n();
   const locale = numberLocale(i18n.language);
   const clientOpen = useRestrictions().anyClientOpen;
   const { anchor, shownAt, handlers } = useRestingTip<HTMLButtonElement>();
@@ -59,14 +88,7 @@ export function Gauge({
   const arcs = gaugeArcs(def, bands);
   const shownValue = fullValue(def, pair, locale);
   const name = statName(def, t);
-  const label = hasChances(pair)
-    ? t('{{name}}: {{value}}, {{n}} of {{total}}. What it means', {
-        name,
-        value: shownValue,
-        n: formatNumber(pair.count, locale),
-        total: formatNumber(pair.total, locale),
-      })
-    : t('{{name}}: {{value}}. What it means', { name, value: shownValue });
+  const label = explainLabel(name, shownValue, pair, locale, t);
   const tone = valueBand === null ? 'neutral' : (arcs.find((arc) => arc.index === valueBand)?.tone ?? 'neutral');
   const valueTone = settled ? toneText(tone, colors) : { className: '' };
   const arcColor = (arcTone: typeof tone) =>
@@ -138,13 +160,7 @@ export function Gauge({
       <span className="text-xs text-muted" data-chances="">
         {gaugeChances(def, pair, locale, t)}
       </span>
-      {shownAt && (
-        <PanelContext.Provider value={{ settings: DEFAULT_HUD_SETTINGS, locale }}>
-          <Tip anchor={shownAt}>
-            <StatTipBody stat={def.id} counter={pair} />
-          </Tip>
-        </PanelContext.Provider>
-      )}
+      {shownAt && <StatTipAt anchor={shownAt} def={def} pair={pair} locale={locale} />}
     </button>
   );
 }

@@ -2,11 +2,10 @@
 // from `hand_matrix`, as a grid coloured by a metric or as a table, with the chosen hand's
 // numbers and the way to its hands. Nothing is saved: every visit starts with the defaults.
 import { useMemo, useState } from 'react';
-import { useTranslation } from 'react-i18next';
 import { ChevronDown } from 'lucide-react';
 import { whole } from '../format/numbers';
 import { siteName } from '../hud/sites';
-import { useT } from '../i18n';
+import { usePageI18n, useT } from '../i18n';
 import { msg } from '../i18n/msg';
 import { numberLocale } from '../i18n/languages';
 import { Button } from '../kit/Button';
@@ -61,7 +60,7 @@ export function matrixHandsFilter(hand: string, game: MatrixGame, position: Matr
 
 export function HandMatrixPage({ onShowHands }: { onShowHands: (filter: Record<string, unknown>) => void }) {
   const t = useT();
-  const { i18n } = useTranslation();
+  const i18n = usePageI18n();
   const locale = numberLocale(i18n.language);
   const userSites = useUserSites();
   const [game, setGame] = useState<MatrixGame>('all');

@@ -2,9 +2,9 @@
 // coloured by its verdict, faded while the number has few chances behind it. Zoomed, the bar
 // shows the part of the scale around the range and the value. While any poker client is open
 // the band, the verdict and the range's label are left out.
-import { useTranslation } from 'react-i18next';
 import { Bands, StatDef, statValue } from '../hud/stats';
 import type { Pair } from '../hud/types';
+import { usePageI18n } from '../i18n';
 import { numberLocale } from '../i18n/languages';
 import { useRestrictions } from '../shell/restrictions';
 import { settledOf } from './settled';
@@ -30,7 +30,7 @@ export function StatBar({
   size: StatBarSize;
   zoom?: boolean;
 }) {
-  const { i18n } = useTranslation();
+  const i18n = usePageI18n();
   const locale = numberLocale(i18n.language);
   const clientOpen = useRestrictions().anyClientOpen;
   const value = statValue(def, pair);

@@ -4,10 +4,9 @@
 // and what the colours mean. While any poker client is open (or before the first check) the
 // advice and the use are hidden: the clients allow no strategy advice beside their tables.
 import { ReactNode } from 'react';
-import { useTranslation } from 'react-i18next';
 import { Button } from '../kit/Button';
 import { Dialog } from '../kit/Dialog';
-import { useLongTexts, useT } from '../i18n';
+import { useLongTexts, usePageI18n, useT } from '../i18n';
 import { numberLocale } from '../i18n/languages';
 import { bandsIn, BandsByStat, StatKey, statDef, statDescription, statFormula, statName, Tone, toneRanges } from '../hud/stats';
 import { msg } from '../i18n/msg';
@@ -64,7 +63,7 @@ export function StatExplainer({
   onClose: () => void;
 }) {
   const t = useT();
-  const { i18n } = useTranslation();
+  const i18n = usePageI18n();
   const restrictions = useRestrictions();
   const longReady = useLongTexts('lessons');
   const def = stat ? statDef(stat) : undefined;

@@ -1,9 +1,8 @@
 // The Statistics page's filters: the table size (with the hands at each), the poker site, the
 // game and, when the answer holds more than one, the kind of money.
-import { useTranslation } from 'react-i18next';
 import { CURRENCY_NAMES } from '../format/money';
 import { whole } from '../format/numbers';
-import { useT } from '../i18n';
+import { usePageI18n, useT } from '../i18n';
 import { numberLocale } from '../i18n/languages';
 import { LabelledField, Select } from '../kit/Fields';
 import { Segmented } from '../kit/Segmented';
@@ -32,7 +31,7 @@ export function StatisticsFilters({
   onChange: (patch: Partial<StatisticsSettings>) => void;
 }) {
   const t = useT();
-  const { i18n } = useTranslation();
+  const i18n = usePageI18n();
   const locale = numberLocale(i18n.language);
   const userSites = useUserSites();
   const sizes = seatOptions(answer?.handsBySeats ?? [], locale, t);

@@ -4,9 +4,10 @@
 import { createContext, CSSProperties, memo, useContext, useEffect, useId } from 'react';
 import { cardWords } from '../format/cards';
 import { useT } from '../i18n';
-import { CARD_ASPECT, CARD_RADIUS, CARD_SIZES, CardPiece, cardPieces, CardSize, peekHeight } from './cardLayout';
-import { BACK_SYMBOL, ensureCardSprite, pictureSymbol, rankSymbol, suitSymbol } from './cardSprite';
-import { cardColors, DECK_COLORS, isSuit } from './decks';
+import { CARD_ASPECT, CARD_RADIUS, CardPiece, cardPieces, CardSize, peekHeight } from './cardLayout';
+import { cardWidths, pieceDrawing, suitOf, U } from './cardFace';
+import { BACK_SYMBOL, ensureCardSprite } from './cardSprite';
+import { cardColors, DECK_COLORS } from './decks';
 import type { DeckName } from './settings';
 
 export const DeckContext = createContext<DeckName>('classic');
@@ -23,24 +24,11 @@ export interface CardProps {
   style?: CSSProperties;
 }
 
-const U = 100; // drawing units per card width
-
 function Piece({ piece, suit, clip }: { piece: CardPiece; suit: string; clip: string }) {
-  if (piece.kind === 'waist') {
-    return <rect x={6} y={piece.y * U - (piece.thickness * U) / 2} width={U - 12} height={piece.thickness * U} fill="currentColor" />;
-  }
-  const box = { x: piece.x * U, y: piece.y * U, width: piece.w * U, height: piece.h * U };
-  const turn = piece.turned ? `rotate(180 ${box.x + box.width / 2} ${box.y + box.height / 2})` : undefined;
-  const href =
-    piece.kind === 'rank' ? `#${rankSymbol(piece.rank)}` : piece.kind === 'suit' ? `#${suitSymbol(suit)}` : `#${pictureSymbol(piece.rank)}`;
-  if (piece.kind === 'picture' && piece.half) {
-    return (
-      <g clipPath={`url(#${clip}-${piece.half})`}>
-        <use href={href} {...box} transform={turn} />
-      </g>
-    );
-  }
-  return <use href={href} {...box} transform={turn} data-piece={piece.kind} />;
+  const drawn = pieceDrawing(piece, suit);
+  if (drawn.kind === 'waist') return <rect {...drawn.box} fill="currentColor" />;
+  const use = <use href={`#${drawn.symbol}`} {...drawn.box} transform={drawn.turn} data-piece={drawn.half ? undefined : piece.kind} />;
+  return drawn.half ? <g clipPath={`url(#${clip}-${drawn.half})`}>{use}</g> : use;
 }
 
 // Drawn again only when its props change: a table redraws its cards at every replay step.
@@ -50,8 +38,7 @@ export const Card = memo(function Card({ card, size = 'md', scale = 1, peek = fa
   const rawId = useId();
   const id = `card${rawId.replace(/[^A-Za-z0-9_-]/g, '')}`;
   useEffect(() => ensureCardSprite(), []);
-  const width = typeof size === 'number' ? size : CARD_SIZES[size];
-  const shownWidth = width * (Number.isFinite(scale) && scale > 0 ? scale : 1);
+  const { width, shownWidth } = cardWidths(size, scale);
   const bandHeight = peek ? peekHeight(shownWidth) : CARD_ASPECT;
   const svgStyle: CSSProperties = { transform, flexShrink: 0, ...style };
   const common = {
@@ -63,15 +50,14 @@ export const Card = memo(function Card({ card, size = 'md', scale = 1, peek = fa
     style: svgStyle,
   };
   const radius = CARD_RADIUS * U;
-  const valid = card && card.length === 2 && isSuit(card[1]);
-  if (!valid) {
+  const suit = suitOf(card);
+  if (!card || !suit) {
     return (
       <svg {...common} aria-label={t('Face-down card')} data-card="">
         <use href={`#${BACK_SYMBOL}`} x={0} y={0} width={U} height={CARD_ASPECT * U} />
       </svg>
     );
   }
-  const suit = card[1] as 's' | 'h' | 'd' | 'c';
   const colors = cardColors(deck, suit);
   const pieces = cardPieces(card, shownWidth);
   const half = (CARD_ASPECT * U) / 2;

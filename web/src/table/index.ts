@@ -12,6 +12,8 @@ export type { CardLayoutName, CardPiece, CardSize } from './cardLayout';
 export { ensureCardSprite } from './cardSprite';
 export { Card, DeckContext } from './Card';
 export type { CardProps } from './Card';
+export { CardPicture } from './CardPicture';
+export type { CardPictureProps } from './CardPicture';
 export { HoleCards, holeCardPlaces } from './HoleCards';
 export type { HoleCardsProps } from './HoleCards';
 export { MAX_EXTRA_WIDTH, besideSeat, insideRail, tableGeometry } from './geometry';

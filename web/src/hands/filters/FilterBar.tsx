@@ -4,10 +4,9 @@
 // defaults in the bar, the others behind "More filters"), the fixed scopes other pages set
 // (hands), and "Clear" while the filter is not cleared.
 import { useRef, useState } from 'react';
-import { useTranslation } from 'react-i18next';
 import { SlidersHorizontal, X } from 'lucide-react';
 import type { Period } from '../../format/period';
-import { useT } from '../../i18n';
+import { usePageI18n, useT } from '../../i18n';
 import { numberLocale } from '../../i18n/languages';
 import { Button } from '../../kit/Button';
 import { Popover } from '../../kit/Popover';
@@ -42,7 +41,7 @@ export type FilterBarProps = Variant &
 
 export function FilterBar(props: FilterBarProps) {
   const t = useT();
-  const { i18n } = useTranslation();
+  const i18n = usePageI18n();
   const [moreOpen, setMoreOpen] = useState(false);
   const context: BarContext = { ...props, locale: numberLocale(i18n.language) };
   // Both variants change their own record; the rules work on either.

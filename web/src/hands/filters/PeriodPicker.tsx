@@ -2,10 +2,9 @@
 // clicks, in either order, choose a range of days; no day after today. `PeriodPanel` is the
 // pop-up's content; `PeriodPicker` a button that opens it, for pages without a filter bar.
 import { KeyboardEvent, useEffect, useRef, useState } from 'react';
-import { useTranslation } from 'react-i18next';
 import { CalendarDays, ChevronLeft, ChevronRight } from 'lucide-react';
 import { PERIOD_LABELS, type Period } from '../../format/period';
-import { useT } from '../../i18n';
+import { usePageI18n, useT } from '../../i18n';
 import { numberLocale } from '../../i18n/languages';
 import { IconButton } from '../../kit/Button';
 import { Popover } from '../../kit/Popover';
@@ -30,7 +29,7 @@ const PRESETS = Object.keys(PERIOD_LABELS) as (keyof typeof PERIOD_LABELS)[];
 
 export function PeriodPanel({ value, today, onChange }: { value: Period; today: string; onChange: (period: Period) => void }) {
   const t = useT();
-  const { i18n } = useTranslation();
+  const i18n = usePageI18n();
   const locale = numberLocale(i18n.language);
   const [month, setMonth] = useState(() => monthOf(isRange(value) && value.to <= today ? value.to : today));
   const [first, setFirst] = useState<string | null>(null);
@@ -137,7 +136,7 @@ export function PeriodPanel({ value, today, onChange }: { value: Period; today: 
 // A button showing the period that opens the picker; the choice closes it.
 export function PeriodPicker({ value, today, onChange }: { value: Period; today: string; onChange: (period: Period) => void }) {
   const t = useT();
-  const { i18n } = useTranslation();
+  const i18n = usePageI18n();
   const anchor = useRef<HTMLButtonElement>(null);
   const [open, setOpen] = useState(false);
   const choose = (period: Period) => {

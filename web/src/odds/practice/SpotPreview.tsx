@@ -3,7 +3,7 @@
 import { chanceText } from '../../equity/odds';
 import { CATEGORY_NAMES } from '../../format/handCategories';
 import { useT } from '../../i18n';
-import { Card } from '../../table';
+import { CardPicture } from '../../table';
 import { STREET_NAMES } from '../oddsStatus';
 import type { PracticeSpot } from './practiceRecords';
 import { leadingSeats, spotStreet } from './practiceRules';
@@ -18,7 +18,7 @@ export function SpotPreview({ spot, locale }: { spot: PracticeSpot; locale: stri
           <span className="text-muted">{seat.seat === 0 ? t('You') : t('Player {{number}}', { number: seat.seat + 1 })}</span>
           <span className="flex gap-0.5">
             {seat.cards.map((card) => (
-              <Card key={card} card={card} size={24} />
+              <CardPicture key={card} card={card} size={24} />
             ))}
           </span>
           <span className={`tabular-nums ${leading.has(seat.seat) ? 'font-semibold text-accent' : ''}`}>
@@ -35,7 +35,7 @@ export function SpotPreview({ spot, locale }: { spot: PracticeSpot; locale: stri
         {spot.board.length > 0 ? (
           <span className="flex gap-0.5">
             {spot.board.map((card) => (
-              <Card key={card} card={card} size={24} />
+              <CardPicture key={card} card={card} size={24} />
             ))}
           </span>
         ) : (

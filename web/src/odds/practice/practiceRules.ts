@@ -2,6 +2,7 @@
 // name, the cards summary and street of its spot, its date, the search, and the first name
 // offered when a spot is kept. Outside the application the same rules keep an in-memory list.
 import { cardsText } from '../../format/cards';
+import { dateFormat } from '../../format/formatters';
 import { CATEGORY_NAMES } from '../../format/handCategories';
 import { MOST_PRACTICE_HANDS, PRACTICE_NAME_CHARS, type PracticeHand, type PracticeSpot } from './practiceRecords';
 
@@ -42,8 +43,7 @@ export function spotStreet(spot: PracticeSpot): 'Preflop' | 'Flop' | 'Turn' | 'R
 export function savedDate(savedAt: string, locale: string, zone: string): string {
   const ms = Date.parse(savedAt);
   if (!/^\d{4}-\d\d-\d\dT/.test(savedAt) || Number.isNaN(ms)) return savedAt;
-  return new Intl.DateTimeFormat(locale, {
-    timeZone: zone,
+  return dateFormat(locale, zone, {
     month: 'short',
     day: 'numeric',
     year: 'numeric',

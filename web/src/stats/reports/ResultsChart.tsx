@@ -29,9 +29,11 @@ export interface ResultsChartProps {
   onToggle: (line: LineKey) => void;
   // Each line's name and what it counts, in the page's language: the legend explains itself.
   explanations?: Readonly<Record<LineKey, { name: string; text: string }>>;
+  // The drawing's height in px (CHART_HEIGHT when not given).
+  height?: number;
 }
 
-export function ResultsChart({ points, available, hidden, onToggle, explanations }: ResultsChartProps) {
+export function ResultsChart({ points, available, hidden, onToggle, explanations, height = CHART_HEIGHT }: ResultsChartProps) {
   const t = useT();
   const { i18n } = useTranslation();
   const locale = numberLocale(i18n.language);
@@ -41,7 +43,7 @@ export function ResultsChart({ points, available, hidden, onToggle, explanations
     if (width <= PAD.left + PAD.right) return null;
     const axes = chartAxes(points, lines);
     const plotWidth = width - PAD.left - PAD.right;
-    const plotHeight = CHART_HEIGHT - PAD.top - PAD.bottom;
+    const plotHeight = height - PAD.top - PAD.bottom;
     const x = (hands: number) => PAD.left + (axes.lastHand > 0 ? (hands / axes.lastHand) * plotWidth : 0);
     const span = axes.high - axes.low || 1;
     const y = (value: number) => PAD.top + ((axes.high - value) / span) * plotHeight;
@@ -49,7 +51,7 @@ export function ResultsChart({ points, available, hidden, onToggle, explanations
     const ends = endLabelPlaces(
       lines.map((key) => y(last[key])),
       PAD.top + 6,
-      CHART_HEIGHT - PAD.bottom,
+      height - PAD.bottom,
     );
     return {
       axes,
@@ -57,13 +59,13 @@ export function ResultsChart({ points, available, hidden, onToggle, explanations
       y,
       paths: lines.map((key, i) => ({ key, d: linePath(points, key, x, y), endX: x(last.hands), endY: ends[i], value: last[key] })),
     };
-  }, [points, lines, width]);
+  }, [points, lines, width, height]);
 
   return (
     <div className="flex flex-col gap-2">
-      <div ref={attach} className="w-full" style={{ height: CHART_HEIGHT }}>
+      <div ref={attach} className="w-full" style={{ height }}>
         {drawing && (
-          <svg width={width} height={CHART_HEIGHT} role="img" aria-label={t('Results over the hands played')} data-results-chart="">
+          <svg width={width} height={height} role="img" aria-label={t('Results over the hands played')} data-results-chart="">
             {drawing.axes.yTicks.map((tick) => (
               <g key={`y${tick}`} className="text-muted">
                 <line
@@ -83,7 +85,7 @@ export function ResultsChart({ points, available, hidden, onToggle, explanations
               <text
                 key={`x${tick}`}
                 x={drawing.x(tick)}
-                y={CHART_HEIGHT - 8}
+                y={height - 8}
                 textAnchor="middle"
                 fontSize={11}
                 className="text-muted"

@@ -96,12 +96,12 @@ export function ResultTiles({ total, ev }: { total: ReportRow; ev: EvState }) {
 
 type LineTexts = Readonly<Record<LineKey, { name: string; text: string }>>;
 
-function lineExplanations(t: (key: string) => string): LineTexts {
+export function lineExplanations(t: (key: string) => string): LineTexts {
   const about = (key: LineKey) => ({ name: t(LINE_EXPLANATIONS[key].name), text: LINE_EXPLANATIONS[key].text.map((s) => t(s)).join(' ') });
   return { net: about('net'), ev: about('ev'), showdown: about('showdown'), nonShowdown: about('nonShowdown') };
 }
 
-function ChartTable({
+export function ChartTable({
   points,
   lines,
   zone,

@@ -1,10 +1,9 @@
 // The Gauges view ("intermediate"): the period and its hands, twelve gauges of the key
 // statistics, and every statistic by position. The tones take the user's stat colours.
 import { ReactNode } from 'react';
-import { useTranslation } from 'react-i18next';
 import { Bands, StatDef, statDef, StatKey } from '../../hud/stats';
 import { whole } from '../../format/numbers';
-import { useT } from '../../i18n';
+import { usePageI18n, useT } from '../../i18n';
 import { numberLocale } from '../../i18n/languages';
 import { useElementWidth } from '../../kit/useElementWidth';
 import { ByPositionTable } from '../ByPositionTable';
@@ -13,21 +12,7 @@ import type { PositionGroup } from '../positions';
 import { counterOf, StatisticsAnswer } from '../statRecords';
 import type { ChosenTones } from '../toneColors';
 import { NoHandsInPeriod } from './StatsNotice';
-
-export const GAUGE_STATS: readonly StatKey[] = [
-  'vpip',
-  'pfr',
-  'threeBet',
-  'foldToThreeBet',
-  'steal',
-  'foldToSteal',
-  'cbet',
-  'foldToCbet',
-  'af',
-  'wwsf',
-  'wtsd',
-  'wsd',
-];
+import { GAUGE_STATS } from '../gaugeStats';
 
 // Very wide, the gauges stand in three larger columns beside the table; else above it, in 2,
 // 4 or 6 columns by width.
@@ -60,7 +45,7 @@ export function GaugesView({
   onPosition: (group: PositionGroup) => void;
 }) {
   const t = useT();
-  const { i18n } = useTranslation();
+  const i18n = usePageI18n();
   const locale = numberLocale(i18n.language);
   const [box, width] = useElementWidth<HTMLDivElement>('statistics-view');
   const columns = gaugeColumns(width);

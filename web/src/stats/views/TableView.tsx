@@ -3,12 +3,11 @@
 // coloured by its verdict at the chosen table size, VPIP and PFR by position against each
 // seat's own range; while a poker client is open ranges and verdict colours are left out.
 import { ReactNode } from 'react';
-import { useTranslation } from 'react-i18next';
 import { formatNumber, StatDef, statDef, StatKey, statName } from '../../hud/stats';
 import { fixed, percent, whole } from '../../format/numbers';
 import { rangeText as dayRangeText } from '../../hands/filters/calendar';
 import { tableSize } from '../../format/money';
-import { useT } from '../../i18n';
+import { usePageI18n, useT } from '../../i18n';
 import { msg } from '../../i18n/msg';
 import { numberLocale } from '../../i18n/languages';
 import { useElementWidth } from '../../kit/useElementWidth';
@@ -65,7 +64,7 @@ export function TableView({
   onPosition: (group: PositionGroup) => void;
 }) {
   const t = useT();
-  const { i18n } = useTranslation();
+  const i18n = usePageI18n();
   const locale = numberLocale(i18n.language);
   const clientOpen = useRestrictions().anyClientOpen;
   const [box, width] = useElementWidth<HTMLDivElement>('statistics-view');
