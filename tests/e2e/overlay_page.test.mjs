@@ -190,13 +190,25 @@ describe('the overlay page over a PokerStars table, then a Winamax one', () => {
     assert.match(ready[0], new RegExp(`\\bpanels=${drawn.length + 1}\\b`));
 
     // The last report is what is drawn: the panels in the order of their seats, then the bar.
-    const bar = await run.overlay.evaluate(() => {
-      const box = document.querySelector('[data-bar]').parentElement.getBoundingClientRect();
-      return { left: box.left, top: box.top, width: box.width, height: box.height };
-    });
-    const boxes = [...drawn.map((p) => p.box), bar];
-    assert.equal(messages.panels.length, boxes.length);
-    messages.panels.forEach((rect, i) => assert.ok(sameRect(rect, boxes[i]), `reported ${JSON.stringify(rect)}, drawn ${JSON.stringify(boxes[i])}`));
+    // On a loaded machine the panels can still be laying out (their font, their width) when
+    // first read: what is drawn is read again until the page has reported it.
+    const drawnNow = async () => {
+      const bar = await run.overlay.evaluate(() => {
+        const box = document.querySelector('[data-bar]').parentElement.getBoundingClientRect();
+        return { left: box.left, top: box.top, width: box.width, height: box.height };
+      });
+      return [...(await panels()).map((p) => p.box), bar];
+    };
+    const reported = () => run.overlay.evaluate(() => window.__tarvoOverlay.panels);
+    let boxes = await drawnNow();
+    await until('the last report is what is drawn', async () => {
+      boxes = await drawnNow();
+      const rects = await reported();
+      return rects.length === boxes.length && rects.every((rect, i) => sameRect(rect, boxes[i]));
+    }, 10000).catch(() => {});
+    const last = await reported();
+    assert.equal(last.length, boxes.length);
+    last.forEach((rect, i) => assert.ok(sameRect(rect, boxes[i]), `reported ${JSON.stringify(rect)}, drawn ${JSON.stringify(boxes[i])}`));
 
     // And the core holds them: the pointer over each is over the overlay's rectangles, beside them not.
     const spot = await freeSpot();
