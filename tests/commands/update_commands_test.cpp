@@ -267,6 +267,8 @@ TEST_F(UpdateCommands, InstallReplacesTheProgramAndStartsItAgain) {
   EXPECT_NE(fs::status(program).permissions() & fs::perms::owner_exec, fs::perms::none);
   EXPECT_TRUE(
       eventually([&] { return testing::read_file_bytes(marker) == "--from|the old one|"; }));
+  // The new program can write its marker before the old one has asked to end.
+  EXPECT_TRUE(eventually([&] { return exit->exits.load() == 1; }));
   EXPECT_EQ(exit->exits, 1);
   EXPECT_FALSE(progress().empty());
   EXPECT_FALSE(fs::exists(install_partial_path(program)));
