@@ -20,9 +20,10 @@ namespace tarvo::testing {
 namespace {
 
 // Whether the window manager manages windows: a probe window mapped on the display is
-// taken into a frame within `seconds`.
-bool window_manager_manages(const std::string& display, int seconds) {
-  xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
+// taken into a frame within `seconds`. The caller keeps `c` open to the end: a window manager
+// or compositor still busy with the probe acts on its window's id, which the next connection
+// to take the probe's place would be given again for a window of its own.
+bool window_manager_manages(xcb_connection_t* c, int seconds) {
   bool managed = false;
   if (xcb_connection_has_error(c) == 0) {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
@@ -41,7 +42,6 @@ bool window_manager_manages(const std::string& display, int seconds) {
     xcb_destroy_window(c, probe);
     xcb_flush(c);
   }
-  xcb_disconnect(c);
   return managed;
 }
 
@@ -97,10 +97,12 @@ PrivateDisplay::PrivateDisplay() {
   name_ = ":" + *number;
   if (pid_t wm = spawn({"openbox", "--sm-disable"}, -1); wm > 0) children_.push_back(wm);
   if (pid_t compositor = spawn({"xcompmgr"}, -1); compositor > 0) children_.push_back(compositor);
-  ready_ = window_manager_manages(name_, 60);
+  probe_ = xcb_connect(name_.c_str(), nullptr);
+  ready_ = window_manager_manages(probe_, 60);
 }
 
 PrivateDisplay::~PrivateDisplay() {
+  if (probe_ != nullptr) xcb_disconnect(probe_);
   for (auto it = children_.rbegin(); it != children_.rend(); ++it) ::kill(*it, SIGTERM);
   for (pid_t child : children_) ::waitpid(child, nullptr, 0);
   for (int fd : outputs_) ::close(fd);

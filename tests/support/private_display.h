@@ -9,6 +9,8 @@
 
 #include <sys/types.h>
 
+struct xcb_connection_t;
+
 namespace tarvo::testing {
 
 class PrivateDisplay {
@@ -41,6 +43,7 @@ class PrivateDisplay {
 
   std::string name_;
   bool ready_ = false;
+  xcb_connection_t* probe_ = nullptr;  // open for the display's life, its ids never reused
   std::vector<pid_t> children_;
   std::vector<int> outputs_;
 };
