@@ -6,14 +6,10 @@
 // 2. the right edge of the hand matrix dragged out past its maximum and back, likewise.
 // The lay-out itself is timed by `npm run bench` in web/ (src/dashboard/layout).
 //   node bench/dashboard_drag.mjs build/tarvo-hud [rounds]
-import { realpathSync, writeFileSync } from 'node:fs';
-import { loadavg } from 'node:os';
-import { join } from 'node:path';
+import { realpathSync } from 'node:fs';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { appDataFolder, freshHome, mainPage, startApp, startDisplay, until } from '../tests/e2e/harness.mjs';
-import { sizeMainWindow } from '../tests/e2e/main_window.mjs';
-import { buildReportsStore } from '../tests/e2e/reports_store.mjs';
-import { summary } from './support/page_bench.mjs';
+import { until } from '../tests/e2e/harness.mjs';
+import { printLoad, summary, withReportsStoreApp } from './support/page_bench.mjs';
 
 const binary = realpathSync(process.argv[2] ?? 'build/tarvo-hud');
 const ROUNDS = Number(process.argv[3] ?? 6);
@@ -75,57 +71,41 @@ const report = (name, { moves, longTasks }) =>
     `${name}: ${summary(moves)}; long tasks over 50 ms: ${longTasks.length}${longTasks.length ? ` (longest ${Math.max(...longTasks).toFixed(0)} ms)` : ''}`,
   );
 
-console.log(
-  `load before: ${loadavg()
-    .map((n) => n.toFixed(1))
-    .join(' ')}`,
+printLoad('before');
+await withReportsStoreApp(
+  {
+    binary,
+    settings: {
+      onboarded: true,
+      dashboard: { places, introduced: ['betaFeedback'] },
+    },
+  },
+  async (main) => {
+    await until(
+      'the grid',
+      () => main.evaluate(() => document.querySelectorAll('.dashboard-grid [data-widget]').length === 18),
+      60000,
+      100,
+    );
+    await until(
+      'every widget drawn',
+      () => main.evaluate(() => !document.querySelector('.dashboard-grid').textContent.includes('Reading your hands…')),
+      60000,
+      100,
+    );
+    await until(
+      'the edit button',
+      () => main.evaluate(() => document.querySelector('[data-edit-toolbar="off"] button') !== null),
+      60000,
+      100,
+    );
+    await main.evaluate(() => document.querySelector('[data-edit-toolbar="off"] button').click());
+    await until('edit mode', () => main.evaluate(() => document.querySelector('[data-resize-handle]') !== null), 10000, 50);
+    report('a widget dragged across the grid, each move to the page laid out', await dragged(main, '[data-widget="recentNotes"]', 0, -500));
+    report(
+      'the hand matrix’s right edge dragged past its maximum, each move to the page laid out',
+      await dragged(main, '[data-widget="handMatrix"] [data-resize-handle="right"]', 400, 0),
+    );
+  },
 );
-const display = await startDisplay({ size: '1920x1200' });
-const folders = freshHome();
-if (!buildReportsStore(binary, folders)) process.exit(0);
-writeFileSync(
-  join(appDataFolder(folders), 'settings.json'),
-  JSON.stringify({
-    onboarded: true,
-    dashboard: { places, introduced: ['betaFeedback'] },
-  }),
-);
-const app = await startApp({ binary, display: display.display, folders });
-try {
-  const main = await mainPage(app);
-  await sizeMainWindow(display.display, main, 1600, 1100);
-  await until(
-    'the hands brought up to date',
-    () => main.evaluate(() => !document.body.innerText.includes('Bringing your hands up to date')),
-    120000,
-    250,
-  );
-  await until('the grid', () => main.evaluate(() => document.querySelectorAll('.dashboard-grid [data-widget]').length === 18), 60000, 100);
-  await until(
-    'every widget drawn',
-    () => main.evaluate(() => !document.querySelector('.dashboard-grid').textContent.includes('Reading your hands…')),
-    60000,
-    100,
-  );
-  await until(
-    'the edit button',
-    () => main.evaluate(() => document.querySelector('[data-edit-toolbar="off"] button') !== null),
-    60000,
-    100,
-  );
-  await main.evaluate(() => document.querySelector('[data-edit-toolbar="off"] button').click());
-  await until('edit mode', () => main.evaluate(() => document.querySelector('[data-resize-handle]') !== null), 10000, 50);
-  report('a widget dragged across the grid, each move to the page laid out', await dragged(main, '[data-widget="recentNotes"]', 0, -500));
-  report(
-    'the hand matrix’s right edge dragged past its maximum, each move to the page laid out',
-    await dragged(main, '[data-widget="handMatrix"] [data-resize-handle="right"]', 400, 0),
-  );
-} finally {
-  await app.stop();
-  display.stop();
-}
-console.log(
-  `load after: ${loadavg()
-    .map((n) => n.toFixed(1))
-    .join(' ')}`,
-);
+printLoad('after');

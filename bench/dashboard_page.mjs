@@ -8,13 +8,9 @@
 //    (every widget's own answers in and drawn).
 // The core's side of `dashboard` is timed by bench/page_queries.
 //   node bench/dashboard_page.mjs build/tarvo-hud [rounds]
-import { realpathSync, writeFileSync } from 'node:fs';
-import { loadavg } from 'node:os';
-import { join } from 'node:path';
-import { appDataFolder, freshHome, mainPage, startApp, startDisplay, until } from '../tests/e2e/harness.mjs';
-import { sizeMainWindow } from '../tests/e2e/main_window.mjs';
-import { buildReportsStore } from '../tests/e2e/reports_store.mjs';
-import { answerToPaint, paintMarksScript, summary } from './support/page_bench.mjs';
+import { realpathSync } from 'node:fs';
+import { until } from '../tests/e2e/harness.mjs';
+import { answerToPaint, paintMarksScript, printLoad, summary, withReportsStoreApp } from './support/page_bench.mjs';
 
 const binary = realpathSync(process.argv[2] ?? 'build/tarvo-hud');
 const ROUNDS = Number(process.argv[3] ?? 12);
@@ -78,21 +74,8 @@ const timing = (widgets) =>
   });
 
 async function series(layout, name) {
-  const display = await startDisplay({ size: '1920x1200' });
-  const folders = freshHome();
-  if (!buildReportsStore(binary, folders)) process.exit(0);
-  writeFileSync(join(appDataFolder(folders), 'settings.json'), JSON.stringify({ onboarded: true, dashboard: layout }));
   const widgets = layout?.places.length ?? DEFAULT_WIDGETS;
-  const app = await startApp({ binary, display: display.display, folders });
-  try {
-    const main = await mainPage(app);
-    await sizeMainWindow(display.display, main, 1600, 1100);
-    await until(
-      'the hands brought up to date',
-      () => main.evaluate(() => !document.body.innerText.includes('Bringing your hands up to date')),
-      120000,
-      250,
-    );
+  await withReportsStoreApp({ binary, settings: { onboarded: true, dashboard: layout } }, async (main) => {
     await main.addInitScript(timing(widgets));
     const painted = [];
     const settledAll = [];
@@ -121,22 +104,11 @@ async function series(layout, name) {
     console.log(`${name}: dashboard answered to the grid painted: ${summary(painted)}`);
     console.log(`${name}: dashboard answered to every widget drawn: ${summary(settledAll)}`);
     console.log(`${name}: click to the dashboard answer: ${summary(clickToAnswer)}; click to the grid painted: ${summary(clickToPaint)}`);
-  } finally {
-    await app.stop();
-    display.stop();
-  }
+  });
 }
 
-console.log(
-  `load before: ${loadavg()
-    .map((n) => n.toFixed(1))
-    .join(' ')}`,
-);
+printLoad('before');
 // No stored layout: the default one.
 await series(undefined, 'default layout');
 await series({ places: ALL_PLACES, introduced: ['betaFeedback'] }, 'all 18 widgets');
-console.log(
-  `load after: ${loadavg()
-    .map((n) => n.toFixed(1))
-    .join(' ')}`,
-);
+printLoad('after');

@@ -10,14 +10,13 @@
 // (goal under 16 ms).
 //   node bench/hud_editor.mjs build/tarvo-hud [rounds]
 import { realpathSync } from 'node:fs';
-import { loadavg } from 'node:os';
 import { execFileSync } from 'node:child_process';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { mainPage, reloadInto, startApp, startDisplay, until } from '../tests/e2e/harness.mjs';
 import { sizeHudPage } from '../tests/e2e/main_window.mjs';
 import { startWithTables } from '../tests/e2e/overlay_app.mjs';
 import { shownWindowNamed } from '../tests/e2e/x_windows.mjs';
-import { summary } from './support/page_bench.mjs';
+import { printLoad, summary } from './support/page_bench.mjs';
 
 const binary = realpathSync(process.argv[2] ?? 'build/tarvo-hud');
 const ROUNDS = Number(process.argv[3] ?? 12);
@@ -47,11 +46,7 @@ const TIMING = `(() => {
 const display = await startDisplay();
 const app = await startApp({ binary, display: display.display });
 const x = (args) => execFileSync('xdotool', args, { env: { ...process.env, DISPLAY: display.display } }).toString();
-console.log(
-  `load before: ${loadavg()
-    .map((n) => n.toFixed(1))
-    .join(' ')}`,
-);
+printLoad('before');
 try {
   const main = await mainPage(app);
   await main.locator('nav [data-nav="hud-customize"]').click({ force: true });
@@ -159,11 +154,7 @@ try {
     `typing in the statistic picker's search, each key to the list laid out: ${summary(typing.keys)}; long tasks over 50 ms: ${typing.longTasks.length}${typing.longTasks.length ? ` (longest ${longest.toFixed(0)} ms)` : ''}`,
   );
 } finally {
-  console.log(
-    `load after: ${loadavg()
-      .map((n) => n.toFixed(1))
-      .join(' ')}`,
-  );
+  printLoad('after');
   await app.stop();
   display.stop();
 }
@@ -341,10 +332,6 @@ try {
   const drops = await main.evaluate(() => window.__drop.times);
   console.log(`a panel dropped to "Not saved yet" painted: ${summary(drops)}`);
 } finally {
-  console.log(
-    `load after the window figures: ${loadavg()
-      .map((n) => n.toFixed(1))
-      .join(' ')}`,
-  );
+  printLoad('after the window figures');
   await run.stop();
 }

@@ -1,14 +1,19 @@
-// What the benchmarks of the windows' pages share: the summary of a series of figures, page
-// modules bundled into one script to run in a window, the init script that marks a page's
-// first answer and the frame painting it, and one timed opening of a page (the window reloaded
+// What the benchmarks of the windows' pages share: the summary of a series of figures and the
+// machine's load beside them, page modules bundled into one script to run in a window, the app
+// started on the Reports page's store with its main window sized, the init script that marks a
+// page's first answer and the frame painting it, and one timed opening of a page (the window reloaded
 // into Settings, so that no answer is kept, then the page opened from its navigation entry,
 // and the marks its init script keeps in `window[marksName]`, `answeredAt` and `paintedAt`,
 // read once painted).
+import { writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { loadavg } from 'node:os';
 import { dirname, join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
-import { reloadInto, until } from '../../tests/e2e/harness.mjs';
+import { appDataFolder, freshHome, mainPage, reloadInto, startApp, startDisplay, until } from '../../tests/e2e/harness.mjs';
+import { sizeMainWindow } from '../../tests/e2e/main_window.mjs';
+import { buildReportsStore } from '../../tests/e2e/reports_store.mjs';
 
 const web = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'web');
 
@@ -18,6 +23,44 @@ export const sorted = (values) => [...values].sort((a, b) => a - b);
 export function summary(values, unit = 'ms') {
   const s = sorted(values);
   return `median ${s[Math.floor(s.length / 2)].toFixed(1)}, worst ${s.at(-1).toFixed(1)}, best ${s[0].toFixed(1)} ${unit} (${s.length} rounds)`;
+}
+
+// "load before: 1.2 0.9 0.7", the machine's load averages when the figures were taken.
+export function printLoad(when) {
+  console.log(
+    `load ${when}: ${loadavg()
+      .map((n) => n.toFixed(1))
+      .join(' ')}`,
+  );
+}
+
+// Runs `body(main)` on the app started over the store of the Reports page's end-to-end checks
+// (tests/e2e/reports_store.mjs) with `settings` stored, its main window `width` × `height` on a
+// 1920 × 1200 screen, once the start's bringing up to date is over. Without the corpus there is
+// no store: the benchmark ends, having measured nothing.
+export async function withReportsStoreApp({ binary, settings, width = 1600, height = 1100 }, body) {
+  const display = await startDisplay({ size: '1920x1200' });
+  const folders = freshHome();
+  if (!buildReportsStore(binary, folders)) {
+    display.stop();
+    process.exit(0);
+  }
+  writeFileSync(join(appDataFolder(folders), 'settings.json'), JSON.stringify(settings));
+  const app = await startApp({ binary, display: display.display, folders });
+  try {
+    const main = await mainPage(app);
+    await sizeMainWindow(display.display, main, width, height);
+    await until(
+      'the hands brought up to date',
+      () => main.evaluate(() => !document.body.innerText.includes('Bringing your hands up to date')),
+      120000,
+      250,
+    );
+    return await body(main);
+  } finally {
+    await app.stop();
+    display.stop();
+  }
 }
 
 // The module text `contents`, its imports resolved from the folder `folder` of web/src, as one

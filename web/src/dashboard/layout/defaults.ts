@@ -22,6 +22,8 @@ export const DEFAULT_LAYOUT: DashboardLayout = { places: DEFAULT_PLACES, introdu
 
 // The key stats shown while the layout keeps no list of its own: the Statistics page's gauges.
 export const USUAL_KEY_STATS = GAUGE_STATS;
+// The most key stats a layout keeps and the chooser lets the user tick.
+export const MOST_KEY_STATS = 24;
 
 export function isUsualKeyStats(list: readonly string[]): boolean {
   return list.length === USUAL_KEY_STATS.length && list.every((key, i) => key === USUAL_KEY_STATS[i]);

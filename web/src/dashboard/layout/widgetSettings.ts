@@ -6,10 +6,8 @@ import { GGPOKER_SITE, keepsOpponentsOf, siteRegistry } from '../../hud/sites';
 import { isStatKey, type StatKey } from '../../hud/stats';
 import { isPlainObject } from '../../query/jsonValues';
 import { isWidgetId, widgetEntry, type WidgetId } from '../catalogue';
-import { isUsualKeyStats } from './defaults';
+import { isUsualKeyStats, MOST_KEY_STATS } from './defaults';
 import type { CountedSites, StatGaugesChoice, WidgetSettings } from './types';
-
-const MAX_KEY_STATS = 24;
 
 // Every site a widget may count, in the site list's order.
 const KNOWN_SITES: readonly string[] = [...siteRegistry.map((entry) => entry.key), GGPOKER_SITE.key];
@@ -23,7 +21,7 @@ export function countableSites(widget: WidgetId): readonly string[] {
 // Null when the list is not a real choice (none left, or the usual key stats).
 export function normaliseKeyStats(value: unknown): StatKey[] | null {
   if (!Array.isArray(value)) return null;
-  const stats = [...new Set(value.filter(isStatKey))].slice(0, MAX_KEY_STATS);
+  const stats = [...new Set(value.filter(isStatKey))].slice(0, MOST_KEY_STATS);
   return stats.length === 0 || isUsualKeyStats(stats) ? null : stats;
 }
 

@@ -4,10 +4,9 @@
 import { statTone, type Bands, type StatDef, type StatKey, type Tone } from '../../../hud/stats';
 import type { Pair } from '../../../hud/types';
 import { settledOf } from '../../../stats/settled';
-import { isUsualKeyStats, USUAL_KEY_STATS } from '../../layout/defaults';
+import { isUsualKeyStats, MOST_KEY_STATS, USUAL_KEY_STATS } from '../../layout/defaults';
 
-export { isUsualKeyStats, USUAL_KEY_STATS };
-export const MOST_KEY_STATS = 24;
+export { isUsualKeyStats, MOST_KEY_STATS, USUAL_KEY_STATS };
 
 // A tick box: a stat not shown is added at the end unless the list is full; a shown one is
 // taken off unless it is the only one. The same list comes back when nothing changes.
