@@ -6,7 +6,10 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <string>
+#include <system_error>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -29,6 +32,17 @@ bool ends_within(WatchedProcess& process, std::chrono::milliseconds limit) {
   return false;
 }
 
+// A process's open descriptors and what each names; one closed while they are read is left out.
+std::map<std::string, std::string> descriptors(const fs::path& proc) {
+  std::map<std::string, std::string> fds;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(proc / "fd", error)) {
+    const fs::path target = fs::read_symlink(entry.path(), error);
+    if (!error) fds[entry.path().filename().string()] = target.string();
+  }
+  return fds;
+}
+
 TEST(PidfdProcesses, AChildGetsTheNullDeviceNoOtherDescriptorAndTheEnvironmentLessWhatIsLeftOut) {
   // A descriptor this process would pass on to a child that inherits everything.
   const int leaked = ::open("/dev/zero", O_RDONLY);
@@ -42,13 +56,19 @@ TEST(PidfdProcesses, AChildGetsTheNullDeviceNoOtherDescriptorAndTheEnvironmentLe
   ::unsetenv("TARVO_TEST_KEPT");
   ASSERT_TRUE(child) << child.error().message;
 
-  // The start returns once the program is being loaded: its descriptors are what it was given.
+  // The start returns once the program is being loaded, and the loader opens the program's
+  // libraries for a moment, so the descriptors are read until those are closed again; one the
+  // child was given stays, and fails the check at the deadline.
   const fs::path proc = "/proc/" + std::to_string((*child)->id());
+  const std::map<std::string, std::string> given{
+      {"0", "/dev/null"}, {"1", "/dev/null"}, {"2", "/dev/null"}};
   std::map<std::string, std::string> fds;
-  for (const auto& entry : fs::directory_iterator(proc / "fd"))
-    fds[entry.path().filename().string()] = fs::read_symlink(entry.path()).string();
-  EXPECT_EQ(fds, (std::map<std::string, std::string>{
-                     {"0", "/dev/null"}, {"1", "/dev/null"}, {"2", "/dev/null"}}));
+  const auto loaded = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  do {
+    fds = descriptors(proc);
+    if (fds != given) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  } while (fds != given && std::chrono::steady_clock::now() < loaded);
+  EXPECT_EQ(fds, given);
   // Its environment shows only once the kernel has laid out the new program's stack, a moment
   // after the start returns.
   std::string environment;
