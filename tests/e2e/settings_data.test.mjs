@@ -181,8 +181,10 @@ describe('Settings, Import hands and Your data', { skip }, () => {
       });
     });
     await button(t('Choose a folder'));
-    await until('the import card', () => has('[data-import-card]'));
-    await picture('import-progress');
+    // The card can come and go between two polls once Cancel is pressed: the observer's record
+    // of it is what is waited for, and the picture is taken while it is still up.
+    await until('the import card', () => page.evaluate(() => window.__e2eCard.length > 0));
+    if (await has('[data-import-card]')) await picture('import-progress');
     await until('the report', () => has('[data-import-report]'), 60000);
     assert.ok((await page.evaluate(() => window.__e2eCard)).includes(t('Stopping…')));
     assert.equal(await text('[data-import-report] h2'), t('Import stopped'));
